@@ -1,0 +1,35 @@
+#pragma once
+// The engine's log: one line per message with a level, sent to every installed sink. The
+// default sink writes to standard error; the test driver adds one that prints records.
+// Exceptions caught around a frame step are logged here too, with the step's name.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogSink {
+    std::function<void(LogLevel, std::string_view text)> line;
+    std::function<void(std::string_view step, std::string_view text)> exception;
+};
+
+namespace Log {
+void info(std::string_view text);
+void warning(std::string_view text);
+void error(std::string_view text);
+void write(LogLevel level, std::string_view text);
+// An exception that ended the named step of a frame.
+void exception(std::string_view step, std::string_view text);
+
+// Sinks receive every line; returns an id for removeSink. With no sink installed, lines go to stderr.
+int addSink(LogSink sink);
+void removeSink(int id);
+// Standard error stays quiet (the driver prints records instead).
+void setQuiet(bool quiet);
+void reset();
+}  // namespace Log
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#pragma once
+// What one frame asks the renderer to draw: a 3D world (camera, light, fog, sky, instanced
+// meshes with vertex colours and blob shadows) and a 2D UI list in screen pixels, drawn over it
+// in order. The engine and the UI fill these; a host's renderer draws them.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/math/Math.h"
+
+namespace engine {
+
+using Colour = Vec4;  // linear RGBA, 0..1
+
+// A mesh registered with the renderer; vertices carry their own colour.
+struct MeshVertex {
+    Vec3 position;
+    Vec3 normal;
+    Vec4 colour;
+};
+struct MeshData {
+    std::vector<MeshVertex> vertices;
+    std::vector<uint32_t> indices;
+};
+using MeshId = int;       // 0: none
+using TextureId = int;    // 0: none (a plain white texture)
+using FontId = int;
+
+struct Camera3D {
+    Vec3 position{0, 10, -10};
+    Quat rotation{1, 0, 0, 0};
+    float verticalFovDegrees = 60;
+    float nearPlane = 0.3f;
+    float farPlane = 500;
+};
+
+struct WorldLight {
+    Vec3 sunDirection = glm::normalize(Vec3(-0.4f, -1.0f, 0.5f));  // the way the light travels
+    Colour sunColour{1.0f, 0.96f, 0.88f, 1};
+    Colour skyTop{0.35f, 0.62f, 0.95f, 1};
+    Colour skyHorizon{0.82f, 0.92f, 1.0f, 1};
+    Colour ambient{0.45f, 0.5f, 0.6f, 1};
+    Colour fogColour{0.82f, 0.92f, 1.0f, 1};
+    float fogStart = 60;
+    float fogEnd = 220;
+};
+
+struct MeshInstance {
+    MeshId mesh = 0;
+    Mat4 model{1};
+    Colour tint{1, 1, 1, 1};  // multiplies the vertex colours; alpha below 1 draws translucent
+};
+
+// A soft round shadow on the ground under an object.
+struct BlobShadow {
+    Vec3 centre;
+    float radius = 0.5f;
+    float opacity = 0.35f;
+};
+
+struct WorldDrawList {
+    bool enabled = false;
+    Camera3D camera;
+    WorldLight light;
+    std::vector<MeshInstance> instances;
+    std::vector<BlobShadow> shadows;
+};
+
+// ---- UI, in screen pixels with y down ----
+struct UiRect {
+    float x = 0, y = 0, w = 0, h = 0;
+};
+
+enum class TextAlign { Left, Centre, Right };
+enum class TextVAlign { Top, Middle, Bottom };
+enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+
+struct UiCommand {
+    enum class Kind { Panel, Image, Text, PushClip, PopClip };
+    Kind kind = Kind::Panel;
+    UiRect rect;
+    Colour colour{1, 1, 1, 1};
+    // Panel: a rounded rectangle with an optional border and a vertical gradient.
+    float cornerRadius = 0;
+    float borderWidth = 0;
+    Colour borderColour{0, 0, 0, 1};
+    Colour gradientBottom{0, 0, 0, 0};  // alpha 0: no gradient
+    // Image: a texture region; fill crops it for progress bars.
+    TextureId texture = 0;
+    Vec4 uv{0, 0, 1, 1};  // u0, v0, u1, v1
+    FillMethod fill = FillMethod::None;
+    float fillAmount = 1;
+    bool preserveAspect = false;
+    // Text: UTF-8, in a font at a pixel size, with an outline.
+    std::string text;
+    FontId font = 0;
+    float fontSize = 24;
+    float outlineWidth = 0;
+    Colour outlineColour{0, 0, 0, 1};
+    TextAlign align = TextAlign::Centre;
+    TextVAlign valign = TextVAlign::Middle;
+    bool wrap = false;
+    float rotationDegrees = 0;
+};
+
+struct UiDrawList {
+    std::vector<UiCommand> commands;
+};
+
+// What a host's renderer offers the engine.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual MeshId createMesh(const MeshData& data) = 0;
+    // A picture file (SVG or PNG) under the asset folder, drawn at the given size for SVG
+    // (0: its own size). 0 when it cannot be read.
+    virtual TextureId loadTexture(const std::string& assetPath, int width = 0, int height = 0) = 0;
+    virtual TextureId createTexture(int width, int height, const std::vector<uint8_t>& rgba) = 0;
+    virtual Vec2 textureSize(TextureId texture) const = 0;
+    // Measures text in the default font at the pixel size.
+    virtual Vec2 measureText(const std::string& text, float fontSize, FontId font = 0) = 0;
+    virtual void draw(const WorldDrawList& world, const UiDrawList& ui) = 0;
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    // The last drawn frame as a PNG file; false on failure.
+    virtual bool saveScreenshot(const std::string& path) = 0;
+};
+
+}  // namespace engine
