@@ -3,9 +3,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cctype>
-#include <fmt/format.h>
 #include <thread>
 
 #include "platform/core/Log.h"
@@ -23,7 +23,8 @@ constexpr size_t kNoticeTextLength = 80;
 
 std::string lower(std::string_view text) {
     std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     return out;
 }
 
@@ -40,7 +41,8 @@ std::string hostOf(std::string_view rest) {
     if (authority.starts_with('[')) return {};  // literal addresses are no pages of ours to open
     if (auto colon = authority.find(':'); colon != std::string_view::npos) {
         std::string_view port = authority.substr(colon + 1);
-        if (port.empty() || !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        if (port.empty() ||
+            !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; }))
             return {};
         authority = authority.substr(0, colon);
     }
@@ -85,8 +87,12 @@ bool LinkOpener::open(std::string_view url) {
             engine::Log::warning(fmt::format("link not opened: {}", shortened(url)));
             ok = false;
             break;
-        case LinkKind::Sandbox: event.notice = fmt::format("Sandbox link: {}", shortened(url)); break;
-        case LinkKind::Store: event.notice = fmt::format("Store page: {}", shortened(url)); break;
+        case LinkKind::Sandbox:
+            event.notice = fmt::format("Sandbox link: {}", shortened(url));
+            break;
+        case LinkKind::Store:
+            event.notice = fmt::format("Store page: {}", shortened(url));
+            break;
         case LinkKind::Web:
             if (launchOutside_) {
                 event.launched = launcher_ && launcher_({kDesktopOpener, std::string(url)});

@@ -31,7 +31,7 @@ struct LinkOpened {
 };
 
 class LinkOpener {
-public:
+  public:
     // Runs a program with its arguments (argv[0] is looked up on PATH); false when it could not start.
     using Launcher = std::function<bool(const std::vector<std::string>& argv)>;
     // `launchOutside` false: nothing is opened outside (the driver), web links are noticed only.
@@ -50,7 +50,7 @@ public:
     // Starts the program without a shell and without waiting for it.
     static bool spawnDetached(const std::vector<std::string>& argv);
 
-private:
+  private:
     void notify(const LinkOpened& event);
     void notice(const std::string& text);
 

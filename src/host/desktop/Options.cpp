@@ -1,9 +1,9 @@
 #include "host/desktop/Options.h"
 
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
-#include <fmt/format.h>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -101,7 +101,9 @@ Json layered(const fs::path& defaults, const std::string& option, const std::str
     return base;
 }
 
-std::string textOf(const Json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+std::string textOf(const Json& value) {
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
 
 AppConfig readApp(const Json& json, const std::string& what) {
     AppConfig app;
@@ -136,8 +138,8 @@ SandboxConfig readSandbox(const Json& json, const std::string& what) {
     if (s.country.empty()) throw OptionError{fmt::format("{}: member 'country' is empty", what)};
     if (s.memoryMb <= 0) throw OptionError{fmt::format("{}: member 'memory_mb' must be above 0", what)};
     if (s.utcOffsetMinutes < -kMaxUtcOffsetMinutes || s.utcOffsetMinutes > kMaxUtcOffsetMinutes)
-        throw OptionError{fmt::format("{}: member 'utc_offset_minutes' must lie within ±{}", what,
-                                      kMaxUtcOffsetMinutes)};
+        throw OptionError{
+            fmt::format("{}: member 'utc_offset_minutes' must lie within ±{}", what, kMaxUtcOffsetMinutes)};
     if (auto start = member<std::string>(json, "start_time", ""); !start.empty()) {
         auto millis = parseUtcTime(start);
         if (!millis)
@@ -151,17 +153,22 @@ SandboxConfig readSandbox(const Json& json, const std::string& what) {
     auto perNetwork = [&](const char* key, auto apply) {
         auto it = json.find(key);
         if (it == json.end()) return;
-        for (auto& [network, value] : it->items()) apply(s.networks[network], value, std::string(key) + "." + network);
+        for (auto& [network, value] : it->items())
+            apply(s.networks[network], value, std::string(key) + "." + network);
     };
     auto requireBool = [&](const Json& value, const std::string& path) {
-        if (!value.is_boolean()) throw OptionError{fmt::format("{}: member '{}' must be true or false", what, path)};
+        if (!value.is_boolean())
+            throw OptionError{fmt::format("{}: member '{}' must be true or false", what, path)};
         return value.get<bool>();
     };
-    perNetwork("fill", [&](NetworkBehaviour& n, const Json& v, const std::string& p) { n.fill = requireBool(v, p); });
-    perNetwork("show_failure",
-               [&](NetworkBehaviour& n, const Json& v, const std::string& p) { n.showFailure = requireBool(v, p); });
-    perNetwork("show_refusal",
-               [&](NetworkBehaviour& n, const Json& v, const std::string& p) { n.showRefusal = requireBool(v, p); });
+    perNetwork("fill",
+               [&](NetworkBehaviour& n, const Json& v, const std::string& p) { n.fill = requireBool(v, p); });
+    perNetwork("show_failure", [&](NetworkBehaviour& n, const Json& v, const std::string& p) {
+        n.showFailure = requireBool(v, p);
+    });
+    perNetwork("show_refusal", [&](NetworkBehaviour& n, const Json& v, const std::string& p) {
+        n.showRefusal = requireBool(v, p);
+    });
     perNetwork("delay_ms", [&](NetworkBehaviour& n, const Json& v, const std::string& p) {
         if (!v.is_number_integer() || v.get<int64_t>() < 0 || v.get<int64_t>() > kMaxDelayMillis)
             throw OptionError{fmt::format("{}: member '{}' must be a whole number of milliseconds", what, p)};
@@ -172,7 +179,8 @@ SandboxConfig readSandbox(const Json& json, const std::string& what) {
 
 std::vector<std::pair<std::string, std::string>> readRemote(const fs::path& path, const std::string& what) {
     std::vector<std::pair<std::string, std::string>> values;
-    for (auto& [key, value] : loadObject(path, what).items()) values.emplace_back(key, textOf(value));
+    const Json json = loadObject(path, what);
+    for (auto& [key, value] : json.items()) values.emplace_back(key, textOf(value));
     return values;
 }
 
@@ -221,8 +229,10 @@ std::optional<int64_t> parseUtcTime(std::string_view text) {
         return value;
     };
     auto is = [&](size_t at, char c) { return at < text.size() && text[at] == c; };
-    auto year = digits(0, 4), month = digits(5, 2), day = digits(8, 2), hour = digits(11, 2), minute = digits(14, 2);
-    if (!year || !month || !day || !hour || !minute || !is(4, '-') || !is(7, '-') || !is(10, 'T') || !is(13, ':'))
+    auto year = digits(0, 4), month = digits(5, 2), day = digits(8, 2), hour = digits(11, 2),
+         minute = digits(14, 2);
+    if (!year || !month || !day || !hour || !minute || !is(4, '-') || !is(7, '-') || !is(10, 'T') ||
+        !is(13, ':'))
         return std::nullopt;
     size_t at = 16;
     int second = 0, millis = 0;
@@ -245,8 +255,8 @@ std::optional<int64_t> parseUtcTime(std::string_view text) {
     }
     if (!is(at, 'Z') || at + 1 != text.size()) return std::nullopt;
     static constexpr int kDaysInMonth[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (*month < 1 || *month > 12 || *day < 1 || *day > kDaysInMonth[*month - 1] || *hour > 23 || *minute > 59 ||
-        second > 59)
+    if (*month < 1 || *month > 12 || *day < 1 || *day > kDaysInMonth[*month - 1] || *hour > 23 ||
+        *minute > 59 || second > 59)
         return std::nullopt;
     bool leap = (*year % 4 == 0 && *year % 100 != 0) || *year % 400 == 0;
     if (*month == 2 && *day == 29 && !leap) return std::nullopt;
@@ -259,7 +269,9 @@ std::string AppConfig::get(std::string_view name, std::string_view fallback) con
     return it == values.end() ? std::string(fallback) : it->second;
 }
 
-bool AppConfig::isSecret(std::string_view name) { return name.ends_with("_key") || name.ends_with("_secret"); }
+bool AppConfig::isSecret(std::string_view name) {
+    return name.ends_with("_key") || name.ends_with("_secret");
+}
 
 std::string AppConfig::describe() const {
     std::string out;
@@ -283,7 +295,8 @@ OptionsResult parseOptions(Program program, int argc, const char* const* argv, c
     cli.add_option("--data-dir", dataDir,
                    driver ? "Persistent data folder (default: a fresh temporary one)"
                           : "Persistent data folder (default: the user's data folder)");
-    cli.add_option("--remote-config", remoteFile, "Remote configuration, one JSON object (default: config/remote.json)");
+    cli.add_option("--remote-config", remoteFile,
+                   "Remote configuration, one JSON object (default: config/remote.json)");
     cli.add_option("--config", configFile, "Overrides members of config/app.json (addresses and keys)");
     cli.add_option("--sandbox", sandboxFile, "Overrides members of config/sandbox.json (stand-in services)");
     cli.add_option("--size", size, "Window size WxH (540x960)");
@@ -308,8 +321,9 @@ OptionsResult parseOptions(Program program, int argc, const char* const* argv, c
         const fs::path configDir = assetDir / "config";
         options.app = readApp(layered(configDir / "app.json", "--config", configFile, {}),
                               configFile.empty() ? "config/app.json" : "--config " + configFile);
-        options.sandbox = readSandbox(layered(configDir / "sandbox.json", "--sandbox", sandboxFile, {"conversion"}),
-                                      sandboxFile.empty() ? "config/sandbox.json" : "--sandbox " + sandboxFile);
+        options.sandbox =
+            readSandbox(layered(configDir / "sandbox.json", "--sandbox", sandboxFile, {"conversion"}),
+                        sandboxFile.empty() ? "config/sandbox.json" : "--sandbox " + sandboxFile);
         if (!remoteFile.empty()) {
             options.remoteConfigFile = remoteFile;
             options.remoteConfig = readRemote(remoteFile, "--remote-config " + remoteFile);
@@ -336,7 +350,8 @@ OptionsResult parseOptions(Program program, int argc, const char* const* argv, c
     } catch (const OptionError& e) {
         return {std::nullopt, kBadOptionExitCode, oneLine(fmt::format("{}: {}", name, e.text))};
     } catch (const Json::exception& e) {
-        return {std::nullopt, kBadOptionExitCode, oneLine(fmt::format("{}: bad configuration: {}", name, e.what()))};
+        return {std::nullopt, kBadOptionExitCode,
+                oneLine(fmt::format("{}: bad configuration: {}", name, e.what()))};
     }
     return {std::move(options), 0, {}};
 }

@@ -15,10 +15,10 @@
 namespace muster {
 
 struct NetworkBehaviour {
-    bool fill = true;             // a load finds an ad
-    int64_t delayMillis = 500;    // wall-clock time until each answer
-    bool showFailure = false;     // a show is taken, then fails
-    bool showRefusal = false;     // a show is refused at once
+    bool fill = true;           // a load finds an ad
+    int64_t delayMillis = 500;  // wall-clock time until each answer
+    bool showFailure = false;   // a show is taken, then fails
+    bool showRefusal = false;   // a show is refused at once
 };
 
 struct SandboxConfig {

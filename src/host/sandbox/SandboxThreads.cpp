@@ -14,7 +14,8 @@ ServiceWorker& SandboxThreads::worker(std::string_view name) {
     std::lock_guard lock(mutex_);
     auto it = workers_.find(name);
     if (it == workers_.end())
-        it = workers_.emplace(std::string(name), std::make_unique<ServiceWorker>(std::string(name), clock_)).first;
+        it = workers_.emplace(std::string(name), std::make_unique<ServiceWorker>(std::string(name), clock_))
+                 .first;
     return *it->second;
 }
 

@@ -20,7 +20,7 @@ class WallClock;
 namespace muster {
 
 class SandboxThreads {
-public:
+  public:
     explicit SandboxThreads(const engine::WallClock& clock) : clock_(clock) {}
     ~SandboxThreads();
 
@@ -34,7 +34,7 @@ public:
     void settleEachFrame(engine::Engine& engine);
     std::size_t pending() const;
 
-private:
+  private:
     const engine::WallClock& clock_;
     mutable std::mutex mutex_;
     std::map<std::string, std::unique_ptr<ServiceWorker>, std::less<>> workers_;

@@ -45,7 +45,9 @@ void ServiceWorker::settleUntil(int64_t utcMillis) {
     released_ = false;
 }
 
-void ServiceWorker::settle() { settleUntil(clock_.utcMillis()); }
+void ServiceWorker::settle() {
+    settleUntil(clock_.utcMillis());
+}
 
 bool ServiceWorker::hasDue(int64_t utcMillis) const {
     std::lock_guard lock(mutex_);

@@ -23,7 +23,7 @@ class WallClock;
 namespace muster {
 
 class ServiceWorker {
-public:
+  public:
     // The clock is read on the main thread, and on the worker only while the main thread waits.
     ServiceWorker(std::string name, const engine::WallClock& clock);
     // Stops the thread; deliveries not yet run are dropped.
@@ -45,7 +45,7 @@ public:
     bool hasDue(int64_t utcMillis) const;
     std::size_t pending() const;
 
-private:
+  private:
     void run();
 
     std::string name_;

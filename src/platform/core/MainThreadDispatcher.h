@@ -15,7 +15,7 @@ namespace engine {
 class Engine;
 
 class MainThreadDispatcher {
-public:
+  public:
     // Gives the engine its dispatcher (once: later calls return the one it has) and makes it the
     // target of `post`. The engine keeps it as a service; it goes with the engine.
     static MainThreadDispatcher& install(Engine& engine);
@@ -36,7 +36,7 @@ public:
     void drain();
     std::size_t queued() const;
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> queue_;
 };

@@ -52,7 +52,9 @@ void report(const std::string& className, int instance, std::string_view method,
     for (auto& listener : listeners) listener(record);
 }
 
-int64_t countedCalls() { return state().counted.load(); }
+int64_t countedCalls() {
+    return state().counted.load();
+}
 
 void reset() {
     std::lock_guard lock(state().mutex);

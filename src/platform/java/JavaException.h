@@ -9,14 +9,14 @@
 namespace engine {
 
 class JavaException : public std::runtime_error {
-public:
+  public:
     // `javaClass` names the Java exception, as "java.lang.NoSuchMethodError"; `detail` says which
     // class and member the call was for.
     JavaException(std::string javaClass, const std::string& detail)
         : std::runtime_error(javaClass + ": " + detail), javaClass_(std::move(javaClass)) {}
     const std::string& javaClass() const { return javaClass_; }
 
-private:
+  private:
     std::string javaClass_;
 };
 

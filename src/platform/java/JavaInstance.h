@@ -15,7 +15,7 @@
 namespace engine {
 
 class JavaInstance {
-public:
+  public:
     explicit JavaInstance(std::string className);
     virtual ~JavaInstance() = default;
     JavaInstance(const JavaInstance&) = delete;
@@ -29,7 +29,7 @@ public:
     // these arguments, or when the method itself fails. May be called from any thread.
     virtual JavaValue call(std::string_view method, const JavaArgs& args) = 0;
 
-private:
+  private:
     std::string className_;
     int number_;
 };
@@ -37,14 +37,14 @@ private:
 // A Java-side object whose methods are functions looked up by name and parameter types, so that
 // overloads resolve as they would in Java. Methods are defined before the object is shared.
 class JavaStandInObject : public JavaInstance {
-public:
+  public:
     using Method = std::function<JavaValue(const JavaArgs&)>;
     explicit JavaStandInObject(std::string className) : JavaInstance(std::move(className)) {}
 
     void define(std::string method, JavaSignature params, Method body);
     JavaValue call(std::string_view method, const JavaArgs& args) override;
 
-private:
+  private:
     struct Entry {
         std::string name;
         JavaSignature params;
@@ -55,11 +55,11 @@ private:
 
 // A `java.lang.Runnable` whose `run` calls a function: how an action is handed to a Java thread.
 class JavaRunnable final : public JavaInstance {
-public:
+  public:
     explicit JavaRunnable(std::function<void()> action);
     JavaValue call(std::string_view method, const JavaArgs& args) override;
 
-private:
+  private:
     std::mutex mutex_;
     std::function<void()> action_;
 };

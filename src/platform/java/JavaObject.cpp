@@ -9,8 +9,8 @@ namespace engine {
 
 namespace java_detail {
 void wrongResult(const JavaValue& value, const char* wanted, std::string_view what) {
-    throw JavaException(kNoSuchMethod, fmt::format("{} answers {}, not {}", what,
-                                                   JavaValue::typeName(value.type()), wanted));
+    throw JavaException(
+        kNoSuchMethod, fmt::format("{} answers {}, not {}", what, JavaValue::typeName(value.type()), wanted));
 }
 }  // namespace java_detail
 
@@ -19,7 +19,9 @@ JavaValue JavaClass::callStaticValue(std::string_view method, const JavaArgs& ar
     return JavaRegistry::callStatic(name_, method, args);
 }
 
-JavaValue JavaClass::getStaticValue(std::string_view field) const { return JavaRegistry::getStatic(name_, field); }
+JavaValue JavaClass::getStaticValue(std::string_view field) const {
+    return JavaRegistry::getStatic(name_, field);
+}
 
 JavaObject::JavaObject(std::string_view className, const JavaArgs& args) {
     std::string name(className);
@@ -34,7 +36,9 @@ JavaObject::JavaObject(std::string_view className, const JavaArgs& args) {
     JavaCallLog::report(name, instance_->number(), "<init>", args);
 }
 
-std::string JavaObject::className() const { return instance_ ? instance_->className() : std::string(); }
+std::string JavaObject::className() const {
+    return instance_ ? instance_->className() : std::string();
+}
 
 std::string JavaObject::requireClass() const {
     if (!instance_) throw JavaException(kNullPointer, "static member through a null reference");

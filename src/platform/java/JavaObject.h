@@ -29,7 +29,7 @@ R convert(JavaValue&& value, std::string_view what);
 }  // namespace java_detail
 
 class JavaClass {
-public:
+  public:
     explicit JavaClass(std::string name) : name_(std::move(name)) {}
     const std::string& name() const { return name_; }
 
@@ -44,12 +44,12 @@ public:
         return java_detail::convert<R>(getStaticValue(field), field);
     }
 
-private:
+  private:
     std::string name_;
 };
 
 class JavaObject {
-public:
+  public:
     // A null reference.
     JavaObject() = default;
     // Creates an object of the class with the constructor that takes these arguments.
@@ -78,7 +78,7 @@ public:
         return JavaClass(requireClass()).getStatic<R>(field);
     }
 
-private:
+  private:
     std::string requireClass() const;
     std::shared_ptr<JavaInstance> instance_;
 };

@@ -2,7 +2,9 @@
 
 namespace engine::JavaPlayer {
 
-JavaObject currentActivity() { return JavaClass(kClassName).getStatic<JavaObject>(kActivityField); }
+JavaObject currentActivity() {
+    return JavaClass(kClassName).getStatic<JavaObject>(kActivityField);
+}
 
 void runOnUiThread(std::function<void()> action) {
     auto activity = currentActivity();

@@ -9,8 +9,9 @@ namespace engine {
 // What the Java side holds of a proxy. It may outlive the proxy; from then on calls are dropped.
 // The lock makes calls to one proxy run one at a time, and lets `detach` wait for one in progress.
 class JavaProxy::Face final : public JavaInstance {
-public:
-    Face(std::string interfaceName, JavaProxy* owner) : JavaInstance(std::move(interfaceName)), owner_(owner) {}
+  public:
+    Face(std::string interfaceName, JavaProxy* owner)
+        : JavaInstance(std::move(interfaceName)), owner_(owner) {}
 
     JavaValue call(std::string_view method, const JavaArgs& args) override {
         std::lock_guard lock(mutex_);
@@ -22,7 +23,7 @@ public:
         owner_ = nullptr;
     }
 
-private:
+  private:
     std::recursive_mutex mutex_;
     JavaProxy* owner_;
 };
@@ -30,8 +31,12 @@ private:
 JavaProxy::JavaProxy(std::string interfaceName)
     : interfaceName_(interfaceName), javaSide_(std::make_shared<Face>(std::move(interfaceName), this)) {}
 
-JavaProxy::~JavaProxy() { detach(); }
+JavaProxy::~JavaProxy() {
+    detach();
+}
 
-void JavaProxy::detach() { static_cast<Face&>(*javaSide_).detach(); }
+void JavaProxy::detach() {
+    static_cast<Face&>(*javaSide_).detach();
+}
 
 }  // namespace engine

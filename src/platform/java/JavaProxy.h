@@ -16,7 +16,7 @@ namespace engine {
 class JavaInstance;
 
 class JavaProxy {
-public:
+  public:
     explicit JavaProxy(std::string interfaceName);
     virtual ~JavaProxy();
     JavaProxy(const JavaProxy&) = delete;
@@ -29,11 +29,11 @@ public:
     // its own calls this first in its destructor.
     void detach();
 
-protected:
+  protected:
     // One call of the interface by method name. Unknown methods should throw a JavaException.
     virtual JavaValue invoke(std::string_view method, const JavaArgs& args) = 0;
 
-private:
+  private:
     class Face;
     std::string interfaceName_;
     std::shared_ptr<JavaInstance> javaSide_;

@@ -12,7 +12,8 @@ JavaClassDefinition& JavaClassDefinition::constructor(JavaSignature params, Cons
     constructors_.emplace_back(std::move(params), std::move(make));
     return *this;
 }
-JavaClassDefinition& JavaClassDefinition::staticMethod(std::string name, JavaSignature params, StaticMethod body) {
+JavaClassDefinition& JavaClassDefinition::staticMethod(std::string name, JavaSignature params,
+                                                       StaticMethod body) {
     statics_.push_back({std::move(name), std::move(params), std::move(body)});
     return *this;
 }
@@ -64,7 +65,9 @@ void define(JavaClassDefinition definition) {
     state().classes[shared->name()] = shared;
 }
 
-bool has(std::string_view className) { return find(className) != nullptr; }
+bool has(std::string_view className) {
+    return find(className) != nullptr;
+}
 
 std::shared_ptr<JavaInstance> construct(std::string_view className, const JavaArgs& args) {
     auto definition = require(className);
@@ -81,8 +84,8 @@ JavaValue callStatic(std::string_view className, std::string_view method, const 
     auto definition = require(className);
     for (auto& overload : Access::statics(*definition))
         if (overload.name == method && matches(overload.params, args)) return overload.body(args);
-    throw JavaException(kNoSuchMethod,
-                        std::string(className) + "." + std::string(method) + describeTypes(args) + " (static)");
+    throw JavaException(kNoSuchMethod, std::string(className) + "." + std::string(method) +
+                                           describeTypes(args) + " (static)");
 }
 
 JavaValue getStatic(std::string_view className, std::string_view field) {
@@ -102,7 +105,8 @@ bool isCountedOnly(std::string_view className, std::string_view method) {
 int nextInstanceNumber(std::string_view className) {
     std::lock_guard lock(state().mutex);
     auto it = state().instanceCounts.find(className);
-    if (it == state().instanceCounts.end()) it = state().instanceCounts.emplace(std::string(className), 0).first;
+    if (it == state().instanceCounts.end())
+        it = state().instanceCounts.emplace(std::string(className), 0).first;
     return ++it->second;
 }
 

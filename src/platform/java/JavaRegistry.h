@@ -17,7 +17,7 @@
 namespace engine {
 
 class JavaClassDefinition {
-public:
+  public:
     using Constructor = std::function<std::shared_ptr<JavaInstance>(const JavaArgs&)>;
     using StaticMethod = std::function<JavaValue(const JavaArgs&)>;
     using StaticField = std::function<JavaValue()>;
@@ -32,7 +32,7 @@ public:
     // frequent reads such as the device clock would drown the call records.
     JavaClassDefinition& countedOnly(std::string method);
 
-private:
+  private:
     friend struct JavaRegistryAccess;
     struct Overload {
         std::string name;

@@ -10,8 +10,8 @@
 namespace engine {
 namespace {
 [[noreturn]] void badCast(JavaValue::Type have, JavaValue::Type want) {
-    throw JavaException("java.lang.ClassCastException", fmt::format("{} is not {}", JavaValue::typeName(have),
-                                                                    JavaValue::typeName(want)));
+    throw JavaException("java.lang.ClassCastException",
+                        fmt::format("{} is not {}", JavaValue::typeName(have), JavaValue::typeName(want)));
 }
 }  // namespace
 
@@ -49,25 +49,38 @@ std::shared_ptr<JavaInstance> JavaValue::object() const {
 
 const char* JavaValue::typeName(Type type) {
     switch (type) {
-        case Type::Null: return "null";
-        case Type::Text: return "String";
-        case Type::Int: return "int";
-        case Type::Bool: return "boolean";
-        case Type::Float: return "float";
-        case Type::Long: return "long";
-        case Type::Object: return "Object";
+        case Type::Null:
+            return "null";
+        case Type::Text:
+            return "String";
+        case Type::Int:
+            return "int";
+        case Type::Bool:
+            return "boolean";
+        case Type::Float:
+            return "float";
+        case Type::Long:
+            return "long";
+        case Type::Object:
+            return "Object";
     }
     return "?";
 }
 
 std::string JavaValue::describe() const {
     switch (type()) {
-        case Type::Null: return "null";
-        case Type::Text: return fmt::format("\"{}\"", text());
-        case Type::Int: return std::to_string(intValue());
-        case Type::Bool: return boolValue() ? "true" : "false";
-        case Type::Float: return fmt::format("{}f", floatValue());
-        case Type::Long: return fmt::format("{}L", longValue());
+        case Type::Null:
+            return "null";
+        case Type::Text:
+            return fmt::format("\"{}\"", text());
+        case Type::Int:
+            return std::to_string(intValue());
+        case Type::Bool:
+            return boolValue() ? "true" : "false";
+        case Type::Float:
+            return fmt::format("{}f", floatValue());
+        case Type::Long:
+            return fmt::format("{}L", longValue());
         case Type::Object: {
             auto o = object();
             return fmt::format("{}#{}", o->className(), o->number());
@@ -82,7 +95,8 @@ bool matches(const JavaSignature& params, const JavaArgs& args) {
         auto have = args[i].type();
         auto want = params[i];
         if (have == want) continue;
-        if (have == JavaValue::Type::Null && (want == JavaValue::Type::Text || want == JavaValue::Type::Object))
+        if (have == JavaValue::Type::Null &&
+            (want == JavaValue::Type::Text || want == JavaValue::Type::Object))
             continue;
         return false;
     }

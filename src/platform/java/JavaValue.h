@@ -18,7 +18,7 @@ class JavaObject;
 class JavaProxy;
 
 class JavaValue {
-public:
+  public:
     enum class Type { Null, Text, Int, Bool, Float, Long, Object };
 
     JavaValue() = default;
@@ -32,8 +32,8 @@ public:
     JavaValue(float value) : value_(value) {}
     JavaValue(std::shared_ptr<JavaInstance> object);
     template <class T>
-        requires std::is_base_of_v<JavaInstance, T>
-    JavaValue(std::shared_ptr<T> object) : JavaValue(std::shared_ptr<JavaInstance>(std::move(object))) {}
+    requires std::is_base_of_v<JavaInstance, T> JavaValue(std::shared_ptr<T> object)
+        : JavaValue(std::shared_ptr<JavaInstance>(std::move(object))) {}
     JavaValue(const JavaObject& object);
     JavaValue(const JavaProxy& proxy);
 
@@ -56,7 +56,7 @@ public:
 
     friend bool operator==(const JavaValue& a, const JavaValue& b) { return a.value_ == b.value_; }
 
-private:
+  private:
     std::variant<std::monostate, std::string, int32_t, bool, float, int64_t, std::shared_ptr<JavaInstance>>
         value_;
 };
