@@ -59,7 +59,8 @@ TEST(ServiceWorker, DeliversOnItsThreadByDueTimeOnlyWhenSettledAndCountsFollowUp
     worker.after(500, [&] { worker.after(500, note("follow-up")); });
     clock.set(start + 10'000);
     worker.settle();
-    EXPECT_EQ(got, (std::vector<std::string>{"at once", "first of two", "second of two", "slow", "follow-up"}));
+    EXPECT_EQ(got,
+              (std::vector<std::string>{"at once", "first of two", "second of two", "slow", "follow-up"}));
     EXPECT_EQ(worker.pending(), 0u);
     for (auto id : threads) EXPECT_NE(id, std::this_thread::get_id());
 }
@@ -67,27 +68,28 @@ TEST(ServiceWorker, DeliversOnItsThreadByDueTimeOnlyWhenSettledAndCountsFollowUp
 // A stand-in plug-in object that answers each request later from its service's thread, through
 // the proxy it was built with, as the ad plug-ins do.
 void defineEchoClass(SandboxThreads& threads) {
-    JavaRegistry::define(JavaClassDefinition("test.Echo").constructor({Type::Object}, [&threads](const JavaArgs& a) {
-        auto listener = a[0].object();
-        auto echo = std::make_shared<JavaStandInObject>("test.Echo");
-        echo->define("request", {Type::Text, Type::Int}, [&threads, listener](const JavaArgs& x) {
-            auto text = x[0].text();
-            auto delay = x[1].intValue();
-            threads.worker("echo").after(delay, [listener, text] { listener->call("onAnswer", {text}); });
-            return JavaValue(true);
-        });
-        return echo;
-    }));
+    JavaRegistry::define(
+        JavaClassDefinition("test.Echo").constructor({Type::Object}, [&threads](const JavaArgs& a) {
+            auto listener = a[0].object();
+            auto echo = std::make_shared<JavaStandInObject>("test.Echo");
+            echo->define("request", {Type::Text, Type::Int}, [&threads, listener](const JavaArgs& x) {
+                auto text = x[0].text();
+                auto delay = x[1].intValue();
+                threads.worker("echo").after(delay, [listener, text] { listener->call("onAnswer", {text}); });
+                return JavaValue(true);
+            });
+            return echo;
+        }));
 }
 
 class EchoProxy final : public JavaProxy {
-public:
+  public:
     EchoProxy() : JavaProxy("test.IFEcho") {}
     ~EchoProxy() override { detach(); }
     std::vector<std::string> onMain;
     std::vector<std::thread::id> callbackThreads;
 
-protected:
+  protected:
     JavaValue invoke(std::string_view method, const JavaArgs& args) override {
         if (method != "onAnswer") throw JavaException(kNoSuchMethod, std::string(method));
         callbackThreads.push_back(std::this_thread::get_id());
@@ -137,7 +139,8 @@ std::vector<std::string> runScatteredServices() {
             int delay = engine.random().range(0, 400);
             const char* service = i % 2 ? "ads" : "analytics";
             threads.worker(service).after(delay, [&order, label, service] {
-                MainThreadDispatcher::post([&order, label, service] { order.push_back(std::string(service) + label); });
+                MainThreadDispatcher::post(
+                    [&order, label, service] { order.push_back(std::string(service) + label); });
             });
         }
         for (int frame = 0; frame < 30; ++frame) {
