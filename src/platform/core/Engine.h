@@ -24,7 +24,18 @@
 
 namespace engine {
 
-enum class Phase { Input, Start, FixedUpdate, Update, Routines, Tweens, Animation, Triggers, Destruction, Commit };
+enum class Phase {
+    Input,
+    Start,
+    FixedUpdate,
+    Update,
+    Routines,
+    Tweens,
+    Animation,
+    Triggers,
+    Destruction,
+    Commit
+};
 
 // A background scene load. Progress climbs to 0.9 and holds there until activation is allowed.
 struct AsyncOperation {
@@ -41,7 +52,7 @@ struct EngineStats {
 };
 
 class Engine {
-public:
+  public:
     struct Options {
         std::shared_ptr<WallClock> wallClock;  // default: the system clock
         uint64_t seed = 1;
@@ -128,12 +139,18 @@ public:
     bool isInvoking(const Component& owner) const;
     // True while objects are being built (scene or template): creation steps wait for its end.
     bool constructing() const { return constructionDepth_ > 0; }
-    void onComponentEnabled(Component& c);
-    void onComponentDisabled(Component& c);
+    // Creation step (once) and enable step of a component whose object is active.
+    void activateComponent(Component& c);
+    // Disable step of a component whose object is being hidden; its routines die.
+    void deactivateComponent(Component& c);
+    // Disable step of a component switched off while its object stays active.
+    void disableComponent(Component& c);
+    void destroyObjectNow(GameObject& object);
+    void destroyComponentNow(Component& component);
     void scheduleDestroy(GameObject* object);
     void scheduleDestroy(Component* component);
 
-private:
+  private:
     struct Hook {
         int id;
         Phase phase;
@@ -190,7 +207,7 @@ private:
     int loadFrames_ = 6;
     std::unordered_map<std::string, TemplateBuilder> templates_;
 
-    std::vector<Component*> pendingStarts_;
+    std::vector<Handle<Component>> pendingStarts_;
     std::vector<Component*> updaters_;
     bool updatersDirty_ = false;
     std::vector<RunningRoutine> routines_;

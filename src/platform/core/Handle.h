@@ -13,7 +13,7 @@ struct LifeToken {
 
 template <class T>
 class Handle {
-public:
+  public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* object) : object_(object), token_(object ? object->lifeToken() : nullptr) {}
@@ -35,14 +35,14 @@ public:
         token_.reset();
     }
 
-private:
+  private:
     T* object_ = nullptr;
     std::shared_ptr<LifeToken> token_;
 };
 
 // Base of everything a handle can point at.
 class Object {
-public:
+  public:
     Object() : token_(std::make_shared<LifeToken>()), id_(nextId()) {}
     virtual ~Object() { token_->alive = false; }
     Object(const Object&) = delete;
@@ -52,10 +52,10 @@ public:
     bool alive() const { return token_->alive; }
     int instanceId() const { return id_; }
 
-protected:
+  protected:
     void markDead() { token_->alive = false; }
 
-private:
+  private:
     static int nextId() {
         static int counter = 0;
         return ++counter;

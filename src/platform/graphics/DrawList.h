@@ -23,8 +23,8 @@ struct MeshData {
     std::vector<MeshVertex> vertices;
     std::vector<uint32_t> indices;
 };
-using MeshId = int;       // 0: none
-using TextureId = int;    // 0: none (a plain white texture)
+using MeshId = int;     // 0: none
+using TextureId = int;  // 0: none (a plain white texture)
 using FontId = int;
 
 struct Camera3D {
@@ -110,7 +110,7 @@ struct UiDrawList {
 
 // What a host's renderer offers the engine.
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
     virtual MeshId createMesh(const MeshData& data) = 0;
     // A picture file (SVG or PNG) under the asset folder, drawn at the given size for SVG

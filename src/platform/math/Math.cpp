@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Quat angleAxis(float degrees, Vec3 axis) { return glm::angleAxis(degrees * kDeg2Rad, glm::normalize(axis)); }
+Quat angleAxis(float degrees, Vec3 axis) {
+    return glm::angleAxis(degrees * kDeg2Rad, glm::normalize(axis));
+}
 
 Quat quatFromEuler(Vec3 d) {
     return angleAxis(d.y, vec3::up) * angleAxis(d.x, vec3::right) * angleAxis(d.z, vec3::forward);
@@ -49,7 +51,9 @@ Quat lookRotation(Vec3 forward, Vec3 up) {
     return glm::normalize(glm::quat_cast(m));
 }
 
-float repeat(float t, float length) { return t - std::floor(t / length) * length; }
+float repeat(float t, float length) {
+    return t - std::floor(t / length) * length;
+}
 
 float deltaAngle(float from, float to) {
     float d = repeat(to - from, 360.0f);
@@ -69,9 +73,15 @@ Vec3 moveTowards(Vec3 current, Vec3 target, float maxDelta) {
     return current + d / dist * maxDelta;
 }
 
-float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
-float lerp(float a, float b, float t) { return a + (b - a) * clamp01(t); }
-float inverseLerp(float a, float b, float v) { return a == b ? 0.0f : clamp01((v - a) / (b - a)); }
+float clamp01(float v) {
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
+float lerp(float a, float b, float t) {
+    return a + (b - a) * clamp01(t);
+}
+float inverseLerp(float a, float b, float v) {
+    return a == b ? 0.0f : clamp01((v - a) / (b - a));
+}
 
 Vec3 normalizedOrZero(Vec3 v) {
     float len = glm::length(v);

@@ -29,7 +29,9 @@ constexpr Vec3 right{1, 0, 0};
 constexpr Vec3 left{-1, 0, 0};
 }  // namespace vec3
 
-inline Quat identityQuat() { return Quat(1, 0, 0, 0); }
+inline Quat identityQuat() {
+    return Quat(1, 0, 0, 0);
+}
 
 // Rotation from Euler angles in degrees (pitch x, yaw y, roll z).
 Quat quatFromEuler(Vec3 degrees);

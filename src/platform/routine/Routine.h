@@ -24,9 +24,9 @@ namespace engine {
 struct RoutineWait {
     enum class Kind { NextFrame, GameSeconds, RealSeconds, Condition };
     Kind kind = Kind::NextFrame;
-    double until = 0;              // end time on the matching clock
-    int64_t frame = 0;             // the frame the wait began in
-    std::function<bool()> ready;   // for Condition
+    double until = 0;             // end time on the matching clock
+    int64_t frame = 0;            // the frame the wait began in
+    std::function<bool()> ready;  // for Condition
 };
 
 // State shared by one running routine and the routines it awaits.
@@ -37,13 +37,15 @@ struct RoutineState {
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         std::shared_ptr<RoutineState> state;
         std::coroutine_handle<> continuation;
         std::exception_ptr error;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
@@ -90,7 +92,7 @@ public:
         if (handle_ && handle_.promise().error) std::rethrow_exception(handle_.promise().error);
     }
 
-private:
+  private:
     void destroy() {
         if (handle_) handle_.destroy();
         handle_ = {};

@@ -22,7 +22,7 @@ using RoutineId = int;
 using DelayedCallId = int;
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override = default;
 
@@ -65,7 +65,7 @@ public:
     // A message sent to the object by name (plug-in messages); true when handled.
     virtual bool receiveMessage(std::string_view /*method*/, std::string_view /*argument*/) { return false; }
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     GameObject* owner_ = nullptr;

@@ -16,7 +16,7 @@ namespace engine {
 class Scene;
 
 class GameObject : public Object {
-public:
+  public:
     // A new active object in the active scene (or under `parent`).
     static GameObject& create(std::string name, GameObject* parent = nullptr);
     // Defers destruction of the object (with its children) or of one component to the frame's end.
@@ -95,7 +95,7 @@ public:
     // Delivers a message by method name to every component; true when one handled it.
     bool sendMessage(std::string_view method, std::string_view argument = {});
 
-private:
+  private:
     friend class Transform;
     friend class Engine;
     friend class Scene;

@@ -12,7 +12,7 @@
 namespace engine {
 
 class Scene {
-public:
+  public:
     Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
     ~Scene();
     Scene(const Scene&) = delete;
@@ -24,7 +24,7 @@ public:
     // A new root object in this scene.
     GameObject& createRoot(std::string name);
 
-private:
+  private:
     friend class GameObject;
     friend class Transform;
     friend class Engine;

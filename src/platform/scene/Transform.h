@@ -11,7 +11,7 @@ namespace engine {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
     GameObject& gameObject() const { return owner_; }
@@ -61,7 +61,7 @@ public:
     Vec3 transformDirection(Vec3 local) const { return rotation() * local; }
     Vec3 inverseTransformDirection(Vec3 world) const { return glm::inverse(rotation()) * world; }
 
-private:
+  private:
     GameObject& owner_;
     Vec3 localPosition_{0};
     Quat localRotation_{1, 0, 0, 0};

@@ -10,7 +10,7 @@ namespace engine {
 
 // UTC wall clock in milliseconds since 1970, plus the device's offset from UTC.
 class WallClock {
-public:
+  public:
     virtual ~WallClock() = default;
     virtual int64_t utcMillis() const = 0;
     virtual int utcOffsetMinutes() const = 0;
@@ -20,14 +20,14 @@ public:
 
 // The machine's own clock and zone.
 class SystemWallClock final : public WallClock {
-public:
+  public:
     int64_t utcMillis() const override;
     int utcOffsetMinutes() const override;
 };
 
 // A clock that moves only when told: the driver advances it by each frame and by `away`.
 class ManualWallClock final : public WallClock {
-public:
+  public:
     explicit ManualWallClock(int64_t startUtcMillis = 1'893'499'200'000, int offsetMinutes = 0)
         : now_(startUtcMillis), offset_(offsetMinutes) {}
     int64_t utcMillis() const override { return now_; }
@@ -40,7 +40,7 @@ public:
     void set(int64_t utcMillis) { now_ = utcMillis; }
     void setOffsetMinutes(int minutes) { offset_ = minutes; }
 
-private:
+  private:
     int64_t now_;
     int64_t micros_ = 0;
     int offset_;
@@ -48,7 +48,7 @@ private:
 
 // The random source of the game and the services.
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 1) : engine_(seed) {}
     void reseed(uint64_t seed) { engine_.seed(seed); }
     // Uniform integer in [min, max); gives min when the range is empty or reversed the other
@@ -59,7 +59,7 @@ public:
     float value01();
     std::mt19937_64& generator() { return engine_; }
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 

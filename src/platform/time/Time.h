@@ -10,9 +10,9 @@ namespace engine {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
 struct FrameTime {
-    double time = 0;           // scaled seconds since launch
-    double unscaledTime = 0;   // unscaled seconds since launch
-    float deltaTime = 0;       // scaled seconds of this frame
+    double time = 0;          // scaled seconds since launch
+    double unscaledTime = 0;  // unscaled seconds since launch
+    float deltaTime = 0;      // scaled seconds of this frame
     float unscaledDeltaTime = 0;
     float timeScale = 1;
     int64_t frameCount = 0;

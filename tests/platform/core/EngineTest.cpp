@@ -1,0 +1,292 @@
+// The engine's lifecycle, timers, handles and scene loading.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* g_trace = nullptr;
+void trace(std::string s) {
+    if (g_trace) g_trace->push_back(std::move(s));
+}
+
+struct Probe : Component {
+    std::string tag;
+    explicit Probe(std::string t) : tag(std::move(t)) {}
+    void awake() override { trace(tag + ".awake"); }
+    void onEnable() override { trace(tag + ".enable"); }
+    void start() override { trace(tag + ".start"); }
+    void update() override { trace(tag + ".update"); }
+    void onDisable() override { trace(tag + ".disable"); }
+    void onDestroy() override { trace(tag + ".destroy"); }
+};
+
+struct Host : Component {};
+
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_trace = &events;
+        Log::setQuiet(true);
+        logId = Log::addSink({.line = {}, .exception = [this](std::string_view step, std::string_view text) {
+                                  exceptions.push_back(std::string(step) + ": " + std::string(text));
+                              }});
+    }
+    void TearDown() override {
+        g_trace = nullptr;
+        Log::reset();
+    }
+    std::vector<std::string> events;
+    std::vector<std::string> exceptions;
+    int logId = 0;
+};
+
+TEST_F(EngineTest, SceneCreationStepsComeBeforeAnyFirstFrameStep) {
+    Engine e;
+    e.registerScene(1, "Game", [](Scene& s) {
+        s.createRoot("a").addComponent<Probe>("a");
+        auto& hidden = s.createRoot("b");
+        hidden.addComponent<Probe>("b");
+        hidden.setActive(false);
+        s.createRoot("c").addComponent<Probe>("c");
+    });
+    e.loadScene(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"a.awake", "a.enable", "c.awake", "c.enable"}));
+    events.clear();
+    e.step();
+    EXPECT_EQ(events, (std::vector<std::string>{"a.start", "c.start", "a.update", "c.update"}));
+    events.clear();
+    // An inactive object gets its creation step at its first activation.
+    GameObject::find("a")->setActive(false);
+    e.activeScene().roots()[1]->setActive(true);
+    e.step();
+    EXPECT_EQ(events, (std::vector<std::string>{"a.disable", "b.awake", "b.enable", "b.start", "c.update",
+                                                "b.update"}));
+}
+
+TEST_F(EngineTest, DestructionWaitsForFrameEndAndHandlesTestFalse) {
+    Engine e;
+    auto& o = GameObject::create("o");
+    auto& p = o.addComponent<Probe>("o");
+    Handle<GameObject> ho(&o);
+    Handle<Probe> hp(&p);
+    e.step();
+    events.clear();
+    struct Killer : Component {
+        Handle<GameObject> victim;
+        void update() override {
+            GameObject::destroy(victim.get());
+            trace(victim ? "alive-after-destroy-call" : "dead");
+        }
+    };
+    auto& k = GameObject::create("k").addComponent<Killer>();
+    k.victim = ho;
+    e.step();  // k starts this frame; destruction runs at its end only on the next update
+    e.step();
+    EXPECT_FALSE(ho);
+    EXPECT_FALSE(hp);
+    EXPECT_EQ(hp.get(), nullptr);
+    EXPECT_NE(std::find(events.begin(), events.end(), "alive-after-destroy-call"), events.end());
+    EXPECT_NE(std::find(events.begin(), events.end(), "o.destroy"), events.end());
+    EXPECT_EQ(GameObject::find("o"), nullptr);
+}
+
+Routine countFrames(int* counter) {
+    for (;;) {
+        ++*counter;
+        co_await nextFrame();
+    }
+}
+
+Routine waitGame(double s, bool* done) {
+    co_await seconds(s);
+    *done = true;
+}
+
+TEST_F(EngineTest, FourTimerKindsKeepTheirLifetimes) {
+    Engine e;
+    auto& o = GameObject::create("o");
+    auto& h = o.addComponent<Host>();
+    int frames = 0;
+    h.startRoutine(countFrames(&frames));
+    EXPECT_EQ(frames, 1) << "a routine runs at once up to its first wait";
+    int invoked = 0;
+    h.invoke([&] { ++invoked; }, 0.5);
+    e.runFrames(3);
+    EXPECT_EQ(frames, 4);
+    // Hidden: the routine dies, the delayed call still runs.
+    o.setActive(false);
+    e.runSeconds(1.0);
+    EXPECT_EQ(frames, 4);
+    EXPECT_EQ(invoked, 1);
+    o.setActive(true);
+    e.runFrames(2);
+    EXPECT_EQ(frames, 4) << "a killed routine stays dead";
+    // A delayed call dies with its component.
+    h.invoke([&] { ++invoked; }, 0.1);
+    GameObject::destroy(&o);
+    e.runSeconds(0.5);
+    EXPECT_EQ(invoked, 1);
+}
+
+TEST_F(EngineTest, GameTimeWaitsStandStillAtTimeScaleZero) {
+    Engine e;
+    auto& h = GameObject::create("o").addComponent<Host>();
+    bool game = false, real = false;
+    h.startRoutine(waitGame(0.5, &game));
+    struct RealWait {
+        static Routine run(bool* done) {
+            co_await realSeconds(0.5);
+            *done = true;
+        }
+    };
+    h.startRoutine(RealWait::run(&real));
+    e.setTimeScale(0);
+    e.runSeconds(1.0);
+    EXPECT_FALSE(game);
+    EXPECT_TRUE(real);
+    e.setTimeScale(1);
+    e.runSeconds(0.5);
+    EXPECT_TRUE(game);
+}
+
+TEST_F(EngineTest, WaitOfNFramesEndsOnTheNthFrame) {
+    Engine e;
+    auto& h = GameObject::create("o").addComponent<Host>();
+    bool done = false;
+    h.startRoutine(waitGame(10 * kFrameSeconds, &done));
+    e.runFrames(9);
+    EXPECT_FALSE(done);
+    e.step();
+    EXPECT_TRUE(done);
+}
+
+Routine child(std::vector<std::string>* log) {
+    log->push_back("child-begin");
+    co_await nextFrame();
+    log->push_back("child-end");
+}
+
+Routine parent(std::vector<std::string>* log) {
+    log->push_back("parent-begin");
+    Routine c = child(log);
+    co_await c;
+    log->push_back("parent-end");
+}
+
+TEST_F(EngineTest, NestedRoutinesRunInsideTheirParent) {
+    Engine e;
+    auto& h = GameObject::create("o").addComponent<Host>();
+    std::vector<std::string> log;
+    h.startRoutine(parent(&log));
+    EXPECT_EQ(log, (std::vector<std::string>{"parent-begin", "child-begin"}));
+    e.step();
+    EXPECT_EQ(log, (std::vector<std::string>{"parent-begin", "child-begin", "child-end", "parent-end"}));
+    EXPECT_EQ(e.stats().routines, 0);
+}
+
+TEST_F(EngineTest, AnExceptionEndsOnlyItsStep) {
+    Engine e;
+    struct Thrower : Component {
+        int updates = 0;
+        void update() override {
+            ++updates;
+            throw std::runtime_error("boom");
+        }
+    };
+    auto& t = GameObject::create("t").addComponent<Thrower>();
+    auto& p = GameObject::create("p").addComponent<Probe>("p");
+    (void)p;
+    e.runFrames(2);
+    EXPECT_EQ(t.updates, 2);
+    ASSERT_EQ(exceptions.size(), 2u);
+    EXPECT_EQ(exceptions[0], "Thrower.update: boom");
+    EXPECT_EQ(std::count(events.begin(), events.end(), "p.update"), 2);
+}
+
+TEST_F(EngineTest, BackgroundLoadHoldsActivationAndKeepsSurvivors) {
+    Engine e;
+    e.registerScene(0, "Services", [](Scene& s) { s.createRoot("keeper").addComponent<Probe>("keeper"); });
+    e.registerScene(1, "Game", [](Scene& s) { s.createRoot("game").addComponent<Probe>("game"); });
+    e.loadScene(0);
+    e.dontDestroyOnLoad(*GameObject::find("keeper"));
+    GameObject::create("temp").addComponent<Probe>("temp");
+    auto op = e.loadSceneAsync(1);
+    op->allowSceneActivation = false;
+    e.runFrames(30);
+    EXPECT_FLOAT_EQ(op->progress, 0.9f);
+    EXPECT_FALSE(op->isDone);
+    EXPECT_EQ(GameObject::find("game"), nullptr);
+    events.clear();
+    op->allowSceneActivation = true;
+    e.step();
+    EXPECT_TRUE(op->isDone);
+    EXPECT_NE(GameObject::find("keeper"), nullptr);
+    EXPECT_EQ(GameObject::find("temp"), nullptr);
+    // The new scene's first-frame steps run in the frame that activated it, before routines.
+    EXPECT_EQ(events, (std::vector<std::string>{"temp.disable", "temp.destroy", "game.awake", "game.enable",
+                                                "game.start", "keeper.update", "game.update"}));
+}
+
+TEST_F(EngineTest, PausedEngineRunsNoFramesAndTellsComponents) {
+    Engine e;
+    struct Pauser : Component {
+        std::vector<bool> calls;
+        void onApplicationPause(bool p) override { calls.push_back(p); }
+    };
+    auto& p = GameObject::create("p").addComponent<Pauser>();
+    e.step();
+    e.pause();
+    auto before = e.frameTime();
+    e.runFrames(10);
+    EXPECT_EQ(e.frameTime().frameCount, before.frameCount);
+    e.resume();
+    EXPECT_EQ(p.calls, (std::vector<bool>{true, false}));
+}
+
+TEST_F(EngineTest, TemplatesBuildFreshCopies) {
+    Engine e;
+    e.registerTemplate("Popup/Thing", [](GameObject& root) {
+        root.addComponent<Probe>("thing");
+        GameObject::create("child", &root);
+    });
+    GameObject* a = e.instantiate("Popup/Thing");
+    GameObject* b = e.instantiate("Popup/Thing");
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->name(), "Thing");
+    EXPECT_NE(a->transform().find("child"), nullptr);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "thing.awake"), 2);
+    EXPECT_EQ(e.instantiate("Popup/Missing"), nullptr);
+}
+
+TEST_F(EngineTest, ReparentingKeepsWorldPose) {
+    Engine e;
+    auto& a = GameObject::create("a");
+    a.transform().setPosition({10, 0, 0});
+    a.transform().setEulerAngles({0, 90, 0});
+    auto& b = GameObject::create("b");
+    b.transform().setPosition({10, 0, 5});
+    b.transform().setParent(&a.transform(), true);
+    Vec3 p = b.transform().position();
+    EXPECT_NEAR(p.x, 10, 1e-4);
+    EXPECT_NEAR(p.z, 5, 1e-4);
+    // Yaw 90 faces +x; Euler angles read back in [0, 360).
+    Vec3 f = a.transform().forward();
+    EXPECT_NEAR(f.x, 1, 1e-5);
+    a.transform().setEulerAngles({30, -90, 0});
+    Vec3 ea = a.transform().eulerAngles();
+    EXPECT_NEAR(ea.x, 30, 1e-3);
+    EXPECT_NEAR(ea.y, 270, 1e-3);
+    EXPECT_LT(a.transform().forward().y, 0) << "positive pitch looks down";
+}
+
+}  // namespace
