@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -54,13 +56,19 @@ TEST(ServiceWorker, DeliversOnItsThreadByDueTimeOnlyWhenSettledAndCountsFollowUp
     clock.set(start + 100);
     worker.settle();
     EXPECT_EQ(got, (std::vector<std::string>{"at once", "first of two", "second of two"}));
+    // Due at once, yet it waits for the next settle: between settles nothing runs.
+    worker.after(0, note("between"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(got.size(), 3u);
+    worker.settle();
+    EXPECT_EQ(got.back(), "between");
 
     // Time away: the follow-up counts from its parent's due time, so both fall due in one settle.
     worker.after(500, [&] { worker.after(500, note("follow-up")); });
     clock.set(start + 10'000);
     worker.settle();
-    EXPECT_EQ(got,
-              (std::vector<std::string>{"at once", "first of two", "second of two", "slow", "follow-up"}));
+    EXPECT_EQ(got, (std::vector<std::string>{"at once", "first of two", "second of two", "between", "slow",
+                                             "follow-up"}));
     EXPECT_EQ(worker.pending(), 0u);
     for (auto id : threads) EXPECT_NE(id, std::this_thread::get_id());
 }
@@ -156,6 +164,24 @@ TEST(SandboxThreads, SettlingBeforeEachFrameGivesTheSameOrderEveryRun) {
     auto first = runScatteredServices();
     EXPECT_EQ(first.size(), 30u);
     for (int run = 0; run < 5; ++run) EXPECT_EQ(runScatteredServices(), first);
+}
+
+TEST(SandboxThreads, ASettleAlsoRunsWhatDeliveriesQueueOnOtherWorkers) {
+    ManualWallClock clock;
+    SandboxThreads threads(clock);
+    std::atomic<int> chain{0};
+    // "b" settles after "a"; its delivery queues on "a" again, and one settle runs the whole chain.
+    threads.worker("a");
+    threads.worker("b").after(0, [&] {
+        chain = 1;
+        threads.worker("a").after(0, [&] {
+            chain = 2;
+            threads.worker("c").after(0, [&] { chain = 3; });
+        });
+    });
+    threads.settle();
+    EXPECT_EQ(chain, 3);
+    EXPECT_EQ(threads.pending(), 0u);
 }
 
 struct Receiver : Component {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/core/Log.h"
+#include "platform/core/MainThreadDispatcher.h"
 
 namespace engine {
 
@@ -22,6 +23,8 @@ Engine::Engine(Options options)
     g_current = this;
     active_ = std::make_unique<Scene>("Untitled", -1);
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+    // First hook of the routine phase: calls from other threads land before routines run.
+    MainThreadDispatcher::install(*this);
 }
 
 Engine::~Engine() {
