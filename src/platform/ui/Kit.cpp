@@ -39,11 +39,11 @@ Text& outlined(GameObject& object, std::string text, float fontSize) {
 }  // namespace
 
 const ButtonShades& shadesOf(ButtonColour colour) {
-    static const ButtonShades green{rgb(0x7EE06A), rgb(0x3DB94A), rgb(0x1F7A33)};
-    static const ButtonShades blue{rgb(0x5EC0FF), rgb(0x2F88E8), rgb(0x1A4FA0)};
-    static const ButtonShades orange{rgb(0xFFC247), rgb(0xFF8C1F), rgb(0xB0520C)};
-    static const ButtonShades red{rgb(0xFF7373), rgb(0xE6404A), rgb(0x9E1F2C)};
-    static const ButtonShades grey{rgb(0xD3D8E0), rgb(0xA3ABB8), rgb(0x646C7B)};
+    static const ButtonShades green{rgb(0x63D64C), rgb(0x43B534), rgb(0x2E8A25)};
+    static const ButtonShades blue{rgb(0x4DB0FF), rgb(0x2E8BEA), rgb(0x1F5FB0)};
+    static const ButtonShades orange{rgb(0xFFB43D), rgb(0xFF9421), rgb(0xC76A12)};
+    static const ButtonShades red{rgb(0xFF6259), rgb(0xE8443B), rgb(0xA82A23)};
+    static const ButtonShades grey{rgb(0xC4CAD4), rgb(0xA6AEBB), rgb(0x6F7785)};
     switch (colour) {
         case ButtonColour::Green:
             return green;
@@ -90,7 +90,7 @@ Image& panel(GameObject& parent, std::string name, Vec2 size) {
     image.gradientBottom = palette::panelBottom;
     image.cornerRadius = kPanelRadius;
     image.borderWidth = kPanelBorderWidth;
-    image.borderColour = palette::ink;
+    image.borderColour = palette::panelBorder;
     return image;
 }
 

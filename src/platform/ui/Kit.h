@@ -22,17 +22,18 @@ constexpr Colour rgb(unsigned hex, float alpha = 1) {
 }
 
 namespace palette {
-constexpr Colour ink = rgb(0x1E2140);  // outlines, borders, the darkest shade
+constexpr Colour ink = rgb(0x2A1F40);  // outlines: the darkest shade
 constexpr Colour white = rgb(0xFFFFFF);
-constexpr Colour cream = rgb(0xFFF4DC);
-constexpr Colour gold = rgb(0xFFD23F);
-constexpr Colour panelTop = rgb(0x4C74D6);
-constexpr Colour panelBottom = rgb(0x3553AE);
-constexpr Colour panelInset = rgb(0x2A3F86);
-constexpr Colour backdrop = rgb(0x000000, 0.62f);
-constexpr Colour track = rgb(0x1B2250, 0.9f);
-constexpr Colour fillTop = rgb(0x8BEA5E);
-constexpr Colour fillBottom = rgb(0x42B83A);
+constexpr Colour gold = rgb(0xFFD84A);
+constexpr Colour darkText = rgb(0x3A2D52);  // body text on a light panel
+constexpr Colour panelTop = rgb(0xFFF4E0);
+constexpr Colour panelBottom = rgb(0xF5DDB8);
+constexpr Colour panelBorder = rgb(0x4A3568);
+constexpr Colour panelHeader = rgb(0x7B5CD6);
+constexpr Colour backdrop = rgb(0x000000, 0.55f);
+constexpr Colour track = rgb(0x3B3158);
+constexpr Colour fillTop = rgb(0x7EE05A);
+constexpr Colour fillBottom = rgb(0x4DBA3C);
 }  // namespace palette
 
 enum class ButtonColour { Green, Blue, Orange, Red, Grey };
