@@ -33,7 +33,7 @@ struct MimeCleanup {
     void operator()(curl_mime* mime) const { curl_mime_free(mime); }
 };
 
-// The error text a caller gets for a failed transfer, in the words a phone's engine uses.
+// The error text a caller gets for a failed transfer: short words for the common cases, curl's own otherwise.
 std::string describe(CURLcode code, const char* detail) {
     switch (code) {
         case CURLE_OPERATION_TIMEDOUT:
