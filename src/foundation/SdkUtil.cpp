@@ -10,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
+#include "platform/java/JavaObject.h"
 
 namespace muster {
 
@@ -156,5 +157,13 @@ void SdkUtil::setScreenResolution(int32_t percent) {
 }
 
 bool SdkUtil::isDevicesStrong() { return engine::Device::current().systemMemoryMb >= kStrongDeviceMemoryMb; }
+
+int32_t SdkUtil::getAndroidBuildVersion() {
+    try {
+        return engine::JavaClass("android.os.Build$VERSION").getStatic<int32_t>("SDK_INT");
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
 
 }  // namespace muster
