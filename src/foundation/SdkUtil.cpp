@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/java/JavaObject.h"
+#include "platform/ui/Screen.h"
 
 namespace muster {
 
@@ -37,6 +38,8 @@ struct OriginScreen {
     int32_t width = -1;
     int32_t height = -1;
 };
+
+const engine::Screen& screenOf() { return engine::Screen::of(engine::Engine::current()); }
 
 DateTime stampToDate(int64_t value) {
     return value > kMillisecondStampFloor ? DateTime::fromUnixMillis(value, DateTimeKind::Utc)
@@ -114,14 +117,14 @@ std::string SdkUtil::genPlayerName() {
 }
 
 bool SdkUtil::isiPad() {
-    const auto& device = engine::Device::current();
-    int shorter = std::min(device.screenWidth, device.screenHeight);
-    int longer = std::max(device.screenWidth, device.screenHeight);
+    const auto& screen = screenOf();
+    int shorter = std::min(screen.width(), screen.height());
+    int longer = std::max(screen.width(), screen.height());
     return shorter > 0 && float(longer) / float(shorter) < kTabletAspect;
 }
 
 float SdkUtil::ScreenDpi() {
-    float reported = engine::Device::current().dpi;
+    float reported = screenOf().dpi();
     float dpi = reported;
     if (reported <= 0)
         dpi = kFallbackDpi;
@@ -134,7 +137,7 @@ float SdkUtil::ScreenDpi() {
 
 float SdkUtil::GetSizeBanner(int32_t dp) {
     float size = float(isiPad() ? kTabletBannerDp : dp);
-    return size * engine::Device::current().dpi / kDpPerInch;
+    return size * screenOf().dpi() / kDpPerInch;
 }
 
 float SdkUtil::getHeightBanner() {
@@ -144,9 +147,8 @@ float SdkUtil::getHeightBanner() {
 std::pair<int32_t, int32_t> SdkUtil::ScreenOriginSize() {
     auto& origin = perEngine<OriginScreen>();
     if (origin.width < 0) {
-        const auto& device = engine::Device::current();
-        origin.width = device.screenWidth;
-        origin.height = device.screenHeight;
+        origin.width = screenOf().width();
+        origin.height = screenOf().height();
     }
     return {origin.width, origin.height};
 }

@@ -1,8 +1,8 @@
 #pragma once
-// What the app may ask of the device and its screen: the screen's size in pixels and density
-// in dots per inch, the system memory in megabytes, and a request for a full-screen resolution.
-// The host fills it in (the window's size, the machine's memory); tests set it directly. One
-// belongs to each running engine. Main thread only.
+// What the app may ask of the device beyond its screen (see ui/Screen.h): the system memory in
+// megabytes, and a request for a full-screen resolution. The host fills it in (the machine's
+// memory, the window's resize); tests set it directly. One belongs to each running engine.
+// Main thread only.
 
 #include <functional>
 
@@ -12,14 +12,10 @@ class Engine;
 
 class Device {
 public:
-    // The running engine's device, made on first use with a phone-like default.
+    // The running engine's device, made on first use with a mid-range phone's memory.
     static Device& current();
     static Device& of(Engine& engine);
 
-    int screenWidth = 540;
-    int screenHeight = 960;
-    // As the platform reports it; may be 0 when unknown.
-    float dpi = 0;
     int systemMemoryMb = 4096;
 
     // Asks for a full-screen resolution; the host decides what it can do.
