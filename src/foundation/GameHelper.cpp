@@ -44,6 +44,11 @@ bool GameHelper::allowShowOpenAd() { return perEngine<OpenAdPermission>().plugin
 bool GameHelper::isAlowShowOpen() { return perEngine<OpenAdPermission>().isAlowShowOpen; }
 void GameHelper::isAlowShowOpen(bool value) { perEngine<OpenAdPermission>().isAlowShowOpen = value; }
 
+bool GameHelper::showAppOpenAdFirst(int /*kind*/, bool /*isSecondChance*/) {
+    // No app-open ad and no interstitial network is wired yet, so none is ever loaded.
+    return false;
+}
+
 bool GameHelper::showCMP() {
     auto& state = perEngine<OpenAdPermission>();
     bool alreadyShown = state.cmpAsked || PlayerPrefsBase::Instance().getInt("mem_show_CMP", 0) == 1;

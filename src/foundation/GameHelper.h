@@ -26,6 +26,9 @@ public:
     static bool isAlowShowOpen();
     static void isAlowShowOpen(bool value);
 
+    // Shows the first full-screen ad of the launch of the given kind; true when one is shown.
+    static bool showAppOpenAdFirst(int kind, bool isSecondChance);
+
     // Asks for the consent form once per process; false when no form is shown.
     static bool showCMP();
 

@@ -9,6 +9,20 @@
 
 namespace muster {
 
+// How a level ended, or began, in the app's level log.
+enum class LevelPassStatus {
+    Play = 0,
+    PlayRe = 1,
+    PlayAgain = 2,
+    Win = 3,
+    WinAgain = 4,
+    Lose = 5,
+    LoseAgain = 6,
+    Skip = 7,
+    End4Re = 8,
+    EndOther = 9
+};
+
 class LogEventApi {
 public:
     LogEventApi() = delete;
