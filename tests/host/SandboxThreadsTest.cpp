@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -54,12 +56,19 @@ TEST(ServiceWorker, DeliversOnItsThreadByDueTimeOnlyWhenSettledAndCountsFollowUp
     clock.set(start + 100);
     worker.settle();
     EXPECT_EQ(got, (std::vector<std::string>{"at once", "first of two", "second of two"}));
+    // Due at once, yet it waits for the next settle: between settles nothing runs.
+    worker.after(0, note("between"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(got.size(), 3u);
+    worker.settle();
+    EXPECT_EQ(got.back(), "between");
 
     // Time away: the follow-up counts from its parent's due time, so both fall due in one settle.
     worker.after(500, [&] { worker.after(500, note("follow-up")); });
     clock.set(start + 10'000);
     worker.settle();
-    EXPECT_EQ(got, (std::vector<std::string>{"at once", "first of two", "second of two", "slow", "follow-up"}));
+    EXPECT_EQ(got, (std::vector<std::string>{"at once", "first of two", "second of two", "between", "slow",
+                                             "follow-up"}));
     EXPECT_EQ(worker.pending(), 0u);
     for (auto id : threads) EXPECT_NE(id, std::this_thread::get_id());
 }
@@ -67,27 +76,28 @@ TEST(ServiceWorker, DeliversOnItsThreadByDueTimeOnlyWhenSettledAndCountsFollowUp
 // A stand-in plug-in object that answers each request later from its service's thread, through
 // the proxy it was built with, as the ad plug-ins do.
 void defineEchoClass(SandboxThreads& threads) {
-    JavaRegistry::define(JavaClassDefinition("test.Echo").constructor({Type::Object}, [&threads](const JavaArgs& a) {
-        auto listener = a[0].object();
-        auto echo = std::make_shared<JavaStandInObject>("test.Echo");
-        echo->define("request", {Type::Text, Type::Int}, [&threads, listener](const JavaArgs& x) {
-            auto text = x[0].text();
-            auto delay = x[1].intValue();
-            threads.worker("echo").after(delay, [listener, text] { listener->call("onAnswer", {text}); });
-            return JavaValue(true);
-        });
-        return echo;
-    }));
+    JavaRegistry::define(
+        JavaClassDefinition("test.Echo").constructor({Type::Object}, [&threads](const JavaArgs& a) {
+            auto listener = a[0].object();
+            auto echo = std::make_shared<JavaStandInObject>("test.Echo");
+            echo->define("request", {Type::Text, Type::Int}, [&threads, listener](const JavaArgs& x) {
+                auto text = x[0].text();
+                auto delay = x[1].intValue();
+                threads.worker("echo").after(delay, [listener, text] { listener->call("onAnswer", {text}); });
+                return JavaValue(true);
+            });
+            return echo;
+        }));
 }
 
 class EchoProxy final : public JavaProxy {
-public:
+  public:
     EchoProxy() : JavaProxy("test.IFEcho") {}
     ~EchoProxy() override { detach(); }
     std::vector<std::string> onMain;
     std::vector<std::thread::id> callbackThreads;
 
-protected:
+  protected:
     JavaValue invoke(std::string_view method, const JavaArgs& args) override {
         if (method != "onAnswer") throw JavaException(kNoSuchMethod, std::string(method));
         callbackThreads.push_back(std::this_thread::get_id());
@@ -137,7 +147,8 @@ std::vector<std::string> runScatteredServices() {
             int delay = engine.random().range(0, 400);
             const char* service = i % 2 ? "ads" : "analytics";
             threads.worker(service).after(delay, [&order, label, service] {
-                MainThreadDispatcher::post([&order, label, service] { order.push_back(std::string(service) + label); });
+                MainThreadDispatcher::post(
+                    [&order, label, service] { order.push_back(std::string(service) + label); });
             });
         }
         for (int frame = 0; frame < 30; ++frame) {
@@ -153,6 +164,24 @@ TEST(SandboxThreads, SettlingBeforeEachFrameGivesTheSameOrderEveryRun) {
     auto first = runScatteredServices();
     EXPECT_EQ(first.size(), 30u);
     for (int run = 0; run < 5; ++run) EXPECT_EQ(runScatteredServices(), first);
+}
+
+TEST(SandboxThreads, ASettleAlsoRunsWhatDeliveriesQueueOnOtherWorkers) {
+    ManualWallClock clock;
+    SandboxThreads threads(clock);
+    std::atomic<int> chain{0};
+    // "b" settles after "a"; its delivery queues on "a" again, and one settle runs the whole chain.
+    threads.worker("a");
+    threads.worker("b").after(0, [&] {
+        chain = 1;
+        threads.worker("a").after(0, [&] {
+            chain = 2;
+            threads.worker("c").after(0, [&] { chain = 3; });
+        });
+    });
+    threads.settle();
+    EXPECT_EQ(chain, 3);
+    EXPECT_EQ(threads.pending(), 0u);
 }
 
 struct Receiver : Component {

@@ -33,19 +33,20 @@ constexpr const char* kExtraTitle = "android.intent.extra.TITLE";
 constexpr int kNavigationBarHeightId = 0x01050001;  // the platform's dimension resource id
 
 class UriObject final : public JavaStandInObject {
-public:
-    explicit UriObject(std::string text) : JavaStandInObject(AndroidStandIn::kUriClass), text_(std::move(text)) {
+  public:
+    explicit UriObject(std::string text)
+        : JavaStandInObject(AndroidStandIn::kUriClass), text_(std::move(text)) {
         define("toString", {}, [this](const JavaArgs&) { return JavaValue(text_); });
     }
     const std::string& text() const { return text_; }
 
-private:
+  private:
     std::string text_;
 };
 
 // An intent: an action, a type, data and extras. Its setters answer the intent itself, as in Java.
 class IntentObject final : public JavaStandInObject, public std::enable_shared_from_this<IntentObject> {
-public:
+  public:
     explicit IntentObject(std::string action = {}) : JavaStandInObject(AndroidStandIn::kIntentClass) {
         action_ = std::move(action);
         auto self = [this] { return JavaValue(shared_from_this()); };
@@ -84,11 +85,12 @@ public:
         return it == extras_.end() || it->second.type() != Type::Object ? nullptr : it->second.object();
     }
     std::string dataText() const {
-        auto uri = data_.type() == Type::Object ? std::dynamic_pointer_cast<UriObject>(data_.object()) : nullptr;
+        auto uri =
+            data_.type() == Type::Object ? std::dynamic_pointer_cast<UriObject>(data_.object()) : nullptr;
         return uri ? uri->text() : std::string();
     }
 
-private:
+  private:
     std::string action_;
     std::string type_;
     JavaValue data_;
@@ -107,7 +109,10 @@ struct AndroidStandIn::State {
     std::shared_ptr<JavaInstance> resources;
 
     State(const SandboxConfig& c, std::string package, SandboxThreads& t, LinkOpener& l)
-        : config(c), packageName(std::move(package)), threads(t), links(l),
+        : config(c),
+          packageName(std::move(package)),
+          threads(t),
+          links(l),
           notificationPermission(c.notificationPermission) {}
 
     void start(const std::shared_ptr<JavaInstance>& intentObject) {
@@ -124,7 +129,8 @@ struct AndroidStandIn::State {
         } else if (intent->action() == kActionView) {
             links.open(intent->dataText());
         } else {
-            throw JavaException("android.content.ActivityNotFoundException", "no activity for " + intent->action());
+            throw JavaException("android.content.ActivityNotFoundException",
+                                "no activity for " + intent->action());
         }
     }
 };
@@ -147,7 +153,8 @@ AndroidStandIn::AndroidStandIn(const SandboxConfig& config, std::string packageN
     });
     resources->define("getDimensionPixelSize", {Type::Int}, [withState](const JavaArgs& a) {
         if (a[0].intValue() != kNavigationBarHeightId)
-            throw JavaException("android.content.res.Resources$NotFoundException", std::to_string(a[0].intValue()));
+            throw JavaException("android.content.res.Resources$NotFoundException",
+                                std::to_string(a[0].intValue()));
         return JavaValue(withState()->config.navigationBarHeight);
     });
     state_->resources = resources;
@@ -157,7 +164,8 @@ AndroidStandIn::AndroidStandIn(const SandboxConfig& config, std::string packageN
         bool isActivity() const override { return true; }
     };
     auto activity = std::make_shared<Activity>();
-    activity->define("getResources", {}, [withState](const JavaArgs&) { return JavaValue(withState()->resources); });
+    activity->define("getResources", {},
+                     [withState](const JavaArgs&) { return JavaValue(withState()->resources); });
     activity->define("getPackageName", {},
                      [withState](const JavaArgs&) { return JavaValue(withState()->packageName); });
     activity->define("runOnUiThread", {Type::Object}, [withState](const JavaArgs& a) {
@@ -171,7 +179,8 @@ AndroidStandIn::AndroidStandIn(const SandboxConfig& config, std::string packageN
         return JavaValue();
     });
     activity->define("checkSelfPermission", {Type::Text}, [withState](const JavaArgs& a) {
-        bool granted = a[0].isNull() || a[0].text() != kNotificationPermission || withState()->notificationPermission;
+        bool granted =
+            a[0].isNull() || a[0].text() != kNotificationPermission || withState()->notificationPermission;
         return JavaValue(granted ? kPermissionGranted : kPermissionDenied);
     });
     // The request's dialog answers later, on the UI thread, as a user tapping "allow".
@@ -201,7 +210,9 @@ AndroidStandIn::AndroidStandIn(const SandboxConfig& config, std::string packageN
         JavaClassDefinition(kIntentClass)
             .constructor({}, [](const JavaArgs&) { return std::make_shared<IntentObject>(); })
             .constructor({Type::Text},
-                         [](const JavaArgs& a) { return std::make_shared<IntentObject>(a[0].isNull() ? "" : a[0].text()); })
+                         [](const JavaArgs& a) {
+                             return std::make_shared<IntentObject>(a[0].isNull() ? "" : a[0].text());
+                         })
             .staticField("ACTION_SEND", [] { return JavaValue(kActionSend); })
             .staticField("ACTION_VIEW", [] { return JavaValue(kActionView); })
             .staticField("EXTRA_SUBJECT", [] { return JavaValue(kExtraSubject); })
@@ -217,8 +228,12 @@ AndroidStandIn::AndroidStandIn(const SandboxConfig& config, std::string packageN
 
 AndroidStandIn::~AndroidStandIn() = default;
 
-void AndroidStandIn::setNotificationPermission(bool granted) { state_->notificationPermission = granted; }
+void AndroidStandIn::setNotificationPermission(bool granted) {
+    state_->notificationPermission = granted;
+}
 
-bool AndroidStandIn::notificationPermission() const { return state_->notificationPermission; }
+bool AndroidStandIn::notificationPermission() const {
+    return state_->notificationPermission;
+}
 
 }  // namespace muster

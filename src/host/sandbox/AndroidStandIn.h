@@ -16,7 +16,7 @@ class LinkOpener;
 class SandboxThreads;
 
 class AndroidStandIn {
-public:
+  public:
     // Java class names of the platform objects.
     static constexpr const char* kActivityClass = "com.muster.engine.MusterActivity";
     static constexpr const char* kResourcesClass = "android.content.res.Resources";
@@ -37,7 +37,7 @@ public:
     void setNotificationPermission(bool granted);
     bool notificationPermission() const;
 
-private:
+  private:
     struct State;
     std::shared_ptr<State> state_;
 };

@@ -22,7 +22,8 @@ void Image::emit(UiDrawList& out, const LayoutFrame& frame, float alpha, const U
     UiCommand c;
     c.rect = frame.rect;
     c.colour = finalColour(colour, alpha);
-    if (hasPicture()) {
+    // A radial fill needs the picture path of the renderer; a plain one draws as a blank texture.
+    if (hasPicture() || fillMethod == FillMethod::Radial360) {
         if (!loadTried_ && !sprite_.empty() && resources.loadTexture) {
             loadTried_ = true;
             texture_ = resources.loadTexture(sprite_);
@@ -44,9 +45,6 @@ void Image::emit(UiDrawList& out, const LayoutFrame& frame, float alpha, const U
     } else if (fillMethod == FillMethod::Vertical) {
         c.rect.y += c.rect.h * (1 - amount);
         c.rect.h *= amount;
-    } else if (fillMethod == FillMethod::Radial360) {
-        c.fill = fillMethod;
-        c.fillAmount = amount;
     }
     if (c.rect.w <= 0 || c.rect.h <= 0) return;
     c.cornerRadius = std::min(cornerRadius * unit, std::min(c.rect.w, c.rect.h) / 2);

@@ -3,7 +3,8 @@
 // radius, border, vertical gradient from `colour` at the top to `gradientBottom`), which is most
 // of this game's look; with a texture (an asset path or a renderer texture) it draws that,
 // tinted by `colour`. A fill crops it for bars and timers: horizontal fills grow from the left,
-// vertical ones from the bottom. Sizes are canvas units.
+// vertical ones from the bottom; a radial fill (a timer) always draws as a picture, blank
+// when none is set. Sizes are canvas units.
 
 #include <string>
 

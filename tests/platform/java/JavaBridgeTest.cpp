@@ -19,7 +19,7 @@ using Type = JavaValue::Type;
 // A small stand-in plug-in: a counter object built with (activity, String name), one static
 // utility method and a clock that is counted, not recorded.
 class JavaBridgeTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         JavaRegistry::reset();
         JavaCallLog::reset();
@@ -28,33 +28,38 @@ protected:
             bool isActivity() const override { return true; }
         };
         activity_ = std::make_shared<Activity>();
-        JavaRegistry::define(JavaClassDefinition(JavaPlayer::kClassName).staticField(JavaPlayer::kActivityField, [this] {
-            return JavaValue(activity_);
-        }));
+        JavaRegistry::define(
+            JavaClassDefinition(JavaPlayer::kClassName).staticField(JavaPlayer::kActivityField, [this] {
+                return JavaValue(activity_);
+            }));
         JavaRegistry::define(
             JavaClassDefinition("test.Counter")
-                .constructor({Type::Object, Type::Text},
-                             [](const JavaArgs& a) {
-                                 auto counter = std::make_shared<JavaStandInObject>("test.Counter");
-                                 auto total = std::make_shared<int64_t>(0);
-                                 std::string name = a[1].text();
-                                 counter->define("add", {Type::Int}, [total](const JavaArgs& x) {
-                                     *total += x[0].intValue();
-                                     return JavaValue();
-                                 });
-                                 counter->define("add", {Type::Long}, [total](const JavaArgs& x) {
-                                     *total += x[0].longValue();
-                                     return JavaValue();
-                                 });
-                                 counter->define("total", {}, [total](const JavaArgs&) { return JavaValue(*total); });
-                                 counter->define("name", {}, [name](const JavaArgs&) { return JavaValue(name); });
-                                 counter->define("nothing", {}, [](const JavaArgs&) { return JavaValue(); });
-                                 counter->define("isBig", {Type::Float},
-                                                 [total](const JavaArgs& x) { return JavaValue(*total > x[0].floatValue()); });
-                                 return counter;
-                             })
-                .staticMethod("twice", {Type::Int}, [](const JavaArgs& a) { return JavaValue(a[0].intValue() * 2); })
-                .staticMethod("now", {}, [](const JavaArgs&) { return JavaValue(int64_t{1'893'499'200'000}); })
+                .constructor(
+                    {Type::Object, Type::Text},
+                    [](const JavaArgs& a) {
+                        auto counter = std::make_shared<JavaStandInObject>("test.Counter");
+                        auto total = std::make_shared<int64_t>(0);
+                        std::string name = a[1].text();
+                        counter->define("add", {Type::Int}, [total](const JavaArgs& x) {
+                            *total += x[0].intValue();
+                            return JavaValue();
+                        });
+                        counter->define("add", {Type::Long}, [total](const JavaArgs& x) {
+                            *total += x[0].longValue();
+                            return JavaValue();
+                        });
+                        counter->define("total", {}, [total](const JavaArgs&) { return JavaValue(*total); });
+                        counter->define("name", {}, [name](const JavaArgs&) { return JavaValue(name); });
+                        counter->define("nothing", {}, [](const JavaArgs&) { return JavaValue(); });
+                        counter->define("isBig", {Type::Float}, [total](const JavaArgs& x) {
+                            return JavaValue(*total > x[0].floatValue());
+                        });
+                        return counter;
+                    })
+                .staticMethod("twice", {Type::Int},
+                              [](const JavaArgs& a) { return JavaValue(a[0].intValue() * 2); })
+                .staticMethod("now", {},
+                              [](const JavaArgs&) { return JavaValue(int64_t{1'893'499'200'000}); })
                 .staticField("LIMIT", [] { return JavaValue(int32_t{99}); })
                 .countedOnly("now"));
         listener_ = JavaCallLog::addListener([this](const JavaCallRecord& r) { records_.push_back(r); });
@@ -95,12 +100,17 @@ TEST_F(JavaBridgeTest, FailuresSurfaceAsJavaExceptionsNamingTheClassAndMember) {
     };
     const std::vector<Case> cases = {
         {"unknown class", [] { JavaObject("test.Missing"); }, kClassNotFound, "test.Missing"},
-        {"no such constructor", [] { JavaObject("test.Counter", {int32_t{1}}); }, kNoSuchMethod, "test.Counter.<init>(int)"},
+        {"no such constructor", [] { JavaObject("test.Counter", {int32_t{1}}); }, kNoSuchMethod,
+         "test.Counter.<init>(int)"},
         {"unknown method", [&] { counter.call("reset"); }, kNoSuchMethod, "test.Counter.reset()"},
-        {"wrong argument type", [&] { counter.call("add", {"7"}); }, kNoSuchMethod, "test.Counter.add(String)"},
-        {"wrong result type", [&] { (void)counter.call<bool>("total"); }, kNoSuchMethod, "total answers long, not boolean"},
-        {"unknown static", [] { JavaClass("test.Counter").callStatic("thrice", {int32_t{1}}); }, kNoSuchMethod, "thrice(int)"},
-        {"unknown field", [] { (void)JavaClass("test.Counter").getStatic<int32_t>("MAX"); }, kNoSuchField, "test.Counter.MAX"},
+        {"wrong argument type", [&] { counter.call("add", {"7"}); }, kNoSuchMethod,
+         "test.Counter.add(String)"},
+        {"wrong result type", [&] { (void)counter.call<bool>("total"); }, kNoSuchMethod,
+         "total answers long, not boolean"},
+        {"unknown static", [] { JavaClass("test.Counter").callStatic("thrice", {int32_t{1}}); },
+         kNoSuchMethod, "thrice(int)"},
+        {"unknown field", [] { (void)JavaClass("test.Counter").getStatic<int32_t>("MAX"); }, kNoSuchField,
+         "test.Counter.MAX"},
         {"null reference", [] { JavaObject().call("add", {int32_t{1}}); }, kNullPointer, "add"},
     };
     for (auto& c : cases) {
@@ -109,7 +119,8 @@ TEST_F(JavaBridgeTest, FailuresSurfaceAsJavaExceptionsNamingTheClassAndMember) {
             ADD_FAILURE() << c.what << ": no exception";
         } catch (const JavaException& e) {
             EXPECT_EQ(e.javaClass(), c.javaClass) << c.what;
-            EXPECT_NE(std::string(e.what()).find(c.mentions), std::string::npos) << c.what << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.mentions), std::string::npos)
+                << c.what << ": " << e.what();
         }
     }
 }
