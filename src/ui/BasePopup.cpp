@@ -229,14 +229,21 @@ void BasePopup::ForceHideAllCurrent(float& waitTime) {
     PopupManager* m = manager();
     if (!m) return;
     logLine("mysdk: Popup base ForceHideAllCurrent " + name());
+    // A popup shown again while its own hide clip plays is still on the stack: it stays there
+    // and is not hidden by its own show.
+    bool keepSelf = false;
     while (!m->popupStacks.empty()) {
         engine::Handle<BasePopup> popped = m->popupStacks.back();
         m->popupStacks.pop_back();
-        if (BasePopup* p = popped.get()) {
+        BasePopup* p = popped.get();
+        if (p == this) {
+            keepSelf = true;
+        } else if (p) {
             waitTime += p->GetAnimationClipDuration(p->hideAnimationClip);
             p->Hide();
         }
     }
+    if (keepSelf) m->popupStacks.emplace_back(this);
 }
 
 void BasePopup::MoveElementToTopStack(int order) {
