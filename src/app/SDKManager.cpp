@@ -60,7 +60,7 @@ StaticEvent<int>& SDKManager::CBFinishShowLanAge() { return perEngine<LaunchStat
 // ---- creation ----
 
 void SDKManager::awake() {
-    engine::Log::setQuiet(isDisableLog);
+    if (isDisableLog) engine::Log::setQuiet(true);  // the developer console stays hidden
     if (registered() && registered().get() != this) {
         engine::GameObject::destroy(&gameObject());
         return;
@@ -134,6 +134,7 @@ bool SDKManager::isDeviceTest() const { return std::string(kDeviceTestId).find(g
 // ---- first frame ----
 
 void SDKManager::start() {
+    if (registered().get() != this) return;  // a copy that is on its way out
     getDeviceId();
     firstAdGate();
 
