@@ -40,7 +40,9 @@ constexpr int kSecondChanceKindOffset = 20;
 // The build's test-device identifier.
 constexpr const char* kDeviceTestId = "5f0c2a9e-3b7d-4c1e-9a86-2d4b7e1f0c53";
 
-PlayerPrefsBase& prefs() { return PlayerPrefsBase::Instance(); }
+PlayerPrefsBase& prefs() {
+    return PlayerPrefsBase::Instance();
+}
 
 struct LaunchStatics {
     StaticEvent<int> finishShowLanAge;
@@ -53,9 +55,13 @@ engine::Handle<SDKManager>& SDKManager::registered() {
     return instance;
 }
 
-SDKManager* SDKManager::Instance() { return registered().get(); }
+SDKManager* SDKManager::Instance() {
+    return registered().get();
+}
 
-StaticEvent<int>& SDKManager::CBFinishShowLanAge() { return perEngine<LaunchStatics>().finishShowLanAge; }
+StaticEvent<int>& SDKManager::CBFinishShowLanAge() {
+    return perEngine<LaunchStatics>().finishShowLanAge;
+}
 
 // ---- creation ----
 
@@ -129,7 +135,9 @@ void SDKManager::onChangePlacement(const std::string& pl) {
     engine::Log::info("mysdk: sdkmanager onChangePlacement=" + pl);
 }
 
-bool SDKManager::isDeviceTest() const { return std::string(kDeviceTestId).find(getDeviceId()) != std::string::npos; }
+bool SDKManager::isDeviceTest() const {
+    return std::string(kDeviceTestId).find(getDeviceId()) != std::string::npos;
+}
 
 // ---- first frame ----
 
@@ -141,7 +149,8 @@ void SDKManager::start() {
     if (flagShowSplashLoading == 1) {
         engine::GameObject* holder = CanvasLoading ? CanvasLoading.get() : &gameObject();
         engine::GameObject* splashObject = engine::Engine::current().instantiate(kSplashResource, holder);
-        SplashLoadingCtr* splash = splashObject ? splashObject->getComponentInChildren<SplashLoadingCtr>(true) : nullptr;
+        SplashLoadingCtr* splash =
+            splashObject ? splashObject->getComponentInChildren<SplashLoadingCtr>(true) : nullptr;
         splashLoadingCtr = engine::Handle<SplashLoadingCtr>(splash);
         if (splash)
             splash->showLoading(float(prefs().getInt("time_splash_scr", kDefaultSplashSeconds)), false,
@@ -289,7 +298,9 @@ void SDKManager::showWaitCommon() {
     if (cover->children().size() > 1) cover->children()[1]->setActive(false);
 }
 
-void SDKManager::ShowCMPiOS() { GameHelper::showCMP(); }
+void SDKManager::ShowCMPiOS() {
+    GameHelper::showCMP();
+}
 
 // ---- first full-screen ad of the launch ----
 
@@ -313,17 +324,19 @@ void SDKManager::firstAdGate() {
 
 void SDKManager::checShowFirst() {
     int showFirstOpen = prefs().getInt("cf_show_first_open", 1);
-    engine::Log::info(fmt::format("mysdk: SdkManager checShowFirst onfn loading isfirst={}, counSessionGame={}",
-                                  showFirstOpen, counSessionGame));
+    engine::Log::info(
+        fmt::format("mysdk: SdkManager checShowFirst onfn loading isfirst={}, counSessionGame={}",
+                    showFirstOpen, counSessionGame));
     if (counSessionGame > 1 || (counSessionGame == 1 && showFirstOpen == 1)) doShowFirst(false, false);
     AdsHelper* ads = AdsHelper::Instance();
     if (ads && ads->currConfig.OpenAdIsShowFirstOpen != 2) isAllowShowFirstOpen = false;
 }
 
 bool SDKManager::doShowFirst(bool isSetAllowShowFirst, bool isAllow) {
-    engine::Log::info(fmt::format("mysdk: doShowFirst isSetAllowShowFirst={}, isAllow={}, isAdsShowFirsted={}",
-                                  isSetAllowShowFirst ? "True" : "False", isAllow ? "True" : "False",
-                                  isAdsShowFirsted ? "True" : "False"));
+    engine::Log::info(
+        fmt::format("mysdk: doShowFirst isSetAllowShowFirst={}, isAllow={}, isAdsShowFirsted={}",
+                    isSetAllowShowFirst ? "True" : "False", isAllow ? "True" : "False",
+                    isAdsShowFirsted ? "True" : "False"));
     const bool removed = AdsHelper::isRemoveAds(0);
     if (!isAdsShowFirsted || removed) {
         if (removed) isAllowShowFirstOpen = false;

@@ -24,7 +24,7 @@ namespace muster {
 class SplashLoadingCtr;
 
 class SDKManager : public engine::Component {
-public:
+  public:
     static constexpr int kVersionApp = 21;
 
     // ---- set by the scene ----
@@ -107,7 +107,7 @@ public:
     void awake() override;
     void start() override;
 
-private:
+  private:
     static engine::Handle<SDKManager>& registered();
     bool checkNewDay();
     void firstAdGate();

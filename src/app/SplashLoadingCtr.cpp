@@ -30,9 +30,15 @@ constexpr int kShortTimeLimit = 3;
 constexpr int kDebugSplashVNSeconds = 3;
 }  // namespace
 
-int SplashLoadingCtr::CFShowSplashVN() { return PlayerPrefsBase::Instance().getInt("cf_show_splash_vn", 0); }
-void SplashLoadingCtr::CFShowSplashVN(int value) { PlayerPrefsBase::Instance().setInt("cf_show_splash_vn", value); }
-int SplashLoadingCtr::CFDurationSplashVN() { return PlayerPrefsBase::Instance().getInt("cf_duration_splash_vn", 0); }
+int SplashLoadingCtr::CFShowSplashVN() {
+    return PlayerPrefsBase::Instance().getInt("cf_show_splash_vn", 0);
+}
+void SplashLoadingCtr::CFShowSplashVN(int value) {
+    PlayerPrefsBase::Instance().setInt("cf_show_splash_vn", value);
+}
+int SplashLoadingCtr::CFDurationSplashVN() {
+    return PlayerPrefsBase::Instance().getInt("cf_duration_splash_vn", 0);
+}
 void SplashLoadingCtr::CFDurationSplashVN(int value) {
     PlayerPrefsBase::Instance().setInt("cf_duration_splash_vn", value);
 }
@@ -98,9 +104,10 @@ void SplashLoadingCtr::update() {
     timeRun += delta * kTime;
 
     const float T = toTimeWait;
-    float fill = timeRun <= timestep1
-                     ? timeRun * kFirstLegFill / kFirstLegShare / T
-                     : (timeRun - timestep1) * (1 - kFirstLegFill) / (T * (1 - kFirstLegShare)) + kFirstLegFill;
+    float fill =
+        timeRun <= timestep1
+            ? timeRun * kFirstLegFill / kFirstLegShare / T
+            : (timeRun - timestep1) * (1 - kFirstLegFill) / (T * (1 - kFirstLegShare)) + kFirstLegFill;
     if (imgFill) imgFill->fillAmount = fill;
     int p = int(std::floor(fill * 100));
     p = std::min(p, asyncLoadNext ? kLoadingCapPercent : kFullPercent);

@@ -17,7 +17,7 @@
 namespace muster {
 
 class SplashLoadingCtr : public engine::Component {
-public:
+  public:
     static constexpr float kShortestSplash = 2;
 
     // ---- set by the resource ----
@@ -56,7 +56,7 @@ public:
 
     void update() override;
 
-private:
+  private:
     void setDuration(float seconds);
     void readDebugKeys();
     int percent_ = 0;

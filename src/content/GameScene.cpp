@@ -28,7 +28,8 @@ void buildGame(engine::Scene& scene) {
     Image& panel = kit::panel(screen, "Panel", kPanelSize);
     Text& title = kit::title(panel.gameObject(), "Title", "Muster", kTitleSize);
     kit::rectOf(title).setAnchoredPosition(Vec2(0, 220));
-    Text& line = kit::label(panel.gameObject(), "Message", "The game starts here", kit::kBodyFontSize, kLineSize);
+    Text& line =
+        kit::label(panel.gameObject(), "Message", "The game starts here", kit::kBodyFontSize, kLineSize);
     line.colour = kit::palette::darkText;
     line.outlineWidth = 0;
     kit::rectOf(line).setAnchoredPosition(Vec2(0, 20));
@@ -41,6 +42,8 @@ void buildGame(engine::Scene& scene) {
 }
 }  // namespace
 
-void registerGameScene(engine::Engine& engine) { engine.registerScene(kGameScene, "Game", buildGame); }
+void registerGameScene(engine::Engine& engine) {
+    engine.registerScene(kGameScene, "Game", buildGame);
+}
 
 }  // namespace muster::content

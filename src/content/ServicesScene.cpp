@@ -28,7 +28,9 @@ void buildServices(engine::Scene& scene) {
     SDKManager& sdk = GameObject::create("SDKManager", &root).addComponent<SDKManager>();
     GameObject::create("GameHelper", &root).addComponent<GameHelper>();
     GameObject::create("AdsHelper", &root).addComponent<AdsHelper>();
-    GameObject::create("AppsFlyerHelperScript", &root).addComponent<AppsFlyerHelperScript>().getConversionData = true;
+    GameObject::create("AppsFlyerHelperScript", &root)
+        .addComponent<AppsFlyerHelperScript>()
+        .getConversionData = true;
 
     GameObject& shell = kit::canvas("CanvasSdk", kShellCanvasOrder, &root);
     GameObject& cover = GameObject::create("PopupShowFirstAds", &shell);
@@ -47,6 +49,8 @@ void buildServices(engine::Scene& scene) {
 }
 }  // namespace
 
-void registerServicesScene(engine::Engine& engine) { engine.registerScene(kServicesScene, "Services", buildServices); }
+void registerServicesScene(engine::Engine& engine) {
+    engine.registerScene(kServicesScene, "Services", buildServices);
+}
 
 }  // namespace muster::content

@@ -5,7 +5,9 @@ namespace muster {
 namespace {
 constexpr int64_t kSecondsPerDay = 86'400;
 
-int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t floorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 struct Civil {
     int64_t year;
@@ -35,7 +37,9 @@ int64_t daysFromCivil(int64_t y, int m, int d) {
     return era * 146'097 + doe - 719'468;
 }
 
-int64_t dayNumber(int64_t seconds) { return floorDiv(seconds, kSecondsPerDay); }
+int64_t dayNumber(int64_t seconds) {
+    return floorDiv(seconds, kSecondsPerDay);
+}
 }  // namespace
 
 DateTime DateTime::fromUnixMillis(int64_t millis, DateTimeKind kind) {
@@ -62,16 +66,28 @@ DateTime DateTime::fromCivil(int year, int month, int day, int hour, int minute,
     return t;
 }
 
-int DateTime::year() const { return int(civilFromDays(dayNumber(seconds_)).year); }
-int DateTime::month() const { return civilFromDays(dayNumber(seconds_)).month; }
-int DateTime::day() const { return civilFromDays(dayNumber(seconds_)).day; }
+int DateTime::year() const {
+    return int(civilFromDays(dayNumber(seconds_)).year);
+}
+int DateTime::month() const {
+    return civilFromDays(dayNumber(seconds_)).month;
+}
+int DateTime::day() const {
+    return civilFromDays(dayNumber(seconds_)).day;
+}
 int DateTime::dayOfYear() const {
     const int64_t days = dayNumber(seconds_);
     return int(days - daysFromCivil(civilFromDays(days).year, 1, 1) + 1);
 }
-int DateTime::hour() const { return int((seconds_ - dayNumber(seconds_) * kSecondsPerDay) / 3600); }
-int DateTime::minute() const { return int((seconds_ - dayNumber(seconds_) * kSecondsPerDay) % 3600 / 60); }
-int DateTime::second() const { return int((seconds_ - dayNumber(seconds_) * kSecondsPerDay) % 60); }
+int DateTime::hour() const {
+    return int((seconds_ - dayNumber(seconds_) * kSecondsPerDay) / 3600);
+}
+int DateTime::minute() const {
+    return int((seconds_ - dayNumber(seconds_) * kSecondsPerDay) % 3600 / 60);
+}
+int DateTime::second() const {
+    return int((seconds_ - dayNumber(seconds_) * kSecondsPerDay) % 60);
+}
 
 // Milliseconds of whole seconds plus a 100 ns fraction, truncated toward zero.
 static int64_t truncatedMillis(int64_t seconds, int64_t ticks) {
@@ -81,7 +97,9 @@ static int64_t truncatedMillis(int64_t seconds, int64_t ticks) {
     return floorMillis < 0 && rest > 0 ? floorMillis + 1 : floorMillis;
 }
 
-int64_t DateTime::unixMillis() const { return truncatedMillis(seconds_, subTicks_); }
+int64_t DateTime::unixMillis() const {
+    return truncatedMillis(seconds_, subTicks_);
+}
 
 int64_t DateTime::millisSince(const DateTime& other) const {
     return truncatedMillis(seconds_ - other.seconds_, int64_t(subTicks_) - int64_t(other.subTicks_));

@@ -11,7 +11,7 @@ namespace muster {
 enum class DateTimeKind { Unspecified, Utc, Local };
 
 class DateTime {
-public:
+  public:
     static constexpr int64_t kTicksPerSecond = 10'000'000;
     static constexpr int64_t kTicksPerMillisecond = 10'000;
 
@@ -43,7 +43,7 @@ public:
 
     bool operator==(const DateTime& o) const { return seconds_ == o.seconds_ && subTicks_ == o.subTicks_; }
 
-private:
+  private:
     int64_t seconds_ = 0;
     int32_t subTicks_ = 0;
     DateTimeKind kind_ = DateTimeKind::Unspecified;

@@ -22,7 +22,9 @@ engine::Handle<GameHelper>& GameHelper::registered() {
     return instance;
 }
 
-GameHelper* GameHelper::Instance() { return registered().get(); }
+GameHelper* GameHelper::Instance() {
+    return registered().get();
+}
 
 void GameHelper::awake() {
     if (registered() && registered().get() != this) {
@@ -32,7 +34,9 @@ void GameHelper::awake() {
     registered() = engine::Handle<GameHelper>(this);
 }
 
-int64_t GameHelper::CurrentTimeMilisReal() { return engine::Engine::current().wallClock().localMillis(); }
+int64_t GameHelper::CurrentTimeMilisReal() {
+    return engine::Engine::current().wallClock().localMillis();
+}
 
 void GameHelper::setAllowShowOpenAd(bool isShowopen) {
     SdkUtil::logd(std::string("GameHelper setAllowShowOpenAd=") + (isShowopen ? "True" : "False"));
@@ -40,9 +44,15 @@ void GameHelper::setAllowShowOpenAd(bool isShowopen) {
     perEngine<OpenAdPermission>().pluginAllowed = isShowopen;
 }
 
-bool GameHelper::allowShowOpenAd() { return perEngine<OpenAdPermission>().pluginAllowed; }
-bool GameHelper::isAlowShowOpen() { return perEngine<OpenAdPermission>().isAlowShowOpen; }
-void GameHelper::isAlowShowOpen(bool value) { perEngine<OpenAdPermission>().isAlowShowOpen = value; }
+bool GameHelper::allowShowOpenAd() {
+    return perEngine<OpenAdPermission>().pluginAllowed;
+}
+bool GameHelper::isAlowShowOpen() {
+    return perEngine<OpenAdPermission>().isAlowShowOpen;
+}
+void GameHelper::isAlowShowOpen(bool value) {
+    perEngine<OpenAdPermission>().isAlowShowOpen = value;
+}
 
 bool GameHelper::showAppOpenAdFirst(int /*kind*/, bool /*isSecondChance*/) {
     // No app-open ad and no interstitial network is wired yet, so none is ever loaded.

@@ -12,7 +12,7 @@
 namespace muster {
 
 class GameHelper : public engine::Component {
-public:
+  public:
     static GameHelper* Instance();
 
     // Device local time: UTC milliseconds moved by the device's time zone.
@@ -34,7 +34,7 @@ public:
 
     void awake() override;
 
-private:
+  private:
     static engine::Handle<GameHelper>& registered();
 };
 

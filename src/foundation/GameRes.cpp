@@ -20,9 +20,15 @@ struct CommonLevelCache {
     int lvCommon = -1;
 };
 
-PlayerPrefsBase& prefs() { return PlayerPrefsBase::Instance(); }
-std::string levelKey(std::string_view name) { return std::string(kPrefix) + "lv_" + std::string(name); }
-std::string resKey(std::string_view name) { return std::string(kPrefix) + std::string(name); }
+PlayerPrefsBase& prefs() {
+    return PlayerPrefsBase::Instance();
+}
+std::string levelKey(std::string_view name) {
+    return std::string(kPrefix) + "lv_" + std::string(name);
+}
+std::string resKey(std::string_view name) {
+    return std::string(kPrefix) + std::string(name);
+}
 
 void storeCommon(int lv) {
     perEngine<CommonLevelCache>().lvCommon = lv;
@@ -30,9 +36,9 @@ void storeCommon(int lv) {
 }
 
 engine::Routine delayedChange(std::string name, int value, std::string desUpdate, bool isLog, float delayTime,
-                              GameRes::ResCallback cbAddRes, bool (*apply)(const std::string&, int,
-                                                                          const std::string&, bool,
-                                                                          const GameRes::ResCallback&)) {
+                              GameRes::ResCallback cbAddRes,
+                              bool (*apply)(const std::string&, int, const std::string&, bool,
+                                            const GameRes::ResCallback&)) {
     co_await engine::seconds(delayTime);  // game time: it stands still while the game is paused
     apply(name, value, desUpdate, isLog, cbAddRes);
 }
@@ -40,18 +46,24 @@ engine::Routine delayedChange(std::string name, int value, std::string desUpdate
 
 std::string GameRes::nameOf(Level_type type) {
     switch (type) {
-        case Level_type::Common: return "common";
-        case Level_type::Normal: return "normal";
-        case Level_type::Backward: return "backward";
+        case Level_type::Common:
+            return "common";
+        case Level_type::Normal:
+            return "normal";
+        case Level_type::Backward:
+            return "backward";
     }
     return "common";
 }
 
 std::string GameRes::nameOf(RES_type type) {
     switch (type) {
-        case RES_type::GOLD: return "gold";
-        case RES_type::CRYSTAL: return "crystal";
-        case RES_type::HEART: return "heart";
+        case RES_type::GOLD:
+            return "gold";
+        case RES_type::CRYSTAL:
+            return "crystal";
+        case RES_type::HEART:
+            return "heart";
     }
     return "gold";
 }
@@ -100,7 +112,9 @@ void GameRes::IncreaseLevel(std::string_view name) {
     prefs().setInt(key, prefs().getInt(key, kFirstLevel) + 1);
 }
 
-int GameRes::getRes(RES_type type, int defaultva) { return getRes(nameOf(type), defaultva); }
+int GameRes::getRes(RES_type type, int defaultva) {
+    return getRes(nameOf(type), defaultva);
+}
 
 int GameRes::getRes(std::string_view name, int defaultva) {
     const std::string key = resKey(name);
@@ -111,7 +125,9 @@ int GameRes::getRes(std::string_view name, int defaultva) {
     return defaultva;
 }
 
-bool GameRes::isAddRes(RES_type type, int value) { return isAddRes(nameOf(type), value); }
+bool GameRes::isAddRes(RES_type type, int value) {
+    return isAddRes(nameOf(type), value);
+}
 
 bool GameRes::isAddRes(std::string_view name, int value) {
     return int64_t(getRes(name, 0)) >= -int64_t(value);
@@ -144,8 +160,8 @@ bool GameRes::AddRes(RES_type type, int value, std::string_view desUpdate, bool 
     return AddRes(nameOf(type), value, desUpdate, isLog, delayTime, std::move(cbAddRes));
 }
 
-bool GameRes::AddRes(std::string_view name, int value, std::string_view desUpdate, bool isLog, float delayTime,
-                     ResCallback cbAddRes) {
+bool GameRes::AddRes(std::string_view name, int value, std::string_view desUpdate, bool isLog,
+                     float delayTime, ResCallback cbAddRes) {
     if (delayTime > 0) {
         // The answer is the one the balance gives now; the change itself is made, and checked
         // again, when the wait ends.

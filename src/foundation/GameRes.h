@@ -16,7 +16,7 @@ enum class Level_type { Common = 0, Normal = 1, Backward = 2 };
 enum class RES_type { GOLD = 0, CRYSTAL = 1, HEART = 2 };
 
 class GameRes {
-public:
+  public:
     GameRes() = delete;
 
     // A balance read with this default, or a stored value equal to it, counts as unset.
@@ -44,8 +44,8 @@ public:
     // says whether the change is covered by the balance at the moment of the call.
     static bool AddRes(RES_type type, int value, std::string_view desUpdate, bool isLog, float delayTime,
                        ResCallback cbAddRes);
-    static bool AddRes(std::string_view name, int value, std::string_view desUpdate, bool isLog, float delayTime,
-                       ResCallback cbAddRes);
+    static bool AddRes(std::string_view name, int value, std::string_view desUpdate, bool isLog,
+                       float delayTime, ResCallback cbAddRes);
 
     // Moves the level counter of older builds to the normal level when that is behind.
     static void transLevelOld2New();
@@ -60,7 +60,7 @@ public:
     static std::string nameOf(Level_type type);
     static std::string nameOf(RES_type type);
 
-private:
+  private:
     static bool applyChange(const std::string& name, int value, const std::string& desUpdate, bool isLog,
                             const ResCallback& cbAddRes);
 };

@@ -24,7 +24,7 @@ enum class LevelPassStatus {
 };
 
 class LogEventApi {
-public:
+  public:
     LogEventApi() = delete;
 
     static void logLogin();

@@ -23,18 +23,26 @@ engine::Settings& PlayerPrefsBase::store() const {
     return *engine::Settings::install(e, std::make_unique<engine::MemorySettingsBackend>());
 }
 
-int PlayerPrefsBase::getInt(std::string_view key, int defaultValue) const { return store().getInt(key, defaultValue); }
-void PlayerPrefsBase::setInt(std::string_view key, int value) const { store().setInt(key, value); }
+int PlayerPrefsBase::getInt(std::string_view key, int defaultValue) const {
+    return store().getInt(key, defaultValue);
+}
+void PlayerPrefsBase::setInt(std::string_view key, int value) const {
+    store().setInt(key, value);
+}
 float PlayerPrefsBase::getFloat(std::string_view key, float defaultValue) const {
     return store().getFloat(key, defaultValue);
 }
-void PlayerPrefsBase::setFloat(std::string_view key, float value) const { store().setFloat(key, value); }
+void PlayerPrefsBase::setFloat(std::string_view key, float value) const {
+    store().setFloat(key, value);
+}
 std::string PlayerPrefsBase::getString(std::string_view key, std::string_view defaultValue) const {
     return store().getString(key, std::string(defaultValue));
 }
 void PlayerPrefsBase::setString(std::string_view key, std::string_view value) const {
     store().setString(key, std::string(value));
 }
-bool PlayerPrefsBase::HasKey(std::string_view key) const { return store().hasKey(key); }
+bool PlayerPrefsBase::HasKey(std::string_view key) const {
+    return store().hasKey(key);
+}
 
 }  // namespace muster

@@ -14,7 +14,7 @@ class Settings;
 namespace muster {
 
 class PlayerPrefsBase {
-public:
+  public:
     static PlayerPrefsBase& Instance();
 
     int getInt(std::string_view key, int defaultValue) const;
@@ -27,7 +27,7 @@ public:
     // The key unchanged.
     std::string getKey(std::string_view key) const { return std::string(key); }
 
-private:
+  private:
     PlayerPrefsBase() = default;
     engine::Settings& store() const;
 };

@@ -8,7 +8,7 @@
 namespace muster {
 
 class PlayerPrefsUtil {
-public:
+  public:
     PlayerPrefsUtil() = delete;
 
     static std::string Yesterday();

@@ -13,8 +13,12 @@ RoutineHost& RoutineHost::instance() {
     return *host;
 }
 
-void RoutineHost::awake() { engine::Engine::current().dontDestroyOnLoad(gameObject()); }
+void RoutineHost::awake() {
+    engine::Engine::current().dontDestroyOnLoad(gameObject());
+}
 
-void RoutineHost::run(engine::Routine routine) { instance().startRoutine(std::move(routine)); }
+void RoutineHost::run(engine::Routine routine) {
+    instance().startRoutine(std::move(routine));
+}
 
 }  // namespace muster

@@ -9,7 +9,7 @@
 namespace muster {
 
 class RoutineHost : public engine::Component {
-public:
+  public:
     // Runs the routine on the host; it runs at once up to its first wait.
     static void run(engine::Routine routine);
     static RoutineHost& instance();

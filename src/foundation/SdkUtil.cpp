@@ -39,7 +39,9 @@ struct OriginScreen {
     int32_t height = -1;
 };
 
-const engine::Screen& screenOf() { return engine::Screen::of(engine::Engine::current()); }
+const engine::Screen& screenOf() {
+    return engine::Screen::of(engine::Engine::current());
+}
 
 DateTime stampToDate(int64_t value) {
     return value > kMillisecondStampFloor ? DateTime::fromUnixMillis(value, DateTimeKind::Utc)
@@ -64,11 +66,17 @@ std::string groupedSigned(int64_t value, char separator) {
 }
 }  // namespace
 
-int64_t SdkUtil::CurrentTimeMilis() { return engine::Engine::current().wallClock().utcMillis(); }
+int64_t SdkUtil::CurrentTimeMilis() {
+    return engine::Engine::current().wallClock().utcMillis();
+}
 
-int64_t SdkUtil::toTimestamp(const DateTime& time) { return time.unixMillis(); }
+int64_t SdkUtil::toTimestamp(const DateTime& time) {
+    return time.unixMillis();
+}
 
-DateTime SdkUtil::timeStamp2DateTime(int64_t value) { return stampToDate(value); }
+DateTime SdkUtil::timeStamp2DateTime(int64_t value) {
+    return stampToDate(value);
+}
 
 int32_t SdkUtil::SubDay(int64_t from, int64_t to) {
     DateTime a = stampToDate(from);
@@ -88,9 +96,13 @@ std::string SdkUtil::convertMoneyToString(int64_t money) {
     return std::to_string(money / kBillion) + "B";
 }
 
-std::string SdkUtil::converMoney(int64_t money) { return groupedSigned(money, '.'); }
+std::string SdkUtil::converMoney(int64_t money) {
+    return groupedSigned(money, '.');
+}
 
-std::string SdkUtil::formatNumber(int32_t value) { return groupedSigned(value, '.'); }
+std::string SdkUtil::formatNumber(int32_t value) {
+    return groupedSigned(value, '.');
+}
 
 std::string SdkUtil::converMoneyK(int32_t value) {
     if (value < kThousand) return groupedSigned(value, '.');
@@ -158,7 +170,9 @@ void SdkUtil::setScreenResolution(int32_t percent) {
     engine::Device::current().setResolution(percent * width / 100, percent * height / 100);
 }
 
-bool SdkUtil::isDevicesStrong() { return engine::Device::current().systemMemoryMb >= kStrongDeviceMemoryMb; }
+bool SdkUtil::isDevicesStrong() {
+    return engine::Device::current().systemMemoryMb >= kStrongDeviceMemoryMb;
+}
 
 int32_t SdkUtil::getAndroidBuildVersion() {
     try {

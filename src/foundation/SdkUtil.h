@@ -15,7 +15,7 @@
 namespace muster {
 
 class SdkUtil {
-public:
+  public:
     SdkUtil() = delete;
 
     // ---- clocks and dates ----
@@ -25,7 +25,9 @@ public:
     static int64_t toTimestamp(const DateTime& time);
     // Values above 1,000,000,000,000 are milliseconds, the others seconds; marked UTC.
     static DateTime timeStamp2DateTime(int64_t value);
-    static std::chrono::milliseconds MillisecondToTimeSpan(int64_t millis) { return std::chrono::milliseconds(millis); }
+    static std::chrono::milliseconds MillisecondToTimeSpan(int64_t millis) {
+        return std::chrono::milliseconds(millis);
+    }
     // Days from `to` to `from`, counting every year as 365 days (see SdkUtil.cpp).
     static int32_t SubDay(int64_t from, int64_t to);
     // Whole days from `to` to `from`, truncated toward zero.

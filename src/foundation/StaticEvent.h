@@ -13,7 +13,7 @@ namespace muster {
 
 template <class... Args>
 class StaticEvent {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     int subscribe(Handler handler) {
@@ -44,7 +44,7 @@ public:
             if (stillSubscribed(id) && handler) handler(args...);
     }
 
-private:
+  private:
     bool stillSubscribed(int id) const {
         std::lock_guard lock(mutex_);
         return std::any_of(handlers_.begin(), handlers_.end(), [id](const auto& h) { return h.first == id; });

@@ -6,7 +6,8 @@
 namespace muster {
 
 void GameManager::start() {
-    subscription_ = SDKManager::CBFinishShowLanAge().subscribe([this](int flag) { OnFinishShowLanAge(flag); });
+    subscription_ =
+        SDKManager::CBFinishShowLanAge().subscribe([this](int flag) { OnFinishShowLanAge(flag); });
 }
 
 void GameManager::onDestroy() {

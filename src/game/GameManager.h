@@ -10,7 +10,7 @@
 namespace muster {
 
 class GameManager : public Singleton<GameManager> {
-public:
+  public:
     // The screen shown when the game starts (set by the scene).
     engine::Handle<engine::GameObject> startScreen;
     // Whether the hand-over has reached the game.
@@ -19,7 +19,7 @@ public:
     void start() override;
     void onDestroy() override;
 
-private:
+  private:
     void OnFinishShowLanAge(int flag);
     int subscription_ = 0;
     bool started_ = false;

@@ -36,7 +36,9 @@ Helper::Counter::Counter(float duration, std::function<void()> complete)
     if (complete) onComplete_.push_back(std::move(complete));
 }
 
-void Helper::Counter::addOnComplete(std::function<void()> handler) { onComplete_.push_back(std::move(handler)); }
+void Helper::Counter::addOnComplete(std::function<void()> handler) {
+    onComplete_.push_back(std::move(handler));
+}
 
 void Helper::Counter::UpdateCounter(float delta) {
     if (pause_ || timer_ <= 0) return;
@@ -68,7 +70,9 @@ void Helper::Delay(float duration, std::function<void()> callBack) {
     StartRoutine(delayRoutine(duration, std::move(callBack)));
 }
 
-void Helper::StartRoutine(engine::Routine routine) { Object().startRoutine(std::move(routine)); }
+void Helper::StartRoutine(engine::Routine routine) {
+    Object().startRoutine(std::move(routine));
+}
 
 Helper::CounterRef Helper::CreateCounter(float duration, std::function<void()> complete) {
     auto counter = std::make_shared<Counter>(duration, std::move(complete));
@@ -80,7 +84,9 @@ Helper::CounterRef Helper::CreateCounter(float duration, std::function<void()> c
     return counter;
 }
 
-void Helper::RemoveCounter(const CounterRef& counter) { RemoveCounter(counter.get()); }
+void Helper::RemoveCounter(const CounterRef& counter) {
+    RemoveCounter(counter.get());
+}
 
 void Helper::RemoveCounter(Counter* counter) {
     if (!counter || !counter->listed_) return;
@@ -95,8 +101,12 @@ void Helper::UpdateLogic(float delta) {
         if (counter->listed_) counter->UpdateCounter(delta);
 }
 
-size_t Helper::counterCount() { return perEngine<HelperState>().counters.size(); }
+size_t Helper::counterCount() {
+    return perEngine<HelperState>().counters.size();
+}
 
-std::string Helper::ConvertMoneyToString(int64_t money) { return SdkUtil::convertMoneyToString(money); }
+std::string Helper::ConvertMoneyToString(int64_t money) {
+    return SdkUtil::convertMoneyToString(money);
+}
 
 }  // namespace muster

@@ -17,12 +17,12 @@ namespace muster {
 class ImmortalObject;
 
 class Helper {
-public:
+  public:
     Helper() = delete;
 
     // A countdown in seconds of game time that fires its completion once.
     class Counter {
-    public:
+      public:
         Counter(float duration, std::function<void()> complete);
         float Timer() const { return timer_; }
         void Timer(float seconds) { timer_ = seconds; }
@@ -34,7 +34,7 @@ public:
         // Stops it without firing.
         void Cancel();
 
-    private:
+      private:
         friend class Helper;
         float timer_;
         bool pause_ = false;

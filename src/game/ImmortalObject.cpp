@@ -11,7 +11,9 @@ engine::Handle<ImmortalObject>& ImmortalObject::registered() {
     return instance;
 }
 
-ImmortalObject* ImmortalObject::Instance() { return registered().get(); }
+ImmortalObject* ImmortalObject::Instance() {
+    return registered().get();
+}
 
 void ImmortalObject::awake() {
     registered() = engine::Handle<ImmortalObject>(this);

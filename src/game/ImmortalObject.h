@@ -11,7 +11,7 @@
 namespace muster {
 
 class ImmortalObject : public engine::Component {
-public:
+  public:
     static ImmortalObject* Instance();
 
     // Raised every frame with the frame's game-time step in seconds.
@@ -20,7 +20,7 @@ public:
     void awake() override;
     void update() override;
 
-private:
+  private:
     static engine::Handle<ImmortalObject>& registered();
 };
 

@@ -13,7 +13,7 @@ namespace muster {
 
 template <class T>
 class Singleton : public engine::Component {
-public:
+  public:
     static T* Instance() {
         if (T* live = registered().get()) return live;
         if (engine::Engine* e = engine::Engine::currentOrNull())
@@ -30,7 +30,7 @@ public:
         if (registered().rawPointer() == static_cast<T*>(this)) registered().reset();
     }
 
-private:
+  private:
     static engine::Handle<T>& registered() {
         static engine::Handle<T> instance;
         return instance;

@@ -15,10 +15,14 @@ namespace {
 // A show's completion waits this much past its clip, so the clip's last frame is drawn.
 constexpr float kShowFinishMargin = 0.1f;
 
-void logLine(const std::string& text) { engine::Log::info(text); }
+void logLine(const std::string& text) {
+    engine::Log::info(text);
+}
 }  // namespace
 
-PopupManager* BasePopup::manager() const { return refStacks.get(); }
+PopupManager* BasePopup::manager() const {
+    return refStacks.get();
+}
 
 void BasePopup::lookUpReferences() {
     popAnimation = engine::Handle<UiAnimation>(getComponent<UiAnimation>());
@@ -43,10 +47,18 @@ void BasePopup::callOnCreate() {
     onCreatePopup();
 }
 
-void BasePopup::onCreatePopup() { logLine("mysdk: Popup base onCreatePopup of " + name()); }
-void BasePopup::onShowPopup() { logLine("mysdk: Popup base onShowPopup of " + name()); }
-void BasePopup::onHidePopup() { logLine("mysdk: Popup base onHidePopup of " + name()); }
-void BasePopup::onDestroyPopup() { logLine("mysdk: Popup base onDestroyPopup of " + name()); }
+void BasePopup::onCreatePopup() {
+    logLine("mysdk: Popup base onCreatePopup of " + name());
+}
+void BasePopup::onShowPopup() {
+    logLine("mysdk: Popup base onShowPopup of " + name());
+}
+void BasePopup::onHidePopup() {
+    logLine("mysdk: Popup base onHidePopup of " + name());
+}
+void BasePopup::onDestroyPopup() {
+    logLine("mysdk: Popup base onDestroyPopup of " + name());
+}
 
 bool BasePopup::onStack() const {
     PopupManager* m = manager();
@@ -57,7 +69,8 @@ bool BasePopup::onStack() const {
 
 void BasePopup::checkListCache() {
     if (PopupManager* m = manager())
-        std::erase_if(m->cachePopup, [this](const engine::Handle<BasePopup>& p) { return p.rawPointer() == this; });
+        std::erase_if(m->cachePopup,
+                      [this](const engine::Handle<BasePopup>& p) { return p.rawPointer() == this; });
 }
 
 void BasePopup::ChangeSortOrder(int newSortOrder) {
@@ -159,7 +172,9 @@ void BasePopup::OnShowFinish() {
     }
 }
 
-void BasePopup::OnCloseClick() { Hide(); }
+void BasePopup::OnCloseClick() {
+    Hide();
+}
 
 void BasePopup::Hide(Callback hideCompletedCallback, bool /*isRenderCamera*/) {
     logLine("mysdk: Popup base hide " + name());

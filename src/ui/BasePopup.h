@@ -18,7 +18,7 @@ namespace muster {
 class PopupManager;
 
 class BasePopup : public engine::Component {
-public:
+  public:
     using Callback = std::function<void()>;
 
     engine::Handle<UiAnimation> popAnimation;
@@ -44,7 +44,7 @@ public:
     // The creation step; a subclass that replaces it calls this one.
     void awake() override;
 
-protected:
+  protected:
     virtual void onCreatePopup();
     virtual void onShowPopup();
     virtual void onHidePopup();
@@ -52,7 +52,7 @@ protected:
     // The creation step of SingletonPopup, which only records the instance.
     bool skipBaseCreation_ = false;
 
-private:
+  private:
     friend class PopupManager;
     void lookUpReferences();
     void Reshow();

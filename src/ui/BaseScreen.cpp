@@ -16,8 +16,12 @@ constexpr float kFlowCheckDelay = 0.5f;
 // Creation, enable and first-frame steps each count once.
 constexpr int kLifecycleSteps = 3;
 
-void logLine(const std::string& text) { engine::Log::info(text); }
-const char* flag(bool value) { return value ? "True" : "False"; }
+void logLine(const std::string& text) {
+    engine::Log::info(text);
+}
+const char* flag(bool value) {
+    return value ? "True" : "False";
+}
 }  // namespace
 
 ScreenManager* BaseScreen::manager() const {
@@ -25,12 +29,24 @@ ScreenManager* BaseScreen::manager() const {
     return ScreenManager::CheckInstance();
 }
 
-void BaseScreen::onCreateScreen() { logLine("mysdk: Screen base onCreateScreen of " + name()); }
-void BaseScreen::onShowScreen() { logLine("mysdk: Screen base onShowScreen of " + name()); }
-void BaseScreen::onHideScreen() { logLine("mysdk: Screen base onHideScreen of " + name()); }
-void BaseScreen::onDestroyScreen() { logLine("mysdk: Screen base onDestroyScreen of " + name()); }
-void BaseScreen::onEnableControl() { logLine("mysdk: Screen base onEnableControl of " + name()); }
-void BaseScreen::onDisableControl() { logLine("mysdk: Screen base onDisableControl of " + name()); }
+void BaseScreen::onCreateScreen() {
+    logLine("mysdk: Screen base onCreateScreen of " + name());
+}
+void BaseScreen::onShowScreen() {
+    logLine("mysdk: Screen base onShowScreen of " + name());
+}
+void BaseScreen::onHideScreen() {
+    logLine("mysdk: Screen base onHideScreen of " + name());
+}
+void BaseScreen::onDestroyScreen() {
+    logLine("mysdk: Screen base onDestroyScreen of " + name());
+}
+void BaseScreen::onEnableControl() {
+    logLine("mysdk: Screen base onEnableControl of " + name());
+}
+void BaseScreen::onDisableControl() {
+    logLine("mysdk: Screen base onDisableControl of " + name());
+}
 
 void BaseScreen::callOnCreate() {
     if (isCallOncreate) return;
@@ -76,7 +92,9 @@ void BaseScreen::start() {
     if (!isCallShow) Show(false, {}, {});
 }
 
-void BaseScreen::onDisable() { screenStatusInLifecycle = ScreenStatus::Background; }
+void BaseScreen::onDisable() {
+    screenStatusInLifecycle = ScreenStatus::Background;
+}
 
 bool BaseScreen::onStack() const {
     ScreenManager* m = manager();
@@ -86,7 +104,8 @@ bool BaseScreen::onStack() const {
 
 void BaseScreen::checkListCache() {
     if (ScreenManager* m = manager())
-        std::erase_if(m->cacheScreen, [this](const engine::Handle<BaseScreen>& s) { return s.rawPointer() == this; });
+        std::erase_if(m->cacheScreen,
+                      [this](const engine::Handle<BaseScreen>& s) { return s.rawPointer() == this; });
 }
 
 void BaseScreen::ChangeSortOrder(int newSortOrder) {
@@ -244,8 +263,9 @@ void BaseScreen::Destroy() {
     ScreenManager* m = manager();
     if (m) {
         auto& stack = m->screenStacks;
-        auto it = std::find_if(stack.begin(), stack.end(),
-                               [this](const engine::Handle<BaseScreen>& s) { return s.rawPointer() == this; });
+        auto it = std::find_if(stack.begin(), stack.end(), [this](const engine::Handle<BaseScreen>& s) {
+            return s.rawPointer() == this;
+        });
         if (it != stack.end()) stack.erase(it);
         if (m->currentScreen.get() == this && !stack.empty()) {
             m->currentScreen.reset();
@@ -255,8 +275,9 @@ void BaseScreen::Destroy() {
     if (isCache) {
         gameObject().setActive(false);
         if (m) {
-            bool listed = std::any_of(m->cacheScreen.begin(), m->cacheScreen.end(),
-                                      [this](const engine::Handle<BaseScreen>& s) { return s.get() == this; });
+            bool listed =
+                std::any_of(m->cacheScreen.begin(), m->cacheScreen.end(),
+                            [this](const engine::Handle<BaseScreen>& s) { return s.get() == this; });
             if (listed)
                 logLine("mysdk: Screen base Destroy " + name() + ", cache follow err");
             else

@@ -18,7 +18,7 @@ class ScreenManager;
 enum class ScreenStatus { Foreground = 0, Background = 1, Destroy = 2 };
 
 class BaseScreen : public engine::Component {
-public:
+  public:
     using Callback = std::function<void()>;
 
     engine::Handle<UiAnimation> screenanimation;
@@ -54,13 +54,13 @@ public:
     virtual void onEnableControl();
     virtual void onDisableControl();
 
-protected:
+  protected:
     virtual void onCreateScreen();
     virtual void onShowScreen();
     virtual void onHideScreen();
     virtual void onDestroyScreen();
 
-private:
+  private:
     friend class ScreenManager;
     void pushCurrScreenToBg();
     void AnimateShow(bool isAni);

@@ -9,7 +9,9 @@ engine::Handle<PopupManager>& PopupManager::registered() {
     return instance;
 }
 
-PopupManager* PopupManager::CheckInstance() { return registered().get(); }
+PopupManager* PopupManager::CheckInstance() {
+    return registered().get();
+}
 
 PopupManager* PopupManager::Instance() {
     if (PopupManager* live = registered().get()) return live;
@@ -85,7 +87,9 @@ void PopupManager::SetSortingOrder(int order) {
     if (canvas) canvas->sortingOrder = order;
 }
 
-void PopupManager::ResetOrder() { SetSortingOrder(defaultSortingOrder); }
+void PopupManager::ResetOrder() {
+    SetSortingOrder(defaultSortingOrder);
+}
 
 void PopupManager::ActiveCamera() {
     if (PopupManager* m = CheckInstance()) m->cameraActive = true;

@@ -21,7 +21,7 @@
 namespace muster {
 
 class PopupManager : public engine::Component {
-public:
+  public:
     // ---- set by the resource ----
     engine::Handle<engine::Canvas> canvas;
     engine::Handle<engine::GameObject> parent;
@@ -46,8 +46,8 @@ public:
     static PopupManager* CheckInstance();
 
     template <class T>
-    T* showPopup(BasePopup::Callback showCompleted = {}, BasePopup::Callback hideCompleted = {}, bool overlay = false,
-                 bool isRenderCamera = false) {
+    T* showPopup(BasePopup::Callback showCompleted = {}, BasePopup::Callback hideCompleted = {},
+                 bool overlay = false, bool isRenderCamera = false) {
         for (auto it = popupStacks.rbegin(); it != popupStacks.rend(); ++it)
             if (T* found = dynamic_cast<T*>(it->get())) {
                 found->Show(std::move(showCompleted), std::move(hideCompleted), overlay, isRenderCamera);
@@ -135,7 +135,7 @@ public:
     BasePopup* top() const;
     void awake() override;
 
-private:
+  private:
     template <class T>
     T* instantiateUnderParent(const std::string& path) {
         engine::GameObject* made = engine::Engine::current().instantiate(path, parentObject());

@@ -9,7 +9,9 @@ engine::Handle<ScreenManager>& ScreenManager::registered() {
     return instance;
 }
 
-ScreenManager* ScreenManager::CheckInstance() { return registered().get(); }
+ScreenManager* ScreenManager::CheckInstance() {
+    return registered().get();
+}
 
 ScreenManager* ScreenManager::Instance() {
     if (ScreenManager* live = registered().get()) return live;
@@ -53,7 +55,9 @@ void ScreenManager::SetSortingOrder(int order) {
     if (canvas) canvas->sortingOrder = order;
 }
 
-void ScreenManager::ResetOrder() { SetSortingOrder(defaultSortingOrder); }
+void ScreenManager::ResetOrder() {
+    SetSortingOrder(defaultSortingOrder);
+}
 
 void ScreenManager::showPopup() {
     if (BaseScreen* current = currentScreen.get()) current->onDisableControl();

@@ -18,7 +18,7 @@
 namespace muster {
 
 class ScreenManager : public engine::Component {
-public:
+  public:
     engine::Handle<engine::Canvas> canvas;
     engine::Handle<engine::GameObject> parent;
     engine::Handle<BaseScreen> currentScreen;
@@ -77,7 +77,7 @@ public:
     BaseScreen* top() const;
     void awake() override;
 
-private:
+  private:
     template <class T>
     T* instantiateUnderParent(const std::string& path) {
         engine::GameObject* made = engine::Engine::current().instantiate(path, parentObject());

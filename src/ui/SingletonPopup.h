@@ -9,14 +9,14 @@ namespace muster {
 
 template <class T>
 class SingletonPopup : public BasePopup {
-public:
+  public:
     SingletonPopup() { skipBaseCreation_ = true; }
     // The last created instance; never creates one.
     static T* Instance() { return instanceRef().get(); }
 
     void awake() override { instanceRef() = engine::Handle<T>(static_cast<T*>(this)); }
 
-private:
+  private:
     static engine::Handle<T>& instanceRef() {
         static engine::Handle<T> instance;
         return instance;

@@ -10,7 +10,7 @@ namespace muster {
 
 template <class T>
 class SingletonScreen : public BaseScreen {
-public:
+  public:
     static T* Instance() {
         if (T* live = instanceRef().get()) return live;
         ScreenManager* manager = ScreenManager::Instance();
@@ -28,7 +28,7 @@ public:
         return found;
     }
 
-private:
+  private:
     static engine::Handle<T>& instanceRef() {
         static engine::Handle<T> instance;
         return instance;

@@ -12,7 +12,9 @@ namespace {
 // A popping panel starts (or ends) at this fraction of its size.
 constexpr float kPopScale = 0.85f;
 
-float easeOutQuad(float t) { return 1 - (1 - t) * (1 - t); }
+float easeOutQuad(float t) {
+    return 1 - (1 - t) * (1 - t);
+}
 }  // namespace
 
 const UiClip* UiAnimation::clip(const std::string& name) const {

@@ -20,7 +20,7 @@ struct UiClip {
 };
 
 class UiAnimation : public engine::Component {
-public:
+  public:
     void addClip(const UiClip& clip) { clips_[clip.name] = clip; }
     // The clip registered under the name, if any.
     const UiClip* clip(const std::string& name) const;
@@ -30,7 +30,7 @@ public:
 
     void update() override;
 
-private:
+  private:
     void apply(float progress);
     std::map<std::string, UiClip> clips_;
     std::optional<UiClip> playing_;

@@ -13,7 +13,7 @@ using namespace muster;
 namespace {
 
 class AdsProcessCBTest : public apptest::AppFixture {
-protected:
+  protected:
     void SetUp() override {
         AppFixture::SetUp();
         launch();

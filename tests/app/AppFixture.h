@@ -24,18 +24,19 @@ namespace apptest {
 constexpr int64_t kStartUtcMillis = 1'893'499'200'000;
 
 class AppFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Log::setQuiet(true);
-        sinkId_ = engine::Log::addSink({.line =
-                                            [this](engine::LogLevel level, std::string_view text) {
-                                                if (level == engine::LogLevel::Error) errors.emplace_back(text);
-                                                lines.emplace_back(text);
-                                            },
-                                        .exception =
-                                            [this](std::string_view step, std::string_view text) {
-                                                exceptions.push_back(std::string(step) + ": " + std::string(text));
-                                            }});
+        sinkId_ =
+            engine::Log::addSink({.line =
+                                      [this](engine::LogLevel level, std::string_view text) {
+                                          if (level == engine::LogLevel::Error) errors.emplace_back(text);
+                                          lines.emplace_back(text);
+                                      },
+                                  .exception =
+                                      [this](std::string_view step, std::string_view text) {
+                                          exceptions.push_back(std::string(step) + ": " + std::string(text));
+                                      }});
     }
     void TearDown() override {
         quit();
@@ -43,8 +44,8 @@ protected:
     }
 
     // Starts an engine whose store holds `stored` (the values a previous run left).
-    engine::Engine& launch(std::map<std::string, engine::SettingValue> stored = {}, int64_t utcMillis = kStartUtcMillis,
-                           int offsetMinutes = 0) {
+    engine::Engine& launch(std::map<std::string, engine::SettingValue> stored = {},
+                           int64_t utcMillis = kStartUtcMillis, int offsetMinutes = 0) {
         quit();
         clock = std::make_shared<engine::ManualWallClock>(utcMillis, offsetMinutes);
         app = std::make_unique<engine::Engine>(engine::Engine::Options{.wallClock = clock, .seed = 7});
@@ -70,7 +71,9 @@ protected:
     bool logged(std::string_view text) const {
         return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l == text; });
     }
-    bool sent(std::string_view event) const { return std::find(events.begin(), events.end(), event) != events.end(); }
+    bool sent(std::string_view event) const {
+        return std::find(events.begin(), events.end(), event) != events.end();
+    }
 
     static constexpr int64_t kFrameMicros = 16'667;
     std::shared_ptr<engine::ManualWallClock> clock;
@@ -79,7 +82,7 @@ protected:
     engine::MemorySettingsBackend* backendView = nullptr;
     std::vector<std::string> lines, errors, exceptions, events;
 
-private:
+  private:
     int sinkId_ = 0;
 };
 

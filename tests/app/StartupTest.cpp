@@ -15,10 +15,10 @@ namespace {
 constexpr int64_t kDayMillis = 86'400'000;
 
 class StartupTest : public apptest::AppFixture {
-protected:
+  protected:
     // Launches the app with its content and loads the services scene (creation steps only).
-    SDKManager& start(std::map<std::string, engine::SettingValue> stored = {}, int64_t utc = apptest::kStartUtcMillis,
-                      int offsetMinutes = 0) {
+    SDKManager& start(std::map<std::string, engine::SettingValue> stored = {},
+                      int64_t utc = apptest::kStartUtcMillis, int offsetMinutes = 0) {
         launch(std::move(stored), utc, offsetMinutes);
         content::registerContent(*app);
         app->loadScene(content::kServicesScene);
@@ -115,9 +115,11 @@ TEST_F(StartupTest, SceneLoadStartsAtTwentyActivatesAtEightyFiveAndHandsOverToTh
         app->step();
         if (splash) {
             if (loadStartedAt < 0 && splash->asyncLoadNext) loadStartedAt = splash->timeRun;
-            if (activationAllowedAt < 0 && splash->asyncLoadNext && splash->asyncLoadNext->allowSceneActivation)
+            if (activationAllowedAt < 0 && splash->asyncLoadNext &&
+                splash->asyncLoadNext->allowSceneActivation)
                 activationAllowedAt = splash->timeRun;
-            if (splash->asyncLoadNext) maxPercentWhileLoading = std::max(maxPercentWhileLoading, splash->percent());
+            if (splash->asyncLoadNext)
+                maxPercentWhileLoading = std::max(maxPercentWhileLoading, splash->percent());
         }
         if (activatedFrame < 0 && app->activeScene().buildIndex() == content::kGameScene) {
             activatedFrame = app->frameTime().frameCount;

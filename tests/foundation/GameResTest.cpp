@@ -9,7 +9,7 @@ using namespace muster;
 namespace {
 
 class GameResTest : public apptest::AppFixture {
-protected:
+  protected:
     void SetUp() override {
         AppFixture::SetUp();
         launch();
@@ -73,7 +73,8 @@ TEST_F(GameResTest, SpendsEmptyTheBalanceAndSayWhetherTheyWereCovered) {
         int balanceAfter;
         int callbackAfter;
     };
-    for (Case c : {Case{-50, false, 0, -20}, Case{-30, true, 0, 0}, Case{-10, true, 20, 20}, Case{25, true, 55, 55}}) {
+    for (Case c :
+         {Case{-50, false, 0, -20}, Case{-30, true, 0, 0}, Case{-10, true, 20, 20}, Case{25, true, 55, 55}}) {
         PlayerPrefsBase::Instance().setInt("game_res_gold", 30);
         int before = -1, after = -1;
         bool result = GameRes::AddRes(RES_type::GOLD, c.value, "shop", true, 0, [&](int b, int a) {

@@ -11,7 +11,7 @@ using namespace muster;
 namespace {
 
 class SdkUtilTest : public apptest::AppFixture {
-protected:
+  protected:
     void SetUp() override {
         AppFixture::SetUp();
         launch();
@@ -63,17 +63,23 @@ TEST(SdkUtilTexts, MoneyAndTimeTexts) {
         const char* compact;
         const char* dotted;
     };
-    for (Case c : {Case{9'999, "9999", "9.999"}, Case{10'000, "10K", "10.000"}, Case{999'999, "999K", "999.999"},
-                   Case{1'500'000, "1M", "1.500.000"}, Case{2'000'000'000, "2B", "2.000.000.000"},
-                   Case{100, "100", "100"}, Case{-12'345, "-12345", "-12.345"}}) {
+    for (Case c :
+         {Case{9'999, "9999", "9.999"}, Case{10'000, "10K", "10.000"}, Case{999'999, "999K", "999.999"},
+          Case{1'500'000, "1M", "1.500.000"}, Case{2'000'000'000, "2B", "2.000.000.000"},
+          Case{100, "100", "100"}, Case{-12'345, "-12345", "-12.345"}}) {
         EXPECT_EQ(SdkUtil::convertMoneyToString(c.value), c.compact);
         EXPECT_EQ(SdkUtil::converMoney(c.value), c.dotted);
     }
     EXPECT_EQ(SdkUtil::converMoneyK(999), "999");
     EXPECT_EQ(SdkUtil::converMoneyK(12'345), "12");
     EXPECT_EQ(SdkUtil::converMoneyK(1'234'567), "1.234");
-    for (auto [value, text] : {std::pair{7, "7"}, {999, "999"}, {1'000, "1,000"}, {1'000'000, "1,000,000"},
-                               {12'345, "12,345"}, {0, ""}, {-4, ""}})
+    for (auto [value, text] : {std::pair{7, "7"},
+                               {999, "999"},
+                               {1'000, "1,000"},
+                               {1'000'000, "1,000,000"},
+                               {12'345, "12,345"},
+                               {0, ""},
+                               {-4, ""}})
         EXPECT_EQ(SdkUtil::getMoney(value), text);
     EXPECT_EQ(SdkUtil::int2TimeString(59), "0:00:59");
     EXPECT_EQ(SdkUtil::int2TimeString(3'723), "1:02:03");
@@ -92,7 +98,8 @@ TEST_F(SdkUtilTest, ScreenShapeDensityAndMemory) {
         int w, h;
         bool tablet;
     };
-    for (Case c : {Case{1080, 2400, false}, Case{1536, 2048, true}, Case{2048, 1536, true}, Case{0, 900, false}}) {
+    for (Case c :
+         {Case{1080, 2400, false}, Case{1536, 2048, true}, Case{2048, 1536, true}, Case{0, 900, false}}) {
         screen.setSize(c.w, c.h);
         EXPECT_EQ(SdkUtil::isiPad(), c.tablet) << c.w << "x" << c.h;
     }
@@ -128,7 +135,8 @@ TEST_F(SdkUtilTest, GameSettingsReadTheirDefaultsOnAFreshInstall) {
                   PlayerPrefsUtil::nativeLuckySpincf(),
               5);
     EXPECT_FLOAT_EQ(PlayerPrefsUtil::maxMoveWhen1(), 0.8f);
-    EXPECT_EQ(PlayerPrefsUtil::countLose() + PlayerPrefsUtil::countTheme() + PlayerPrefsUtil::currentModeGame(), 0);
+    EXPECT_EQ(
+        PlayerPrefsUtil::countLose() + PlayerPrefsUtil::countTheme() + PlayerPrefsUtil::currentModeGame(), 0);
     EXPECT_EQ(PlayerPrefsUtil::chessInfo(), "");
     EXPECT_FALSE(PlayerPrefsUtil::LinkYoutobeConfig().empty());
     EXPECT_TRUE(settings->keys().empty()) << "reads write nothing";

@@ -11,7 +11,7 @@ using namespace muster;
 namespace {
 
 class HelperTest : public apptest::AppFixture {
-protected:
+  protected:
     void SetUp() override {
         AppFixture::SetUp();
         launch();

@@ -23,7 +23,7 @@ struct ProbeScreen : BaseScreen {
 };
 
 class PopupTest : public apptest::AppFixture {
-protected:
+  protected:
     void SetUp() override {
         AppFixture::SetUp();
         launch();
@@ -138,7 +138,8 @@ TEST_F(PopupTest, ReshowKeepsTheFirstCallbacksAndBringsThePopupToTheTop) {
     int firstHides = 0, secondHides = 0;
     a.Show(nullptr, [&] { ++firstHides; });
     b.Show(nullptr, nullptr, true);
-    a.Show(nullptr, [&] { ++secondHides; }, true);
+    a.Show(
+        nullptr, [&] { ++secondHides; }, true);
     EXPECT_EQ(manager->top(), &a);
     EXPECT_TRUE(a.gameObject().activeSelf());
     EXPECT_FALSE(b.gameObject().activeSelf());

@@ -39,7 +39,7 @@ struct BrokenScreen : BaseScreen {
 };
 
 class ScreenTest : public apptest::AppFixture {
-protected:
+  protected:
     void SetUp() override {
         AppFixture::SetUp();
         launch();

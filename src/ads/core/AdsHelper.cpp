@@ -16,7 +16,9 @@ engine::Handle<AdsHelper>& AdsHelper::registered() {
     return instance;
 }
 
-AdsHelper* AdsHelper::Instance() { return registered().get(); }
+AdsHelper* AdsHelper::Instance() {
+    return registered().get();
+}
 
 void AdsHelper::awake() {
     if (registered() && registered().get() != this) {

@@ -17,7 +17,7 @@ struct ObjectAdsCf {
 };
 
 class AdsHelper : public engine::Component {
-public:
+  public:
     static AdsHelper* Instance();
 
     // The remove-ads mask "key_mem_rm_ads": with flagCheckGift 1 only a purchase that also
@@ -38,7 +38,7 @@ public:
 
     void awake() override;
 
-private:
+  private:
     static engine::Handle<AdsHelper>& registered();
 };
 

@@ -61,9 +61,13 @@ bool AdsProcessCB::EnqueueFromPlugin(std::function<void()> action, float seconds
     return true;
 }
 
-void AdsProcessCB::Enqueue(std::function<void()> action) { post(std::move(action), 0); }
+void AdsProcessCB::Enqueue(std::function<void()> action) {
+    post(std::move(action), 0);
+}
 
-void AdsProcessCB::Enqueue(std::function<void()> action, float time) { post(std::move(action), time); }
+void AdsProcessCB::Enqueue(std::function<void()> action, float time) {
+    post(std::move(action), time);
+}
 
 void AdsProcessCB::post(std::function<void()> action, float seconds) {
     AdsCBPro entry;
@@ -90,7 +94,9 @@ void AdsProcessCB::onDestroy() {
     if (state().instance == this) state().instance = nullptr;
 }
 
-void AdsProcessCB::update() { runPass(); }
+void AdsProcessCB::update() {
+    runPass();
+}
 
 void AdsProcessCB::runPass() {
     {

@@ -20,7 +20,7 @@ struct AdsCBPro {
 };
 
 class AdsProcessCB : public engine::Component {
-public:
+  public:
     // The registered queue object; throws when none is registered (the services scene must hold one).
     static AdsProcessCB& Instance();
     static bool Exists();
@@ -38,7 +38,7 @@ public:
     void update() override;
     void onDestroy() override;
 
-private:
+  private:
     static void post(std::function<void()> action, float seconds);
     // Runs the due entries of one pass.
     void runPass();

@@ -23,7 +23,7 @@ struct AnalyticsParam {
 using AnalyticsParams = std::vector<AnalyticsParam>;
 
 class Analytics {
-public:
+  public:
     using Listener = std::function<void(std::string_view event, const AnalyticsParams& params)>;
 
     // The channel of the engine, made on first use.
@@ -37,7 +37,7 @@ public:
     void logEvent(std::string_view event, const AnalyticsParams& params = {});
     int eventsSent() const { return sent_; }
 
-private:
+  private:
     std::vector<std::pair<int, Listener>> listeners_;
     int nextId_ = 1;
     int sent_ = 0;

@@ -14,6 +14,8 @@ Device& Device::of(Engine& engine) {
     return ref;
 }
 
-Device& Device::current() { return of(Engine::current()); }
+Device& Device::current() {
+    return of(Engine::current());
+}
 
 }  // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 class Engine;
 
 class Device {
-public:
+  public:
     // The running engine's device, made on first use with a mid-range phone's memory.
     static Device& current();
     static Device& of(Engine& engine);

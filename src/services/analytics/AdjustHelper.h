@@ -22,7 +22,7 @@ enum class AdjustEventName {
 };
 
 class AdjustHelper {
-public:
+  public:
     AdjustHelper() = delete;
     // Parameters in the order the caller gave them.
     using Params = std::vector<std::pair<std::string, std::string>>;

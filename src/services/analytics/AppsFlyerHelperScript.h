@@ -7,7 +7,7 @@
 namespace muster {
 
 class AppsFlyerHelperScript : public engine::Component {
-public:
+  public:
     bool getConversionData = false;
 };
 

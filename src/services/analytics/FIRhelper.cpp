@@ -20,7 +20,9 @@ engine::Handle<FIRhelper>& FIRhelper::registered() {
     return instance;
 }
 
-FIRhelper* FIRhelper::Instance() { return registered().get(); }
+FIRhelper* FIRhelper::Instance() {
+    return registered().get();
+}
 
 void FIRhelper::awake() {
     if (registered() && registered().get() != this) {
@@ -30,7 +32,9 @@ void FIRhelper::awake() {
     registered() = engine::Handle<FIRhelper>(this);
 }
 
-void FIRhelper::logEvent(std::string_view name) { logEvent(name, {}); }
+void FIRhelper::logEvent(std::string_view name) {
+    logEvent(name, {});
+}
 
 void FIRhelper::logEvent(std::string_view name, const engine::AnalyticsParams& params) {
     engine::Analytics::send(name, params);
@@ -39,6 +43,8 @@ void FIRhelper::logEvent(std::string_view name, const engine::AnalyticsParams& p
     perEngine<WaitList>().events.push_back({std::string(name), params});
 }
 
-size_t FIRhelper::waitingEvents() { return perEngine<WaitList>().events.size(); }
+size_t FIRhelper::waitingEvents() {
+    return perEngine<WaitList>().events.size();
+}
 
 }  // namespace muster

@@ -17,7 +17,7 @@
 namespace muster {
 
 class FIRhelper : public engine::Component {
-public:
+  public:
     static FIRhelper* Instance();
 
     static void logEvent(std::string_view name);
@@ -30,7 +30,7 @@ public:
 
     void awake() override;
 
-private:
+  private:
     static engine::Handle<FIRhelper>& registered();
     bool analyticsReady_ = false;
 };
