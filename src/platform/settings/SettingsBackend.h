@@ -3,17 +3,14 @@
 // it opens and then only writes: each commit hands over the changes of one or more frames, to
 // be applied in a single transaction, all or nothing.
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
-#include <variant>
 #include <vector>
 
-namespace engine {
+#include "platform/settings/SettingValue.h"
 
-// One stored value: a 32-bit integer, a 32-bit float or a text.
-using SettingValue = std::variant<int32_t, float, std::string>;
+namespace engine {
 
 // A change to one key; no value means the key is deleted.
 struct SettingWrite {

@@ -31,8 +31,8 @@ struct VisibleControl {
     UiRect rect;        // its visible part, in screen pixels
     Vec2 centre{0};     // where a tap lands on it
     bool interactable = false;
-    bool reachable = false;  // a tap at the centre reaches this control (nothing covers it)
-    Selectable* control = nullptr;
+    bool reachable = false;         // a tap at the centre reaches this control (nothing covers it)
+    Selectable* control = nullptr;  // good until the UI changes
 };
 
 class EventSystem {

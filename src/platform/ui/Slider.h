@@ -32,6 +32,7 @@ class Slider : public Selectable, public DragHandler, public BeginDragHandler {
     void onBeginDrag(const PointerEventData& event) override;
     void onDrag(const PointerEventData& event) override;
     void onEnable() override { updateVisuals(); }
+    void start() override { updateVisuals(); }  // the fill is often set after the slider is made
 
   private:
     float clampValue(float v) const;

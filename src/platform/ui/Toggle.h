@@ -18,6 +18,7 @@ class Toggle : public Selectable, public PointerClickHandler {
 
     void onPointerClick(const PointerEventData& event) override;
     void onEnable() override { showMark(); }
+    void start() override { showMark(); }  // the mark is often set after the toggle is made
 
   private:
     void showMark();

@@ -85,6 +85,19 @@ TEST(Settings, FailedCommitIsTriedAgainWithLaterChanges) {
     EXPECT_FALSE(s.hasPendingChanges());
 }
 
+TEST(SettingValue, ReadsTheKindTheTextShows) {
+    EXPECT_EQ(settingFromText("12"), SettingValue(12));
+    EXPECT_EQ(settingFromText("-3"), SettingValue(-3));
+    EXPECT_EQ(settingFromText("0.8"), SettingValue(0.8f));
+    EXPECT_EQ(settingFromText("99999999999"), SettingValue(1e11f));  // past int32: a float
+    EXPECT_EQ(settingFromText("12abc"), SettingValue(std::string("12abc")));
+    EXPECT_EQ(settingFromText("NaN"), SettingValue(std::string("NaN")));
+    EXPECT_EQ(settingFromText(""), SettingValue(std::string()));
+    EXPECT_EQ(settingToText(SettingValue(0.8f)), "0.8");
+    EXPECT_EQ(settingToText(SettingValue(-7)), "-7");
+    EXPECT_EQ(settingToText(SettingValue(std::string("a b"))), "a b");
+}
+
 // Lends a backend that outlives the store, to look at it afterwards.
 class BorrowedBackend final : public SettingsBackend {
   public:

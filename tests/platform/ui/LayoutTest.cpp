@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/Kit.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/SafeArea.h"
 #include "platform/ui/UiTestSupport.h"
 
@@ -146,6 +147,40 @@ TEST_F(LayoutTest, SafeAreaFitsItsRectAndRefitsWhenTheScreenChanges) {
     Screen::of(engine).setSize(540, 960);  // the old area no longer fits and is dropped
     engine.step();
     expectRect(rect.screenRect(), {0, 0, 540, 960}, "after a resize");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayoutTest, LayoutGroupsLineChildrenUpInsideThePadding) {
+    GameObject& canvas = pixelCanvas();
+    auto& listObject = GameObject::create("List", &canvas);
+    listObject.addComponent<RectTransform>().place({0, 1}, {400, 600});  // top-left, pivot there too
+    auto& group = listObject.addComponent<LayoutGroup>();
+    group.spacing = 10;
+    group.padding = {20, 20, 30, 30};
+    std::vector<RectTransform*> items;
+    for (float h : {100.0f, 50.0f, 80.0f}) {
+        auto& item = GameObject::create("Item", &listObject).addComponent<RectTransform>();
+        item.sizeDelta = {200, h};
+        items.push_back(&item);
+    }
+    GameObject::create("NotLaidOut", &listObject);  // no rect: passed over
+
+    group.rebuild();  // a column from the top, centred across
+    expectRect(items[0]->screenRect(), {100, 30, 200, 100}, "first");
+    expectRect(items[1]->screenRect(), {100, 140, 200, 50}, "second");
+    expectRect(items[2]->screenRect(), {100, 200, 200, 80}, "third");
+
+    items[1]->gameObject().setActive(false);
+    group.axis = LayoutGroup::Axis::Horizontal;
+    group.childAlignment = {0, 0.5f};
+    group.controlSizeAlong = true;
+    group.controlSizeAcross = true;
+    group.rebuild();  // a row sharing the width, filling the height
+    expectRect(items[0]->screenRect(), {20, 30, 175, 540}, "first in the row");
+    expectRect(items[2]->screenRect(), {205, 30, 175, 540}, "second in the row");
 }
 
 }  // namespace
