@@ -91,7 +91,8 @@ void App::installServices() {
     serverOptions.ingestKey = options_.app.get(kIngestKeyMember);
     serverOptions.utcMillis = [&e] { return e.wallClock().utcMillis(); };
     server_ = std::make_unique<SandboxServer>(serverOptions);
-    if (!server_->start()) engine::Log::error("the sandbox server could not start; sandbox addresses will fail");
+    if (!server_->start())
+        engine::Log::error("the sandbox server could not start; sandbox addresses will fail");
     CurlWebBackend::Options webOptions;
     webOptions.sandboxPort = server_->port();
     web_ = engine::Web::install(e, std::make_unique<CurlWebBackend>(webOptions));
@@ -129,7 +130,8 @@ void App::makeRenderer() {
     engine::GlRenderer::Options r;
     r.assetDir = assetDir_.string();
     renderer_ = std::make_unique<engine::GlRenderer>(*window_, r);
-    engine_->provide<engine::Renderer>(std::shared_ptr<engine::Renderer>(renderer_.get(), [](engine::Renderer*) {}));
+    engine_->provide<engine::Renderer>(
+        std::shared_ptr<engine::Renderer>(renderer_.get(), [](engine::Renderer*) {}));
 }
 
 engine::GlRenderer* App::renderer() {

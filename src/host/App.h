@@ -33,7 +33,7 @@ class AndroidStandIn;
 enum class AppMode { Window, Headless };
 
 class App {
-public:
+  public:
     // `beforeLaunch` runs once every service is installed and before the services scene loads,
     // so that observers see the first frame's work.
     App(const Options& options, AppMode mode, const std::function<void(App&)>& beforeLaunch = {});
@@ -66,7 +66,7 @@ public:
     // Resident memory of the process in megabytes.
     static double residentMegabytes();
 
-private:
+  private:
     void installServices();
     void makeRenderer();
 

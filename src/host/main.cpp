@@ -21,16 +21,26 @@ constexpr int kMaxStepsPerLoop = 4;
 
 engine::Key keyOf(SDL_Keycode key) {
     switch (key) {
-        case SDLK_ESCAPE: return engine::Key::Back;
-        case SDLK_AC_BACK: return engine::Key::Back;
-        case SDLK_RETURN: return engine::Key::Enter;
-        case SDLK_SPACE: return engine::Key::Space;
-        case SDLK_BACKSPACE: return engine::Key::Backspace;
-        case SDLK_LEFT: return engine::Key::Left;
-        case SDLK_RIGHT: return engine::Key::Right;
-        case SDLK_UP: return engine::Key::Up;
-        case SDLK_DOWN: return engine::Key::Down;
-        default: break;
+        case SDLK_ESCAPE:
+            return engine::Key::Back;
+        case SDLK_AC_BACK:
+            return engine::Key::Back;
+        case SDLK_RETURN:
+            return engine::Key::Enter;
+        case SDLK_SPACE:
+            return engine::Key::Space;
+        case SDLK_BACKSPACE:
+            return engine::Key::Backspace;
+        case SDLK_LEFT:
+            return engine::Key::Left;
+        case SDLK_RIGHT:
+            return engine::Key::Right;
+        case SDLK_UP:
+            return engine::Key::Up;
+        case SDLK_DOWN:
+            return engine::Key::Down;
+        default:
+            break;
     }
     if (key >= SDLK_F1 && key <= SDLK_F12) return engine::Key(int(engine::Key::F1) + int(key - SDLK_F1));
     if (key > ' ' && key < 127) return engine::keyFor(char(key));
@@ -42,31 +52,54 @@ bool handle(const SDL_Event& ev, muster::App& app) {
     engine::Engine& e = app.engine();
     engine::Input& input = engine::Input::of(e);
     switch (ev.type) {
-        case SDL_QUIT: return false;
+        case SDL_QUIT:
+            return false;
         case SDL_MOUSEBUTTONDOWN:
-            if (ev.button.button == SDL_BUTTON_LEFT) input.pushPointerDown({float(ev.button.x), float(ev.button.y)});
+            if (ev.button.button == SDL_BUTTON_LEFT)
+                input.pushPointerDown({float(ev.button.x), float(ev.button.y)});
             break;
         case SDL_MOUSEBUTTONUP:
-            if (ev.button.button == SDL_BUTTON_LEFT) input.pushPointerUp({float(ev.button.x), float(ev.button.y)});
+            if (ev.button.button == SDL_BUTTON_LEFT)
+                input.pushPointerUp({float(ev.button.x), float(ev.button.y)});
             break;
-        case SDL_MOUSEMOTION: input.pushPointerMove({float(ev.motion.x), float(ev.motion.y)}); break;
+        case SDL_MOUSEMOTION:
+            input.pushPointerMove({float(ev.motion.x), float(ev.motion.y)});
+            break;
         case SDL_KEYDOWN:
             if (!ev.key.repeat) input.pushKeyDown(keyOf(ev.key.keysym.sym));
             break;
-        case SDL_KEYUP: input.pushKeyUp(keyOf(ev.key.keysym.sym)); break;
+        case SDL_KEYUP:
+            input.pushKeyUp(keyOf(ev.key.keysym.sym));
+            break;
         case SDL_WINDOWEVENT:
             switch (ev.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_GAINED: e.setFocus(true); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: e.setFocus(false); break;
-                case SDL_WINDOWEVENT_MINIMIZED: e.pause(); break;
-                case SDL_WINDOWEVENT_RESTORED: e.resume(); break;
-                default: break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    e.setFocus(true);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    e.setFocus(false);
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    e.pause();
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    e.resume();
+                    break;
+                default:
+                    break;
             }
             break;
-        case SDL_APP_LOWMEMORY: e.lowMemory(); break;
-        case SDL_APP_WILLENTERBACKGROUND: e.pause(); break;
-        case SDL_APP_DIDENTERFOREGROUND: e.resume(); break;
-        default: break;
+        case SDL_APP_LOWMEMORY:
+            e.lowMemory();
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            e.pause();
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            e.resume();
+            break;
+        default:
+            break;
     }
     return true;
 }
@@ -74,7 +107,8 @@ bool handle(const SDL_Event& ev, muster::App& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    muster::Options options = muster::parseOptionsOrExit(muster::Program::Game, argc, argv, muster::findAssetDir());
+    muster::Options options =
+        muster::parseOptionsOrExit(muster::Program::Game, argc, argv, muster::findAssetDir());
     muster::App app(options, muster::AppMode::Window);
     if (!app.window()) return 1;
     // For the launch benchmark: report when the first frame is on screen, then quit.

@@ -33,25 +33,34 @@ constexpr int kTapFrames = 1;
 constexpr double kMonkeyIntervalSeconds = 0.25;
 constexpr double kMonkeyDragSeconds = 0.2;
 
-std::string dump(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string dump(const Json& j) {
+    return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 Json valueJson(const engine::JavaValue& v) {
     using T = engine::JavaValue::Type;
     switch (v.type()) {
-        case T::Null: return nullptr;
-        case T::Text: return v.text();
-        case T::Int: return v.intValue();
-        case T::Bool: return v.boolValue();
-        case T::Float: return Json::parse(engine::toText(v.floatValue()), nullptr, false);
-        case T::Long: return v.longValue();
-        case T::Object: return v.describe();
+        case T::Null:
+            return nullptr;
+        case T::Text:
+            return v.text();
+        case T::Int:
+            return v.intValue();
+        case T::Bool:
+            return v.boolValue();
+        case T::Float:
+            return Json::parse(engine::toText(v.floatValue()), nullptr, false);
+        case T::Long:
+            return v.longValue();
+        case T::Object:
+            return v.describe();
     }
     return nullptr;
 }
 
 // The silent audio of the driver, which reports every clip it is asked to play.
 class RecordingAudio final : public engine::NullAudio {
-public:
+  public:
     explicit RecordingAudio(std::function<void(const std::string&)> report) : report_(std::move(report)) {}
     void playEffect(const std::string& name, float volume) override {
         NullAudio::playEffect(name, volume);
@@ -62,7 +71,7 @@ public:
         report_(name);
     }
 
-private:
+  private:
     std::function<void(const std::string&)> report_;
 };
 
@@ -82,7 +91,9 @@ Driver::~Driver() {
     engine::Log::reset();
 }
 
-double Driver::now() const { return live_->engine().frameTime().unscaledTime; }
+double Driver::now() const {
+    return live_->engine().frameTime().unscaledTime;
+}
 
 void Driver::installObservers() {
     engine::Engine& e = live_->engine();
@@ -96,18 +107,20 @@ void Driver::installObservers() {
              },
          .exception =
              [this](std::string_view step, std::string_view text) {
-                 recorder_.emit(now(), "exception", std::string(step), dump(Json{{"text", std::string(text)}}));
+                 recorder_.emit(now(), "exception", std::string(step),
+                                dump(Json{{"text", std::string(text)}}));
              }}));
-    engine::Analytics::of(e).addListener([this](std::string_view event, const engine::AnalyticsParams& params) {
-        Json data = Json::object();
-        for (auto& p : params) {
-            if (auto* text = std::get_if<std::string>(&p.value))
-                data[p.name] = *text;
-            else
-                data[p.name] = std::get<double>(p.value);
-        }
-        recorder_.emit(now(), "analytics", std::string(event), dump(data));
-    });
+    engine::Analytics::of(e).addListener(
+        [this](std::string_view event, const engine::AnalyticsParams& params) {
+            Json data = Json::object();
+            for (auto& p : params) {
+                if (auto* text = std::get_if<std::string>(&p.value))
+                    data[p.name] = *text;
+                else
+                    data[p.name] = std::get<double>(p.value);
+            }
+            recorder_.emit(now(), "analytics", std::string(event), dump(data));
+        });
     engine::JavaCallLog::addListener([this](const engine::JavaCallRecord& call) {
         Json args = Json::array();
         for (auto& a : call.args) args.push_back(valueJson(a));
@@ -127,7 +140,9 @@ void Driver::installObservers() {
         [this](const std::string& clip) { recorder_.emit(now(), "audio", clip); }));
 }
 
-void Driver::frame() { live_->step(); }
+void Driver::frame() {
+    live_->step();
+}
 
 void Driver::frames(double seconds) {
     int count = int(std::lround(seconds / engine::kFrameSeconds));
@@ -263,7 +278,8 @@ void Driver::monkey(double seconds) {
     double end = now() + seconds;
     while (now() < end) {
         if (coin(monkeyRandom_) == 0)
-            drag({x(monkeyRandom_), y(monkeyRandom_)}, {x(monkeyRandom_), y(monkeyRandom_)}, kMonkeyDragSeconds);
+            drag({x(monkeyRandom_), y(monkeyRandom_)}, {x(monkeyRandom_), y(monkeyRandom_)},
+                 kMonkeyDragSeconds);
         else
             tapAt({x(monkeyRandom_), y(monkeyRandom_)});
         frames(kMonkeyIntervalSeconds);

@@ -17,13 +17,13 @@ class App;
 namespace muster::drive {
 
 class Driver {
-public:
+  public:
     explicit Driver(const Options& options);
     ~Driver();
     // Runs the commands in order; false at the first that fails (it prints why).
     bool run(const std::vector<Command>& commands);
 
-private:
+  private:
     bool execute(const Command& c);
     void frame();
     void frames(double seconds);

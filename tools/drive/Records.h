@@ -17,14 +17,14 @@ struct Record {
 };
 
 class Recorder {
-public:
+  public:
     explicit Recorder(std::FILE* out = stdout) : out_(out) {}
     void emit(double t, std::string kind, std::string name, std::string dataJson = "{}");
     // Records since `from` (an index from `count()`).
     bool seenSince(size_t from, const std::string& kind, const std::string& name) const;
     size_t count() const { return records_.size(); }
 
-private:
+  private:
     std::FILE* out_;
     std::vector<Record> records_;
 };

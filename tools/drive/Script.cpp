@@ -17,10 +17,9 @@ struct Arity {
 // How many words each command takes.
 const std::map<std::string, Arity>& verbs() {
     static const std::map<std::string, Arity> table = {
-        {"wait", {1, 1}},    {"until", {2, 3}},  {"tap", {1, 2}},     {"drag", {5, 5}},
-        {"away", {1, 1}},    {"network", {1, 1}}, {"play", {1, 1}},   {"monkey", {1, 1}},
-        {"setting", {2, 2}}, {"get", {1, 1}},     {"screenshot", {1, 1}}, {"ui", {0, 0}},
-        {"stats", {0, 0}},
+        {"wait", {1, 1}},       {"until", {2, 3}}, {"tap", {1, 2}},    {"drag", {5, 5}},    {"away", {1, 1}},
+        {"network", {1, 1}},    {"play", {1, 1}},  {"monkey", {1, 1}}, {"setting", {2, 2}}, {"get", {1, 1}},
+        {"screenshot", {1, 1}}, {"ui", {0, 0}},    {"stats", {0, 0}},
     };
     return table;
 }
@@ -70,7 +69,8 @@ ParseResult parseScript(const std::string& text) {
             std::string rest;
             std::getline(words, rest);
             size_t start = rest.find_first_not_of(" \t");
-            if (start != std::string::npos) c.args.push_back(rest.substr(start, rest.find_last_not_of(" \t\r") - start + 1));
+            if (start != std::string::npos)
+                c.args.push_back(rest.substr(start, rest.find_last_not_of(" \t\r") - start + 1));
         } else {
             while (words >> word) c.args.push_back(word);
         }

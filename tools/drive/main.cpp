@@ -13,7 +13,8 @@
 #include "host/App.h"
 
 int main(int argc, char** argv) {
-    muster::Options options = muster::parseOptionsOrExit(muster::Program::Driver, argc, argv, muster::findAssetDir());
+    muster::Options options =
+        muster::parseOptionsOrExit(muster::Program::Driver, argc, argv, muster::findAssetDir());
     std::string text;
     if (options.script == "-") {
         std::ostringstream all;
