@@ -8,6 +8,12 @@
 
 namespace engine {
 
+namespace {
+Vec3 transformPoint(const Mat4& m, Vec3 p) {
+    return Vec3(m[0]) * p.x + Vec3(m[1]) * p.y + Vec3(m[2]) * p.z + Vec3(m[3]);
+}
+}  // namespace
+
 int Collider::layer() const {
     return gameObject().layer();
 }
@@ -29,13 +35,13 @@ WorldShape Collider::worldShape() const {
 }
 
 void SphereCollider::fill(WorldShape& shape, const Mat4& m, Vec3 scale) const {
-    shape.a = shape.b = Vec3(m * Vec4(center(), 1));
+    shape.a = shape.b = transformPoint(m, center());
     shape.radius = std::abs(radius_) * std::max({scale.x, scale.y, scale.z});
 }
 
 void CapsuleCollider::fill(WorldShape& shape, const Mat4& m, Vec3 scale) const {
     int d = direction_;
-    Vec3 c = Vec3(m * Vec4(center(), 1));
+    Vec3 c = transformPoint(m, center());
     Vec3 axis = scale[d] > 0 ? Vec3(m[d]) / scale[d] : Vec3(0);
     float r = std::abs(radius_) * std::max(scale[(d + 1) % 3], scale[(d + 2) % 3]);
     float half = std::max(r, std::abs(height_) * 0.5f * scale[d]);
@@ -45,12 +51,21 @@ void CapsuleCollider::fill(WorldShape& shape, const Mat4& m, Vec3 scale) const {
 }
 
 void BoxCollider::fill(WorldShape& shape, const Mat4& m, Vec3 scale) const {
-    shape.center = Vec3(m * Vec4(center(), 1));
-    for (int i = 0; i < 3; ++i) shape.axes[i] = scale[i] > 0 ? Vec3(m[i]) / scale[i] : Vec3(0);
-    // A flat box keeps a frame: rebuild a lost axis from the other two.
-    for (int i = 0; i < 3; ++i)
-        if (shape.axes[i] == Vec3(0))
-            shape.axes[i] = normalizedOrZero(glm::cross(shape.axes[(i + 1) % 3], shape.axes[(i + 2) % 3]));
+    shape.center = transformPoint(m, center());
+    // An oriented box needs square axes: a parent scaled unevenly and turned shears the box,
+    // which is taken as the nearest square frame. A flat box keeps a frame too.
+    Vec3 x = normalizedOrZero(Vec3(m[0]));
+    if (x == Vec3(0)) x = normalizedOrZero(glm::cross(Vec3(m[1]), Vec3(m[2])));
+    if (x == Vec3(0)) x = vec3::right;
+    Vec3 y = Vec3(m[1]);
+    y = normalizedOrZero(y - x * glm::dot(y, x));
+    if (y == Vec3(0)) y = normalizedOrZero(glm::cross(Vec3(m[2]), x));
+    if (y == Vec3(0)) y = normalizedOrZero(glm::cross(x, std::abs(x.y) < 0.9f ? vec3::up : vec3::right));
+    Vec3 z = glm::cross(x, y);
+    if (glm::dot(z, Vec3(m[2])) < 0) z = -z;
+    shape.axes[0] = x;
+    shape.axes[1] = y;
+    shape.axes[2] = z;
     shape.half = glm::abs(size_) * 0.5f * scale;
 }
 

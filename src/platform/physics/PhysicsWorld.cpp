@@ -13,15 +13,51 @@ namespace engine {
 
 namespace {
 
-// The object's world matrix; `doomed` tells whether it or a parent is being destroyed.
-Mat4 worldMatrix(const GameObject& object, bool& doomed) {
-    doomed = object.destroyPending();
-    Mat4 m = object.transform().localMatrix();
-    for (const GameObject* p = object.parent(); p; p = p->parent()) {
-        doomed = doomed || p->destroyPending();
-        m = p->transform().localMatrix() * m;
+// The product of two affine matrices (the last row of each is 0, 0, 0, 1).
+Mat4 affineProduct(const Mat4& a, const Mat4& b) {
+    Mat4 m(1);
+    for (int c = 0; c < 4; ++c) {
+        Vec3 col = Vec3(a[0]) * b[c][0] + Vec3(a[1]) * b[c][1] + Vec3(a[2]) * b[c][2];
+        if (c == 3) col += Vec3(a[3]);
+        m[c] = Vec4(col, c == 3 ? 1.0f : 0.0f);
     }
     return m;
+}
+
+// World matrices of parents, remembered for the siblings that follow one another in a step.
+struct ParentMemo {
+    const GameObject* parent = nullptr;
+    Mat4 matrix{1};
+    bool doomed = false;
+};
+
+Mat4 chainMatrix(const GameObject* object, bool& doomed) {
+    doomed = false;
+    Mat4 m(1);
+    bool first = true;
+    for (const GameObject* o = object; o; o = o->parent()) {
+        doomed = doomed || o->destroyPending();
+        Mat4 local = o->transform().localMatrix();
+        m = first ? local : affineProduct(local, m);
+        first = false;
+    }
+    return m;
+}
+
+// The object's world matrix; `doomed` tells whether it or a parent is being destroyed.
+Mat4 worldMatrix(const GameObject& object, bool& doomed, ParentMemo& memo) {
+    const GameObject* parent = object.parent();
+    if (parent && parent != memo.parent) {
+        memo.parent = parent;
+        memo.matrix = chainMatrix(parent, memo.doomed);
+    }
+    Mat4 local = object.transform().localMatrix();
+    if (!parent) {
+        doomed = object.destroyPending();
+        return local;
+    }
+    doomed = memo.doomed || object.destroyPending();
+    return affineProduct(memo.matrix, local);
 }
 
 bool doomedObject(const GameObject& object) {
@@ -65,7 +101,7 @@ PhysicsWorld& PhysicsWorld::current() {
 
 void PhysicsWorld::add(Collider& collider) {
     int serial = collider.instanceId();
-    Entry entry{serial, Handle<Collider>(&collider)};
+    Entry entry{serial, Handle<Collider>(&collider), Mat4(0), -1, {}, {}};
     // Creation order: nearly always the end.
     auto at = std::upper_bound(entries_.begin(), entries_.end(), serial,
                                [](int s, const Entry& e) { return s < e.serial; });
@@ -82,15 +118,21 @@ int PhysicsWorld::colliderCount() const {
 void PhysicsWorld::gather() {
     std::erase_if(entries_, [](const Entry& e) { return !e.collider; });
     proxies_.clear();
+    ParentMemo memo;
     for (auto& e : entries_) {
         Collider* c = e.collider.get();
         if (!c->live()) continue;
         bool doomed = false;
-        Mat4 m = worldMatrix(c->gameObject(), doomed);
+        Mat4 m = worldMatrix(c->gameObject(), doomed, memo);
         if (doomed) continue;
-        Proxy p{c, e.serial, c->isTrigger(), &c->gameObject(), c->worldShape(m), {}};
-        p.bounds = boundsOf(p.shape);
-        proxies_.push_back(p);
+        // Still colliders keep their shape from the last step.
+        if (e.version != c->shapeVersion() || m != e.matrix) {
+            e.matrix = m;
+            e.version = c->shapeVersion();
+            e.shape = c->worldShape(m);
+            e.bounds = boundsOf(e.shape);
+        }
+        proxies_.push_back({c, e.serial, c->isTrigger(), &c->gameObject(), &e.shape, e.bounds});
     }
 }
 
@@ -108,13 +150,31 @@ void PhysicsWorld::findPairs(std::vector<Contact>& out) {
     int axis =
         variance.x >= variance.y ? (variance.x >= variance.z ? 0 : 2) : (variance.y >= variance.z ? 1 : 2);
 
+    // Last step's order, when the same colliders take part on the same axis, is nearly
+    // sorted still: an insertion sort finishes it in about linear time.
+    bool same = axis == sortAxis_ && sortedSerials_.size() == n;
+    for (size_t i = 0; same && i < n; ++i) same = sortedSerials_[i] == proxies_[i].serial;
+    if (!same) {
+        order_.resize(n);
+        for (size_t i = 0; i < n; ++i) order_[i] = int(i);
+        sortedSerials_.resize(n);
+        for (size_t i = 0; i < n; ++i) sortedSerials_[i] = proxies_[i].serial;
+        sortAxis_ = axis;
+    }
     std::vector<std::pair<float, int>> keys(n);
-    for (size_t i = 0; i < n; ++i) keys[i] = {proxies_[i].bounds.min[axis], int(i)};
-    std::sort(keys.begin(), keys.end());
+    for (size_t i = 0; i < n; ++i) keys[i] = {proxies_[size_t(order_[i])].bounds.min[axis], order_[i]};
+    if (same) {
+        for (size_t i = 1; i < n; ++i)
+            for (size_t k = i; k > 0 && keys[k] < keys[k - 1]; --k) std::swap(keys[k], keys[k - 1]);
+    } else {
+        std::sort(keys.begin(), keys.end());
+    }
+    for (size_t i = 0; i < n; ++i) order_[i] = keys[i].second;
 
     std::vector<int> triggers, others;
     auto test = [&](const Proxy& p, const Proxy& q) {
-        if (p.object == q.object || !p.bounds.overlaps(q.bounds) || !shapesOverlap(p.shape, q.shape)) return;
+        if (p.object == q.object || !p.bounds.overlaps(q.bounds) || !shapesOverlap(*p.shape, *q.shape))
+            return;
         const Proxy& older = p.serial < q.serial ? p : q;
         const Proxy& younger = p.serial < q.serial ? q : p;
         out.push_back({pairKey(older.serial, younger.serial), Handle<Collider>(older.collider),
@@ -140,19 +200,11 @@ void PhysicsWorld::findPairs(std::vector<Contact>& out) {
     }
 }
 
-bool PhysicsWorld::deliver(Event event, Collider* to, Collider* other) {
-    Handle<Collider> self(to), partner(other);
-    std::vector<Handle<Component>> listeners;
-    for (auto& c : to->gameObject().components())
-        if (dynamic_cast<TriggerListener*>(c.get()) && c->isActiveAndEnabled())
-            listeners.emplace_back(c.get());
-    bool reached = false;
-    for (auto& h : listeners) {
-        Component* c = h.get();
-        if (!c || !c->isActiveAndEnabled()) continue;
-        if (!usable(self) || !partner) break;
-        if (event != Event::Exit && !usable(partner)) break;
-        auto* listener = dynamic_cast<TriggerListener*>(c);
+void PhysicsWorld::deliver(Event event, const Handle<Collider>& self, const Handle<Collider>& partner) {
+    auto call = [&](Component* c, TriggerListener* listener) {
+        if (!c->isActiveAndEnabled()) return true;
+        if (!usable(self) || !partner) return false;
+        if (event != Event::Exit && !usable(partner)) return false;
         Collider& o = *partner.get();
         try {
             switch (event) {
@@ -171,9 +223,38 @@ bool PhysicsWorld::deliver(Event event, Collider* to, Collider* other) {
         } catch (...) {
             Log::exception(c->typeName() + eventName(int(event)), "unknown exception");
         }
-        reached = true;
+        return true;
+    };
+    const auto& all = listenersOf(*self.get());
+    if (all.size() == 1) {
+        call(all[0].component, all[0].listener);
+        return;
     }
-    return reached || usable(self);
+    // A snapshot: a listener may add or destroy components.
+    std::vector<std::pair<Handle<Component>, TriggerListener*>> listeners;
+    listeners.reserve(all.size());
+    for (const Collider::Listener& entry : all) listeners.emplace_back(entry.component, entry.listener);
+    for (auto& [h, listener] : listeners)
+        if (Component* c = h.get())
+            if (!call(c, listener)) break;
+}
+
+const std::vector<Collider::Listener>& PhysicsWorld::listenersOf(Collider& collider) {
+    // Components come and go rarely: check the ids, cast only when they changed.
+    const auto& components = collider.gameObject().components();
+    bool same = collider.componentIds_.size() == components.size();
+    for (size_t i = 0; same && i < components.size(); ++i)
+        same = collider.componentIds_[i] == components[i]->instanceId();
+    if (!same) {
+        collider.componentIds_.clear();
+        collider.listeners_.clear();
+        for (auto& c : components) {
+            collider.componentIds_.push_back(c->instanceId());
+            if (auto* l = dynamic_cast<TriggerListener*>(c.get()))
+                collider.listeners_.push_back({c.get(), l});
+        }
+    }
+    return collider.listeners_;
 }
 
 void PhysicsWorld::step() {
@@ -206,16 +287,16 @@ void PhysicsWorld::step() {
     for (auto& pending : events) {
         Contact& c = pending.contact;
         if (pending.event == Event::Exit) {
-            if (c.younger && usable(c.older)) deliver(Event::Exit, c.older.get(), c.younger.get());
-            if (c.older && usable(c.younger)) deliver(Event::Exit, c.younger.get(), c.older.get());
+            if (c.younger && usable(c.older)) deliver(Event::Exit, c.older, c.younger);
+            if (c.older && usable(c.younger)) deliver(Event::Exit, c.younger, c.older);
             continue;
         }
         if (!usable(c.older) || !usable(c.younger)) {
             if (pending.event == Event::Enter) forgotten.push_back(c.key);
             continue;
         }
-        deliver(pending.event, c.older.get(), c.younger.get());
-        if (usable(c.older) && usable(c.younger)) deliver(pending.event, c.younger.get(), c.older.get());
+        deliver(pending.event, c.older, c.younger);
+        if (usable(c.older) && usable(c.younger)) deliver(pending.event, c.younger, c.older);
     }
     if (!forgotten.empty())
         std::erase_if(contacts_, [&](const Contact& c) {

@@ -74,13 +74,18 @@ class PhysicsWorld {
     struct Entry {
         int serial;
         Handle<Collider> collider;
+        // The world shape as last computed, and what it was computed from.
+        Mat4 matrix{0};
+        int version = -1;
+        WorldShape shape;
+        Bounds bounds;
     };
     struct Proxy {
         Collider* collider;
         int serial;
         bool trigger;
-        GameObject* object;
-        WorldShape shape;
+        const GameObject* object;
+        const WorldShape* shape;
         Bounds bounds;
     };
     struct Contact {
@@ -88,11 +93,11 @@ class PhysicsWorld {
         Handle<Collider> older, younger;
     };
     enum class Event { Enter, Stay, Exit };
-
     void gather();
     void findPairs(std::vector<Contact>& out);
-    // Delivers one event to `to`'s listeners; false when `to` could not take it.
-    bool deliver(Event event, Collider* to, Collider* other);
+    // Delivers one event to the listeners of `self`'s object, while both sides may take it.
+    void deliver(Event event, const Handle<Collider>& self, const Handle<Collider>& partner);
+    const std::vector<Collider::Listener>& listenersOf(Collider& collider);
     template <class Visit>
     void forEachQueried(LayerMask mask, TriggerQuery triggers, Visit visit) const;
 
@@ -100,7 +105,9 @@ class PhysicsWorld {
     int hook_ = 0;
     std::vector<Entry> entries_;  // by creation
     std::vector<Proxy> proxies_;
-    std::vector<int> order_;
+    std::vector<int> order_;  // proxies by their lower bound on the sweep axis, last step
+    std::vector<int> sortedSerials_;
+    int sortAxis_ = -1;
     std::vector<Contact> contacts_;  // by key
     std::vector<Contact> found_;
 };

@@ -9,9 +9,6 @@ namespace engine {
 namespace {
 
 constexpr float kParallel = 1e-8f;
-// Steps of the search along a segment for its nearest point to a box; the distance is convex
-// along the segment, so each step keeps two thirds of the interval.
-constexpr int kSegmentBoxSteps = 28;
 // Guards the box-box test against near-parallel edge axes.
 constexpr float kAxisEpsilon = 1e-6f;
 
@@ -23,25 +20,6 @@ float pointBoxDistance2(Vec3 local, Vec3 half) {
 Vec3 toLocal(Vec3 p, const WorldShape& box) {
     Vec3 d = p - box.center;
     return {glm::dot(d, box.axes[0]), glm::dot(d, box.axes[1]), glm::dot(d, box.axes[2])};
-}
-
-// Whether segment pq (box-local) passes through the box.
-bool segmentHitsBox(Vec3 p, Vec3 q, Vec3 half) {
-    Vec3 d = q - p;
-    float t0 = 0, t1 = 1;
-    for (int i = 0; i < 3; ++i) {
-        if (std::abs(d[i]) < kParallel) {
-            if (p[i] < -half[i] || p[i] > half[i]) return false;
-            continue;
-        }
-        float inv = 1 / d[i];
-        float ta = (-half[i] - p[i]) * inv, tb = (half[i] - p[i]) * inv;
-        if (ta > tb) std::swap(ta, tb);
-        t0 = std::max(t0, ta);
-        t1 = std::min(t1, tb);
-        if (t0 > t1) return false;
-    }
-    return true;
 }
 
 bool boxesOverlap(const WorldShape& A, const WorldShape& B) {
@@ -199,17 +177,40 @@ float segmentSegmentDistance2(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2) {
 
 float segmentBoxDistance2(Vec3 p, Vec3 q, const WorldShape& box) {
     Vec3 lp = toLocal(p, box), lq = toLocal(q, box);
-    if (segmentHitsBox(lp, lq, box.half)) return 0;
-    float lo = 0, hi = 1;
-    auto at = [&](float u) { return pointBoxDistance2(lp + (lq - lp) * u, box.half); };
-    for (int k = 0; k < kSegmentBoxSteps; ++k) {
-        float m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
-        if (at(m1) <= at(m2))
-            hi = m2;
-        else
-            lo = m1;
+    Vec3 d = lq - lp;
+    const Vec3& h = box.half;
+    // The squared distance along the segment is a quadratic between the points where the
+    // segment crosses a face plane: minimise it on each piece.
+    float cuts[8];
+    int n = 0;
+    cuts[n++] = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(d[i]) < kParallel) continue;
+        for (float face : {-h[i], h[i]}) {
+            float t = (face - lp[i]) / d[i];
+            if (t > 0 && t < 1) cuts[n++] = t;
+        }
     }
-    return std::min({at((lo + hi) / 2), at(0), at(1)});
+    cuts[n++] = 1;
+    for (int k = 2; k < n - 1; ++k)  // at most six cuts: insertion sort
+        for (int m = k; m > 1 && cuts[m] < cuts[m - 1]; --m) std::swap(cuts[m], cuts[m - 1]);
+    float best = std::numeric_limits<float>::max();
+    for (int k = 0; k + 1 < n; ++k) {
+        float lo = cuts[k], hi = cuts[k + 1];
+        float mid = (lo + hi) / 2;
+        float a = 0, b = 0;  // d/du of the quadratic's terms: a u^2 + b u + c
+        for (int i = 0; i < 3; ++i) {
+            float x = lp[i] + d[i] * mid;
+            float face = x > h[i] ? h[i] : (x < -h[i] ? -h[i] : std::numeric_limits<float>::quiet_NaN());
+            if (std::isnan(face)) continue;
+            a += d[i] * d[i];
+            b += 2 * d[i] * (lp[i] - face);
+        }
+        float u = a > 0 ? std::clamp(-b / (2 * a), lo, hi) : lo;
+        best = std::min({best, pointBoxDistance2(lp + d * u, h), pointBoxDistance2(lp + d * hi, h)});
+        if (best <= 0) return 0;
+    }
+    return best;
 }
 
 bool shapesOverlap(const WorldShape& s, const WorldShape& t) {

@@ -8,6 +8,7 @@ namespace engine {
 
 TweenDriver::TweenDriver(Engine& engine) : engine_(engine) {
     hook_ = engine_.addFrameHook(Phase::Tweens, "tweens", [this] { step(); });
+    engine_.addStatsCounter("tweens", [this] { return long(liveCount()); });
 }
 
 TweenDriver::~TweenDriver() {

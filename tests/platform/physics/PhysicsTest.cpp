@@ -1,6 +1,8 @@
 // Triggers and queries: contact order on both sides, re-entry rules, rays and sphere overlaps.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -251,6 +253,76 @@ TEST(PhysicsShapes, OrientedShapesOverlapOnlyWhenTheyTouch) {
         EXPECT_EQ(shapesOverlap(cases[i].s, cases[i].t), cases[i].overlap) << i;
         EXPECT_EQ(shapesOverlap(cases[i].t, cases[i].s), cases[i].overlap) << i;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PhysicsShapes, SegmentBoxDistanceMatchesDenseSampling) {
+    Random random(3);
+    for (int n = 0; n < 300; ++n) {
+        WorldShape box;
+        box.kind = ShapeKind::Box;
+        box.center = {random.range(-1.0f, 1.0f), random.range(-1.0f, 1.0f), random.range(-1.0f, 1.0f)};
+        box.half = {random.range(0.1f, 2.0f), random.range(0.1f, 2.0f), random.range(0.1f, 2.0f)};
+        Quat q = quatFromEuler(
+            {random.range(0.0f, 360.0f), random.range(0.0f, 360.0f), random.range(0.0f, 360.0f)});
+        for (int i = 0; i < 3; ++i) box.axes[i] = q * Vec3(i == 0, i == 1, i == 2);
+        Vec3 p{random.range(-4.0f, 4.0f), random.range(-4.0f, 4.0f), random.range(-4.0f, 4.0f)};
+        Vec3 r{random.range(-4.0f, 4.0f), random.range(-4.0f, 4.0f), random.range(-4.0f, 4.0f)};
+        float sampled = std::numeric_limits<float>::max();
+        for (int k = 0; k <= 4000; ++k) {
+            Vec3 x = p + (r - p) * (float(k) / 4000);
+            Vec3 d = x - box.center;
+            Vec3 local{glm::dot(d, box.axes[0]), glm::dot(d, box.axes[1]), glm::dot(d, box.axes[2])};
+            Vec3 out = glm::max(glm::abs(local) - box.half, Vec3(0));
+            sampled = std::min(sampled, glm::dot(out, out));
+        }
+        EXPECT_NEAR(std::sqrt(segmentBoxDistance2(p, r, box)), std::sqrt(sampled), 5e-3) << n;
+    }
+}
+
+TEST(PhysicsWorldPairs, SweepFindsExactlyThePairsOfABruteForceSearch) {
+    Log::setQuiet(true);
+    Engine engine;
+    Random random(11);
+    std::vector<Collider*> all;
+    GameObject& group = GameObject::create("group");
+    group.transform().setLocalScale({1, 1.5f, 1});
+    for (int i = 0; i < 150; ++i) {
+        GameObject& o = GameObject::create("c" + std::to_string(i), i % 2 ? &group : nullptr);
+        o.transform().setPosition(
+            {random.range(-6.0f, 6.0f), random.range(-1.0f, 1.0f), random.range(-6.0f, 6.0f)});
+        o.transform().setEulerAngles({random.range(0.0f, 360.0f), random.range(0.0f, 360.0f), 0});
+        Collider* c = nullptr;
+        switch (i % 3) {
+            case 0:
+                c = &o.addComponent<SphereCollider>();
+                break;
+            case 1:
+                c = &o.addComponent<CapsuleCollider>();
+                break;
+            default:
+                c = &o.addComponent<BoxCollider>();
+                break;
+        }
+        c->setTrigger(i % 4 == 0);
+        all.push_back(c);
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        engine.step();
+        int expected = 0;
+        for (size_t i = 0; i < all.size(); ++i)
+            for (size_t j = i + 1; j < all.size(); ++j)
+                if ((all[i]->isTrigger() || all[j]->isTrigger()) &&
+                    shapesOverlap(all[i]->worldShape(), all[j]->worldShape()))
+                    ++expected;
+        EXPECT_GT(expected, 20);
+        EXPECT_EQ(PhysicsWorld::current().contactCount(), expected);
+        for (Collider* c : all) c->transform().translate({0.3f, 0, -0.2f});
+    }
+    Log::reset();
 }
 
 }  // namespace
