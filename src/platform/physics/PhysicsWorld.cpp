@@ -171,32 +171,36 @@ void PhysicsWorld::findPairs(std::vector<Contact>& out) {
     }
     for (size_t i = 0; i < n; ++i) order_[i] = keys[i].second;
 
-    std::vector<int> triggers, others;
-    auto test = [&](const Proxy& p, const Proxy& q) {
-        if (p.object == q.object || !p.bounds.overlaps(q.bounds) || !shapesOverlap(*p.shape, *q.shape))
-            return;
-        const Proxy& older = p.serial < q.serial ? p : q;
-        const Proxy& younger = p.serial < q.serial ? q : p;
-        out.push_back({pairKey(older.serial, younger.serial), Handle<Collider>(older.collider),
-                       Handle<Collider>(younger.collider)});
+    // Active lists carry the bounds, so that most tests never touch the proxies.
+    struct Active {
+        Bounds bounds;
+        const GameObject* object;
+        int index;
     };
-    auto sweep = [&](std::vector<int>& active, const Proxy& p, float lo) {
+    std::vector<Active> triggers, others;
+    auto sweep = [&](std::vector<Active>& active, const Proxy& p, float lo) {
         for (size_t k = 0; k < active.size();) {
-            const Proxy& q = proxies_[size_t(active[k])];
-            if (q.bounds.max[axis] < lo) {
+            const Active& a = active[k];
+            if (a.bounds.max[axis] < lo) {
                 active[k] = active.back();
                 active.pop_back();
                 continue;
             }
-            test(p, q);
             ++k;
+            if (a.object == p.object || !a.bounds.overlaps(p.bounds)) continue;
+            const Proxy& q = proxies_[size_t(a.index)];
+            if (!shapesOverlap(*p.shape, *q.shape)) continue;
+            const Proxy& older = p.serial < q.serial ? p : q;
+            const Proxy& younger = p.serial < q.serial ? q : p;
+            out.push_back({pairKey(older.serial, younger.serial), Handle<Collider>(older.collider),
+                           Handle<Collider>(younger.collider)});
         }
     };
     for (auto& [lo, index] : keys) {
         const Proxy& p = proxies_[size_t(index)];
         sweep(triggers, p, lo);
         if (p.trigger) sweep(others, p, lo);
-        (p.trigger ? triggers : others).push_back(index);
+        (p.trigger ? triggers : others).push_back({p.bounds, p.object, index});
     }
 }
 

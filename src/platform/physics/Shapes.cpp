@@ -175,10 +175,9 @@ float segmentSegmentDistance2(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2) {
     return glm::dot(gap, gap);
 }
 
-float segmentBoxDistance2(Vec3 p, Vec3 q, const WorldShape& box) {
-    Vec3 lp = toLocal(p, box), lq = toLocal(q, box);
+// Squared distance between a segment and a box, both in the box's frame.
+float localSegmentBoxDistance2(Vec3 lp, Vec3 lq, Vec3 h) {
     Vec3 d = lq - lp;
-    const Vec3& h = box.half;
     // The squared distance along the segment is a quadratic between the points where the
     // segment crosses a face plane: minimise it on each piece.
     float cuts[8];
@@ -213,11 +212,27 @@ float segmentBoxDistance2(Vec3 p, Vec3 q, const WorldShape& box) {
     return best;
 }
 
+float segmentBoxDistance2(Vec3 p, Vec3 q, const WorldShape& box) {
+    return localSegmentBoxDistance2(toLocal(p, box), toLocal(q, box), box.half);
+}
+
+namespace {
+bool roundBoxOverlap(const WorldShape& round, const WorldShape& box) {
+    Vec3 lp = toLocal(round.a, box), lq = toLocal(round.b, box);
+    float r = round.radius;
+    // Most candidates are apart along one of the box's own axes.
+    for (int i = 0; i < 3; ++i)
+        if (std::min(lp[i], lq[i]) > box.half[i] + r || std::max(lp[i], lq[i]) < -box.half[i] - r)
+            return false;
+    return localSegmentBoxDistance2(lp, lq, box.half) <= r * r;
+}
+}  // namespace
+
 bool shapesOverlap(const WorldShape& s, const WorldShape& t) {
     bool sBox = s.kind == ShapeKind::Box, tBox = t.kind == ShapeKind::Box;
     if (sBox && tBox) return boxesOverlap(s, t);
-    if (sBox) return segmentBoxDistance2(t.a, t.b, s) <= t.radius * t.radius;
-    if (tBox) return segmentBoxDistance2(s.a, s.b, t) <= s.radius * s.radius;
+    if (sBox) return roundBoxOverlap(t, s);
+    if (tBox) return roundBoxOverlap(s, t);
     float r = s.radius + t.radius;
     return segmentSegmentDistance2(s.a, s.b, t.a, t.b) <= r * r;
 }
