@@ -5,6 +5,7 @@
 // set off triggers. A collider takes part while it is enabled and its object is active; its
 // layer is its object's. Sizes are in local units.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/physics/Shapes.h"
@@ -59,6 +60,7 @@ class Collider : public Component {
     friend class PhysicsWorld;
     std::vector<int> componentIds_;  // what the listener list was built from
     std::vector<Listener> listeners_;
+    int64_t seenStep_ = -1;  // the last world step it took part in
 };
 
 class SphereCollider : public Collider {

@@ -132,6 +132,7 @@ void PhysicsWorld::gather() {
             e.shape = c->worldShape(m);
             e.bounds = boundsOf(e.shape);
         }
+        c->seenStep_ = stepCount_;
         proxies_.push_back({c, e.serial, c->isTrigger(), &c->gameObject(), &e.shape, e.bounds});
     }
 }
@@ -262,6 +263,7 @@ const std::vector<Collider::Listener>& PhysicsWorld::listenersOf(Collider& colli
 }
 
 void PhysicsWorld::step() {
+    ++stepCount_;
     gather();
     found_.clear();
     findPairs(found_);
@@ -287,12 +289,23 @@ void PhysicsWorld::step() {
     }
     contacts_.swap(found_);
 
+    // Switched off by a callback of this step: taking part at its start, not now.
+    auto switchedOff = [this](const Handle<Collider>& h) {
+        return h && h->seenStep_ == stepCount_ && !usable(h);
+    };
     std::vector<uint64_t> forgotten;
+    std::vector<Contact> deferred;
     for (auto& pending : events) {
         Contact& c = pending.contact;
         if (pending.event == Event::Exit) {
+            // Partners hear of a collider switched off in this step only in the next one.
+            if (switchedOff(c.older) || switchedOff(c.younger)) {
+                deferred.push_back(c);
+                continue;
+            }
             if (c.younger && usable(c.older)) deliver(Event::Exit, c.older, c.younger);
-            if (c.older && usable(c.younger)) deliver(Event::Exit, c.younger, c.older);
+            if (c.older && usable(c.younger) && !switchedOff(c.older))
+                deliver(Event::Exit, c.younger, c.older);
             continue;
         }
         if (!usable(c.older) || !usable(c.younger)) {
@@ -306,6 +319,11 @@ void PhysicsWorld::step() {
         std::erase_if(contacts_, [&](const Contact& c) {
             return std::binary_search(forgotten.begin(), forgotten.end(), c.key);
         });
+    if (!deferred.empty()) {
+        for (auto& c : deferred) contacts_.push_back(std::move(c));
+        std::sort(contacts_.begin(), contacts_.end(),
+                  [](const Contact& a, const Contact& b) { return a.key < b.key; });
+    }
 }
 
 template <class Visit>

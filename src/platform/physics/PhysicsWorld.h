@@ -9,8 +9,9 @@
 //   places of the pair), first to the older side, then to the younger.
 // - They are raised over a snapshot of the step's contacts, so a callback may destroy, hide,
 //   spawn or move objects. A collider hidden, disabled or destroyed by an earlier callback
-//   gets no more callbacks in that step, nor do its partners about it; an enter that reached
-//   neither side is forgotten, so the pair can enter later.
+//   gets no more callbacks in that step, nor do its partners about it (their exits come in
+//   the next step); an enter that reached neither side is forgotten, so the pair can enter
+//   later.
 // - A collider switched on while overlapping enters on the next step; one hidden or disabled
 //   while overlapping makes its partners exit on the next step (its own listeners hear
 //   nothing while it is off); one whose destruction was
@@ -108,6 +109,7 @@ class PhysicsWorld {
     std::vector<int> order_;  // proxies by their lower bound on the sweep axis, last step
     std::vector<int> sortedSerials_;
     int sortAxis_ = -1;
+    int64_t stepCount_ = 0;
     std::vector<Contact> contacts_;  // by key
     std::vector<Contact> found_;
 };

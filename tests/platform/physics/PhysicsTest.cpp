@@ -113,6 +113,20 @@ TEST_F(PhysicsTest, ACallbackThatHidesTheOtherStopsItsLaterCallbacks) {
                              "Runner.enter(Trap)", "Spikes.enter(Runner)", "Runner.enter(Spikes)"}));
 }
 
+TEST_F(PhysicsTest, PartnersHearOfACollidersCallbackHidingOnlyInTheNextStep) {
+    BoxCollider& pit = make<BoxCollider>("Pit", {10, 0, 0}, true);
+    make<BoxCollider>("Road", {0, 0, 0}, true);
+    SphereCollider& runner = make<SphereCollider>("Runner", {0, 0, 0}, false);
+    pit.gameObject().getComponent<Recorder>()->onEnter = [](Collider& other) {
+        other.gameObject().setActive(false);
+    };
+    EXPECT_EQ(frame(), (Log_{"Road.enter(Runner)", "Runner.enter(Road)"}));
+    runner.transform().setPosition({10, 0, 0});  // leaves the road and falls into the pit at once
+    EXPECT_EQ(frame(), (Log_{"Pit.enter(Runner)"}));
+    EXPECT_EQ(frame(), (Log_{"Pit.exit(Runner)", "Road.exit(Runner)"}));
+    EXPECT_EQ(frame(), Log_{});
+}
+
 TEST_F(PhysicsTest, SwitchingCollidersOnAndOffWhileOverlapping) {
     BoxCollider& zone = make<BoxCollider>("Zone", {0, 0, 0}, true);
     SphereCollider& a = make<SphereCollider>("A", {0, 0, 0}, false);
