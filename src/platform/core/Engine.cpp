@@ -462,8 +462,12 @@ void Engine::activateScene(int buildIndex) {
         auto build = it->second.second;
         guarded("scene " + it->second.first, [&] { build(*active_); });
     }
-    // All creation steps of the scene come before any first-frame step.
-    for (size_t i = 0; i < active_->roots_.size(); ++i) awakeTree(*active_->roots_[i]);
+    // All creation steps of the scene come before any first-frame step. Over a snapshot: a
+    // creation step may move its root out of the scene (to survive loads).
+    std::vector<Handle<GameObject>> built;
+    for (auto& root : active_->roots_) built.emplace_back(root.get());
+    for (auto& root : built)
+        if (GameObject* o = root.get()) awakeTree(*o);
 }
 
 void Engine::awakeTree(GameObject& root) {

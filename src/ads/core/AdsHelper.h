@@ -1,0 +1,45 @@
+#pragma once
+// The ads orchestrator: one per app. This holds what the start-up road asks of it; the adapters,
+// the configuration and the show waterfalls join it later. With no ad network registered it
+// answers as the full orchestrator does then: nothing loads, nothing shows.
+
+#include <string>
+#include <string_view>
+
+#include "platform/core/Handle.h"
+#include "platform/scene/Component.h"
+
+namespace muster {
+
+// The ads configuration in force; these are the fields the start-up road reads.
+struct ObjectAdsCf {
+    int OpenAdIsShowFirstOpen = 0;
+};
+
+class AdsHelper : public engine::Component {
+  public:
+    static AdsHelper* Instance();
+
+    // The remove-ads mask "key_mem_rm_ads": with flagCheckGift 1 only a purchase that also
+    // removes rewarded ads counts (bits 2 and 4).
+    static bool isRemoveAds(int flagCheckGift);
+    // 0: no app-open ad is due; for the first ad of a launch the configured kind.
+    int isShowOpenAds(bool isShowFirst) const;
+    void loadNative(std::string placement, bool stillShowWhenRmAd);
+    void hideBannerRect();
+
+    ObjectAdsCf currConfig;
+    // The kind of the launch's first ad for the device facade; below 0 none.
+    int isNewlogFirtOpen = -1;
+    bool isShowFulled = false;
+    int count4AdShowing = 0;
+    // Native ads were asked for at least once.
+    bool isNativeWanted = false;
+
+    void awake() override;
+
+  private:
+    static engine::Handle<AdsHelper>& registered();
+};
+
+}  // namespace muster

@@ -1,0 +1,128 @@
+#include "ads/core/AdsProcessCB.h"
+
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <vector>
+
+#include "foundation/SdkUtil.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace muster {
+
+namespace {
+constexpr const char* kMissingQueue =
+    "AdsProcessCB could not find the queue object. Please ensure you have added the main-thread executor "
+    "object (AdsProcessCB) to your scene.";
+
+struct QueueState {
+    std::mutex queueLock;
+    std::vector<AdsCBPro> executionQueue;
+    AdsProcessCB* instance = nullptr;
+};
+
+QueueState& state() {
+    static QueueState s;
+    return s;
+}
+
+// Empties the process-wide list when the engine that ran it goes, so the next launch starts clean.
+struct QueueReset {
+    ~QueueReset() {
+        std::lock_guard lock(state().queueLock);
+        state().executionQueue.clear();
+    }
+};
+
+void armReset() {
+    if (engine::Engine* e = engine::Engine::currentOrNull())
+        if (!e->service<QueueReset>()) e->provide<QueueReset>(std::make_shared<QueueReset>());
+}
+}  // namespace
+
+AdsProcessCB& AdsProcessCB::Instance() {
+    std::lock_guard lock(state().queueLock);
+    if (!state().instance) throw std::runtime_error(kMissingQueue);
+    return *state().instance;
+}
+
+bool AdsProcessCB::Exists() {
+    std::lock_guard lock(state().queueLock);
+    return state().instance != nullptr;
+}
+
+bool AdsProcessCB::EnqueueFromPlugin(std::function<void()> action, float seconds) {
+    if (!Exists()) {
+        engine::Log::error(kMissingQueue);
+        return false;
+    }
+    post(std::move(action), seconds);
+    return true;
+}
+
+void AdsProcessCB::Enqueue(std::function<void()> action) {
+    post(std::move(action), 0);
+}
+
+void AdsProcessCB::Enqueue(std::function<void()> action, float time) {
+    post(std::move(action), time);
+}
+
+void AdsProcessCB::post(std::function<void()> action, float seconds) {
+    AdsCBPro entry;
+    entry.cb = std::move(action);
+    entry.timeDelay = int64_t(double(seconds) * 1000.0);  // truncated toward zero
+    entry.tAddCb = SdkUtil::CurrentTimeMilis();
+    std::lock_guard lock(state().queueLock);
+    state().executionQueue.push_back(std::move(entry));
+}
+
+size_t AdsProcessCB::queued() {
+    std::lock_guard lock(state().queueLock);
+    return state().executionQueue.size();
+}
+
+void AdsProcessCB::awake() {
+    armReset();
+    std::lock_guard lock(state().queueLock);
+    if (!state().instance) state().instance = this;
+}
+
+void AdsProcessCB::onDestroy() {
+    std::lock_guard lock(state().queueLock);
+    if (state().instance == this) state().instance = nullptr;
+}
+
+void AdsProcessCB::update() {
+    runPass();
+}
+
+void AdsProcessCB::runPass() {
+    {
+        std::lock_guard lock(state().queueLock);
+        if (state().executionQueue.empty()) return;
+    }
+    tcurr = SdkUtil::CurrentTimeMilis();
+    size_t position = 0;
+    for (;;) {
+        AdsCBPro due;
+        {
+            std::lock_guard lock(state().queueLock);
+            auto& list = state().executionQueue;
+            while (position < list.size()) {
+                const AdsCBPro& entry = list[position];
+                if (entry.timeDelay == 0 || tcurr - entry.tAddCb >= entry.timeDelay) break;
+                ++position;
+            }
+            if (position >= list.size()) return;
+            due = std::move(list[position]);
+            list.erase(list.begin() + long(position));
+        }
+        // The entry is off the list before it runs; a failure ends this pass, and the entries
+        // after it wait for the next one.
+        if (due.cb) due.cb();
+    }
+}
+
+}  // namespace muster

@@ -1,0 +1,121 @@
+#pragma once
+// The start-up and app-lifecycle controller. One instance sits in the services scene, survives
+// the switch to the game scene and lives until the process ends. At creation it counts the launch
+// and the active days and restores what the launch needs; at its first frame it runs the splash,
+// and when the splash is done it hands over to the game through `CBFinishShowLanAge`. Its fields
+// are the shared state through which the other subsystems learn the launch count, the active
+// days, the install's attribution, the current ad placement and the server time.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/MoreGameOb.h"
+#include "foundation/LogEventApi.h"
+#include "foundation/StaticEvent.h"
+#include "platform/core/Handle.h"
+#include "platform/routine/Routine.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
+
+namespace muster {
+
+class SplashLoadingCtr;
+
+class SDKManager : public engine::Component {
+  public:
+    static constexpr int kVersionApp = 21;
+
+    // ---- set by the scene ----
+    int IndexSceneLoading = 1;
+    int flagShowSplashLoading = 1;
+    bool isDisableLog = false;
+    bool isAdCanvasSandbox = false;
+    engine::Handle<engine::GameObject> canvasUpdate;
+    engine::Handle<engine::GameObject> CanvasLoading;
+    engine::Handle<engine::GameObject> PopupShowFirstAds;
+    int fontReplace = 0;
+    float fontSize = 1;
+    float lineSpacing = 1;
+
+    // ---- launch state ----
+    int counSessionGame = 0;
+    int activeDay = 0;
+    bool flagNewDay = false;
+    int totalTimePlayGame = 0;
+    int statusCheckFollowPlay = 0;
+    float duarationPlayLv = 0;
+    std::string mediaSource = "UnKnown";
+    std::string mediaCampain = "UnKnown";
+    std::string afAdset;
+    std::string afAd;
+    std::string afAdId;
+    std::string currPlacement;
+    int timeOnline = -1;
+    int timeWhenGetOnline = -1;
+    bool isAllowShowFirstOpen = true;
+    bool isAdsShowFirsted = true;
+    float tcheckFirstShow = 0;
+    float tpreCheck = -1;
+    int stateShowFirstAds = 0;
+    float timeCount4ShowFirstAds = 0;
+    int flagTimeScale = 0;
+    float tShowWaitShowfull = 0;
+    bool isClickAd = false;
+    int statusClickAd = 0;
+    std::vector<MoreGameOb> listMoreGame;
+    engine::Handle<SplashLoadingCtr> splashLoadingCtr;
+    engine::Handle<engine::Component> PopupLoseConnection;
+    engine::Handle<engine::Component> ratePopControl;
+    engine::Handle<engine::Component> PopupNotSupportIAP;
+    engine::Handle<engine::Component> updateGameController;
+    std::function<void(bool)> CBPauseGame;
+
+    static SDKManager* Instance();
+    // Raised once per launch with 0 when the start-up gates are done; the game builds its first
+    // level on it. Lost when nothing has subscribed.
+    static StaticEvent<int>& CBFinishShowLanAge();
+
+    // ---- identity and placement ----
+    std::string getDeviceId() const;
+    void onChangePlacement(const std::string& pl);
+    bool isDeviceTest() const;
+    void changeFrameRate() {}
+
+    // ---- splash and hand-over ----
+    void onSplashFinishLoding(bool isSetAllowShowFirstOpen);
+    void updateTimeSplash(int seconds);
+    void onCloseLangAge(int flag);
+    bool isShowSplash() const;
+    void showWaitCommon();
+    void ShowCMPiOS();
+    // Loads the game scene in the background for the splash (runs on this component, so it
+    // survives the scene switch).
+    engine::Routine loadSceneRoutine(engine::Handle<SplashLoadingCtr> splash);
+
+    // ---- first full-screen ad of the launch ----
+    void checShowFirst();
+    bool doShowFirst(bool isSetAllowShowFirst, bool isAllow);
+    void onFirstAdShow();
+
+    // ---- level log and more games ----
+    void onEndGame(LevelPassStatus stateEnd, const std::string& where);
+    void loadMoreGame();
+    void downMoreGame();
+
+    void awake() override;
+    void start() override;
+
+  private:
+    static engine::Handle<SDKManager>& registered();
+    bool checkNewDay();
+    void firstAdGate();
+    void chooseGate();
+    void showGate(const char* placement, const char* resource, int shownValue, int closeFlag);
+    engine::Routine loginLogRoutine();
+    engine::Routine localNotifyRoutine();
+    void hideFirstAdCover();
+};
+
+}  // namespace muster

@@ -1,0 +1,13 @@
+#include "content/Content.h"
+
+#include "platform/core/Engine.h"
+
+namespace muster::content {
+
+void registerContent(engine::Engine& engine) {
+    registerShellTemplates(engine);
+    registerServicesScene(engine);
+    registerGameScene(engine);
+}
+
+}  // namespace muster::content

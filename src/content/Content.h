@@ -1,0 +1,22 @@
+#pragma once
+// What the editor would have saved: the two scenes (build index 0 the services scene, 1 the game
+// scene) and the templates they create by resource path. The host registers them all before it
+// loads the services scene.
+
+namespace engine {
+class Engine;
+}
+
+namespace muster::content {
+
+constexpr int kServicesScene = 0;
+constexpr int kGameScene = 1;
+
+void registerContent(engine::Engine& engine);
+
+// The parts, for tests that build only some of it.
+void registerServicesScene(engine::Engine& engine);
+void registerGameScene(engine::Engine& engine);
+void registerShellTemplates(engine::Engine& engine);
+
+}  // namespace muster::content

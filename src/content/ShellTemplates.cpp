@@ -1,0 +1,80 @@
+// Templates of the app shell, by resource path: the splash and the popup and screen managers.
+#include "app/SplashLoadingCtr.h"
+#include "content/Content.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Kit.h"
+#include "ui/PopupManager.h"
+#include "ui/ScreenManager.h"
+
+namespace muster::content {
+
+namespace {
+constexpr engine::Colour kSplashTop = engine::kit::rgb(0x7B5CD6);
+constexpr engine::Colour kSplashBottom = engine::kit::rgb(0x3E2C8A);
+constexpr engine::Vec2 kLogoSize{900, 260};
+constexpr engine::Vec2 kTaglineSize{900, 100};
+constexpr engine::Vec2 kBarSize{760, 72};
+constexpr float kLogoFontSize = 200;
+constexpr float kLogoY = 260;
+constexpr float kTaglineY = 90;
+constexpr float kBarY = -520;
+constexpr int kPopupCanvasOrder = 100;
+constexpr int kScreenCanvasOrder = 10;
+
+void buildSplash(engine::GameObject& root) {
+    using namespace engine;
+    root.addComponent<RectTransform>().stretch();
+    Image& background = root.addComponent<Image>();
+    background.colour = kSplashTop;
+    background.gradientBottom = kSplashBottom;
+
+    Text& logo = kit::label(root, "Logo", "Muster", kLogoFontSize, kLogoSize);
+    logo.colour = kit::palette::gold;
+    kit::rectOf(logo).setAnchoredPosition(Vec2(0, kLogoY));
+    Text& tagline = kit::label(root, "Tagline", "Gather your crowd", kit::kBodyFontSize, kTaglineSize);
+    kit::rectOf(tagline).setAnchoredPosition(Vec2(0, kTaglineY));
+
+    kit::ProgressBar& bar = kit::progressBar(root, "Progress", kBarSize);
+    kit::rectOf(bar).setAnchoredPosition(Vec2(0, kBarY));
+    SplashLoadingCtr& splash = root.addComponent<SplashLoadingCtr>();
+    splash.imgFill = bar.fill;
+    splash.txtFill = bar.label;
+}
+
+void buildPopupManager(engine::GameObject& root) {
+    using namespace engine;
+    root.addComponent<RectTransform>();
+    root.addComponent<CanvasScaler>().mode = CanvasScaler::Mode::Expand;
+    Canvas& canvas = root.addComponent<Canvas>();
+    canvas.sortingOrder = kPopupCanvasOrder;
+    GameObject& parent = GameObject::create("Popups", &root);
+    parent.addComponent<RectTransform>().stretch();
+    Image& dim = kit::backdrop(parent, "Transparent");
+    dim.gameObject().setActive(false);
+    PopupManager& manager = root.addComponent<PopupManager>();
+    manager.canvas = Handle<Canvas>(&canvas);
+    manager.parent = Handle<GameObject>(&parent);
+    manager.transparent = Handle<GameObject>(&dim.gameObject());
+}
+
+void buildScreenManager(engine::GameObject& root) {
+    using namespace engine;
+    root.addComponent<RectTransform>();
+    root.addComponent<CanvasScaler>().mode = CanvasScaler::Mode::Expand;
+    Canvas& canvas = root.addComponent<Canvas>();
+    canvas.sortingOrder = kScreenCanvasOrder;
+    GameObject& parent = GameObject::create("Screens", &root);
+    parent.addComponent<RectTransform>().stretch();
+    ScreenManager& manager = root.addComponent<ScreenManager>();
+    manager.canvas = Handle<Canvas>(&canvas);
+    manager.parent = Handle<GameObject>(&parent);
+}
+}  // namespace
+
+void registerShellTemplates(engine::Engine& engine) {
+    engine.registerTemplate("Popup/PopupSplashLoading", buildSplash);
+    engine.registerTemplate(PopupManager::kResourcePath, buildPopupManager);
+    engine.registerTemplate(ScreenManager::kResourcePath, buildScreenManager);
+}
+
+}  // namespace muster::content

@@ -1,0 +1,181 @@
+#include "foundation/GameRes.h"
+
+#include "foundation/LogEventApi.h"
+#include "foundation/PerEngine.h"
+#include "foundation/PlayerPrefsBase.h"
+#include "foundation/RoutineHost.h"
+#include "platform/routine/Routine.h"
+
+namespace muster {
+
+namespace {
+constexpr const char* kPrefix = "game_res_";
+constexpr const char* kCommonLevelKey = "game_res_lv_cm";
+constexpr const char* kOldLevelKey = "game_res_level";
+constexpr int kFirstLevel = 1;
+constexpr int kLoggedItemId = 1;
+
+// The cached common level; -1 until it is first read.
+struct CommonLevelCache {
+    int lvCommon = -1;
+};
+
+PlayerPrefsBase& prefs() {
+    return PlayerPrefsBase::Instance();
+}
+std::string levelKey(std::string_view name) {
+    return std::string(kPrefix) + "lv_" + std::string(name);
+}
+std::string resKey(std::string_view name) {
+    return std::string(kPrefix) + std::string(name);
+}
+
+void storeCommon(int lv) {
+    perEngine<CommonLevelCache>().lvCommon = lv;
+    prefs().setInt(kCommonLevelKey, lv);
+}
+
+engine::Routine delayedChange(std::string name, int value, std::string desUpdate, bool isLog, float delayTime,
+                              GameRes::ResCallback cbAddRes,
+                              bool (*apply)(const std::string&, int, const std::string&, bool,
+                                            const GameRes::ResCallback&)) {
+    co_await engine::seconds(delayTime);  // game time: it stands still while the game is paused
+    apply(name, value, desUpdate, isLog, cbAddRes);
+}
+}  // namespace
+
+std::string GameRes::nameOf(Level_type type) {
+    switch (type) {
+        case Level_type::Common:
+            return "common";
+        case Level_type::Normal:
+            return "normal";
+        case Level_type::Backward:
+            return "backward";
+    }
+    return "common";
+}
+
+std::string GameRes::nameOf(RES_type type) {
+    switch (type) {
+        case RES_type::GOLD:
+            return "gold";
+        case RES_type::CRYSTAL:
+            return "crystal";
+        case RES_type::HEART:
+            return "heart";
+    }
+    return "gold";
+}
+
+int GameRes::LevelCommon() {
+    auto& cache = perEngine<CommonLevelCache>();
+    if (cache.lvCommon < 0) cache.lvCommon = prefs().getInt(kCommonLevelKey, kFirstLevel);
+    return cache.lvCommon;
+}
+
+int GameRes::GetLevel(Level_type type) {
+    if (type == Level_type::Common) return LevelCommon();
+    return prefs().getInt(levelKey(nameOf(type)), kFirstLevel);
+}
+
+int GameRes::GetLevel(std::string_view name) {
+    if (name.empty()) return LevelCommon();
+    return prefs().getInt(levelKey(name), kFirstLevel);
+}
+
+void GameRes::SetLevel(Level_type type, int lv) {
+    if (type == Level_type::Common)
+        storeCommon(lv);
+    else
+        prefs().setInt(levelKey(nameOf(type)), lv);
+}
+
+void GameRes::SetLevel(std::string_view name, int lv) {
+    if (name.empty())
+        storeCommon(lv);
+    else
+        prefs().setInt(levelKey(name), lv);
+}
+
+void GameRes::IncreaseLevel(Level_type type) {
+    if (type == Level_type::Common)
+        IncreaseLevel(std::string_view{});
+    else
+        IncreaseLevel(nameOf(type));
+}
+
+void GameRes::IncreaseLevel(std::string_view name) {
+    storeCommon(LevelCommon() + 1);
+    if (name.empty()) return;
+    const std::string key = levelKey(name);
+    prefs().setInt(key, prefs().getInt(key, kFirstLevel) + 1);
+}
+
+int GameRes::getRes(RES_type type, int defaultva) {
+    return getRes(nameOf(type), defaultva);
+}
+
+int GameRes::getRes(std::string_view name, int defaultva) {
+    const std::string key = resKey(name);
+    int stored = prefs().getInt(key, kUnsetBalance);
+    if (stored != kUnsetBalance) return stored;
+    if (defaultva == 0) return 0;
+    prefs().setInt(key, defaultva);
+    return defaultva;
+}
+
+bool GameRes::isAddRes(RES_type type, int value) {
+    return isAddRes(nameOf(type), value);
+}
+
+bool GameRes::isAddRes(std::string_view name, int value) {
+    return int64_t(getRes(name, 0)) >= -int64_t(value);
+}
+
+GameRes::ResourceFlow GameRes::flowOf(int value) {
+    if (value <= 0) return {AdjustEventName::ResSpend, "sink"};
+    return {AdjustEventName::ResGet, "source"};
+}
+
+bool GameRes::applyChange(const std::string& name, int value, const std::string& desUpdate, bool isLog,
+                          const ResCallback& cbAddRes) {
+    const int old = getRes(name, 0);
+    const int after = old + value;
+    if (cbAddRes) cbAddRes(old, after);
+    if (isLog) {
+        AdjustHelper::Params details{{name, std::to_string(value)}, {"des", desUpdate}};
+        ResourceFlow flow = flowOf(value);
+        AdjustHelper::LogEvent(flow.event, &details);
+        LogEventApi::logResource(LevelCommon(), flow.flowType, name, kLoggedItemId, name, value, old, after,
+                                 desUpdate);
+    }
+    const bool covered = int64_t(old) >= -int64_t(value);
+    prefs().setInt(resKey(name), covered ? after : 0);
+    return covered;
+}
+
+bool GameRes::AddRes(RES_type type, int value, std::string_view desUpdate, bool isLog, float delayTime,
+                     ResCallback cbAddRes) {
+    return AddRes(nameOf(type), value, desUpdate, isLog, delayTime, std::move(cbAddRes));
+}
+
+bool GameRes::AddRes(std::string_view name, int value, std::string_view desUpdate, bool isLog,
+                     float delayTime, ResCallback cbAddRes) {
+    if (delayTime > 0) {
+        // The answer is the one the balance gives now; the change itself is made, and checked
+        // again, when the wait ends.
+        const bool coveredNow = isAddRes(name, value);
+        RoutineHost::run(delayedChange(std::string(name), value, std::string(desUpdate), isLog, delayTime,
+                                       std::move(cbAddRes), &GameRes::applyChange));
+        return coveredNow;
+    }
+    return applyChange(std::string(name), value, std::string(desUpdate), isLog, cbAddRes);
+}
+
+void GameRes::transLevelOld2New() {
+    const int old = prefs().getInt(kOldLevelKey, kFirstLevel);
+    if (GetLevel(Level_type::Normal) < old) SetLevel(Level_type::Normal, old);
+}
+
+}  // namespace muster

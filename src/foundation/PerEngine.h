@@ -1,0 +1,23 @@
+#pragma once
+// Process-wide state of the services layer that must start afresh with every engine: caches,
+// static events, wait lists. Each kind lives as a service of the running engine, made on first
+// use, so tearing the engine down resets it and a test can launch, quit and launch again.
+// Main thread only.
+
+#include <memory>
+
+#include "platform/core/Engine.h"
+
+namespace muster {
+
+template <class T>
+T& perEngine() {
+    engine::Engine& e = engine::Engine::current();
+    if (T* existing = e.service<T>()) return *existing;
+    auto made = std::make_shared<T>();
+    T& ref = *made;
+    e.provide<T>(std::move(made));
+    return ref;
+}
+
+}  // namespace muster

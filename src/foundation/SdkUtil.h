@@ -1,0 +1,62 @@
+#pragma once
+// The services layer's static toolbox: the UTC clock in milliseconds (from the engine's injected
+// wall clock), time stamps and calendar dates, day counts, coin amount texts, screen-shape and
+// density queries for sizing banners and popups, the device's memory class and Android level,
+// a default player name, and the verbose-log switch, which is off.
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "foundation/DateTime.h"
+
+namespace muster {
+
+class SdkUtil {
+  public:
+    SdkUtil() = delete;
+
+    // ---- clocks and dates ----
+    // UTC milliseconds since 1970.
+    static int64_t CurrentTimeMilis();
+    // The wall-clock value in milliseconds since 1970, with no zone shift.
+    static int64_t toTimestamp(const DateTime& time);
+    // Values above 1,000,000,000,000 are milliseconds, the others seconds; marked UTC.
+    static DateTime timeStamp2DateTime(int64_t value);
+    static std::chrono::milliseconds MillisecondToTimeSpan(int64_t millis) {
+        return std::chrono::milliseconds(millis);
+    }
+    // Days from `to` to `from`, counting every year as 365 days (see SdkUtil.cpp).
+    static int32_t SubDay(int64_t from, int64_t to);
+    // Whole days from `to` to `from`, truncated toward zero.
+    static int32_t SubDay(const DateTime& from, const DateTime& to);
+
+    // ---- numbers and texts ----
+    static std::string convertMoneyToString(int64_t money);
+    static std::string converMoney(int64_t money);
+    static std::string formatNumber(int32_t value);
+    static std::string converMoneyK(int32_t value);
+    static std::string getMoney(int32_t value);
+    static std::string int2TimeString(int32_t seconds);
+    static std::string genPlayerName();
+
+    // ---- device and screen ----
+    static bool isiPad();
+    static float ScreenDpi();
+    static float GetSizeBanner(int32_t dp);
+    static float getHeightBanner();
+    static std::pair<int32_t, int32_t> ScreenOriginSize();
+    static void setScreenResolution(int32_t percent);
+    static bool isDevicesStrong();
+    static int32_t getAndroidBuildVersion();
+
+    // ---- verbose logging, switched off ----
+    static bool isLog() { return false; }
+    static void logd(std::string_view) {}
+    static void logW(std::string_view) {}
+    static void logE(std::string_view) {}
+};
+
+}  // namespace muster

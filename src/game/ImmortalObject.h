@@ -1,0 +1,27 @@
+#pragma once
+// The persistent host of the game's timers: one scene object that survives scene loads, runs
+// `Helper`'s timed routines and tells `Helper`'s countdown timers each frame's game-time step.
+
+#include <functional>
+
+#include "foundation/StaticEvent.h"
+#include "platform/core/Handle.h"
+#include "platform/scene/Component.h"
+
+namespace muster {
+
+class ImmortalObject : public engine::Component {
+  public:
+    static ImmortalObject* Instance();
+
+    // Raised every frame with the frame's game-time step in seconds.
+    StaticEvent<float> OnUpdate;
+
+    void awake() override;
+    void update() override;
+
+  private:
+    static engine::Handle<ImmortalObject>& registered();
+};
+
+}  // namespace muster

@@ -1,0 +1,171 @@
+#include "host/App.h"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include "content/Content.h"
+#include "host/desktop/CurlWeb.h"
+#include "host/desktop/FilesOnDisk.h"
+#include "host/desktop/GlRenderer.h"
+#include "host/desktop/LinkOpener.h"
+#include "host/desktop/SdlAudio.h"
+#include "host/desktop/SqliteSettings.h"
+#include "host/desktop/Window.h"
+#include "host/sandbox/AndroidStandIn.h"
+#include "host/sandbox/SandboxServer.h"
+#include "host/sandbox/SandboxThreads.h"
+#include "platform/audio/NullAudio.h"
+#include "platform/core/Log.h"
+#include "platform/core/MainThreadDispatcher.h"
+#include "platform/files/Files.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/UiDraw.h"
+#include "platform/web/Web.h"
+
+namespace muster {
+
+namespace {
+// The package name the stand-in platform reports for this app.
+constexpr const char* kPackageName = "com.muster.game";
+// The ingest key's member in the app configuration.
+constexpr const char* kIngestKeyMember = "ingest_key";
+}  // namespace
+
+std::filesystem::path findAssetDir() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        auto beside = exe.parent_path() / "assets";
+        if (std::filesystem::is_directory(beside / "config")) return beside;
+    }
+    return MUSTER_ASSET_DIR;
+}
+
+App::App(const Options& options, AppMode mode, const std::function<void(App&)>& beforeLaunch)
+    : options_(options), mode_(mode), assetDir_(findAssetDir()) {
+    engine::Engine::Options engineOptions;
+    engineOptions.seed = options_.seed;
+    if (mode_ == AppMode::Headless) {
+        manualClock_ = std::make_shared<engine::ManualWallClock>(options_.sandbox.startUtcMillis,
+                                                                 options_.sandbox.utcOffsetMinutes);
+        engineOptions.wallClock = manualClock_;
+    }
+    engine_ = std::make_unique<engine::Engine>(engineOptions);
+    installServices();
+    content::registerContent(*engine_);
+    if (beforeLaunch) beforeLaunch(*this);
+    engine_->loadScene(content::kServicesScene);
+}
+
+App::~App() {
+    // Scene objects go first, while the services they call still exist; curl before its server.
+    engine_.reset();
+    renderer_.reset();
+    window_.reset();
+    web_.reset();
+    settings_.reset();
+    android_.reset();
+    threads_.reset();
+    if (server_) server_->stop();
+    server_.reset();
+}
+
+void App::installServices() {
+    engine::Engine& e = *engine_;
+    std::filesystem::create_directories(options_.dataDir);
+
+    e.provide<engine::Files>(std::make_shared<DiskFiles>(options_.dataDir, assetDir_));
+    settings_ = engine::Settings::install(e, openDesktopSettings(options_.dataDir));
+    engine::MainThreadDispatcher::install(e);
+
+    SandboxServer::Options serverOptions;
+    serverOptions.dataFolder = options_.dataDir;
+    serverOptions.pictureFolder = assetDir_ / "promo";
+    serverOptions.ingestKey = options_.app.get(kIngestKeyMember);
+    serverOptions.utcMillis = [&e] { return e.wallClock().utcMillis(); };
+    server_ = std::make_unique<SandboxServer>(serverOptions);
+    if (!server_->start()) engine::Log::error("the sandbox server could not start; sandbox addresses will fail");
+    CurlWebBackend::Options webOptions;
+    webOptions.sandboxPort = server_->port();
+    web_ = engine::Web::install(e, std::make_unique<CurlWebBackend>(webOptions));
+    web_->setReachable(options_.sandbox.online);
+
+    threads_ = std::make_unique<SandboxThreads>(e.wallClock());
+    threads_->settleEachFrame(e);
+    links_ = std::make_unique<LinkOpener>(mode_ == AppMode::Window);
+    android_ = std::make_unique<AndroidStandIn>(options_.sandbox, kPackageName, *threads_, *links_);
+
+    if (mode_ == AppMode::Window)
+        audio_ = std::make_shared<engine::SdlAudio>();
+    else
+        audio_ = std::make_shared<engine::NullAudio>();
+    e.provide<engine::Audio>(audio_);
+
+    engine::Screen::of(e).setSize(options_.width, options_.height);
+    engine::EventSystem::of(e);
+    if (mode_ == AppMode::Window) makeRenderer();
+}
+
+void App::makeRenderer() {
+    if (renderer_) return;
+    engine::Window::Options w;
+    w.width = options_.width;
+    w.height = options_.height;
+    w.headless = mode_ == AppMode::Headless;
+    if (w.headless) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    std::string error;
+    window_ = engine::Window::create(w, &error);
+    if (!window_) {
+        engine::Log::error("no window: " + error);
+        return;
+    }
+    engine::GlRenderer::Options r;
+    r.assetDir = assetDir_.string();
+    renderer_ = std::make_unique<engine::GlRenderer>(*window_, r);
+    engine_->provide<engine::Renderer>(std::shared_ptr<engine::Renderer>(renderer_.get(), [](engine::Renderer*) {}));
+}
+
+engine::GlRenderer* App::renderer() {
+    makeRenderer();
+    return renderer_.get();
+}
+
+void App::settle() {
+    threads_->settle();
+    if (mode_ == AppMode::Headless) web_->settle();
+}
+
+void App::step() {
+    if (mode_ == AppMode::Headless) {
+        settle();
+        manualClock_->advanceMicros(int64_t(engine::kFrameSeconds * 1e6 + 0.5));
+    }
+    engine_->step();
+}
+
+bool App::draw() {
+    engine::GlRenderer* r = renderer();
+    if (!r) return false;
+    world_ = {};
+    ui_.commands.clear();
+    engine::Screen::of(*engine_).setSize(r->width(), r->height());
+    engine::buildUiDrawList(*engine_, ui_, engine::UiResources::from(*r));
+    r->draw(world_, ui_);
+    return true;
+}
+
+double App::residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+}  // namespace muster

@@ -1,0 +1,94 @@
+#pragma once
+// The desktop app: one engine with every host service installed (settings in SQLite, files,
+// web through libcurl with the sandbox server behind http://sandbox.test/, the Java bridge's
+// stand-ins, audio, input and UI), the two scenes registered and the services scene loaded.
+// The window program and the headless test driver both run one App; they differ in the clock
+// (the machine's or a simulated one), whether a window shows, and whether links leave the machine.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "host/desktop/Options.h"
+#include "platform/core/Engine.h"
+#include "platform/graphics/DrawList.h"
+
+namespace engine {
+class Settings;
+class Web;
+class Window;
+class GlRenderer;
+class Audio;
+class ManualWallClock;
+}  // namespace engine
+
+namespace muster {
+
+class SandboxServer;
+class SandboxThreads;
+class LinkOpener;
+class AndroidStandIn;
+
+enum class AppMode { Window, Headless };
+
+class App {
+public:
+    // `beforeLaunch` runs once every service is installed and before the services scene loads,
+    // so that observers see the first frame's work.
+    App(const Options& options, AppMode mode, const std::function<void(App&)>& beforeLaunch = {});
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    engine::Engine& engine() { return *engine_; }
+    AppMode mode() const { return mode_; }
+    const Options& options() const { return options_; }
+
+    // One frame: stand-in deliveries due by now are settled first (headless: web requests too),
+    // then the engine steps.
+    void step();
+    // Draws the present state into the renderer (made on first use in headless mode).
+    bool draw();
+    engine::GlRenderer* renderer();
+    engine::Window* window() { return window_.get(); }
+
+    // The simulated wall clock of the headless app (null in the window).
+    engine::ManualWallClock* manualClock() { return manualClock_.get(); }
+    engine::Settings& settings() { return *settings_; }
+    engine::Web& web() { return *web_; }
+    SandboxThreads& sandboxThreads() { return *threads_; }
+    LinkOpener& links() { return *links_; }
+    // Lets every stand-in thread and web request that is due finish, so that their results are
+    // posted before the next frame.
+    void settle();
+
+    // Resident memory of the process in megabytes.
+    static double residentMegabytes();
+
+private:
+    void installServices();
+    void makeRenderer();
+
+    Options options_;
+    AppMode mode_;
+    std::filesystem::path assetDir_;
+    std::shared_ptr<engine::ManualWallClock> manualClock_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<SandboxServer> server_;
+    std::unique_ptr<SandboxThreads> threads_;
+    std::unique_ptr<LinkOpener> links_;
+    std::unique_ptr<AndroidStandIn> android_;
+    std::shared_ptr<engine::Settings> settings_;
+    std::shared_ptr<engine::Web> web_;
+    std::shared_ptr<engine::Audio> audio_;
+    std::unique_ptr<engine::Window> window_;
+    std::unique_ptr<engine::GlRenderer> renderer_;
+    engine::WorldDrawList world_;
+    engine::UiDrawList ui_;
+};
+
+// Where the asset folder is: beside the program when installed, else the source tree's.
+std::filesystem::path findAssetDir();
+
+}  // namespace muster

@@ -1,0 +1,224 @@
+#include "host/desktop/FontCache.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Log.h"
+
+namespace engine::gl {
+
+const char* const FontCache::kDefaultFontFiles[] = {
+    "/usr/share/fonts/opentype/mplus/Mplus1-Black.otf",
+    "/usr/share/fonts/truetype/mplus/mplus-1p-black.ttf",
+    nullptr,
+};
+const char* const FontCache::kWideFontFiles[] = {
+    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+    nullptr,
+};
+
+namespace {
+constexpr long kKeepFrames = 120;  // a text unused this long loses its texture
+constexpr long kSweepEvery = 60;
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+std::string firstExisting(const char* const* files) {
+    for (; *files; ++files)
+        if (SDL_RWops* file = SDL_RWFromFile(*files, "rb")) {
+            SDL_RWclose(file);
+            return *files;
+        }
+    return {};
+}
+
+// Decodes UTF-8 leniently: a broken sequence reads as U+FFFD and decoding goes on.
+std::vector<uint32_t> codepoints(const std::string& text) {
+    std::vector<uint32_t> out;
+    for (size_t i = 0; i < text.size();) {
+        auto byte = static_cast<unsigned char>(text[i]);
+        int extra = byte < 0x80           ? 0
+                    : (byte >> 5) == 0x6  ? 1
+                    : (byte >> 4) == 0xE  ? 2
+                    : (byte >> 3) == 0x1E ? 3
+                                          : -1;
+        if (extra < 0 || i + size_t(extra) >= text.size()) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        uint32_t cp = extra == 0 ? byte : byte & (0x3F >> extra);
+        for (int k = 1; k <= extra; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(text[i + size_t(k)]) & 0x3F);
+        out.push_back(cp);
+        i += size_t(extra) + 1;
+    }
+    return out;
+}
+
+int wrappedAlign(TextAlign align) {
+    switch (align) {
+        case TextAlign::Left:
+            return TTF_WRAPPED_ALIGN_LEFT;
+        case TextAlign::Right:
+            return TTF_WRAPPED_ALIGN_RIGHT;
+        default:
+            return TTF_WRAPPED_ALIGN_CENTER;
+    }
+}
+
+SurfacePtr render(TTF_Font* font, const std::string& text, bool wrapped, int wrapLength) {
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* surface = wrapped
+                               ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, Uint32(wrapLength))
+                               : TTF_RenderUTF8_Blended(font, text.c_str(), white);
+    if (!surface) return nullptr;
+    return SurfacePtr(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+uint8_t alphaAt(const SDL_Surface* surface, int x, int y) {
+    if (!surface || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return 0;
+    const auto* row =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+    return uint8_t(row[x] >> 24);
+}
+}  // namespace
+
+FontCache::FontCache() {
+    if (TTF_Init() != 0) {
+        Log::error(std::string("text engine start failed: ") + TTF_GetError());
+        return;
+    }
+    ttfStarted_ = true;
+    defaultFile_ = firstExisting(kDefaultFontFiles);
+    wideFile_ = firstExisting(kWideFontFiles);
+    if (defaultFile_.empty()) defaultFile_ = wideFile_;
+    if (defaultFile_.empty()) Log::error("no UI font found; texts stay blank");
+}
+
+FontCache::~FontCache() {
+    texts_.clear();
+    for (auto& entry : fonts_) TTF_CloseFont(entry.second);
+    if (ttfStarted_) TTF_Quit();
+}
+
+TTF_Font* FontCache::open(const std::string& file, int pixelSize, int outline) {
+    FontKey key{file, pixelSize, outline};
+    if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
+    TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
+    if (!font) {
+        Log::error("font not opened: " + file + ": " + TTF_GetError());
+        return nullptr;
+    }
+    if (outline > 0) TTF_SetFontOutline(font, outline);
+    fonts_.emplace(key, font);
+    return font;
+}
+
+const std::string& FontCache::fileFor(const std::string& text, int pixelSize) {
+    if (wideFile_.empty() || wideFile_ == defaultFile_) return defaultFile_;
+    TTF_Font* primary = open(defaultFile_, pixelSize, 0);
+    if (!primary) return wideFile_;
+    for (uint32_t cp : codepoints(text)) {
+        if (cp < 0x80 || cp == '\n') continue;
+        if (!TTF_GlyphIsProvided32(primary, cp)) return wideFile_;
+    }
+    return defaultFile_;
+}
+
+Vec2 FontCache::measure(const std::string& text, float size, FontId /*font*/) {
+    if (!available() || text.empty()) return {0, 0};
+    int pixelSize = std::max(1, int(std::lround(size)));
+    float scale = size / float(pixelSize);
+    TTF_Font* font = open(fileFor(text, pixelSize), pixelSize, 0);
+    if (!font) return {0, 0};
+    int widest = 0, lines = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        int w = 0, h = 0;
+        if (!line.empty()) TTF_SizeUTF8(font, line.c_str(), &w, &h);
+        widest = std::max(widest, w);
+        ++lines;
+        start = end + 1;
+    }
+    float height = float(TTF_FontHeight(font) + (lines - 1) * TTF_FontLineSkip(font));
+    return {float(widest) * scale, height * scale};
+}
+
+const TextTexture* FontCache::text(const std::string& text, float size, FontId font, float outline,
+                                   int wrapWidth, TextAlign align) {
+    if (!available() || text.empty() || size <= 0) return nullptr;
+    int pixelSize = std::max(1, int(std::lround(size)));
+    int outlinePixels = std::max(0, int(std::lround(outline)));
+    float scale = size / float(pixelSize);
+    int alignKey = wrapWidth > 0 || text.find('\n') != std::string::npos ? int(align) : -1;
+    TextKey key{text, pixelSize, outlinePixels, wrapWidth, alignKey, font};
+    if (auto found = texts_.find(key); found != texts_.end()) {
+        found->second.lastUsedFrame = frame_;
+        return &found->second.texture;
+    }
+
+    const std::string& file = fileFor(text, pixelSize);
+    TTF_Font* fillFont = open(file, pixelSize, 0);
+    TTF_Font* outlineFont = outlinePixels > 0 ? open(file, pixelSize, outlinePixels) : nullptr;
+    if (!fillFont) return nullptr;
+    bool wrapped = alignKey >= 0;
+    int wrapLength = wrapWidth > 0 ? std::max(1, int(float(wrapWidth) / scale)) : 0;
+    TTF_SetFontWrappedAlign(fillFont, wrappedAlign(align));
+    SurfacePtr fill = render(fillFont, text, wrapped, wrapLength);
+    if (!fill) return nullptr;
+    SurfacePtr rim;
+    if (outlineFont) {
+        TTF_SetFontWrappedAlign(outlineFont, wrappedAlign(align));
+        rim = render(outlineFont, text, wrapped, wrapLength > 0 ? wrapLength + 2 * outlinePixels : 0);
+    }
+
+    int width = std::max(fill->w + 2 * outlinePixels, rim ? rim->w : 0);
+    int height = std::max(fill->h + 2 * outlinePixels, rim ? rim->h : 0);
+    std::vector<uint8_t> pixels(size_t(width) * size_t(height) * 4, 0);
+    SDL_LockSurface(fill.get());
+    if (rim) SDL_LockSurface(rim.get());
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            uint8_t* p = &pixels[(size_t(y) * size_t(width) + size_t(x)) * 4];
+            p[0] = alphaAt(fill.get(), x - outlinePixels, y - outlinePixels);
+            p[1] = alphaAt(rim.get(), x, y);
+            p[3] = std::max(p[0], p[1]);
+        }
+    if (rim) SDL_UnlockSurface(rim.get());
+    SDL_UnlockSurface(fill.get());
+
+    CachedText cached;
+    cached.owner = makeTexture();
+    glBindTexture(GL_TEXTURE_2D, cached.owner.get());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    cached.texture = {cached.owner.get(), width, height, outlinePixels, scale};
+    cached.lastUsedFrame = frame_;
+    auto inserted = texts_.emplace(std::move(key), std::move(cached));
+    return &inserted.first->second.texture;
+}
+
+void FontCache::endFrame() {
+    ++frame_;
+    if (frame_ % kSweepEvery != 0) return;
+    for (auto it = texts_.begin(); it != texts_.end();)
+        it = it->second.lastUsedFrame < frame_ - kKeepFrames ? texts_.erase(it) : std::next(it);
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,75 @@
+#pragma once
+// The desktop renderer: draws the engine's world and UI lists with OpenGL ES 3 into a Window.
+// A headless window gets a framebuffer of its own, so that frames drawn without a screen read
+// back exactly as on one. Sizes are in pixels.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/desktop/FontCache.h"
+#include "host/desktop/GlHandles.h"
+#include "host/desktop/GlUiPass.h"
+#include "host/desktop/GlWorldPass.h"
+#include "host/desktop/TextureCache.h"
+#include "platform/graphics/DrawList.h"
+
+namespace engine {
+
+class Window;
+
+struct RenderStats {
+    int drawCalls = 0;
+    long triangles = 0;
+    int uiQuads = 0;
+};
+
+class GlRenderer final : public Renderer {
+  public:
+    struct Options {
+        std::string assetDir;  // where relative picture paths are found
+        // The frame's clear colour where no sky is drawn.
+        Colour clearColour{0, 0, 0, 1};
+    };
+
+    // Throws when the context cannot build the renderer's programs.
+    GlRenderer(Window& window, Options options);
+    ~GlRenderer() override;
+
+    MeshId createMesh(const MeshData& data) override;
+    TextureId loadTexture(const std::string& assetPath, int width = 0, int height = 0) override;
+    TextureId createTexture(int width, int height, const std::vector<uint8_t>& rgba) override;
+    Vec2 textureSize(TextureId texture) const override;
+    Vec2 measureText(const std::string& text, float fontSize, FontId font = 0) override;
+    // Draws the world, then the UI over it. The frame is shown by Window::present; read it back
+    // (saveScreenshot, readPixels) before that.
+    void draw(const WorldDrawList& world, const UiDrawList& ui) override;
+    int width() const override;
+    int height() const override;
+    bool saveScreenshot(const std::string& path) override;
+
+    // The last frame as RGBA rows, top row first.
+    std::vector<uint8_t> readPixels();
+    // Waits until the GPU has finished the frame (for timing).
+    void finish();
+    const RenderStats& stats() const { return stats_; }
+
+  private:
+    void bindTarget();
+    void resizeOffscreen(int width, int height);
+
+    Window& window_;
+    Options options_;
+    gl::TextureCache textures_;
+    gl::FontCache fonts_;
+    gl::WorldPass world_;
+    gl::UiPass ui_;
+    // The headless frame.
+    gl::Framebuffer framebuffer_;
+    gl::Renderbuffer colourBuffer_;
+    gl::Renderbuffer depthBuffer_;
+    int offscreenWidth_ = 0, offscreenHeight_ = 0;
+    RenderStats stats_;
+};
+
+}  // namespace engine

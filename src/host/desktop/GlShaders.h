@@ -1,0 +1,20 @@
+#pragma once
+// The GLSL ES 3.00 sources of the renderer's programs. Lighting and fog are worked out per
+// vertex, since a software rasteriser pays for every fragment: the fragment stages only mix.
+
+namespace engine::gl::shaders {
+
+// Instanced meshes with vertex colours: sun (lambert) plus a sky/ground ambient, linear fog.
+extern const char* const kMeshVertex;
+extern const char* const kMeshFragment;
+// The full-screen sky: a gradient from the horizon up, fading into the fog below it.
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+// Soft round shadows: instanced ground quads with a radial falloff.
+extern const char* const kShadowVertex;
+extern const char* const kShadowFragment;
+// Every UI quad: rounded panels by signed distance, images, radial fills and outlined text.
+extern const char* const kUiVertex;
+extern const char* const kUiFragment;
+
+}  // namespace engine::gl::shaders

@@ -1,0 +1,271 @@
+#include "host/desktop/GlWorldPass.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "host/desktop/GlShaders.h"
+
+namespace engine::gl {
+
+namespace {
+// Attribute slots, in the order the programs bind them.
+enum MeshAttribute : GLuint { kPosition, kNormal, kColour, kModel0, kModel1, kModel2, kModel3, kTint };
+enum ShadowAttribute : GLuint { kShadowCorner, kShadowCentreRadius, kShadowOpacity };
+constexpr GLuint kSkyCorner = 0;
+
+// A triangle that covers the screen, then the four corners of the unit shadow quad.
+constexpr float kCorners[] = {-1, -1, 3, -1, -1, 3, -1, -1, 1, -1, -1, 1, 1, 1};
+constexpr GLint kQuadFirstCorner = 3;
+constexpr float kOpaqueAlpha = 0.999f;
+constexpr float kShadowLift = 0.02f;  // above the ground, against depth fighting
+const Vec3 kShadowColour{0.08f, 0.1f, 0.2f};
+// The ambient light seen from below is darker than from above.
+constexpr float kAmbientSkyGain = 1.1f;
+constexpr float kAmbientGroundGain = 0.65f;
+
+Vec3 rgb(const Colour& c) {
+    return Vec3(c);
+}
+
+Mat4 viewMatrix(const Camera3D& camera) {
+    return glm::mat4_cast(glm::conjugate(camera.rotation)) * glm::translate(Mat4(1), -camera.position);
+}
+
+// The engine's space is left-handed: the view looks along +z, so a left-handed projection
+// keeps +x on the right of the screen.
+Mat4 projectionMatrix(const Camera3D& camera, int width, int height) {
+    float aspect = height > 0 ? float(width) / float(height) : 1.0f;
+    return glm::perspectiveLH_NO(camera.verticalFovDegrees * kDeg2Rad, aspect, camera.nearPlane,
+                                 camera.farPlane);
+}
+
+Vec2 fogParameters(const WorldLight& light) {
+    float range = std::max(light.fogEnd - light.fogStart, 0.001f);
+    return {light.fogStart, 1.0f / range};
+}
+}  // namespace
+
+WorldPass::WorldPass()
+    : meshProgram_(shaders::kMeshVertex, shaders::kMeshFragment,
+                   {"aPosition", "aNormal", "aColour", "aModel0", "aModel1", "aModel2", "aModel3", "aTint"}),
+      skyProgram_(shaders::kSkyVertex, shaders::kSkyFragment, {"aCorner"}),
+      shadowProgram_(shaders::kShadowVertex, shaders::kShadowFragment,
+                     {"aCorner", "aCentreRadius", "aOpacity"}),
+      instanceBuffer_(makeBuffer()),
+      cornerBuffer_(makeBuffer()),
+      skyArray_(makeVertexArray()),
+      shadowArray_(makeVertexArray()),
+      shadowBuffer_(makeBuffer()) {
+    glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer_.get());
+    glBufferData(GL_ARRAY_BUFFER, sizeof(kCorners), kCorners, GL_STATIC_DRAW);
+
+    glBindVertexArray(skyArray_.get());
+    glEnableVertexAttribArray(kSkyCorner);
+    glVertexAttribPointer(kSkyCorner, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+
+    glBindVertexArray(shadowArray_.get());
+    glEnableVertexAttribArray(kShadowCorner);
+    glVertexAttribPointer(kShadowCorner, 2, GL_FLOAT, GL_FALSE, 0,
+                          reinterpret_cast<const void*>(kQuadFirstCorner * 2 * sizeof(float)));
+    glBindBuffer(GL_ARRAY_BUFFER, shadowBuffer_.get());
+    glEnableVertexAttribArray(kShadowCentreRadius);
+    glVertexAttribPointer(kShadowCentreRadius, 4, GL_FLOAT, GL_FALSE, sizeof(ShadowData),
+                          reinterpret_cast<const void*>(offsetof(ShadowData, centreRadius)));
+    glVertexAttribDivisor(kShadowCentreRadius, 1);
+    glEnableVertexAttribArray(kShadowOpacity);
+    glVertexAttribPointer(kShadowOpacity, 1, GL_FLOAT, GL_FALSE, sizeof(ShadowData),
+                          reinterpret_cast<const void*>(offsetof(ShadowData, opacity)));
+    glVertexAttribDivisor(kShadowOpacity, 1);
+    glBindVertexArray(0);
+}
+
+MeshId WorldPass::createMesh(const MeshData& data) {
+    if (data.vertices.empty() || data.indices.empty()) return 0;
+    Mesh mesh;
+    mesh.vertexArray = makeVertexArray();
+    mesh.vertices = makeBuffer();
+    mesh.indices = makeBuffer();
+    mesh.indexCount = GLsizei(data.indices.size());
+    glBindVertexArray(mesh.vertexArray.get());
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices.get());
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(MeshVertex)), data.vertices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.get());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(uint32_t)),
+                 data.indices.data(), GL_STATIC_DRAW);
+    auto attribute = [](GLuint slot, GLint size, size_t offset) {
+        glEnableVertexAttribArray(slot);
+        glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              reinterpret_cast<const void*>(offset));
+    };
+    attribute(kPosition, 3, offsetof(MeshVertex, position));
+    attribute(kNormal, 3, offsetof(MeshVertex, normal));
+    attribute(kColour, 4, offsetof(MeshVertex, colour));
+    for (GLuint slot = kModel0; slot <= kTint; ++slot) {
+        glEnableVertexAttribArray(slot);
+        glVertexAttribDivisor(slot, 1);
+    }
+    glBindVertexArray(0);
+    meshes_.push_back(std::move(mesh));
+    return MeshId(meshes_.size());
+}
+
+const WorldPass::Mesh* WorldPass::find(MeshId id) const {
+    if (id <= 0 || size_t(id) > meshes_.size()) return nullptr;
+    return &meshes_[size_t(id) - 1];
+}
+
+void WorldPass::draw(const WorldDrawList& world, int width, int height) {
+    stats_ = {};
+    Mat4 projection = projectionMatrix(world.camera, width, height);
+    Mat4 viewProjection = projection * viewMatrix(world.camera);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    drawSky(world, projection);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // The left-handed projection mirrors winding: clockwise triangles, as seen, face the camera.
+    glFrontFace(GL_CW);
+    setMeshUniforms(world, viewProjection);
+    drawOpaque(world);
+
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    drawShadows(world, viewProjection);
+    meshProgram_.use();
+    drawTranslucent(world);
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(0);
+}
+
+void WorldPass::drawSky(const WorldDrawList& world, const Mat4& projection) {
+    const WorldLight& light = world.light;
+    Mat4 rotationOnly = glm::mat4_cast(glm::conjugate(world.camera.rotation));
+    Mat4 inverse = glm::inverse(projection * rotationOnly);
+    skyProgram_.use();
+    glUniformMatrix4fv(skyProgram_.uniform("uInverseViewRotationProjection"), 1, GL_FALSE,
+                       glm::value_ptr(inverse));
+    glUniform3fv(skyProgram_.uniform("uSkyTop"), 1, glm::value_ptr(rgb(light.skyTop)));
+    glUniform3fv(skyProgram_.uniform("uSkyHorizon"), 1, glm::value_ptr(rgb(light.skyHorizon)));
+    glUniform3fv(skyProgram_.uniform("uFogColour"), 1, glm::value_ptr(rgb(light.fogColour)));
+    Vec3 toSun = -normalizedOrZero(light.sunDirection);
+    glUniform3fv(skyProgram_.uniform("uToSun"), 1, glm::value_ptr(toSun));
+    glUniform3fv(skyProgram_.uniform("uSunColour"), 1, glm::value_ptr(rgb(light.sunColour)));
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(skyArray_.get());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+}
+
+void WorldPass::setMeshUniforms(const WorldDrawList& world, const Mat4& viewProjection) {
+    const WorldLight& light = world.light;
+    meshProgram_.use();
+    glUniformMatrix4fv(meshProgram_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3fv(meshProgram_.uniform("uCameraPosition"), 1, glm::value_ptr(world.camera.position));
+    Vec3 toSun = -normalizedOrZero(light.sunDirection);
+    glUniform3fv(meshProgram_.uniform("uToSun"), 1, glm::value_ptr(toSun));
+    glUniform3fv(meshProgram_.uniform("uSunColour"), 1, glm::value_ptr(rgb(light.sunColour)));
+    Vec3 ambientSky = rgb(light.ambient) * kAmbientSkyGain;
+    Vec3 ambientGround = rgb(light.ambient) * kAmbientGroundGain;
+    glUniform3fv(meshProgram_.uniform("uAmbientSky"), 1, glm::value_ptr(ambientSky));
+    glUniform3fv(meshProgram_.uniform("uAmbientGround"), 1, glm::value_ptr(ambientGround));
+    glUniform2fv(meshProgram_.uniform("uFog"), 1, glm::value_ptr(fogParameters(light)));
+    glUniform3fv(meshProgram_.uniform("uFogColour"), 1, glm::value_ptr(rgb(light.fogColour)));
+}
+
+void WorldPass::drawOpaque(const WorldDrawList& world) {
+    orderScratch_.clear();
+    for (const MeshInstance& instance : world.instances)
+        if (instance.tint.a >= kOpaqueAlpha && find(instance.mesh)) orderScratch_.push_back(&instance);
+    std::stable_sort(orderScratch_.begin(), orderScratch_.end(),
+                     [](const MeshInstance* a, const MeshInstance* b) { return a->mesh < b->mesh; });
+    drawRuns(orderScratch_);
+}
+
+void WorldPass::drawTranslucent(const WorldDrawList& world) {
+    orderScratch_.clear();
+    for (const MeshInstance& instance : world.instances)
+        if (instance.tint.a < kOpaqueAlpha && instance.tint.a > 0 && find(instance.mesh))
+            orderScratch_.push_back(&instance);
+    if (orderScratch_.empty()) return;
+    Vec3 eye = world.camera.position;
+    auto distance2 = [eye](const MeshInstance* instance) {
+        Vec3 d = Vec3(instance->model[3]) - eye;
+        return glm::dot(d, d);
+    };
+    std::stable_sort(
+        orderScratch_.begin(), orderScratch_.end(),
+        [&](const MeshInstance* a, const MeshInstance* b) { return distance2(a) > distance2(b); });
+    drawRuns(orderScratch_);
+}
+
+void WorldPass::drawRuns(const std::vector<const MeshInstance*>& ordered) {
+    if (ordered.empty()) return;
+    instanceScratch_.clear();
+    for (const MeshInstance* instance : ordered)
+        instanceScratch_.push_back({instance->model, instance->tint});
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.get());
+    // A fresh store each time lets the driver keep drawing from the last one.
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceScratch_.size() * sizeof(InstanceData)),
+                 instanceScratch_.data(), GL_STREAM_DRAW);
+    size_t runStart = 0;
+    for (size_t i = 1; i <= ordered.size(); ++i) {
+        if (i < ordered.size() && ordered[i]->mesh == ordered[runStart]->mesh) continue;
+        drawInstanced(*find(ordered[runStart]->mesh), GLsizei(i - runStart), runStart);
+        runStart = i;
+    }
+}
+
+void WorldPass::drawInstanced(const Mesh& mesh, GLsizei count, size_t firstInstance) {
+    glBindVertexArray(mesh.vertexArray.get());
+    size_t base = firstInstance * sizeof(InstanceData);
+    for (GLuint column = 0; column < 4; ++column)
+        glVertexAttribPointer(kModel0 + column, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                              reinterpret_cast<const void*>(base + column * sizeof(Vec4)));
+    glVertexAttribPointer(kTint, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                          reinterpret_cast<const void*>(base + offsetof(InstanceData, tint)));
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, count);
+    ++stats_.drawCalls;
+    stats_.triangles += long(mesh.indexCount / 3) * count;
+}
+
+void WorldPass::drawShadows(const WorldDrawList& world, const Mat4& viewProjection) {
+    if (world.shadows.empty()) return;
+    shadowScratch_.clear();
+    for (const BlobShadow& shadow : world.shadows) {
+        if (shadow.radius <= 0 || shadow.opacity <= 0) continue;
+        Vec3 centre = shadow.centre + Vec3(0, kShadowLift, 0);
+        shadowScratch_.push_back({Vec4(centre, shadow.radius), shadow.opacity});
+    }
+    if (shadowScratch_.empty()) return;
+    shadowProgram_.use();
+    glUniformMatrix4fv(shadowProgram_.uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(viewProjection));
+    glUniform3fv(shadowProgram_.uniform("uCameraPosition"), 1, glm::value_ptr(world.camera.position));
+    glUniform2fv(shadowProgram_.uniform("uFog"), 1, glm::value_ptr(fogParameters(world.light)));
+    glUniform3fv(shadowProgram_.uniform("uShadowColour"), 1, glm::value_ptr(kShadowColour));
+    glBindBuffer(GL_ARRAY_BUFFER, shadowBuffer_.get());
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(shadowScratch_.size() * sizeof(ShadowData)),
+                 shadowScratch_.data(), GL_STREAM_DRAW);
+    glBindVertexArray(shadowArray_.get());
+    // The quad is seen from above whatever its winding.
+    glDisable(GL_CULL_FACE);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(shadowScratch_.size()));
+    glEnable(GL_CULL_FACE);
+    ++stats_.drawCalls;
+    stats_.triangles += 2 * long(shadowScratch_.size());
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,69 @@
+#pragma once
+// Draws a WorldDrawList: the sky, then opaque instances (one instanced draw call per mesh), the
+// blob shadows over them, and translucent instances last, back to front without depth writes.
+// Owns the meshes registered with the renderer.
+
+#include <vector>
+
+#include "host/desktop/GlHandles.h"
+#include "host/desktop/GlProgram.h"
+#include "platform/graphics/DrawList.h"
+
+namespace engine::gl {
+
+// What a frame cost, for benchmarks and tests.
+struct WorldPassStats {
+    int drawCalls = 0;
+    long triangles = 0;
+};
+
+class WorldPass {
+  public:
+    WorldPass();
+    MeshId createMesh(const MeshData& data);
+    void draw(const WorldDrawList& world, int width, int height);
+    const WorldPassStats& stats() const { return stats_; }
+
+  private:
+    struct Mesh {
+        VertexArray vertexArray;
+        Buffer vertices;
+        Buffer indices;
+        GLsizei indexCount = 0;
+    };
+    // One instance as the vertex shader reads it: the model matrix's columns, then the tint.
+    struct InstanceData {
+        Mat4 model;
+        Colour tint;
+    };
+    struct ShadowData {
+        Vec4 centreRadius;
+        float opacity;
+    };
+
+    void drawSky(const WorldDrawList& world, const Mat4& projection);
+    void setMeshUniforms(const WorldDrawList& world, const Mat4& viewProjection);
+    void drawOpaque(const WorldDrawList& world);
+    void drawShadows(const WorldDrawList& world, const Mat4& viewProjection);
+    void drawTranslucent(const WorldDrawList& world);
+    // Uploads `instances` into the stream buffer and draws them as runs of equal meshes.
+    void drawRuns(const std::vector<const MeshInstance*>& ordered);
+    void drawInstanced(const Mesh& mesh, GLsizei count, size_t firstInstance);
+    const Mesh* find(MeshId id) const;
+
+    ShaderProgram meshProgram_;
+    ShaderProgram skyProgram_;
+    ShaderProgram shadowProgram_;
+    std::vector<Mesh> meshes_;  // MeshId n is meshes_[n - 1]
+    Buffer instanceBuffer_;
+    Buffer cornerBuffer_;  // a full-screen triangle, then a unit quad
+    VertexArray skyArray_;
+    VertexArray shadowArray_;
+    Buffer shadowBuffer_;
+    std::vector<InstanceData> instanceScratch_;
+    std::vector<ShadowData> shadowScratch_;
+    std::vector<const MeshInstance*> orderScratch_;
+    WorldPassStats stats_;
+};
+
+}  // namespace engine::gl

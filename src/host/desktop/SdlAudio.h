@@ -1,0 +1,61 @@
+#pragma once
+// Sound on the desktop through SDL2_mixer. Every clip is decoded into memory; music plays on a
+// channel of its own, effects on the others. When no audio device can be opened the backend
+// runs on in silence: clips are still registered and the music state still kept.
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/audio/Audio.h"
+
+struct Mix_Chunk;
+
+namespace engine {
+
+class SdlAudio final : public Audio {
+  public:
+    SdlAudio();
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    // False when the device did not open and everything is silent.
+    bool hasDevice() const { return deviceOpen_; }
+
+    bool registerClip(const std::string& name, const std::string& filePath) override;
+    bool registerClip(const std::string& name, const PcmSamples& pcm) override;
+    bool hasClip(const std::string& name) const override;
+    void playEffect(const std::string& name, float volume = 1) override;
+    void playMusic(const std::string& name, bool loop = true) override;
+    void stopMusic() override;
+    std::string currentMusic() const override;
+    void setMusicVolume(float volume) override;
+    void setEffectsVolume(float volume) override;
+    void setMuted(bool muted) override;
+    bool muted() const override { return muted_; }
+    void pause() override;
+    void resume() override;
+
+  private:
+    struct ChunkDeleter {
+        void operator()(Mix_Chunk* chunk) const;
+    };
+    using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
+    // A clip without a device is kept as a name only (a null chunk).
+    std::map<std::string, ChunkPtr> clips_;
+    std::string music_;
+    bool musicLoops_ = false;
+    float musicVolume_ = 1;
+    float effectsVolume_ = 1;
+    bool muted_ = false;
+    bool deviceOpen_ = false;
+    bool subsystemStarted_ = false;
+    int deviceRate_ = 0;
+    unsigned short deviceFormat_ = 0;
+    int deviceChannels_ = 0;
+
+    void applyMusicVolume();
+};
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#include "host/desktop/TextureCache.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cctype>
+#include <memory>
+
+#include "platform/core/Log.h"
+
+namespace engine::gl {
+
+namespace {
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+bool endsWith(const std::string& text, const std::string& suffix) {
+    if (text.size() < suffix.size()) return false;
+    for (size_t i = 0; i < suffix.size(); ++i) {
+        char c = text[text.size() - suffix.size() + i];
+        if (std::tolower(static_cast<unsigned char>(c)) != suffix[i]) return false;
+    }
+    return true;
+}
+
+SurfacePtr readPicture(const std::string& path, int width, int height) {
+    if (endsWith(path, ".svg") && (width > 0 || height > 0)) {
+        SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+        if (!file) return nullptr;
+        SurfacePtr surface(IMG_LoadSizedSVG_RW(file, width, height));
+        SDL_RWclose(file);
+        return surface;
+    }
+    return SurfacePtr(IMG_Load(path.c_str()));
+}
+}  // namespace
+
+TextureCache::TextureCache(std::string assetDir) : assetDir_(std::move(assetDir)), white_(makeTexture()) {
+    const uint8_t pixel[4] = {255, 255, 255, 255};
+    glBindTexture(GL_TEXTURE_2D, white_.get());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+TextureId TextureCache::load(const std::string& assetPath, int width, int height) {
+    std::string key = assetPath + "|" + std::to_string(width) + "x" + std::to_string(height);
+    if (auto found = byFile_.find(key); found != byFile_.end()) return found->second;
+    std::string path = !assetPath.empty() && assetPath[0] == '/' ? assetPath : assetDir_ + "/" + assetPath;
+    SurfacePtr picture = readPicture(path, width, height);
+    if (!picture) {
+        Log::warning("picture not read: " + assetPath + ": " + SDL_GetError());
+        return 0;
+    }
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_ABGR8888, 0));
+    if (!rgba) return 0;
+    std::vector<uint8_t> pixels(size_t(rgba->w) * size_t(rgba->h) * 4);
+    for (int y = 0; y < rgba->h; ++y)
+        SDL_memcpy(&pixels[size_t(y) * size_t(rgba->w) * 4],
+                   static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, size_t(rgba->w) * 4);
+    TextureId id = upload(rgba->w, rgba->h, std::move(pixels));
+    byFile_.emplace(key, id);
+    return id;
+}
+
+TextureId TextureCache::create(int width, int height, const std::vector<uint8_t>& rgba) {
+    if (width <= 0 || height <= 0 || rgba.size() != size_t(width) * size_t(height) * 4) return 0;
+    return upload(width, height, rgba);
+}
+
+TextureId TextureCache::upload(int width, int height, std::vector<uint8_t> rgba) {
+    for (size_t i = 0; i < rgba.size(); i += 4) {
+        unsigned alpha = rgba[i + 3];
+        for (size_t c = 0; c < 3; ++c) rgba[i + c] = uint8_t((rgba[i + c] * alpha + 127) / 255);
+    }
+    Entry entry{makeTexture(), width, height};
+    glBindTexture(GL_TEXTURE_2D, entry.texture.get());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    entries_.push_back(std::move(entry));
+    return TextureId(entries_.size());
+}
+
+Vec2 TextureCache::size(TextureId texture) const {
+    if (texture <= 0 || size_t(texture) > entries_.size()) return {0, 0};
+    const Entry& entry = entries_[size_t(texture) - 1];
+    return {float(entry.width), float(entry.height)};
+}
+
+GLuint TextureCache::name(TextureId texture) const {
+    if (texture <= 0 || size_t(texture) > entries_.size()) return white_.get();
+    return entries_[size_t(texture) - 1].texture.get();
+}
+
+}  // namespace engine::gl

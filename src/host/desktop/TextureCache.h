@@ -1,0 +1,40 @@
+#pragma once
+// The renderer's pictures: SVG and PNG files read through SDL2_image (an SVG drawn to fit the
+// size asked for, keeping its proportions), and textures made from RGBA pixels in code. Files
+// are cached by path and size; ids stay valid for the cache's life. Pixels are kept with
+// premultiplied alpha. Sizes in pixels.
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "host/desktop/GlHandles.h"
+#include "platform/graphics/DrawList.h"
+
+namespace engine::gl {
+
+class TextureCache {
+  public:
+    explicit TextureCache(std::string assetDir);
+    // 0 when the file cannot be read. A relative path is taken under the asset folder.
+    TextureId load(const std::string& assetPath, int width = 0, int height = 0);
+    // Straight-alpha RGBA rows, top row first. 0 for a size that does not match the pixels.
+    TextureId create(int width, int height, const std::vector<uint8_t>& rgba);
+    Vec2 size(TextureId texture) const;
+    // The GL texture of an id; a plain white one for 0 or an unknown id.
+    GLuint name(TextureId texture) const;
+
+  private:
+    struct Entry {
+        Texture texture;
+        int width = 0, height = 0;
+    };
+    TextureId upload(int width, int height, std::vector<uint8_t> rgba);
+
+    std::string assetDir_;
+    std::vector<Entry> entries_;  // TextureId n is entries_[n - 1]
+    std::unordered_map<std::string, TextureId> byFile_;
+    Texture white_;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,112 @@
+// The game in a window: SDL events become pointer, key and lifecycle calls, the engine steps at a
+// fixed 60 Hz against the real clock, and every loop draws the present state.
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "host/App.h"
+#include "host/desktop/Window.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// After a long stall (a debugger, a dragged window) the game does not race to catch up.
+constexpr int kMaxStepsPerLoop = 4;
+
+engine::Key keyOf(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_ESCAPE: return engine::Key::Back;
+        case SDLK_AC_BACK: return engine::Key::Back;
+        case SDLK_RETURN: return engine::Key::Enter;
+        case SDLK_SPACE: return engine::Key::Space;
+        case SDLK_BACKSPACE: return engine::Key::Backspace;
+        case SDLK_LEFT: return engine::Key::Left;
+        case SDLK_RIGHT: return engine::Key::Right;
+        case SDLK_UP: return engine::Key::Up;
+        case SDLK_DOWN: return engine::Key::Down;
+        default: break;
+    }
+    if (key >= SDLK_F1 && key <= SDLK_F12) return engine::Key(int(engine::Key::F1) + int(key - SDLK_F1));
+    if (key > ' ' && key < 127) return engine::keyFor(char(key));
+    return engine::Key::None;
+}
+
+// Handles one event; false when the player closed the window.
+bool handle(const SDL_Event& ev, muster::App& app) {
+    engine::Engine& e = app.engine();
+    engine::Input& input = engine::Input::of(e);
+    switch (ev.type) {
+        case SDL_QUIT: return false;
+        case SDL_MOUSEBUTTONDOWN:
+            if (ev.button.button == SDL_BUTTON_LEFT) input.pushPointerDown({float(ev.button.x), float(ev.button.y)});
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (ev.button.button == SDL_BUTTON_LEFT) input.pushPointerUp({float(ev.button.x), float(ev.button.y)});
+            break;
+        case SDL_MOUSEMOTION: input.pushPointerMove({float(ev.motion.x), float(ev.motion.y)}); break;
+        case SDL_KEYDOWN:
+            if (!ev.key.repeat) input.pushKeyDown(keyOf(ev.key.keysym.sym));
+            break;
+        case SDL_KEYUP: input.pushKeyUp(keyOf(ev.key.keysym.sym)); break;
+        case SDL_WINDOWEVENT:
+            switch (ev.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_GAINED: e.setFocus(true); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: e.setFocus(false); break;
+                case SDL_WINDOWEVENT_MINIMIZED: e.pause(); break;
+                case SDL_WINDOWEVENT_RESTORED: e.resume(); break;
+                default: break;
+            }
+            break;
+        case SDL_APP_LOWMEMORY: e.lowMemory(); break;
+        case SDL_APP_WILLENTERBACKGROUND: e.pause(); break;
+        case SDL_APP_DIDENTERFOREGROUND: e.resume(); break;
+        default: break;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    muster::Options options = muster::parseOptionsOrExit(muster::Program::Game, argc, argv, muster::findAssetDir());
+    muster::App app(options, muster::AppMode::Window);
+    if (!app.window()) return 1;
+    // For the launch benchmark: report when the first frame is on screen, then quit.
+    const bool reportFirstFrame = std::getenv("MUSTER_REPORT_FIRST_FRAME") != nullptr;
+
+    const auto frame = std::chrono::duration<double>(engine::kFrameSeconds);
+    auto last = Clock::now();
+    std::chrono::duration<double> owed = frame;  // the first loop steps once
+    bool running = true;
+    while (running) {
+        SDL_Event ev;
+        while (SDL_PollEvent(&ev))
+            if (!handle(ev, app)) running = false;
+        auto now = Clock::now();
+        if (!app.engine().paused()) owed += now - last;
+        last = now;
+        int steps = 0;
+        while (owed >= frame && steps < kMaxStepsPerLoop) {
+            app.step();
+            owed -= frame;
+            ++steps;
+        }
+        if (owed > frame * kMaxStepsPerLoop) owed = frame;
+        app.draw();
+        app.window()->present();
+        if (reportFirstFrame) {
+            auto utc = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::system_clock::now().time_since_epoch());
+            std::printf("first-frame-utc-ms %lld\n", static_cast<long long>(utc.count()));
+            return 0;
+        }
+        if (steps == 0) SDL_Delay(1);
+    }
+    return 0;
+}

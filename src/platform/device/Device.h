@@ -1,0 +1,28 @@
+#pragma once
+// What the app may ask of the device beyond its screen (see ui/Screen.h): the system memory in
+// megabytes, and a request for a full-screen resolution. The host fills it in (the machine's
+// memory, the window's resize); tests set it directly. One belongs to each running engine.
+// Main thread only.
+
+#include <functional>
+
+namespace engine {
+
+class Engine;
+
+class Device {
+  public:
+    // The running engine's device, made on first use with a mid-range phone's memory.
+    static Device& current();
+    static Device& of(Engine& engine);
+
+    int systemMemoryMb = 4096;
+
+    // Asks for a full-screen resolution; the host decides what it can do.
+    std::function<void(int width, int height)> onSetResolution;
+    void setResolution(int width, int height) {
+        if (onSetResolution) onSetResolution(width, height);
+    }
+};
+
+}  // namespace engine

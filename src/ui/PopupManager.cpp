@@ -1,0 +1,114 @@
+#include "ui/PopupManager.h"
+
+#include <algorithm>
+
+namespace muster {
+
+engine::Handle<PopupManager>& PopupManager::registered() {
+    static engine::Handle<PopupManager> instance;
+    return instance;
+}
+
+PopupManager* PopupManager::CheckInstance() {
+    return registered().get();
+}
+
+PopupManager* PopupManager::Instance() {
+    if (PopupManager* live = registered().get()) return live;
+    PopupManager* loaded = LoadResource<PopupManager>(kResourcePath);
+    if (!loaded) {
+        engine::Log::error(std::string("mysdk: Popupmanager cannot load ") + kResourcePath);
+        return nullptr;
+    }
+    registered() = engine::Handle<PopupManager>(loaded);
+    return loaded;
+}
+
+void PopupManager::awake() {
+    if (registered() && registered().get() != this) {
+        engine::GameObject::destroy(&gameObject());
+        return;
+    }
+    registered() = engine::Handle<PopupManager>(this);
+    defaultSortingOrder = canvas ? canvas->sortingOrder : 0;
+    getExixtPopup();
+    engine::Engine::current().dontDestroyOnLoad(gameObject());
+}
+
+BasePopup* PopupManager::top() const {
+    for (auto it = popupStacks.rbegin(); it != popupStacks.rend(); ++it)
+        if (BasePopup* p = it->get()) return p;
+    return nullptr;
+}
+
+void PopupManager::placeFullScreen(engine::GameObject& object) {
+    object.transform().setLocalPosition(engine::Vec3(0));
+    object.transform().setLocalScale(engine::Vec3(1));
+    if (auto* rect = object.getComponent<engine::RectTransform>()) rect->stretch(0);
+}
+
+void PopupManager::ChangeTransparentOrder(engine::Transform& topPopup, bool active) {
+    engine::GameObject* backdrop = transparent.get();
+    if (!backdrop) return;
+    if (active) {
+        backdrop->transform().setSiblingIndex(std::max(0, topPopup.siblingIndex() - 1));
+        backdrop->setActive(usingDefaultTransparent);
+    } else if (popupStacks.size() > 1) {
+        backdrop->transform().setSiblingIndex(std::max(0, topPopup.siblingIndex() - 2));
+    } else {
+        backdrop->setActive(false);
+    }
+}
+
+void PopupManager::ForceHideAll() {
+    engine::Log::info("mysdk: Popup base ForceHideAllCurrent " + gameObject().name());
+    while (!popupStacks.empty()) {
+        engine::Handle<BasePopup> popped = popupStacks.back();
+        popupStacks.pop_back();
+        if (BasePopup* p = popped.get()) p->Hide();
+    }
+}
+
+bool PopupManager::SequenceHidePopup(BasePopup::Callback cb) {
+    if (popupStacks.empty()) {
+        if (transparent) transparent->setActive(false);
+    } else if (BasePopup* p = top()) {
+        p->Hide(std::move(cb));
+    }
+    return !popupStacks.empty();
+}
+
+bool PopupManager::CheckStack(const std::type_info& type) const {
+    BasePopup* p = top();
+    return p && typeid(*p) == type;
+}
+
+void PopupManager::SetSortingOrder(int order) {
+    if (canvas) canvas->sortingOrder = order;
+}
+
+void PopupManager::ResetOrder() {
+    SetSortingOrder(defaultSortingOrder);
+}
+
+void PopupManager::ActiveCamera() {
+    if (PopupManager* m = CheckInstance()) m->cameraActive = true;
+}
+
+void PopupManager::DisableCamera() {
+    if (PopupManager* m = CheckInstance()) m->cameraActive = false;
+}
+
+void PopupManager::getExixtPopup() {
+    cachePopup.clear();
+    engine::GameObject* holder = parentObject();
+    for (size_t i = 0; i < holder->children().size(); ++i) {
+        engine::GameObject& child = *holder->children()[i];
+        if (auto* popup = child.getComponent<BasePopup>()) {
+            child.setActive(false);
+            cachePopup.emplace_back(popup);
+        }
+    }
+}
+
+}  // namespace muster

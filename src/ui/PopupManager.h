@@ -1,0 +1,156 @@
+#pragma once
+// The one persistent owner of the popups on screen: the stack (top = front-most), the hidden
+// instances kept for reuse, the popup templates, and a shared backdrop drawn under the top popup.
+// All popups and the backdrop are children of one parent; a popup's display position is its
+// index among them. Popups are found by type: on the stack, in the reuse list, among the
+// templates, or under the resource folder.
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/BasePopup.h"
+#include "ui/TemplateRef.h"
+#include "ui/TypeName.h"
+
+namespace muster {
+
+class PopupManager : public engine::Component {
+  public:
+    // ---- set by the resource ----
+    engine::Handle<engine::Canvas> canvas;
+    engine::Handle<engine::GameObject> parent;
+    engine::Handle<engine::GameObject> transparent;
+    bool isCache = false;
+    bool usingDefaultTransparent = true;
+    std::string pathResPopupTemplates;
+    bool isShowOverPop = false;
+    std::vector<TemplateRef> templates;
+
+    // ---- run-time state ----
+    std::vector<engine::Handle<BasePopup>> popupStacks;
+    std::vector<engine::Handle<BasePopup>> popupQueueShow;
+    std::vector<engine::Handle<BasePopup>> cachePopup;
+    int defaultSortingOrder = 0;
+    bool cameraActive = false;
+
+    static constexpr const char* kResourcePath = "Popup/PopupManager";
+
+    // The manager, loaded from its resource when there is none; null when that fails.
+    static PopupManager* Instance();
+    static PopupManager* CheckInstance();
+
+    template <class T>
+    T* showPopup(BasePopup::Callback showCompleted = {}, BasePopup::Callback hideCompleted = {},
+                 bool overlay = false, bool isRenderCamera = false) {
+        for (auto it = popupStacks.rbegin(); it != popupStacks.rend(); ++it)
+            if (T* found = dynamic_cast<T*>(it->get())) {
+                found->Show(std::move(showCompleted), std::move(hideCompleted), overlay, isRenderCamera);
+                return found;
+            }
+        return showNewPopup<T>(std::move(showCompleted), std::move(hideCompleted), overlay, isRenderCamera);
+    }
+    template <class T>
+    T* showNewPopup(BasePopup::Callback showCompleted = {}, BasePopup::Callback hideCompleted = {},
+                    bool overlay = false, bool isRenderCamera = false) {
+        T* popup = CheckInstancePopupPrebab<T>();
+        if (popup) popup->Show(std::move(showCompleted), std::move(hideCompleted), overlay, isRenderCamera);
+        return popup;
+    }
+    template <class T>
+    T* hidePopup() {
+        for (auto it = popupStacks.rbegin(); it != popupStacks.rend(); ++it)
+            if (T* found = dynamic_cast<T*>(it->get())) {
+                found->Hide();
+                return found;
+            }
+        return hideNewPopup<T>();
+    }
+    template <class T>
+    T* hideNewPopup() {
+        T* popup = CheckInstancePopupPrebab<T>();
+        if (popup) popup->Hide();
+        return popup;
+    }
+    template <class T>
+    static T* CreateNewInstance() {
+        PopupManager* manager = Instance();
+        return manager ? manager->CheckInstancePopupPrebab<T>() : nullptr;
+    }
+    template <class T>
+    T* CheckInstancePopupPrebab() {
+        for (auto& cached : cachePopup)
+            if (T* found = dynamic_cast<T*>(cached.get())) return prepared(found);
+        for (auto& ref : templates)
+            if (ref.is<T>())
+                if (T* made = instantiateUnderParent<T>(ref.path)) return made;
+        if (pathResPopupTemplates.size() > 1) {
+            std::string path = pathResPopupTemplates + "\\" + fullTypeName<T>();
+            engine::Log::info("mysdk: Popupmanager CheckInstancePopupPrebab pathre=" + path);
+            if (engine::Engine::current().hasTemplate(path))
+                if (T* made = instantiateUnderParent<T>(path)) return made;
+        }
+        return nullptr;
+    }
+    template <class T>
+    bool Contains() const {
+        for (auto& ref : templates)
+            if (ref.is<T>()) return true;
+        return false;
+    }
+    template <class T, class V>
+    static bool IsOfType(V* value) {
+        return dynamic_cast<T*>(value) != nullptr;
+    }
+    // A copy of the resource, named with its path in square brackets and kept across scene loads.
+    template <class T>
+    static T* LoadResource(const std::string& name) {
+        engine::Engine& e = engine::Engine::current();
+        if (!e.hasTemplate(name)) return nullptr;
+        engine::GameObject* made = e.instantiate(name);
+        if (!made) return nullptr;
+        made->setName("[" + name + "]");
+        e.dontDestroyOnLoad(*made);
+        T* component = made->getComponent<T>();
+        return component ? component : made->getComponentInChildren<T>(true);
+    }
+
+    void onShowPopup(BasePopup& popup) { ChangeTransparentOrder(popup.mTransform(), true); }
+    void onHidePopup(BasePopup& popup) { ChangeTransparentOrder(popup.mTransform(), false); }
+    void ChangeTransparentOrder(engine::Transform& topPopup, bool active);
+    void ForceHideAll();
+    bool SequenceHidePopup(BasePopup::Callback cb = {});
+    bool CheckStack(const std::type_info& type) const;
+    void SetSortingOrder(int order);
+    void ResetOrder();
+    static void ActiveCamera();
+    static void DisableCamera();
+    void getExixtPopup();
+
+    BasePopup* top() const;
+    void awake() override;
+
+  private:
+    template <class T>
+    T* instantiateUnderParent(const std::string& path) {
+        engine::GameObject* made = engine::Engine::current().instantiate(path, parentObject());
+        if (!made) return nullptr;
+        T* component = made->getComponent<T>();
+        return component ? prepared(component) : nullptr;
+    }
+    template <class T>
+    T* prepared(T* popup) {
+        placeFullScreen(popup->gameObject());
+        return popup;
+    }
+    static void placeFullScreen(engine::GameObject& object);
+    engine::GameObject* parentObject() const { return parent ? parent.get() : &gameObject(); }
+    static engine::Handle<PopupManager>& registered();
+};
+
+}  // namespace muster

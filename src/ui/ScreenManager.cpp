@@ -1,0 +1,90 @@
+#include "ui/ScreenManager.h"
+
+#include "platform/core/Log.h"
+
+namespace muster {
+
+engine::Handle<ScreenManager>& ScreenManager::registered() {
+    static engine::Handle<ScreenManager> instance;
+    return instance;
+}
+
+ScreenManager* ScreenManager::CheckInstance() {
+    return registered().get();
+}
+
+ScreenManager* ScreenManager::Instance() {
+    if (ScreenManager* live = registered().get()) return live;
+    engine::Engine& e = engine::Engine::current();
+    if (!e.hasTemplate(kResourcePath)) {
+        engine::Log::error(std::string("mysdk: Screenmanager cannot load ") + kResourcePath);
+        return nullptr;
+    }
+    engine::GameObject* made = e.instantiate(kResourcePath);
+    if (!made) return nullptr;
+    made->setName(std::string("[") + kResourcePath + "]");
+    e.dontDestroyOnLoad(*made);
+    ScreenManager* loaded = made->getComponent<ScreenManager>();
+    if (loaded) registered() = engine::Handle<ScreenManager>(loaded);
+    return loaded;
+}
+
+void ScreenManager::awake() {
+    if (registered() && registered().get() != this) {
+        engine::GameObject::destroy(&gameObject());
+        return;
+    }
+    registered() = engine::Handle<ScreenManager>(this);
+    defaultSortingOrder = canvas ? canvas->sortingOrder : 0;
+    getExixtScreen();
+    engine::Engine::current().dontDestroyOnLoad(gameObject());
+}
+
+BaseScreen* ScreenManager::top() const {
+    for (auto it = screenStacks.rbegin(); it != screenStacks.rend(); ++it)
+        if (BaseScreen* s = it->get()) return s;
+    return nullptr;
+}
+
+bool ScreenManager::CheckStack(const std::type_info& type) const {
+    BaseScreen* s = top();
+    return s && typeid(*s) == type;
+}
+
+void ScreenManager::SetSortingOrder(int order) {
+    if (canvas) canvas->sortingOrder = order;
+}
+
+void ScreenManager::ResetOrder() {
+    SetSortingOrder(defaultSortingOrder);
+}
+
+void ScreenManager::showPopup() {
+    if (BaseScreen* current = currentScreen.get()) current->onDisableControl();
+}
+
+void ScreenManager::hidePopup() {
+    if (BaseScreen* current = currentScreen.get()) current->onEnableControl();
+}
+
+void ScreenManager::getExixtScreen() {
+    ExistScreen.clear();
+    engine::GameObject* holder = parentObject();
+    const auto& children = holder->children();
+    int firstActive = -1;
+    bool secondActive = false;
+    for (size_t i = 0; i < children.size(); ++i) {
+        auto* screen = children[i]->getComponent<BaseScreen>();
+        if (!screen) continue;
+        ExistScreen.emplace_back(screen);
+        if (!children[i]->activeInHierarchy()) continue;
+        if (firstActive < 0)
+            firstActive = int(i);
+        else
+            secondActive = true;
+    }
+    if (!secondActive) return;
+    for (size_t i = size_t(firstActive) + 1; i < children.size(); ++i) children[i]->setActive(false);
+}
+
+}  // namespace muster

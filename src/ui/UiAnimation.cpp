@@ -1,0 +1,56 @@
+#include "ui/UiAnimation.h"
+
+#include <algorithm>
+
+#include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
+#include "platform/ui/CanvasGroup.h"
+
+namespace muster {
+
+namespace {
+// A popping panel starts (or ends) at this fraction of its size.
+constexpr float kPopScale = 0.85f;
+
+float easeOutQuad(float t) {
+    return 1 - (1 - t) * (1 - t);
+}
+}  // namespace
+
+const UiClip* UiAnimation::clip(const std::string& name) const {
+    auto it = clips_.find(name);
+    return it == clips_.end() ? nullptr : &it->second;
+}
+
+bool UiAnimation::play(const std::string& name) {
+    const UiClip* found = clip(name);
+    if (!found) return false;
+    playing_ = *found;
+    elapsed_ = 0;
+    apply(0);
+    return true;
+}
+
+void UiAnimation::update() {
+    if (!playing_) return;
+    elapsed_ += engine::Time::unscaledDeltaTime();
+    float progress = playing_->length <= 0 ? 1 : std::min(1.0f, elapsed_ / playing_->length);
+    apply(progress);
+    if (progress >= 1) playing_.reset();
+}
+
+void UiAnimation::apply(float progress) {
+    float eased = easeOutQuad(progress);
+    bool entering = playing_->look == UiClip::Look::PopIn || playing_->look == UiClip::Look::FadeIn;
+    bool pops = playing_->look == UiClip::Look::PopIn || playing_->look == UiClip::Look::PopOut;
+    float shown = entering ? eased : 1 - eased;
+    if (pops) {
+        float scale = kPopScale + (1 - kPopScale) * shown;
+        transform().setLocalScale(engine::Vec3(scale, scale, 1));
+    }
+    auto* group = getComponent<engine::CanvasGroup>();
+    if (!group) group = &gameObject().addComponent<engine::CanvasGroup>();
+    group->alpha = shown;
+}
+
+}  // namespace muster

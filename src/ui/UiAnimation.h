@@ -1,0 +1,40 @@
+#pragma once
+// A popup's or screen's own clip player: clips registered by name, each with a length in seconds
+// and a look (pop in, pop out, fade in, fade out), played on unscaled time so that a popup still
+// animates while the game stands still. Playing a clip scales the object about its centre and
+// fades it through a CanvasGroup on the same object.
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/scene/Component.h"
+
+namespace muster {
+
+struct UiClip {
+    enum class Look { PopIn, PopOut, FadeIn, FadeOut };
+    std::string name;
+    float length = 0;  // seconds
+    Look look = Look::PopIn;
+};
+
+class UiAnimation : public engine::Component {
+  public:
+    void addClip(const UiClip& clip) { clips_[clip.name] = clip; }
+    // The clip registered under the name, if any.
+    const UiClip* clip(const std::string& name) const;
+    // Plays the registered clip of that name from its start; false when none is registered.
+    bool play(const std::string& name);
+    bool isPlaying() const { return playing_.has_value(); }
+
+    void update() override;
+
+  private:
+    void apply(float progress);
+    std::map<std::string, UiClip> clips_;
+    std::optional<UiClip> playing_;
+    float elapsed_ = 0;
+};
+
+}  // namespace muster

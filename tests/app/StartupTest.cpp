@@ -1,0 +1,184 @@
+// The start-up road: launch counting, the splash's course with and without a scene load, and the
+// hand-over to the game scene.
+#include "app/SDKManager.h"
+
+#include "app/AppFixture.h"
+#include "app/SplashLoadingCtr.h"
+#include "content/Content.h"
+#include "foundation/PlayerPrefsBase.h"
+#include "game/GameManager.h"
+
+using namespace muster;
+
+namespace {
+
+constexpr int64_t kDayMillis = 86'400'000;
+
+class StartupTest : public apptest::AppFixture {
+  protected:
+    // Launches the app with its content and loads the services scene (creation steps only).
+    SDKManager& start(std::map<std::string, engine::SettingValue> stored = {},
+                      int64_t utc = apptest::kStartUtcMillis, int offsetMinutes = 0) {
+        launch(std::move(stored), utc, offsetMinutes);
+        content::registerContent(*app);
+        app->loadScene(content::kServicesScene);
+        return *SDKManager::Instance();
+    }
+    int stored(const char* key) { return settings->getInt(key, -999); }
+};
+
+TEST_F(StartupTest, LaunchesCountSessionsAndCalendarDaysInTheDeviceZone) {
+    // 23:30 UTC on 1 January.
+    const int64_t lateEvening = apptest::kStartUtcMillis + 11 * 3'600'000 + 30 * 60'000;
+    SDKManager& first = start({}, lateEvening);
+    EXPECT_EQ(first.counSessionGame, 1);
+    EXPECT_EQ(first.activeDay, 1);
+    EXPECT_TRUE(first.flagNewDay);
+    EXPECT_EQ(stored("mem_ver_app_ins"), SDKManager::kVersionApp);
+    EXPECT_EQ(first.mediaSource, "UnKnown");
+    EXPECT_EQ(first.mediaCampain, "UnKnown");
+    EXPECT_EQ(first.afAdset + first.afAd + first.afAdId, "");
+    EXPECT_EQ(first.timeOnline, -1);
+    EXPECT_EQ(first.timeWhenGetOnline, -1);
+
+    struct Relaunch {
+        int64_t utc;
+        int offsetMinutes;
+        bool newDay;
+        int activeDays;
+        const char* what;
+    };
+    const Relaunch relaunches[] = {
+        {lateEvening + 60'000, 0, false, 1, "the same day"},
+        {lateEvening - kDayMillis, 0, false, 1, "a clock set back a day counts no day"},
+        {lateEvening, 60, true, 2, "one hour east it is already 2 January"},
+        {lateEvening + kDayMillis, 60, true, 3, "the next day"},
+    };
+    int launches = 1;
+    for (const Relaunch& r : relaunches) {
+        auto kept = quit();
+        SDKManager& sdk = start(kept, r.utc, r.offsetMinutes);
+        EXPECT_EQ(sdk.counSessionGame, ++launches) << r.what;
+        EXPECT_EQ(sdk.flagNewDay, r.newDay) << r.what;
+        EXPECT_EQ(sdk.activeDay, r.activeDays) << r.what;
+        EXPECT_EQ(stored("mem_ver_app_ins"), SDKManager::kVersionApp) << "set on the first launch only";
+    }
+}
+
+TEST_F(StartupTest, ASecondControllerDestroysItselfWithoutCounting) {
+    SDKManager& sdk = start();
+    engine::Handle<SDKManager> copy(&engine::GameObject::create("SDKManager2").addComponent<SDKManager>());
+    app->step();
+    EXPECT_EQ(SDKManager::Instance(), &sdk);
+    EXPECT_FALSE(copy) << "destroyed at the frame's end";
+    EXPECT_EQ(stored("mem_gl_count_play"), 1);
+}
+
+TEST_F(StartupTest, WithoutASceneLoadTheSplashRunsItsFullTime) {
+    SDKManager& sdk = start();
+    sdk.IndexSceneLoading = 0;
+    int handOvers = 0;
+    SDKManager::CBFinishShowLanAge().subscribe([&](int flag) {
+        EXPECT_EQ(flag, 0);
+        ++handOvers;
+    });
+    app->runFrames(2);
+    engine::Handle<SplashLoadingCtr> splash = sdk.splashLoadingCtr;
+    ASSERT_TRUE(splash);
+    EXPECT_EQ(sdk.currPlacement, "splash");
+    EXPECT_FALSE(sdk.isAllowShowFirstOpen) << "no first ad while the splash runs";
+    while (splash->timer < 6.0f) app->step();
+    EXPECT_EQ(splash->percent(), 90);
+    EXPECT_EQ(splash->txtFill->text, "90%");
+    EXPECT_FALSE(splash->isLoadNext && splash->asyncLoadNext) << "no load with IndexSceneLoading 0";
+    EXPECT_FALSE(sent("finish_loading"));
+    while (splash && splash->timer < 7.97f) app->step();
+    EXPECT_FALSE(sent("finish_loading"));
+    app->runFrames(2);
+    EXPECT_TRUE(sent("finish_loading"));
+    EXPECT_EQ(handOvers, 1);
+    EXPECT_FALSE(splash) << "the splash destroys itself";
+    EXPECT_EQ(app->activeScene().buildIndex(), content::kServicesScene);
+    EXPECT_EQ(stored("mem_show_langage"), 2) << "no gate configured";
+}
+
+TEST_F(StartupTest, SceneLoadStartsAtTwentyActivatesAtEightyFiveAndHandsOverToTheGame) {
+    SDKManager& sdk = start();
+    app->step();
+    engine::Handle<SplashLoadingCtr> splash = sdk.splashLoadingCtr;
+    ASSERT_TRUE(splash);
+    float loadStartedAt = -1, activationAllowedAt = -1;
+    int maxPercentWhileLoading = 0;
+    int64_t activatedFrame = -1, finishFrame = -1;
+    bool gameHadSubscribed = false;
+    for (int frame = 0; frame < 60 * 10 && finishFrame < 0; ++frame) {
+        app->step();
+        if (splash) {
+            if (loadStartedAt < 0 && splash->asyncLoadNext) loadStartedAt = splash->timeRun;
+            if (activationAllowedAt < 0 && splash->asyncLoadNext &&
+                splash->asyncLoadNext->allowSceneActivation)
+                activationAllowedAt = splash->timeRun;
+            if (splash->asyncLoadNext)
+                maxPercentWhileLoading = std::max(maxPercentWhileLoading, splash->percent());
+        }
+        if (activatedFrame < 0 && app->activeScene().buildIndex() == content::kGameScene) {
+            activatedFrame = app->frameTime().frameCount;
+            // The game scene's first frame ran in the activating frame: the manager listens already.
+            gameHadSubscribed = SDKManager::CBFinishShowLanAge().hasSubscribers();
+        }
+        if (sent("finish_loading")) finishFrame = app->frameTime().frameCount;
+    }
+    EXPECT_NEAR(loadStartedAt, 1.333f, 0.02f);
+    EXPECT_NEAR(activationAllowedAt, 5.667f, 0.02f);
+    EXPECT_LE(maxPercentWhileLoading, 99);
+    ASSERT_GT(activatedFrame, 0);
+    EXPECT_TRUE(gameHadSubscribed);
+    EXPECT_GT(finishFrame, activatedFrame) << "finish_loading comes just after the load completes";
+    EXPECT_LE(finishFrame - activatedFrame, 3);
+    GameManager* game = GameManager::Instance();
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(game->isGameStarted()) << "the hand-over reached the game scene";
+    EXPECT_TRUE(game->startScreen->activeInHierarchy());
+    EXPECT_EQ(SDKManager::Instance(), &sdk) << "the controller survived the scene switch";
+    EXPECT_FALSE(splash);
+    app->runFrames(2);
+    EXPECT_TRUE(exceptions.empty()) << exceptions.front();
+}
+
+TEST_F(StartupTest, SplashDurationChangesKeepTheTwoSecondFloor) {
+    SDKManager& sdk = start({{"time_splash_scr", 1}});
+    app->step();
+    ASSERT_TRUE(sdk.splashLoadingCtr);
+    EXPECT_FLOAT_EQ(sdk.splashLoadingCtr->toTimeWait, 2);
+    struct Case {
+        int seconds;
+        float duration;
+    };
+    for (Case c : {Case{1, 2}, Case{3, 3}, Case{12, 12}}) {
+        sdk.updateTimeSplash(c.seconds);
+        EXPECT_FLOAT_EQ(sdk.splashLoadingCtr->toTimeWait, c.duration) << c.seconds;
+        EXPECT_FLOAT_EQ(sdk.splashLoadingCtr->timestep1, 0.75f * c.duration);
+    }
+}
+
+TEST_F(StartupTest, HandOverFiresAtOnceWhenNoGateIsConfigured) {
+    struct Case {
+        int showLangage;
+        int storedAfter;
+    };
+    // With a gate configured but not yet part of the app, the hand-over still happens.
+    for (Case c : {Case{0, 2}, Case{1, 0}, Case{2, 0}}) {
+        SDKManager& sdk = start({{"cf_show_langage", c.showLangage}});
+        sdk.flagShowSplashLoading = 2;  // the caller ends the splash itself
+        app->step();
+        int fired = 0;
+        SDKManager::CBFinishShowLanAge().subscribe([&](int) { ++fired; });
+        sdk.onSplashFinishLoding(false);
+        EXPECT_EQ(fired, 1) << c.showLangage;
+        EXPECT_EQ(settings->getInt("mem_show_langage", 0), c.storedAfter) << c.showLangage;
+        EXPECT_TRUE(sent("finish_loading"));
+        EXPECT_EQ(app->frameTime().timeScale, 1);
+    }
+}
+
+}  // namespace

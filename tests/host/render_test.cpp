@@ -1,0 +1,314 @@
+// Draws small scenes offscreen and checks the pixels that come back.
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "host/desktop/GlRenderer.h"
+#include "host/desktop/Window.h"
+#include "platform/graphics/MeshBuilder.h"
+#include "platform/graphics/Palette.h"
+
+namespace engine {
+namespace {
+
+constexpr int kWidth = 180;
+constexpr int kHeight = 320;
+
+struct Rgb {
+    int r, g, b;
+};
+
+int distance(Rgb a, Rgb b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+Rgb toRgb(const Colour& c) {
+    return {int(c.r * 255 + 0.5f), int(c.g * 255 + 0.5f), int(c.b * 255 + 0.5f)};
+}
+
+class RenderTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string error;
+        window_ = Window::create({.width = kWidth, .height = kHeight, .headless = true}, &error);
+        if (!window_) GTEST_SKIP() << "no GL context: " << error;
+        assets_ = std::filesystem::temp_directory_path() / ("render-test-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(assets_);
+        renderer_ = std::make_unique<GlRenderer>(*window_, GlRenderer::Options{.assetDir = assets_.string()});
+        cube_ = renderer_->createMesh(mesh::box({2, 2, 2}, {1, 1, 1, 1}));
+    }
+    void TearDown() override {
+        renderer_.reset();
+        window_.reset();
+        if (!assets_.empty()) std::filesystem::remove_all(assets_);
+    }
+
+    // A world seen from (0, 10, -10) looking at the origin, lit evenly, no fog.
+    static WorldDrawList world() {
+        WorldDrawList w;
+        w.enabled = true;
+        w.camera.position = {0, 10, -10};
+        w.camera.rotation = lookRotation(-w.camera.position);
+        w.light.fogStart = 1000;
+        w.light.fogEnd = 2000;
+        return w;
+    }
+    static MeshInstance at(MeshId mesh, Vec3 position, Colour tint, float scale = 1) {
+        return {mesh, mesh::transform(position, Vec3(0), Vec3(scale)), tint};
+    }
+
+    void render(const WorldDrawList& w, const UiDrawList& ui = {}) {
+        renderer_->draw(w, ui);
+        pixels_ = renderer_->readPixels();
+    }
+    Rgb pixel(int x, int y) const {
+        const uint8_t* p = &pixels_[(size_t(y) * kWidth + size_t(x)) * 4];
+        return {p[0], p[1], p[2]};
+    }
+    // Pixels in [x0, x1) x [y0, y1) for which `test` holds.
+    template <class Test>
+    int count(int x0, int y0, int x1, int y1, Test test) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += test(pixel(x, y)) ? 1 : 0;
+        return n;
+    }
+    static bool reddish(Rgb c) { return c.r > 120 && c.g < 80 && c.b < 80; }
+
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<GlRenderer> renderer_;
+    std::filesystem::path assets_;
+    MeshId cube_ = 0;
+    std::vector<uint8_t> pixels_;
+};
+
+TEST_F(RenderTest, SkyRunsFromTopColourDownToFogBelowTheHorizon) {
+    WorldDrawList w = world();
+    w.camera.rotation = identityQuat();  // level: the horizon crosses the middle
+    w.light.skyTop = {0.1f, 0.2f, 0.9f, 1};
+    w.light.skyHorizon = {0.9f, 0.9f, 0.6f, 1};
+    w.light.fogColour = {0.2f, 0.8f, 0.2f, 1};
+    render(w);
+    Rgb top = pixel(kWidth / 2, 0), nearHorizon = pixel(kWidth / 2, kHeight / 2 - 8),
+        bottom = pixel(kWidth / 2, kHeight - 1);
+    EXPECT_LT(distance(top, toRgb(w.light.skyTop)), distance(top, toRgb(w.light.skyHorizon)));
+    EXPECT_LT(distance(nearHorizon, toRgb(w.light.skyHorizon)), distance(nearHorizon, toRgb(w.light.skyTop)));
+    EXPECT_LT(distance(bottom, toRgb(w.light.fogColour)), 6);
+}
+
+TEST_F(RenderTest, PlusXIsOnTheRightOfTheScreen) {
+    struct Case {
+        float x;
+        bool expectRight;
+    };
+    for (Case c : {Case{4, true}, Case{-4, false}}) {
+        WorldDrawList w = world();
+        w.instances.push_back(at(cube_, {c.x, 0, 0}, {1, 0, 0, 1}));
+        render(w);
+        int left = count(0, 0, kWidth / 2, kHeight, reddish);
+        int right = count(kWidth / 2, 0, kWidth, kHeight, reddish);
+        EXPECT_GT(c.expectRight ? right : left, 50) << "x " << c.x;
+        EXPECT_EQ(c.expectRight ? left : right, 0) << "x " << c.x;
+    }
+}
+
+TEST_F(RenderTest, UpIsAtTheTopOfTheScreen) {
+    WorldDrawList w = world();
+    w.camera.rotation = identityQuat();
+    w.camera.position = {0, 0, -10};
+    w.instances.push_back(at(cube_, {0, 3, 0}, {1, 0, 0, 1}));
+    render(w);
+    EXPECT_GT(count(0, 0, kWidth, kHeight / 2, reddish), 50);
+    EXPECT_EQ(count(0, kHeight / 2, kWidth, kHeight, reddish), 0);
+}
+
+TEST_F(RenderTest, InstancesOfOneMeshShareOneDrawCall) {
+    WorldDrawList w = world();
+    MeshId other = renderer_->createMesh(mesh::sphere(1, 8, 5, {1, 1, 1, 1}));
+    for (int i = 0; i < 5; ++i) w.instances.push_back(at(cube_, {float(i) - 2, 0, 0}, {1, 0, 0, 1}));
+    w.instances.push_back(at(other, {0, 0, 3}, {0, 1, 0, 1}));
+    w.instances.push_back(at(cube_, {0, 0, -3}, {1, 0, 0, 1}));
+    render(w);
+    // The sky, the cubes and the sphere.
+    EXPECT_EQ(renderer_->stats().drawCalls, 3);
+    EXPECT_EQ(renderer_->stats().triangles, 6 * 12 + 64);
+}
+
+TEST_F(RenderTest, FogPullsAFarObjectTowardsTheFogColour) {
+    WorldDrawList w = world();
+    w.camera.position = {0, 1, -10};
+    w.camera.rotation = identityQuat();
+    w.light.fogColour = {0.8f, 0.9f, 1.0f, 1};
+    w.light.fogStart = 5;
+    w.light.fogEnd = 200;
+    Colour magenta{1, 0, 1, 1};
+    w.instances = {at(cube_, {0, 1, 0}, magenta)};
+    render(w);
+    Rgb nearColour = pixel(kWidth / 2, kHeight / 2);
+    // Far away and large enough to cover the middle of the screen.
+    w.instances = {at(cube_, {0, 1, 140}, magenta, 20)};
+    render(w);
+    Rgb farColour = pixel(kWidth / 2, kHeight / 2);
+    Rgb fog = toRgb(w.light.fogColour);
+    EXPECT_GT(farColour.r, 150) << "the far cube covers the middle";
+    EXPECT_LT(distance(farColour, fog) + 60, distance(nearColour, fog));
+}
+
+TEST_F(RenderTest, TranslucentInstancesBlendBackToFront) {
+    WorldDrawList w = world();
+    w.camera.position = {0, 1, -10};
+    w.camera.rotation = identityQuat();
+    // Listed near first: drawn in list order without depth writes, the far one would win.
+    w.instances = {at(cube_, {0, 1, 0}, {0, 1, 0, 0.7f}), at(cube_, {0, 1, 5}, {1, 0, 0, 0.7f}, 2)};
+    render(w);
+    Rgb c = pixel(kWidth / 2, kHeight / 2);
+    EXPECT_GT(c.g, c.r + 40);
+    EXPECT_GT(c.r, 30) << "the far one shows through";
+}
+
+TEST_F(RenderTest, BlobShadowDarkensTheGround) {
+    WorldDrawList w = world();
+    w.instances = {at(cube_, {0, -10, 0}, {1, 1, 1, 1}, 10)};  // the ground's top at y = 0
+    w.shadows = {{{0, 0, 0}, 2.0f, 0.6f}};
+    render(w);
+    int centreY = kHeight / 2;
+    Rgb under = pixel(kWidth / 2, centreY), beside = pixel(kWidth / 2 + 60, centreY);
+    EXPECT_LT(under.r + under.g + under.b + 60, beside.r + beside.g + beside.b);
+}
+
+TEST_F(RenderTest, PanelFillsItsRectWithBorderAndGradient) {
+    UiDrawList ui;
+    UiCommand panel;
+    panel.rect = {20, 40, 100, 80};
+    panel.colour = {1, 0, 0, 1};
+    panel.gradientBottom = {0, 0, 1, 1};
+    panel.borderWidth = 6;
+    panel.borderColour = {0, 1, 0, 1};
+    panel.cornerRadius = 12;
+    ui.commands.push_back(panel);
+    render({}, ui);
+    Rgb nearTop = pixel(70, 50), nearBottom = pixel(70, 110), border = pixel(22, 80),
+        outside = pixel(150, 80);
+    EXPECT_GT(nearTop.r, nearTop.b + 100);
+    EXPECT_GT(nearBottom.b, nearBottom.r + 100);
+    EXPECT_GT(border.g, 200);
+    EXPECT_LT(border.r + border.b, 60);
+    EXPECT_EQ(distance(outside, {0, 0, 0}), 0);
+    // The rounded corner leaves the rect's very corner empty.
+    EXPECT_EQ(distance(pixel(20, 40), {0, 0, 0}), 0);
+}
+
+TEST_F(RenderTest, TextDrawsInsideItsRectWithItsOutline) {
+    UiDrawList ui;
+    UiCommand text;
+    text.kind = UiCommand::Kind::Text;
+    text.text = "Play";
+    text.rect = {10, 100, 160, 60};
+    text.fontSize = 40;
+    text.colour = {1, 1, 1, 1};
+    text.outlineWidth = 3;
+    text.outlineColour = {1, 0, 0, 1};
+    ui.commands.push_back(text);
+    render({}, ui);
+    int white = count(10, 100, 170, 160, [](Rgb c) { return c.r > 220 && c.g > 220 && c.b > 220; });
+    int outline = count(10, 100, 170, 160, [](Rgb c) { return reddish(c); });
+    int outside = count(0, 0, kWidth, 90, [](Rgb c) { return c.r + c.g + c.b > 0; });
+    EXPECT_GT(white, 200);
+    EXPECT_GT(outline, 100);
+    EXPECT_EQ(outside, 0);
+    Vec2 size = renderer_->measureText("Play", 40);
+    EXPECT_GT(size.x, 40);
+    EXPECT_GT(renderer_->measureText("Play Play", 40).x, size.x * 1.8f);
+}
+
+TEST_F(RenderTest, ClipKeepsDrawingInsideItsRect) {
+    UiDrawList ui;
+    UiCommand clip;
+    clip.kind = UiCommand::Kind::PushClip;
+    clip.rect = {0, 0, 90, 320};
+    UiCommand panel;
+    panel.rect = {0, 0, 180, 320};
+    panel.colour = {1, 1, 0, 1};
+    UiCommand pop;
+    pop.kind = UiCommand::Kind::PopClip;
+    UiCommand after = panel;
+    after.rect = {150, 300, 30, 20};
+    ui.commands = {clip, panel, pop, after};
+    render({}, ui);
+    EXPECT_GT(pixel(45, 160).r, 200);
+    EXPECT_EQ(pixel(135, 160).r, 0);
+    EXPECT_GT(pixel(170, 310).r, 200) << "the clip ends at its pop";
+}
+
+TEST_F(RenderTest, ImageFillsCropThePicture) {
+    TextureId white = renderer_->createTexture(2, 2, std::vector<uint8_t>(16, 255));
+    ASSERT_NE(white, 0);
+    struct Case {
+        FillMethod fill;
+        Vec2 inside, outside;
+    };
+    // A 100 x 100 image at (40, 100), half filled.
+    for (Case c : {Case{FillMethod::Horizontal, {60, 150}, {120, 150}},
+                   Case{FillMethod::Vertical, {90, 180}, {90, 120}},
+                   Case{FillMethod::Radial360, {110, 150}, {70, 150}}}) {
+        UiDrawList ui;
+        UiCommand image;
+        image.kind = UiCommand::Kind::Image;
+        image.texture = white;
+        image.rect = {40, 100, 100, 100};
+        image.fill = c.fill;
+        image.fillAmount = 0.5f;
+        ui.commands.push_back(image);
+        render({}, ui);
+        EXPECT_GT(pixel(int(c.inside.x), int(c.inside.y)).g, 200) << int(c.fill);
+        EXPECT_EQ(pixel(int(c.outside.x), int(c.outside.y)).g, 0) << int(c.fill);
+    }
+}
+
+TEST_F(RenderTest, SvgLoadsAtTheSizeAskedAndBadFilesGiveNone) {
+    std::ofstream(assets_ / "dot.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">)"
+                                       << R"(<rect width="20" height="10" fill="#00ff00"/></svg>)";
+    TextureId dot = renderer_->loadTexture("dot.svg", 64, 32);
+    ASSERT_NE(dot, 0);
+    EXPECT_EQ(renderer_->textureSize(dot), Vec2(64, 32));
+    EXPECT_EQ(renderer_->loadTexture("dot.svg", 64, 32), dot) << "cached";
+    EXPECT_EQ(renderer_->loadTexture("missing.png"), 0);
+    UiDrawList ui;
+    UiCommand image;
+    image.kind = UiCommand::Kind::Image;
+    image.texture = renderer_->loadTexture("dot.svg", 40, 20);
+    image.rect = {50, 50, 40, 40};
+    ui.commands.push_back(image);
+    render({}, ui);
+    Rgb centre = pixel(70, 70);
+    EXPECT_GT(centre.g, 200);
+    EXPECT_LT(centre.r, 30);
+}
+
+TEST_F(RenderTest, ScreenshotWritesThePngOfTheLastFrame) {
+    UiDrawList ui;
+    UiCommand panel;
+    panel.rect = {0, 0, 90, 160};
+    panel.colour = {0, 0, 1, 1};
+    ui.commands.push_back(panel);
+    renderer_->draw({}, ui);
+    std::string path = (assets_ / "shot.png").string();
+    ASSERT_TRUE(renderer_->saveScreenshot(path));
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    EXPECT_EQ(rgba->w, kWidth);
+    EXPECT_EQ(rgba->h, kHeight);
+    auto at = [&](int x, int y) { return static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4; };
+    EXPECT_EQ(at(10, 10)[2], 255) << "top left is the blue panel";
+    EXPECT_EQ(at(170, 300)[2], 0);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(loaded);
+    EXPECT_FALSE(renderer_->saveScreenshot((assets_ / "no-such-dir" / "shot.png").string()));
+}
+
+}  // namespace
+}  // namespace engine

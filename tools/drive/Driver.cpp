@@ -1,0 +1,348 @@
+#include "Driver.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+#include "host/App.h"
+#include "host/desktop/GlRenderer.h"
+#include "host/desktop/LinkOpener.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/audio/NullAudio.h"
+#include "platform/core/Log.h"
+#include "platform/core/MainThreadDispatcher.h"
+#include "platform/input/Input.h"
+#include "platform/java/JavaCallLog.h"
+#include "platform/settings/Settings.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Screen.h"
+#include "platform/web/Web.h"
+
+namespace muster::drive {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The longest `until` waits by default, in simulated seconds.
+constexpr double kDefaultUntilSeconds = 60;
+// How long a tap holds the pointer down, in frames.
+constexpr int kTapFrames = 1;
+// Monkey input: how often it acts and how long a drag lasts.
+constexpr double kMonkeyIntervalSeconds = 0.25;
+constexpr double kMonkeyDragSeconds = 0.2;
+
+std::string dump(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+Json valueJson(const engine::JavaValue& v) {
+    using T = engine::JavaValue::Type;
+    switch (v.type()) {
+        case T::Null: return nullptr;
+        case T::Text: return v.text();
+        case T::Int: return v.intValue();
+        case T::Bool: return v.boolValue();
+        case T::Float: return Json::parse(engine::toText(v.floatValue()), nullptr, false);
+        case T::Long: return v.longValue();
+        case T::Object: return v.describe();
+    }
+    return nullptr;
+}
+
+// The silent audio of the driver, which reports every clip it is asked to play.
+class RecordingAudio final : public engine::NullAudio {
+public:
+    explicit RecordingAudio(std::function<void(const std::string&)> report) : report_(std::move(report)) {}
+    void playEffect(const std::string& name, float volume) override {
+        NullAudio::playEffect(name, volume);
+        report_(name);
+    }
+    void playMusic(const std::string& name, bool loop) override {
+        NullAudio::playMusic(name, loop);
+        report_(name);
+    }
+
+private:
+    std::function<void(const std::string&)> report_;
+};
+
+}  // namespace
+
+Driver::Driver(const Options& options) : options_(options), monkeyRandom_(uint32_t(options.seed)) {
+    engine::Log::setQuiet(true);
+    app_ = std::make_unique<App>(options_, AppMode::Headless, [this](App& app) {
+        live_ = &app;
+        installObservers();
+    });
+}
+
+Driver::~Driver() {
+    app_.reset();
+    for (int id : sinks_) engine::Log::removeSink(id);
+    engine::Log::reset();
+}
+
+double Driver::now() const { return live_->engine().frameTime().unscaledTime; }
+
+void Driver::installObservers() {
+    engine::Engine& e = live_->engine();
+    sinks_.push_back(engine::Log::addSink(
+        {.line =
+             [this](engine::LogLevel level, std::string_view text) {
+                 const char* name = level == engine::LogLevel::Info      ? "info"
+                                    : level == engine::LogLevel::Warning ? "warning"
+                                                                         : "error";
+                 recorder_.emit(now(), "log", name, dump(Json{{"text", std::string(text)}}));
+             },
+         .exception =
+             [this](std::string_view step, std::string_view text) {
+                 recorder_.emit(now(), "exception", std::string(step), dump(Json{{"text", std::string(text)}}));
+             }}));
+    engine::Analytics::of(e).addListener([this](std::string_view event, const engine::AnalyticsParams& params) {
+        Json data = Json::object();
+        for (auto& p : params) {
+            if (auto* text = std::get_if<std::string>(&p.value))
+                data[p.name] = *text;
+            else
+                data[p.name] = std::get<double>(p.value);
+        }
+        recorder_.emit(now(), "analytics", std::string(event), dump(data));
+    });
+    engine::JavaCallLog::addListener([this](const engine::JavaCallRecord& call) {
+        Json args = Json::array();
+        for (auto& a : call.args) args.push_back(valueJson(a));
+        recorder_.emit(now(), "plugin", call.method,
+                       dump(Json{{"class", call.className}, {"instance", call.instance}, {"args", args}}));
+    });
+    live_->web().setObserver([this](const engine::WebRequest& r) {
+        recorder_.emit(now(), "http", r.method(),
+                       dump(Json{{"url", r.url()}, {"body", r.body()}, {"status", r.status()}}));
+    });
+    live_->links().addListener([this](const LinkOpened& link) {
+        Json data = Json::object();
+        if (!link.notice.empty()) data["notice"] = link.notice;
+        recorder_.emit(now(), "open", link.address, dump(data));
+    });
+    e.provide<engine::Audio>(std::make_shared<RecordingAudio>(
+        [this](const std::string& clip) { recorder_.emit(now(), "audio", clip); }));
+}
+
+void Driver::frame() { live_->step(); }
+
+void Driver::frames(double seconds) {
+    int count = int(std::lround(seconds / engine::kFrameSeconds));
+    for (int i = 0; i < count; ++i) frame();
+}
+
+void Driver::fail(const Command& c, const std::string& why) {
+    recorder_.emit(now(), "driver", "failed",
+                   dump(Json{{"line", c.line}, {"command", c.verb}, {"reason", why}}));
+}
+
+bool Driver::run(const std::vector<Command>& commands) {
+    for (const Command& c : commands)
+        if (!execute(c)) return false;
+    return true;
+}
+
+bool Driver::execute(const Command& c) {
+    auto number = [&](size_t i) { return engine::parseDouble(c.args[i]); };
+    if (c.verb == "wait") {
+        frames(number(0));
+        return true;
+    }
+    if (c.verb == "until") {
+        double limit = c.args.size() > 2 ? number(2) : kDefaultUntilSeconds;
+        if (until(c.args[0], c.args[1], limit)) return true;
+        fail(c, "no " + c.args[0] + " record " + c.args[1] + " within " + engine::toText(limit) + " s");
+        return false;
+    }
+    if (c.verb == "tap") {
+        bool ok = c.args.size() == 2 ? tapAt({float(number(0)), float(number(1))}) : tapNamed(c.args[0]);
+        if (!ok) fail(c, "no visible control named " + c.args[0]);
+        return ok;
+    }
+    if (c.verb == "drag") {
+        drag({float(number(0)), float(number(1))}, {float(number(2)), float(number(3))}, number(4));
+        return true;
+    }
+    if (c.verb == "away") {
+        away(number(0));
+        return true;
+    }
+    if (c.verb == "network") {
+        live_->web().setReachable(c.args[0] == "on");
+        return true;
+    }
+    if (c.verb == "play") {
+        fail(c, "the bot has no game to play in this build");
+        return false;
+    }
+    if (c.verb == "monkey") {
+        monkey(number(0));
+        return true;
+    }
+    if (c.verb == "setting") {
+        setting(c.args[0], c.args.size() > 1 ? c.args[1] : "");
+        return true;
+    }
+    if (c.verb == "get") {
+        get(c.args[0]);
+        return true;
+    }
+    if (c.verb == "screenshot") {
+        if (screenshot(c.args[0])) return true;
+        fail(c, "the screenshot could not be drawn or written");
+        return false;
+    }
+    if (c.verb == "ui") {
+        ui();
+        return true;
+    }
+    if (c.verb == "stats") {
+        stats();
+        return true;
+    }
+    fail(c, "unknown command");
+    return false;
+}
+
+bool Driver::until(const std::string& kind, const std::string& name, double seconds) {
+    size_t from = recorder_.count();
+    int limit = int(std::lround(seconds / engine::kFrameSeconds));
+    for (int i = 0; i <= limit; ++i) {
+        if (recorder_.seenSince(from, kind, name)) return true;
+        if (i < limit) frame();
+    }
+    return recorder_.seenSince(from, kind, name);
+}
+
+bool Driver::tapAt(engine::Vec2 point) {
+    engine::Input& input = engine::Input::of(live_->engine());
+    input.pushPointerMove(point);
+    input.pushPointerDown(point);
+    for (int i = 0; i < kTapFrames; ++i) frame();
+    input.pushPointerUp(point);
+    frame();
+    return true;
+}
+
+bool Driver::tapNamed(const std::string& name) {
+    auto control = engine::EventSystem::of(live_->engine()).findControl(name);
+    if (!control || !control->reachable) return false;
+    return tapAt(control->centre);
+}
+
+void Driver::drag(engine::Vec2 from, engine::Vec2 to, double seconds) {
+    engine::Input& input = engine::Input::of(live_->engine());
+    int steps = std::max(1, int(std::lround(seconds / engine::kFrameSeconds)));
+    input.pushPointerMove(from);
+    input.pushPointerDown(from);
+    frame();
+    for (int i = 1; i <= steps; ++i) {
+        float k = float(i) / float(steps);
+        input.pushPointerMove(from + (to - from) * k);
+        frame();
+    }
+    input.pushPointerUp(to);
+    frame();
+}
+
+void Driver::away(double seconds) {
+    engine::Engine& e = live_->engine();
+    e.pause();
+    live_->manualClock()->advanceMicros(int64_t(std::llround(seconds * 1e6)));
+    e.resume();
+}
+
+void Driver::monkey(double seconds) {
+    engine::Screen& screen = engine::Screen::of(live_->engine());
+    std::uniform_real_distribution<float> x(0, float(screen.width()));
+    std::uniform_real_distribution<float> y(0, float(screen.height()));
+    std::uniform_int_distribution<int> coin(0, 3);
+    double end = now() + seconds;
+    while (now() < end) {
+        if (coin(monkeyRandom_) == 0)
+            drag({x(monkeyRandom_), y(monkeyRandom_)}, {x(monkeyRandom_), y(monkeyRandom_)}, kMonkeyDragSeconds);
+        else
+            tapAt({x(monkeyRandom_), y(monkeyRandom_)});
+        frames(kMonkeyIntervalSeconds);
+    }
+}
+
+void Driver::setting(const std::string& key, const std::string& value) {
+    engine::Settings& s = live_->settings();
+    if (auto i = engine::tryParseInt(value))
+        s.setInt(key, *i);
+    else if (auto f = engine::tryParseFloat(value))
+        s.setFloat(key, *f);
+    else
+        s.setString(key, value);
+    get(key);
+}
+
+void Driver::get(const std::string& key) {
+    engine::Settings& s = live_->settings();
+    Json data = Json::object();
+    if (auto v = s.get(key)) {
+        if (auto* i = std::get_if<int32_t>(&*v))
+            data["value"] = *i;
+        else if (auto* f = std::get_if<float>(&*v))
+            data["value"] = Json::parse(engine::toText(*f), nullptr, false);
+        else if (auto* t = std::get_if<std::string>(&*v))
+            data["value"] = *t;
+    } else {
+        data["value"] = nullptr;
+    }
+    recorder_.emit(now(), "setting", key, dump(data));
+}
+
+bool Driver::screenshot(const std::string& file) {
+    if (!live_->draw()) return false;
+    bool ok = live_->renderer()->saveScreenshot(file);
+    if (ok) recorder_.emit(now(), "screenshot", file);
+    return ok;
+}
+
+void Driver::ui() {
+    Json controls = Json::array();
+    for (auto& c : engine::EventSystem::of(live_->engine()).visibleControls()) {
+        controls.push_back({{"name", c.name},
+                            {"label", c.label},
+                            {"kind", c.kind},
+                            {"x", std::lround(c.centre.x)},
+                            {"y", std::lround(c.centre.y)},
+                            {"w", std::lround(c.rect.w)},
+                            {"h", std::lround(c.rect.h)},
+                            {"interactable", c.interactable},
+                            {"reachable", c.reachable}});
+    }
+    recorder_.emit(now(), "ui", "ui", dump(Json{{"controls", controls}}));
+}
+
+void Driver::stats() {
+    engine::Engine& e = live_->engine();
+    engine::EngineStats s = e.stats();
+    long tweens = 0, queued = 0;
+    if (auto d = engine::MainThreadDispatcher::current()) queued += long(d->queued());
+    Json extra = Json::object();
+    for (auto& [name, value] : e.statsCounters()) {
+        if (name == "tweens")
+            tweens += value;
+        else if (name == "queued")
+            queued += value;
+        else
+            extra[name] = value;
+    }
+    Json data{{"objects", s.objects},
+              {"tweens", tweens},
+              {"routines", s.routines},
+              {"queued", queued},
+              {"delayed_calls", s.delayedCalls},
+              {"clock_reads", engine::JavaCallLog::countedCalls()},
+              {"memory_mb", std::lround(App::residentMegabytes())}};
+    for (auto& [k, v] : extra.items()) data[k] = v;
+    recorder_.emit(now(), "stats", "stats", dump(data));
+}
+
+}  // namespace muster::drive

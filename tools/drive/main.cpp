@@ -1,0 +1,39 @@
+// The test driver: runs the app without a window on a simulated clock, as fast as it can, and
+// follows a script (see Script.h). Between frames it lets web requests and stand-in threads
+// settle, so that one seed and one script give one result. It prints one JSON record a line and
+// exits 0, or 1 when a command failed.
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "Driver.h"
+#include "Script.h"
+#include "host/App.h"
+
+int main(int argc, char** argv) {
+    muster::Options options = muster::parseOptionsOrExit(muster::Program::Driver, argc, argv, muster::findAssetDir());
+    std::string text;
+    if (options.script == "-") {
+        std::ostringstream all;
+        all << std::cin.rdbuf();
+        text = all.str();
+    } else {
+        std::ifstream in(options.script);
+        if (!in) {
+            std::fprintf(stderr, "muster-drive: cannot read the script %s\n", options.script.c_str());
+            return 2;
+        }
+        std::ostringstream all;
+        all << in.rdbuf();
+        text = all.str();
+    }
+    muster::drive::ParseResult script = muster::drive::parseScript(text);
+    if (!script.error.empty()) {
+        std::fprintf(stderr, "muster-drive: %s\n", script.error.c_str());
+        return 2;
+    }
+    muster::drive::Driver driver(options);
+    return driver.run(script.commands) ? 0 : 1;
+}
