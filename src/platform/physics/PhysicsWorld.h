@@ -1,0 +1,117 @@
+#pragma once
+// The trigger world: every collider of the running engine, stepped once a frame in the
+// engine's trigger phase, after tweens and animation have moved things. A step finds the
+// overlapping pairs in which at least one side is a trigger (colliders of one object never
+// pair) and sends enter, stay and exit to the listeners of both sides.
+//
+// Order and re-entry rules:
+// - Events go out pair by pair in the order of the colliders' creation (older first on both
+//   places of the pair), first to the older side, then to the younger.
+// - They are raised over a snapshot of the step's contacts, so a callback may destroy, hide,
+//   spawn or move objects. A collider hidden, disabled or destroyed by an earlier callback
+//   gets no more callbacks in that step, nor do its partners about it (their exits come in
+//   the next step); an enter that reached neither side is forgotten, so the pair can enter
+//   later.
+// - A collider switched on while overlapping enters on the next step; one hidden or disabled
+//   while overlapping makes its partners exit on the next step (its own listeners hear
+//   nothing while it is off); one whose destruction was
+//   asked for before the step makes them exit in that step. A collider destroyed from a
+//   trigger callback is gone before the next step: its partners get no exit.
+// Queries (rays and sphere overlaps) see the colliders as they stand at the call.
+
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "platform/core/Handle.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/LayerMask.h"
+
+namespace engine {
+
+class Engine;
+
+enum class TriggerQuery { Include, Ignore };
+
+struct RaycastHit {
+    Collider* collider = nullptr;
+    Vec3 point{0};
+    Vec3 normal{0};
+    float distance = 0;
+};
+
+class PhysicsWorld {
+  public:
+    explicit PhysicsWorld(Engine& engine);
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    static PhysicsWorld& current();
+
+    // Called by colliders when they are created.
+    void add(Collider& collider);
+    void step();
+
+    // The nearest hit along the ray within `maxDistance`; a ray that starts inside a collider
+    // does not hit that one. A zero direction hits nothing.
+    std::optional<RaycastHit> raycast(Vec3 origin, Vec3 direction,
+                                      float maxDistance = std::numeric_limits<float>::infinity(),
+                                      LayerMask mask = kAllLayers,
+                                      TriggerQuery triggers = TriggerQuery::Include) const;
+    // Every hit, nearest first.
+    std::vector<RaycastHit> raycastAll(Vec3 origin, Vec3 direction,
+                                       float maxDistance = std::numeric_limits<float>::infinity(),
+                                       LayerMask mask = kAllLayers,
+                                       TriggerQuery triggers = TriggerQuery::Include) const;
+    // Colliders that touch the sphere, oldest first.
+    std::vector<Collider*> overlapSphere(Vec3 centre, float radius, LayerMask mask = kAllLayers,
+                                         TriggerQuery triggers = TriggerQuery::Include) const;
+
+    int colliderCount() const;
+    int contactCount() const { return int(contacts_.size()); }
+
+  private:
+    struct Entry {
+        int serial;
+        Handle<Collider> collider;
+        // The world shape as last computed, and what it was computed from.
+        Mat4 matrix{0};
+        int version = -1;
+        WorldShape shape;
+        Bounds bounds;
+    };
+    struct Proxy {
+        Collider* collider;
+        int serial;
+        bool trigger;
+        const GameObject* object;
+        const WorldShape* shape;
+        Bounds bounds;
+    };
+    struct Contact {
+        uint64_t key;  // older serial in the high half
+        Handle<Collider> older, younger;
+    };
+    enum class Event { Enter, Stay, Exit };
+    void gather();
+    void findPairs(std::vector<Contact>& out);
+    // Delivers one event to the listeners of `self`'s object, while both sides may take it.
+    void deliver(Event event, const Handle<Collider>& self, const Handle<Collider>& partner);
+    const std::vector<Collider::Listener>& listenersOf(Collider& collider);
+    template <class Visit>
+    void forEachQueried(LayerMask mask, TriggerQuery triggers, Visit visit) const;
+
+    Engine& engine_;
+    int hook_ = 0;
+    std::vector<Entry> entries_;  // by creation
+    std::vector<Proxy> proxies_;
+    std::vector<int> order_;  // proxies by their lower bound on the sweep axis, last step
+    std::vector<int> sortedSerials_;
+    int sortAxis_ = -1;
+    int64_t stepCount_ = 0;
+    std::vector<Contact> contacts_;  // by key
+    std::vector<Contact> found_;
+};
+
+}  // namespace engine

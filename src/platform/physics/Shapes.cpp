@@ -1,0 +1,257 @@
+#include "platform/physics/Shapes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace engine {
+
+namespace {
+
+constexpr float kParallel = 1e-8f;
+// Guards the box-box test against near-parallel edge axes.
+constexpr float kAxisEpsilon = 1e-6f;
+
+float pointBoxDistance2(Vec3 local, Vec3 half) {
+    Vec3 d = glm::max(glm::abs(local) - half, Vec3(0));
+    return glm::dot(d, d);
+}
+
+Vec3 toLocal(Vec3 p, const WorldShape& box) {
+    Vec3 d = p - box.center;
+    return {glm::dot(d, box.axes[0]), glm::dot(d, box.axes[1]), glm::dot(d, box.axes[2])};
+}
+
+bool boxesOverlap(const WorldShape& A, const WorldShape& B) {
+    // Separating axes: the three faces of each box and the nine edge cross products.
+    float R[3][3], absR[3][3];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            R[i][j] = glm::dot(A.axes[i], B.axes[j]);
+            absR[i][j] = std::abs(R[i][j]) + kAxisEpsilon;
+        }
+    Vec3 d = B.center - A.center;
+    float t[3] = {glm::dot(d, A.axes[0]), glm::dot(d, A.axes[1]), glm::dot(d, A.axes[2])};
+    const Vec3& a = A.half;
+    const Vec3& b = B.half;
+    for (int i = 0; i < 3; ++i) {
+        float rb = b[0] * absR[i][0] + b[1] * absR[i][1] + b[2] * absR[i][2];
+        if (std::abs(t[i]) > a[i] + rb) return false;
+    }
+    for (int j = 0; j < 3; ++j) {
+        float ra = a[0] * absR[0][j] + a[1] * absR[1][j] + a[2] * absR[2][j];
+        float tj = t[0] * R[0][j] + t[1] * R[1][j] + t[2] * R[2][j];
+        if (std::abs(tj) > ra + b[j]) return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+        for (int j = 0; j < 3; ++j) {
+            int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+            float ra = a[i1] * absR[i2][j] + a[i2] * absR[i1][j];
+            float rb = b[j1] * absR[i][j2] + b[j2] * absR[i][j1];
+            float tl = t[i2] * R[i1][j] - t[i1] * R[i2][j];
+            if (std::abs(tl) > ra + rb) return false;
+        }
+    }
+    return true;
+}
+
+std::optional<RayHit> raySphere(Vec3 o, Vec3 d, Vec3 c, float r) {
+    Vec3 oc = o - c;
+    float b = glm::dot(oc, d);
+    float cc = glm::dot(oc, oc) - r * r;
+    if (cc <= 0) return std::nullopt;  // starts inside
+    float h = b * b - cc;
+    if (h < 0) return std::nullopt;
+    float t = -b - std::sqrt(h);
+    if (t < 0) return std::nullopt;
+    return RayHit{t, normalizedOrZero(o + d * t - c)};
+}
+
+std::optional<RayHit> rayCapsule(Vec3 o, Vec3 d, Vec3 pa, Vec3 pb, float r) {
+    Vec3 ba = pb - pa;
+    float baba = glm::dot(ba, ba);
+    if (baba < kParallel) return raySphere(o, d, pa, r);
+    // Starting inside hits nothing.
+    Vec3 oa = o - pa;
+    float along = std::clamp(glm::dot(oa, ba) / baba, 0.0f, 1.0f);
+    Vec3 nearest = pa + ba * along;
+    if (glm::dot(o - nearest, o - nearest) <= r * r) return std::nullopt;
+
+    float bard = glm::dot(ba, d), baoa = glm::dot(ba, oa), rdoa = glm::dot(d, oa), oaoa = glm::dot(oa, oa);
+    float A = baba - bard * bard;
+    std::optional<RayHit> best;
+    if (A > kParallel) {
+        float B = baba * rdoa - baoa * bard;
+        float C = baba * oaoa - baoa * baoa - r * r * baba;
+        float h = B * B - A * C;
+        if (h >= 0) {
+            float t = (-B - std::sqrt(h)) / A;
+            float y = baoa + t * bard;
+            if (t >= 0 && y > 0 && y < baba) {
+                Vec3 p = o + d * t;
+                Vec3 axisPoint = pa + ba * (glm::dot(p - pa, ba) / baba);
+                return RayHit{t, normalizedOrZero(p - axisPoint)};
+            }
+        }
+    }
+    for (Vec3 cap : {pa, pb}) {
+        auto hit = raySphere(o, d, cap, r);
+        if (hit && (!best || hit->distance < best->distance)) best = hit;
+    }
+    return best;
+}
+
+std::optional<RayHit> rayBox(Vec3 o, Vec3 d, const WorldShape& box) {
+    Vec3 lo = toLocal(o, box);
+    Vec3 ld{glm::dot(d, box.axes[0]), glm::dot(d, box.axes[1]), glm::dot(d, box.axes[2])};
+    if (pointBoxDistance2(lo, box.half) <= 0) return std::nullopt;  // starts inside
+    float tNear = -std::numeric_limits<float>::max(), tFar = std::numeric_limits<float>::max();
+    int nearAxis = 0;
+    float nearSign = 1;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(ld[i]) < kParallel) {
+            if (lo[i] < -box.half[i] || lo[i] > box.half[i]) return std::nullopt;
+            continue;
+        }
+        float inv = 1 / ld[i];
+        float ta = (-box.half[i] - lo[i]) * inv, tb = (box.half[i] - lo[i]) * inv;
+        float sign = -1;  // entering through the negative face
+        if (ta > tb) {
+            std::swap(ta, tb);
+            sign = 1;
+        }
+        if (ta > tNear) {
+            tNear = ta;
+            nearAxis = i;
+            nearSign = sign;
+        }
+        tFar = std::min(tFar, tb);
+        if (tNear > tFar) return std::nullopt;
+    }
+    if (tNear < 0) return std::nullopt;
+    return RayHit{tNear, box.axes[nearAxis] * nearSign};
+}
+
+}  // namespace
+
+Bounds boundsOf(const WorldShape& s) {
+    if (s.kind == ShapeKind::Box) {
+        Vec3 extent{0};
+        for (int i = 0; i < 3; ++i) extent += glm::abs(s.axes[i]) * s.half[i];
+        return {s.center - extent, s.center + extent};
+    }
+    Vec3 r(s.radius);
+    return {glm::min(s.a, s.b) - r, glm::max(s.a, s.b) + r};
+}
+
+float segmentSegmentDistance2(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2) {
+    Vec3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
+    float a = glm::dot(d1, d1), e = glm::dot(d2, d2), f = glm::dot(d2, r);
+    float s = 0, t = 0;
+    if (a <= kParallel && e <= kParallel) {
+        // both points
+    } else if (a <= kParallel) {
+        t = std::clamp(f / e, 0.0f, 1.0f);
+    } else {
+        float c = glm::dot(d1, r);
+        if (e <= kParallel) {
+            s = std::clamp(-c / a, 0.0f, 1.0f);
+        } else {
+            float b = glm::dot(d1, d2);
+            float denom = a * e - b * b;
+            s = denom > kParallel ? std::clamp((b * f - c * e) / denom, 0.0f, 1.0f) : 0.0f;
+            t = (b * s + f) / e;
+            if (t < 0) {
+                t = 0;
+                s = std::clamp(-c / a, 0.0f, 1.0f);
+            } else if (t > 1) {
+                t = 1;
+                s = std::clamp((b - c) / a, 0.0f, 1.0f);
+            }
+        }
+    }
+    Vec3 gap = (p1 + d1 * s) - (p2 + d2 * t);
+    return glm::dot(gap, gap);
+}
+
+// Squared distance between a segment and a box, both in the box's frame.
+float localSegmentBoxDistance2(Vec3 lp, Vec3 lq, Vec3 h) {
+    Vec3 d = lq - lp;
+    // The squared distance along the segment is a quadratic between the points where the
+    // segment crosses a face plane: minimise it on each piece.
+    float cuts[8];
+    int n = 0;
+    cuts[n++] = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(d[i]) < kParallel) continue;
+        for (float face : {-h[i], h[i]}) {
+            float t = (face - lp[i]) / d[i];
+            if (t > 0 && t < 1) cuts[n++] = t;
+        }
+    }
+    cuts[n++] = 1;
+    for (int k = 2; k < n - 1; ++k)  // at most six cuts: insertion sort
+        for (int m = k; m > 1 && cuts[m] < cuts[m - 1]; --m) std::swap(cuts[m], cuts[m - 1]);
+    float best = std::numeric_limits<float>::max();
+    for (int k = 0; k + 1 < n; ++k) {
+        float lo = cuts[k], hi = cuts[k + 1];
+        float mid = (lo + hi) / 2;
+        float a = 0, b = 0;  // d/du of the quadratic's terms: a u^2 + b u + c
+        for (int i = 0; i < 3; ++i) {
+            float x = lp[i] + d[i] * mid;
+            float face = x > h[i] ? h[i] : (x < -h[i] ? -h[i] : std::numeric_limits<float>::quiet_NaN());
+            if (std::isnan(face)) continue;
+            a += d[i] * d[i];
+            b += 2 * d[i] * (lp[i] - face);
+        }
+        float u = a > 0 ? std::clamp(-b / (2 * a), lo, hi) : lo;
+        best = std::min({best, pointBoxDistance2(lp + d * u, h), pointBoxDistance2(lp + d * hi, h)});
+        if (best <= 0) return 0;
+    }
+    return best;
+}
+
+float segmentBoxDistance2(Vec3 p, Vec3 q, const WorldShape& box) {
+    return localSegmentBoxDistance2(toLocal(p, box), toLocal(q, box), box.half);
+}
+
+namespace {
+bool roundBoxOverlap(const WorldShape& round, const WorldShape& box) {
+    Vec3 lp = toLocal(round.a, box), lq = toLocal(round.b, box);
+    float r = round.radius;
+    // Most candidates are apart along one of the box's own axes.
+    for (int i = 0; i < 3; ++i)
+        if (std::min(lp[i], lq[i]) > box.half[i] + r || std::max(lp[i], lq[i]) < -box.half[i] - r)
+            return false;
+    return localSegmentBoxDistance2(lp, lq, box.half) <= r * r;
+}
+}  // namespace
+
+bool shapesOverlap(const WorldShape& s, const WorldShape& t) {
+    bool sBox = s.kind == ShapeKind::Box, tBox = t.kind == ShapeKind::Box;
+    if (sBox && tBox) return boxesOverlap(s, t);
+    if (sBox) return roundBoxOverlap(t, s);
+    if (tBox) return roundBoxOverlap(s, t);
+    float r = s.radius + t.radius;
+    return segmentSegmentDistance2(s.a, s.b, t.a, t.b) <= r * r;
+}
+
+std::optional<RayHit> raycastShape(const WorldShape& s, Vec3 origin, Vec3 d, float maxDistance) {
+    std::optional<RayHit> hit;
+    switch (s.kind) {
+        case ShapeKind::Sphere:
+            hit = raySphere(origin, d, s.a, s.radius);
+            break;
+        case ShapeKind::Capsule:
+            hit = rayCapsule(origin, d, s.a, s.b, s.radius);
+            break;
+        case ShapeKind::Box:
+            hit = rayBox(origin, d, s);
+            break;
+    }
+    if (hit && hit->distance > maxDistance) return std::nullopt;
+    return hit;
+}
+
+}  // namespace engine

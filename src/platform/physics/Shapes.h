@@ -1,0 +1,47 @@
+#pragma once
+// Collision shapes in world space and the tests between them: spheres and capsules as a
+// segment with a radius (a sphere's segment is a point), boxes as a centre, three unit axes and
+// half extents. Distances are world units; touching counts as overlapping.
+
+#include <optional>
+
+#include "platform/math/Math.h"
+
+namespace engine {
+
+enum class ShapeKind { Sphere, Capsule, Box };
+
+struct WorldShape {
+    ShapeKind kind = ShapeKind::Sphere;
+    Vec3 a{0}, b{0};  // segment of a sphere or capsule
+    float radius = 0;
+    Vec3 center{0};  // box
+    Vec3 axes[3] = {vec3::right, vec3::up, vec3::forward};
+    Vec3 half{0};
+};
+
+struct Bounds {
+    Vec3 min{0}, max{0};
+    bool overlaps(const Bounds& o) const {
+        return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y &&
+               min.z <= o.max.z && o.min.z <= max.z;
+    }
+};
+
+// Where a ray first meets a shape: distance along the unit direction and the outward normal.
+struct RayHit {
+    float distance = 0;
+    Vec3 normal{0};
+};
+
+Bounds boundsOf(const WorldShape& s);
+bool shapesOverlap(const WorldShape& s, const WorldShape& t);
+// A ray that starts inside a shape does not hit it.
+std::optional<RayHit> raycastShape(const WorldShape& s, Vec3 origin, Vec3 unitDirection, float maxDistance);
+
+// Squared distance between segments pq and rs.
+float segmentSegmentDistance2(Vec3 p, Vec3 q, Vec3 r, Vec3 s);
+// Squared distance between segment pq and a box.
+float segmentBoxDistance2(Vec3 p, Vec3 q, const WorldShape& box);
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "platform/pool/PoolManager.h"
+
+#include "platform/core/Engine.h"
+
+namespace engine {
+
+namespace {
+constexpr double kTimeEpsilon = 1e-9;
+}
+
+PoolManager::PoolManager(Engine& engine) : engine_(engine) {
+    hook_ = engine_.addFrameHook(Phase::Routines, "pool returns", [this] { step(); });
+}
+
+PoolManager::~PoolManager() {
+    if (Engine::currentOrNull() == &engine_) engine_.removeFrameHook(hook_);
+}
+
+PoolManager& PoolManager::current() {
+    Engine& engine = Engine::current();
+    if (auto* manager = engine.service<PoolManager>()) return *manager;
+    auto manager = std::make_shared<PoolManager>(engine);
+    engine.provide<PoolManager>(manager);
+    return *manager;
+}
+
+Pool& PoolManager::pool(std::string_view name) {
+    auto it = pools_.find(name);
+    if (it != pools_.end()) return *it->second;
+    auto made = std::make_unique<Pool>(*this, std::string(name));
+    Pool& ref = *made;
+    pools_.emplace(std::string(name), std::move(made));
+    return ref;
+}
+
+Pool* PoolManager::find(std::string_view name) {
+    auto it = pools_.find(name);
+    return it == pools_.end() ? nullptr : it->second.get();
+}
+
+void PoolManager::later(float seconds, std::function<void()> returnIt) {
+    later_.push_back({engine_.frameTime().time + double(seconds), std::move(returnIt)});
+}
+
+void PoolManager::step() {
+    double now = engine_.frameTime().time + kTimeEpsilon;
+    // Take the due entries out first: a return may schedule more.
+    std::vector<Later> due;
+    for (auto it = later_.begin(); it != later_.end();) {
+        if (it->due <= now) {
+            due.push_back(std::move(*it));
+            it = later_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& d : due) Engine::guarded("pool return", d.call);
+}
+
+}  // namespace engine

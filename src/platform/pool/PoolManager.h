@@ -1,0 +1,45 @@
+#pragma once
+// The pools of the running engine, by name ("Character", "FX", "Projectile", ...), made on
+// first use. It also keeps the clock of delayed returns, which run on game time in the
+// engine's delayed-call phase. Each engine has one manager, gone with the engine.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/pool/Pool.h"
+
+namespace engine {
+
+class Engine;
+
+class PoolManager {
+  public:
+    explicit PoolManager(Engine& engine);
+    ~PoolManager();
+    PoolManager(const PoolManager&) = delete;
+    PoolManager& operator=(const PoolManager&) = delete;
+
+    static PoolManager& current();
+
+    Pool& pool(std::string_view name);
+    Pool* find(std::string_view name);
+    // Runs `returnIt` after `seconds` of game time.
+    void later(float seconds, std::function<void()> returnIt);
+
+  private:
+    void step();
+    struct Later {
+        double due;
+        std::function<void()> call;
+    };
+    Engine& engine_;
+    int hook_ = 0;
+    std::map<std::string, std::unique_ptr<Pool>, std::less<>> pools_;
+    std::vector<Later> later_;
+};
+
+}  // namespace engine

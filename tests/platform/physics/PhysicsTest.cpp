@@ -1,0 +1,342 @@
+// Triggers and queries: contact order on both sides, re-entry rules, rays and sphere overlaps.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/TriggerListener.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tween/Tweens.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* g_log = nullptr;
+
+struct Recorder : Component, TriggerListener {
+    std::function<void(Collider&)> onEnter;
+    void onTriggerEnter(Collider& other) override {
+        note("enter", other);
+        if (onEnter) onEnter(other);
+    }
+    void onTriggerStay(Collider& other) override { note("stay", other); }
+    void onTriggerExit(Collider& other) override { note("exit", other); }
+    void note(const char* what, Collider& other) {
+        if (g_log) g_log->push_back(name() + "." + what + "(" + other.name() + ")");
+    }
+};
+
+using Log_ = std::vector<std::string>;
+
+class PhysicsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Log::setQuiet(true);
+        g_log = &log;
+    }
+    void TearDown() override {
+        g_log = nullptr;
+        Log::reset();
+    }
+    template <class C>
+    C& make(const std::string& name, Vec3 position, bool trigger, int layer = 0) {
+        GameObject& o = GameObject::create(name);
+        o.setLayer(layer);
+        o.transform().setPosition(position);
+        C& c = o.addComponent<C>();
+        c.setTrigger(trigger);
+        o.addComponent<Recorder>();
+        return c;
+    }
+    Log_ frame() {
+        log.clear();
+        engine.step();
+        return log;
+    }
+    Engine engine;
+    Log_ log;
+};
+
+TEST_F(PhysicsTest, EnterStayExitReachBothSidesInCreationOrder) {
+    make<BoxCollider>("Gate", {0, 0, 0}, true).setSize(Vec3(2));
+    SphereCollider& runner = make<SphereCollider>("Runner", {-3, 0, 0}, false);
+    runner.setRadius(0.45f);
+    make<BoxCollider>("Arch", {0, 0, 0}, true).setSize(Vec3(2));  // younger than the runner
+    make<SphereCollider>("Post", {3, 0, 0}, true);
+    // A tween moves the runner 0.1 a frame; triggers step after tweens in the same frame.
+    tweens::moveX(runner.transform(), 5, 80 / 60.0f).setEase(Ease::Linear);
+    std::vector<std::pair<int64_t, std::string>> changes;
+    std::map<std::string, int> stays;
+    for (int i = 0; i < 90; ++i) {
+        for (auto& entry : frame()) {
+            if (entry.find(".stay(") != std::string::npos)
+                ++stays[entry];
+            else
+                changes.emplace_back(engine.frameTime().frameCount, entry);
+        }
+    }
+    const std::vector<std::pair<int64_t, std::string>> expected = {
+        {1, "Gate.enter(Arch)"},    {1, "Arch.enter(Gate)"},  // the two triggers overlap each other
+        {16, "Gate.enter(Runner)"}, {16, "Runner.enter(Gate)"}, {16, "Runner.enter(Arch)"},
+        {16, "Arch.enter(Runner)"}, {45, "Gate.exit(Runner)"},  {45, "Runner.exit(Gate)"},
+        {45, "Runner.exit(Arch)"},  {45, "Arch.exit(Runner)"},  {51, "Runner.enter(Post)"},
+        {51, "Post.enter(Runner)"}, {70, "Runner.exit(Post)"},  {70, "Post.exit(Runner)"},
+    };
+    EXPECT_EQ(changes, expected);
+    EXPECT_EQ(stays["Gate.stay(Runner)"], 28);
+    EXPECT_EQ(stays["Runner.stay(Gate)"], 28);
+    EXPECT_EQ(stays["Post.stay(Runner)"], 18);
+    EXPECT_EQ(stays["Gate.stay(Arch)"], 89);
+}
+
+TEST_F(PhysicsTest, ACallbackThatHidesTheOtherStopsItsLaterCallbacks) {
+    BoxCollider& trap = make<BoxCollider>("Trap", {0, 0, 0}, true);
+    BoxCollider& spikes = make<BoxCollider>("Spikes", {0, 0, 0.5f}, true);
+    SphereCollider& runner = make<SphereCollider>("Runner", {0, 0, 0}, false);
+    (void)spikes;
+    trap.gameObject().getComponent<Recorder>()->onEnter = [](Collider& other) {
+        if (other.name() == "Runner") other.gameObject().setActive(false);
+    };
+    EXPECT_EQ(frame(), (Log_{"Trap.enter(Spikes)", "Spikes.enter(Trap)", "Trap.enter(Runner)"}));
+    EXPECT_EQ(frame(), (Log_{"Trap.stay(Spikes)", "Spikes.stay(Trap)", "Trap.exit(Runner)"}))
+        << "the trap saw the runner enter, so it sees it leave; the spikes never saw it";
+    runner.gameObject().setActive(true);
+    trap.gameObject().getComponent<Recorder>()->onEnter = nullptr;
+    EXPECT_EQ(frame(), (Log_{"Trap.stay(Spikes)", "Spikes.stay(Trap)", "Trap.enter(Runner)",
+                             "Runner.enter(Trap)", "Spikes.enter(Runner)", "Runner.enter(Spikes)"}));
+}
+
+TEST_F(PhysicsTest, PartnersHearOfACollidersCallbackHidingOnlyInTheNextStep) {
+    BoxCollider& pit = make<BoxCollider>("Pit", {10, 0, 0}, true);
+    make<BoxCollider>("Road", {0, 0, 0}, true);
+    SphereCollider& runner = make<SphereCollider>("Runner", {0, 0, 0}, false);
+    pit.gameObject().getComponent<Recorder>()->onEnter = [](Collider& other) {
+        other.gameObject().setActive(false);
+    };
+    EXPECT_EQ(frame(), (Log_{"Road.enter(Runner)", "Runner.enter(Road)"}));
+    runner.transform().setPosition({10, 0, 0});  // leaves the road and falls into the pit at once
+    EXPECT_EQ(frame(), (Log_{"Pit.enter(Runner)"}));
+    EXPECT_EQ(frame(), (Log_{"Pit.exit(Runner)", "Road.exit(Runner)"}));
+    EXPECT_EQ(frame(), Log_{});
+}
+
+TEST_F(PhysicsTest, SwitchingCollidersOnAndOffWhileOverlapping) {
+    BoxCollider& zone = make<BoxCollider>("Zone", {0, 0, 0}, true);
+    SphereCollider& a = make<SphereCollider>("A", {0, 0, 0}, false);
+    SphereCollider& b = make<SphereCollider>("B", {0.2f, 0, 0}, false);
+    a.setEnabled(false);
+    EXPECT_EQ(frame(), (Log_{"Zone.enter(B)", "B.enter(Zone)"}));
+    a.setEnabled(true);
+    b.setEnabled(false);
+    EXPECT_EQ(frame(), (Log_{"Zone.enter(A)", "A.enter(Zone)", "Zone.exit(B)"}))
+        << "the partner of a disabled collider exits; the disabled side hears nothing";
+    GameObject::destroy(&a.gameObject());
+    EXPECT_EQ(frame(), (Log_{"Zone.exit(A)"})) << "a collider being destroyed counts as gone in that step";
+    zone.gameObject().setActive(false);
+    b.setEnabled(true);
+    EXPECT_EQ(frame(), Log_{});
+    EXPECT_EQ(PhysicsWorld::current().contactCount(), 0);
+}
+
+TEST_F(PhysicsTest, ListenersMayDestroyAndSpawnDuringCallbacks) {
+    make<BoxCollider>("Zone", {0, 0, 0}, true).gameObject().getComponent<Recorder>()->onEnter =
+        [](Collider& other) {
+            GameObject::destroy(&other.gameObject());
+            GameObject& spawned = GameObject::create("Spawned");
+            spawned.addComponent<SphereCollider>();
+            spawned.addComponent<Recorder>();
+        };
+    for (int i = 0; i < 3; ++i) make<SphereCollider>("R" + std::to_string(i), {0, 0, 0}, false);
+    Log_ first = frame();
+    EXPECT_EQ(first, (Log_{"Zone.enter(R0)", "Zone.enter(R1)", "Zone.enter(R2)"}));
+    EXPECT_EQ(frame(), (Log_{"Zone.enter(Spawned)", "Zone.enter(Spawned)", "Zone.enter(Spawned)"}))
+        << "the spawned spheres enter on the next step; destroyed by the zone, they hear nothing";
+}
+
+TEST_F(PhysicsTest, RaycastPicksTheNearestHitOnTheMaskedLayers) {
+    BoxCollider& box = make<BoxCollider>("Box", {0, 0, 5}, false, 1);
+    SphereCollider& ball = make<SphereCollider>("Ball", {0, 0, 10}, false, 2);
+    CapsuleCollider& post = make<CapsuleCollider>("Post", {0, 0, 3}, true, 3);
+    auto& world = PhysicsWorld::current();
+    struct Case {
+        LayerMask mask;
+        TriggerQuery triggers;
+        float maxDistance;
+        Collider* expected;
+        float distance;
+    };
+    const Case cases[] = {
+        {kAllLayers, TriggerQuery::Include, 100, &post, 2.5f},
+        {kAllLayers, TriggerQuery::Ignore, 100, &box, 4.5f},
+        {layerBit(2), TriggerQuery::Include, 100, &ball, 9.5f},
+        {layerBit(1) | layerBit(2), TriggerQuery::Include, 100, &box, 4.5f},
+        {layerBit(2), TriggerQuery::Include, 9, nullptr, 0},
+        {layerBit(5), TriggerQuery::Include, 100, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        auto hit = world.raycast({0, 0, 0}, {0, 0, 2}, c.maxDistance, c.mask, c.triggers);
+        ASSERT_EQ(hit.has_value(), c.expected != nullptr) << c.mask;
+        if (!hit) continue;
+        EXPECT_EQ(hit->collider, c.expected);
+        EXPECT_NEAR(hit->distance, c.distance, 1e-4);
+        EXPECT_NEAR(glm::length(hit->normal - Vec3(0, 0, -1)), 0, 1e-4);
+        EXPECT_NEAR(hit->point.z, c.distance, 1e-4);
+    }
+    auto all = world.raycastAll({0, 0, 0}, {0, 0, 1});
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].collider, &post);
+    EXPECT_EQ(all[2].collider, &ball);
+    EXPECT_EQ(world.raycast({0, 0, 5}, {0, 0, 1}, 100, layerBit(1)), std::nullopt) << "starting inside";
+    EXPECT_EQ(world.raycast({0, 0, 0}, {0, 0, 0}), std::nullopt);
+    // A ray from the side meets the capsule's round body.
+    auto side = world.raycast({-5, 0, 3}, {1, 0, 0});
+    ASSERT_TRUE(side);
+    EXPECT_NEAR(side->distance, 4.5f, 1e-4);
+    box.gameObject().setActive(false);
+    EXPECT_EQ(world.raycast({0, 0, 0}, {0, 0, 1}, 100, layerBit(1)), std::nullopt)
+        << "hidden colliders are skipped";
+}
+
+TEST_F(PhysicsTest, SphereOverlapFollowsShapesRotationsAndMasks) {
+    BoxCollider& plank = make<BoxCollider>("Plank", {0, 0, 0}, false, 1);
+    plank.setSize({4, 1, 0.2f});
+    plank.transform().setEulerAngles({0, 45, 0});  // local +x now runs towards +x, -z
+    CapsuleCollider& post = make<CapsuleCollider>("Post", {5, 0, 0}, true, 2);
+    auto& world = PhysicsWorld::current();
+    struct Case {
+        Vec3 centre;
+        float radius;
+        LayerMask mask;
+        TriggerQuery triggers;
+        std::vector<Collider*> expected;
+    };
+    const std::vector<Case> cases = {
+        {{1.2f, 0, -1.2f}, 0.2f, kAllLayers, TriggerQuery::Include, {&plank}},
+        {{1.2f, 0, 1.2f}, 0.2f, kAllLayers, TriggerQuery::Include, {}},
+        {{5, 0.9f, 0}, 0.05f, kAllLayers, TriggerQuery::Include, {&post}},
+        {{5.6f, 0, 0}, 0.05f, kAllLayers, TriggerQuery::Include, {}},
+        {{5, 0.9f, 0}, 0.05f, kAllLayers, TriggerQuery::Ignore, {}},
+        {{2.5f, 0, 0}, 3, kAllLayers, TriggerQuery::Include, {&plank, &post}},
+        {{2.5f, 0, 0}, 3, layerBit(2), TriggerQuery::Include, {&post}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(world.overlapSphere(c.centre, c.radius, c.mask, c.triggers), c.expected)
+            << c.centre.x << "," << c.centre.z;
+}
+
+TEST(PhysicsShapes, OrientedShapesOverlapOnlyWhenTheyTouch) {
+    auto box = [](Vec3 c, Vec3 half, float yaw) {
+        WorldShape s;
+        s.kind = ShapeKind::Box;
+        s.center = c;
+        s.half = half;
+        Quat q = quatFromEuler({0, yaw, 0});
+        for (int i = 0; i < 3; ++i) s.axes[i] = q * Vec3(i == 0, i == 1, i == 2);
+        return s;
+    };
+    auto capsule = [](Vec3 a, Vec3 b, float r) {
+        WorldShape s;
+        s.kind = ShapeKind::Capsule;
+        s.a = a;
+        s.b = b;
+        s.radius = r;
+        return s;
+    };
+    struct Case {
+        WorldShape s, t;
+        bool overlap;
+    };
+    const Case cases[] = {
+        {box({0, 0, 0}, {1, 1, 1}, 0), box({2, 0, 0}, {1, 1, 1}, 0), true},          // faces touch
+        {box({0, 0, 0}, {1, 1, 1}, 0), box({2.3f, 0, 0}, {1, 1, 1}, 45), true},      // a corner reaches in
+        {box({0, 0, 0}, {1, 1, 1}, 0), box({2.5f, 0, 2.5f}, {1, 1, 1}, 45), false},  // bounds overlap only
+        {box({0, 0, 0}, {1, 1, 1}, 45), capsule({1.5f, -1, 0}, {1.5f, 1, 0}, 0.2f), true},
+        {box({0, 0, 0}, {1, 1, 1}, 0), capsule({1.5f, -1, 1.5f}, {1.5f, 1, 1.5f}, 0.6f), false},
+        {box({0, 0, 0}, {1, 1, 1}, 0), capsule({1.4f, -3, 1.4f}, {1.4f, 3, 1.4f}, 0.6f), true},
+        {capsule({0, 0, 0}, {0, 2, 0}, 0.5f), capsule({1, 1, -1}, {1, 1, 1}, 0.5f), true},
+        {capsule({0, 0, 0}, {0, 2, 0}, 0.5f), capsule({1.1f, 1, -1}, {1.1f, 1, 1}, 0.5f), false},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(shapesOverlap(cases[i].s, cases[i].t), cases[i].overlap) << i;
+        EXPECT_EQ(shapesOverlap(cases[i].t, cases[i].s), cases[i].overlap) << i;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PhysicsShapes, SegmentBoxDistanceMatchesDenseSampling) {
+    Random random(3);
+    for (int n = 0; n < 300; ++n) {
+        WorldShape box;
+        box.kind = ShapeKind::Box;
+        box.center = {random.range(-1.0f, 1.0f), random.range(-1.0f, 1.0f), random.range(-1.0f, 1.0f)};
+        box.half = {random.range(0.1f, 2.0f), random.range(0.1f, 2.0f), random.range(0.1f, 2.0f)};
+        Quat q = quatFromEuler(
+            {random.range(0.0f, 360.0f), random.range(0.0f, 360.0f), random.range(0.0f, 360.0f)});
+        for (int i = 0; i < 3; ++i) box.axes[i] = q * Vec3(i == 0, i == 1, i == 2);
+        Vec3 p{random.range(-4.0f, 4.0f), random.range(-4.0f, 4.0f), random.range(-4.0f, 4.0f)};
+        Vec3 r{random.range(-4.0f, 4.0f), random.range(-4.0f, 4.0f), random.range(-4.0f, 4.0f)};
+        float sampled = std::numeric_limits<float>::max();
+        for (int k = 0; k <= 4000; ++k) {
+            Vec3 x = p + (r - p) * (float(k) / 4000);
+            Vec3 d = x - box.center;
+            Vec3 local{glm::dot(d, box.axes[0]), glm::dot(d, box.axes[1]), glm::dot(d, box.axes[2])};
+            Vec3 out = glm::max(glm::abs(local) - box.half, Vec3(0));
+            sampled = std::min(sampled, glm::dot(out, out));
+        }
+        EXPECT_NEAR(std::sqrt(segmentBoxDistance2(p, r, box)), std::sqrt(sampled), 5e-3) << n;
+    }
+}
+
+TEST(PhysicsWorldPairs, SweepFindsExactlyThePairsOfABruteForceSearch) {
+    Log::setQuiet(true);
+    Engine engine;
+    Random random(11);
+    std::vector<Collider*> all;
+    GameObject& group = GameObject::create("group");
+    group.transform().setLocalScale({1, 1.5f, 1});
+    for (int i = 0; i < 150; ++i) {
+        GameObject& o = GameObject::create("c" + std::to_string(i), i % 2 ? &group : nullptr);
+        o.transform().setPosition(
+            {random.range(-6.0f, 6.0f), random.range(-1.0f, 1.0f), random.range(-6.0f, 6.0f)});
+        o.transform().setEulerAngles({random.range(0.0f, 360.0f), random.range(0.0f, 360.0f), 0});
+        Collider* c = nullptr;
+        switch (i % 3) {
+            case 0:
+                c = &o.addComponent<SphereCollider>();
+                break;
+            case 1:
+                c = &o.addComponent<CapsuleCollider>();
+                break;
+            default:
+                c = &o.addComponent<BoxCollider>();
+                break;
+        }
+        c->setTrigger(i % 4 == 0);
+        all.push_back(c);
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        engine.step();
+        int expected = 0;
+        for (size_t i = 0; i < all.size(); ++i)
+            for (size_t j = i + 1; j < all.size(); ++j)
+                if ((all[i]->isTrigger() || all[j]->isTrigger()) &&
+                    shapesOverlap(all[i]->worldShape(), all[j]->worldShape()))
+                    ++expected;
+        EXPECT_GT(expected, 20);
+        EXPECT_EQ(PhysicsWorld::current().contactCount(), expected);
+        for (Collider* c : all) c->transform().translate({0.3f, 0, -0.2f});
+    }
+    Log::reset();
+}
+
+}  // namespace
