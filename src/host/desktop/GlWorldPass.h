@@ -1,6 +1,6 @@
 #pragma once
-// Draws a WorldDrawList: the sky, then opaque instances (one instanced draw call per mesh), the
-// blob shadows over them, and translucent instances last, back to front without depth writes.
+// Draws a WorldDrawList: opaque instances (one instanced draw call per mesh), the sky behind
+// them, the blob shadows, and translucent instances last, back to front without depth writes.
 // Owns the meshes registered with the renderer.
 
 #include <vector>
@@ -60,6 +60,9 @@ class WorldPass {
     VertexArray skyArray_;
     VertexArray shadowArray_;
     Buffer shadowBuffer_;
+    Buffer skyGrid_;
+    Buffer skyGridIndices_;
+    GLsizei skyIndexCount_ = 0;
     std::vector<InstanceData> instanceScratch_;
     std::vector<ShadowData> shadowScratch_;
     std::vector<const MeshInstance*> orderScratch_;

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)), transform_(*this), scene_(scene) {}
+GameObject::GameObject(std::string name, Scene* scene)
+    : name_(std::move(name)), transform_(*this), scene_(scene) {}
 
 GameObject::~GameObject() {
     markDead();
@@ -18,7 +19,8 @@ GameObject::~GameObject() {
 
 GameObject& GameObject::create(std::string name, GameObject* parent) {
     if (parent) {
-        parent->children_.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name), parent->scene_)));
+        parent->children_.push_back(
+            std::unique_ptr<GameObject>(new GameObject(std::move(name), parent->scene_)));
         GameObject& child = *parent->children_.back();
         child.parent_ = parent;
         return child;
@@ -45,7 +47,8 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     components_.push_back(std::move(component));
     Engine* engine = Engine::currentOrNull();
-    if (engine && !engine->constructing() && activeInHierarchy() && !destroyPending_) engine->activateComponent(*c);
+    if (engine && !engine->constructing() && activeInHierarchy() && !destroyPending_)
+        engine->activateComponent(*c);
 }
 
 void GameObject::propagateActive(bool nowActive) {
