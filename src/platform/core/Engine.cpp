@@ -42,9 +42,7 @@ Engine& Engine::current() {
     return *g_current;
 }
 
-Engine* Engine::currentOrNull() {
-    return g_current;
-}
+Engine* Engine::currentOrNull() { return g_current; }
 
 void Engine::guarded(std::string_view step, const std::function<void()>& call) {
     try {
@@ -89,9 +87,7 @@ void Engine::runFrames(int count) {
     for (int i = 0; i < count; ++i) step();
 }
 
-void Engine::runSeconds(double seconds) {
-    runFrames(int(seconds / kFrameSeconds + 0.5));
-}
+void Engine::runSeconds(double seconds) { runFrames(int(seconds / kFrameSeconds + 0.5)); }
 
 int Engine::addFrameHook(Phase phase, std::string name, std::function<void()> hook) {
     int id = nextHookId_++;
@@ -162,8 +158,7 @@ void Engine::activateComponent(Component& c) {
 void Engine::disableComponent(Component& c) {
     if (!c.enableCalled_) return;
     c.enableCalled_ = false;
-    if (c.updateSlot_ >= 0 && size_t(c.updateSlot_) < updaters_.size() &&
-        updaters_[size_t(c.updateSlot_)] == &c) {
+    if (c.updateSlot_ >= 0 && size_t(c.updateSlot_) < updaters_.size() && updaters_[size_t(c.updateSlot_)] == &c) {
         updaters_[size_t(c.updateSlot_)] = nullptr;
         updatersDirty_ = true;
     }
@@ -176,12 +171,8 @@ void Engine::deactivateComponent(Component& c) {
     stopRoutinesOf(c);
 }
 
-void Engine::scheduleDestroy(GameObject* object) {
-    destroyObjects_.push_back(Handle<GameObject>(object));
-}
-void Engine::scheduleDestroy(Component* component) {
-    destroyComponents_.push_back(Handle<Component>(component));
-}
+void Engine::scheduleDestroy(GameObject* object) { destroyObjects_.push_back(Handle<GameObject>(object)); }
+void Engine::scheduleDestroy(Component* component) { destroyComponents_.push_back(Handle<Component>(component)); }
 
 void Engine::destroyComponentNow(Component& c) {
     if (c.destroyed_) return;
@@ -316,15 +307,9 @@ void Engine::runRoutines() {
         if (time_.frameCount <= w.frame) continue;
         bool ready = false;
         switch (w.kind) {
-            case RoutineWait::Kind::NextFrame:
-                ready = true;
-                break;
-            case RoutineWait::Kind::GameSeconds:
-                ready = time_.time + kTimeEpsilon >= w.until;
-                break;
-            case RoutineWait::Kind::RealSeconds:
-                ready = time_.unscaledTime + kTimeEpsilon >= w.until;
-                break;
+            case RoutineWait::Kind::NextFrame: ready = true; break;
+            case RoutineWait::Kind::GameSeconds: ready = time_.time + kTimeEpsilon >= w.until; break;
+            case RoutineWait::Kind::RealSeconds: ready = time_.unscaledTime + kTimeEpsilon >= w.until; break;
             case RoutineWait::Kind::Condition: {
                 std::function<bool()> test = w.ready;
                 guarded("routine condition", [&] { ready = !test || test(); });
@@ -428,9 +413,7 @@ void Engine::registerScene(int buildIndex, std::string name, SceneBuilder build)
     sceneBuilders_[buildIndex] = {std::move(name), std::move(build)};
 }
 
-void Engine::loadScene(int buildIndex) {
-    activateScene(buildIndex);
-}
+void Engine::loadScene(int buildIndex) { activateScene(buildIndex); }
 
 std::shared_ptr<AsyncOperation> Engine::loadSceneAsync(int buildIndex) {
     auto op = std::make_shared<AsyncOperation>();
@@ -499,13 +482,9 @@ void Engine::dontDestroyOnLoad(GameObject& object) {
 
 // ---- templates ----
 
-void Engine::registerTemplate(std::string path, TemplateBuilder build) {
-    templates_[std::move(path)] = std::move(build);
-}
+void Engine::registerTemplate(std::string path, TemplateBuilder build) { templates_[std::move(path)] = std::move(build); }
 
-bool Engine::hasTemplate(std::string_view path) const {
-    return templates_.count(std::string(path)) > 0;
-}
+bool Engine::hasTemplate(std::string_view path) const { return templates_.count(std::string(path)) > 0; }
 
 GameObject* Engine::instantiate(std::string_view path, GameObject* parent) {
     auto it = templates_.find(std::string(path));

@@ -22,12 +22,8 @@ WaitAwaiter make(RoutineWait::Kind kind, double until, std::function<bool()> rea
 }
 }  // namespace
 
-WaitAwaiter nextFrame() {
-    return make(RoutineWait::Kind::NextFrame, 0);
-}
-WaitAwaiter seconds(double gameSeconds) {
-    return make(RoutineWait::Kind::GameSeconds, Time::time() + gameSeconds);
-}
+WaitAwaiter nextFrame() { return make(RoutineWait::Kind::NextFrame, 0); }
+WaitAwaiter seconds(double gameSeconds) { return make(RoutineWait::Kind::GameSeconds, Time::time() + gameSeconds); }
 WaitAwaiter realSeconds(double unscaledSeconds) {
     return make(RoutineWait::Kind::RealSeconds, Time::unscaledTime() + unscaledSeconds);
 }

@@ -10,12 +10,8 @@
 
 namespace engine {
 
-Transform& Component::transform() const {
-    return owner_->transform();
-}
-const std::string& Component::name() const {
-    return owner_->name();
-}
+Transform& Component::transform() const { return owner_->transform(); }
+const std::string& Component::name() const { return owner_->name(); }
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -33,15 +29,9 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && owner_ && !destroyed_ && enableCalled_ && owner_->activeInHierarchy();
 }
 
-RoutineId Component::startRoutine(Routine routine) {
-    return Engine::current().startRoutine(*this, std::move(routine));
-}
-void Component::stopRoutine(RoutineId id) {
-    Engine::current().stopRoutine(id);
-}
-void Component::stopAllRoutines() {
-    Engine::current().stopRoutinesOf(*this);
-}
+RoutineId Component::startRoutine(Routine routine) { return Engine::current().startRoutine(*this, std::move(routine)); }
+void Component::stopRoutine(RoutineId id) { Engine::current().stopRoutine(id); }
+void Component::stopAllRoutines() { Engine::current().stopRoutinesOf(*this); }
 
 DelayedCallId Component::invoke(std::function<void()> call, double seconds) {
     return Engine::current().invoke(*this, std::move(call), seconds, -1);
@@ -49,15 +39,9 @@ DelayedCallId Component::invoke(std::function<void()> call, double seconds) {
 DelayedCallId Component::invokeRepeating(std::function<void()> call, double seconds, double interval) {
     return Engine::current().invoke(*this, std::move(call), seconds, interval);
 }
-void Component::cancelInvoke(DelayedCallId id) {
-    Engine::current().cancelInvoke(id);
-}
-void Component::cancelInvoke() {
-    Engine::current().cancelInvokesOf(*this);
-}
-bool Component::isInvoking() const {
-    return Engine::current().isInvoking(*this);
-}
+void Component::cancelInvoke(DelayedCallId id) { Engine::current().cancelInvoke(id); }
+void Component::cancelInvoke() { Engine::current().cancelInvokesOf(*this); }
+bool Component::isInvoking() const { return Engine::current().isInvoking(*this); }
 
 std::string Component::typeName() const {
     const char* mangled = typeid(*this).name();

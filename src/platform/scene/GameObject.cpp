@@ -8,8 +8,7 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string name, Scene* scene)
-    : name_(std::move(name)), transform_(*this), scene_(scene) {}
+GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)), transform_(*this), scene_(scene) {}
 
 GameObject::~GameObject() {
     markDead();
@@ -19,8 +18,7 @@ GameObject::~GameObject() {
 
 GameObject& GameObject::create(std::string name, GameObject* parent) {
     if (parent) {
-        parent->children_.push_back(
-            std::unique_ptr<GameObject>(new GameObject(std::move(name), parent->scene_)));
+        parent->children_.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name), parent->scene_)));
         GameObject& child = *parent->children_.back();
         child.parent_ = parent;
         return child;
@@ -47,8 +45,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     components_.push_back(std::move(component));
     Engine* engine = Engine::currentOrNull();
-    if (engine && !engine->constructing() && activeInHierarchy() && !destroyPending_)
-        engine->activateComponent(*c);
+    if (engine && !engine->constructing() && activeInHierarchy() && !destroyPending_) engine->activateComponent(*c);
 }
 
 void GameObject::propagateActive(bool nowActive) {

@@ -7,18 +7,14 @@
 
 namespace engine {
 
-Transform* Transform::parent() const {
-    return owner_.parent_ ? &owner_.parent_->transform_ : nullptr;
-}
+Transform* Transform::parent() const { return owner_.parent_ ? &owner_.parent_->transform_ : nullptr; }
 
 namespace {
 // The list that owns `object`: its parent's children or its scene's roots.
 std::vector<std::unique_ptr<GameObject>>* ownerList(GameObject& object, Scene* scene, GameObject* parent);
 }  // namespace
 
-int Transform::childCount() const {
-    return int(owner_.children_.size());
-}
+int Transform::childCount() const { return int(owner_.children_.size()); }
 
 Transform* Transform::child(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
@@ -131,9 +127,7 @@ Mat4 Transform::localToWorldMatrix() const {
     return m;
 }
 
-Mat4 Transform::worldToLocalMatrix() const {
-    return glm::inverse(localToWorldMatrix());
-}
+Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
 Vec3 Transform::position() const {
     if (!owner_.parent_) return localPosition_;
@@ -171,12 +165,8 @@ void Transform::lookAt(Vec3 worldTarget, Vec3 upDir) {
     setRotation(lookRotation(d, upDir));
 }
 
-Vec3 Transform::transformPoint(Vec3 local) const {
-    return Vec3(localToWorldMatrix() * Vec4(local, 1));
-}
+Vec3 Transform::transformPoint(Vec3 local) const { return Vec3(localToWorldMatrix() * Vec4(local, 1)); }
 
-Vec3 Transform::inverseTransformPoint(Vec3 world) const {
-    return Vec3(worldToLocalMatrix() * Vec4(world, 1));
-}
+Vec3 Transform::inverseTransformPoint(Vec3 world) const { return Vec3(worldToLocalMatrix() * Vec4(world, 1)); }
 
 }  // namespace engine

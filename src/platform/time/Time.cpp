@@ -12,29 +12,15 @@ const FrameTime& frame() {
 }
 }  // namespace
 
-double time() {
-    return frame().time;
-}
-double unscaledTime() {
-    return frame().unscaledTime;
-}
-float deltaTime() {
-    return frame().deltaTime;
-}
-float unscaledDeltaTime() {
-    return frame().unscaledDeltaTime;
-}
-float fixedDeltaTime() {
-    return float(kFrameSeconds);
-}
-float timeScale() {
-    return frame().timeScale;
-}
+double time() { return frame().time; }
+double unscaledTime() { return frame().unscaledTime; }
+float deltaTime() { return frame().deltaTime; }
+float unscaledDeltaTime() { return frame().unscaledDeltaTime; }
+float fixedDeltaTime() { return float(kFrameSeconds); }
+float timeScale() { return frame().timeScale; }
 void setTimeScale(float scale) {
     if (Engine* e = Engine::currentOrNull()) e->setTimeScale(scale);
 }
-int64_t frameCount() {
-    return frame().frameCount;
-}
+int64_t frameCount() { return frame().frameCount; }
 
 }  // namespace engine::Time

@@ -32,7 +32,7 @@ struct Probe : Component {
 struct Host : Component {};
 
 class EngineTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         g_trace = &events;
         Log::setQuiet(true);
