@@ -77,7 +77,11 @@ void BM_CrowdSceneWithPopup(benchmark::State& state) {
     frames(state, world, ui, "render-crowd-popup");
 }
 
-BENCHMARK(BM_CrowdScene)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CrowdScene)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_Popup)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_CrowdSceneWithPopup)
     ->Unit(benchmark::kMillisecond)

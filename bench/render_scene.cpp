@@ -57,8 +57,8 @@ UiCommand text(UiRect rect, const std::string& value, float size, Colour colour,
 // A chunky button: a darker base under a raised face with a gradient, and an outlined label.
 void button(UiDrawList& ui, UiRect rect, Colour top, Colour bottom, Colour base, const std::string& label) {
     constexpr float kDepth = 8, kRadius = 18, kBorder = 3;
-    ui.commands.push_back(panel({rect.x, rect.y + kDepth, rect.w, rect.h}, base, base, kRadius, kBorder,
-                                palette::textOutline));
+    ui.commands.push_back(
+        panel({rect.x, rect.y + kDepth, rect.w, rect.h}, base, base, kRadius, kBorder, palette::textOutline));
     ui.commands.push_back(panel(rect, top, bottom, kRadius, kBorder, palette::textOutline));
     ui.commands.push_back(text(rect, label, 34, palette::textWhite, 3));
 }
@@ -88,9 +88,10 @@ WorldDrawList crowdScene(const SceneMeshes& m, int figures) {
     w.light.fogEnd = 150;
 
     // Ground, road, its edges and markings.
-    w.instances.push_back(place(m.cube, {0, -0.5f, kRoadLength / 2 - 20}, {400, 1, kRoadLength + 200}, palette::grass));
     w.instances.push_back(
-        place(m.cube, {0, -0.45f, kRoadLength / 2 - 20}, {2 * kRoadHalfWidth, 1, kRoadLength}, palette::road));
+        place(m.cube, {0, -0.5f, kRoadLength / 2 - 20}, {400, 1, kRoadLength + 200}, palette::grass));
+    w.instances.push_back(place(m.cube, {0, -0.45f, kRoadLength / 2 - 20},
+                                {2 * kRoadHalfWidth, 1, kRoadLength}, palette::road));
     for (float side : {-1.0f, 1.0f})
         w.instances.push_back(place(m.cube, {side * (kRoadHalfWidth + 0.3f), -0.3f, kRoadLength / 2 - 20},
                                     {0.6f, 1, kRoadLength}, palette::roadEdge));
@@ -140,9 +141,10 @@ UiDrawList popupUi(float width, float height) {
     ui.commands.push_back(text({box.x, box.y + 70, box.w, 60}, "+250", 56, palette::textGold, 4));
     // The progress bar to the next reward.
     UiRect track{box.x + 40, box.y + 160, box.w - 80, 40};
-    ui.commands.push_back(panel(track, palette::progressTrack, palette::progressTrack, 20, 3, palette::textOutline));
-    ui.commands.push_back(panel({track.x + 4, track.y + 4, (track.w - 8) * 0.65f, track.h - 8}, palette::progressFill,
-                                palette::grassDark, 16));
+    ui.commands.push_back(
+        panel(track, palette::progressTrack, palette::progressTrack, 20, 3, palette::textOutline));
+    ui.commands.push_back(panel({track.x + 4, track.y + 4, (track.w - 8) * 0.65f, track.h - 8},
+                                palette::progressFill, palette::grassDark, 16));
     ui.commands.push_back(text(track, "65%", 26, palette::textWhite, 3));
     float buttonWidth = box.w - 100;
     button(ui, {box.x + 50, box.y + 250, buttonWidth, 90}, palette::buttonGreen, palette::buttonGreenBottom,
