@@ -110,6 +110,14 @@ MeshId WorldPass::createMesh(const MeshData& data) {
     mesh.vertices = makeBuffer();
     mesh.indices = makeBuffer();
     mesh.indexCount = GLsizei(data.indices.size());
+    Vec3 low(data.vertices[0].position), high(low);
+    for (const MeshVertex& v : data.vertices) {
+        low = glm::min(low, v.position);
+        high = glm::max(high, v.position);
+    }
+    mesh.boundsCentre = (low + high) * 0.5f;
+    for (const MeshVertex& v : data.vertices)
+        mesh.boundsRadius = std::max(mesh.boundsRadius, glm::length(v.position - mesh.boundsCentre));
     glBindVertexArray(mesh.vertexArray.get());
     glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices.get());
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(MeshVertex)), data.vertices.data(),
@@ -134,6 +142,16 @@ MeshId WorldPass::createMesh(const MeshData& data) {
     return MeshId(meshes_.size());
 }
 
+bool WorldPass::visible(const MeshInstance& instance, const Mesh& mesh) const {
+    Vec3 centre(instance.model * Vec4(mesh.boundsCentre, 1));
+    float scale = std::max({glm::length(Vec3(instance.model[0])), glm::length(Vec3(instance.model[1])),
+                            glm::length(Vec3(instance.model[2]))});
+    float radius = mesh.boundsRadius * scale;
+    for (const Vec4& plane : frustum_)
+        if (glm::dot(Vec3(plane), centre) + plane.w < -radius) return false;
+    return true;
+}
+
 const WorldPass::Mesh* WorldPass::find(MeshId id) const {
     if (id <= 0 || size_t(id) > meshes_.size()) return nullptr;
     return &meshes_[size_t(id) - 1];
@@ -143,6 +161,13 @@ void WorldPass::draw(const WorldDrawList& world, int width, int height) {
     stats_ = {};
     Mat4 projection = projectionMatrix(world.camera, width, height);
     Mat4 viewProjection = projection * viewMatrix(world.camera);
+    // The planes of the view, from the rows of the matrix.
+    Mat4 rows = glm::transpose(viewProjection);
+    for (int i = 0; i < 3; ++i) {
+        frustum_[2 * i] = rows[3] + rows[i];
+        frustum_[2 * i + 1] = rows[3] - rows[i];
+    }
+    for (Vec4& plane : frustum_) plane /= std::max(glm::length(Vec3(plane)), 1e-6f);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -210,7 +235,9 @@ void WorldPass::setMeshUniforms(const WorldDrawList& world, const Mat4& viewProj
 void WorldPass::drawOpaque(const WorldDrawList& world) {
     orderScratch_.clear();
     for (const MeshInstance& instance : world.instances)
-        if (instance.tint.a >= kOpaqueAlpha && find(instance.mesh)) orderScratch_.push_back(&instance);
+        if (const Mesh* mesh = find(instance.mesh);
+            mesh && instance.tint.a >= kOpaqueAlpha && visible(instance, *mesh))
+            orderScratch_.push_back(&instance);
     std::stable_sort(orderScratch_.begin(), orderScratch_.end(),
                      [](const MeshInstance* a, const MeshInstance* b) { return a->mesh < b->mesh; });
     drawRuns(orderScratch_);
@@ -219,7 +246,8 @@ void WorldPass::drawOpaque(const WorldDrawList& world) {
 void WorldPass::drawTranslucent(const WorldDrawList& world) {
     orderScratch_.clear();
     for (const MeshInstance& instance : world.instances)
-        if (instance.tint.a < kOpaqueAlpha && instance.tint.a > 0 && find(instance.mesh))
+        if (const Mesh* mesh = find(instance.mesh);
+            mesh && instance.tint.a < kOpaqueAlpha && instance.tint.a > 0 && visible(instance, *mesh))
             orderScratch_.push_back(&instance);
     if (orderScratch_.empty()) return;
     Vec3 eye = world.camera.position;
