@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/core/Log.h"
+#include "platform/core/MainThreadDispatcher.h"
 
 namespace engine {
 
@@ -22,6 +23,8 @@ Engine::Engine(Options options)
     g_current = this;
     active_ = std::make_unique<Scene>("Untitled", -1);
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+    // First hook of the routine phase: calls from other threads land before routines run.
+    MainThreadDispatcher::install(*this);
 }
 
 Engine::~Engine() {
@@ -33,6 +36,7 @@ Engine::~Engine() {
     routines_.clear();
     delayed_.clear();
     hooks_.clear();
+    counters_.clear();
     services_.clear();
     g_current = nullptr;
 }
@@ -524,6 +528,23 @@ EngineStats Engine::stats() const {
     for (auto& d : delayed_)
         if (!d.cancelled && d.owner) ++s.delayedCalls;
     return s;
+}
+
+void Engine::addStatsCounter(std::string name, std::function<long()> read) {
+    counters_.emplace_back(std::move(name), std::move(read));
+}
+
+std::vector<std::pair<std::string, long>> Engine::statsCounters() const {
+    std::vector<std::pair<std::string, long>> out;
+    for (auto& [name, read] : counters_) {
+        auto it = std::find_if(out.begin(), out.end(), [&](auto& entry) { return entry.first == name; });
+        long value = read ? read() : 0;
+        if (it == out.end())
+            out.emplace_back(name, value);
+        else
+            it->second += value;
+    }
+    return out;
 }
 
 }  // namespace engine

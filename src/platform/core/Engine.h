@@ -128,6 +128,9 @@ class Engine {
     }
     void forEachObject(const std::function<void(GameObject&)>& visit) const;
     EngineStats stats() const;
+    // Live counts that subsystems report for the driver's `stats` record ("tweens", "queued", ...).
+    void addStatsCounter(std::string name, std::function<long()> read);
+    std::vector<std::pair<std::string, long>> statsCounters() const;
 
     // ---- used by scene objects ----
     RoutineId startRoutine(Component& owner, Routine routine);
@@ -218,6 +221,7 @@ class Engine {
     std::vector<Handle<GameObject>> destroyObjects_;
     std::vector<Handle<Component>> destroyComponents_;
     int constructionDepth_ = 0;
+    std::vector<std::pair<std::string, std::function<long()>>> counters_;
 };
 
 // While alive, creation steps of new components wait; at its end they run for the built tree.

@@ -1,0 +1,43 @@
+#pragma once
+// The desktop's web backend: libcurl's multi interface, driven from the main thread without
+// blocking the frame. Addresses on the host sandbox.test go to the embedded sandbox server on
+// loopback, past any proxy. Destroy this backend before stopping the sandbox server: it closes
+// the kept-alive connections the server would otherwise wait on.
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/web/Web.h"
+
+namespace muster {
+
+class CurlWebBackend final : public engine::WebBackend {
+  public:
+    static constexpr const char* kSandboxHost = "sandbox.test";
+
+    struct Options {
+        int sandboxPort = 0;  // the loopback port behind http://sandbox.test/; 0 leaves it unmapped
+        std::string userAgent = "Muster";
+    };
+    explicit CurlWebBackend(Options options);
+    ~CurlWebBackend() override;
+    CurlWebBackend(const CurlWebBackend&) = delete;
+    CurlWebBackend& operator=(const CurlWebBackend&) = delete;
+
+    void start(std::shared_ptr<engine::WebRequest> request) override;
+    void poll(std::vector<Finished>& finished) override;
+    void wait(double seconds) override;
+    size_t inFlight() const override;
+
+  private:
+    struct Transfer;
+    void collect(std::vector<Finished>& finished);
+
+    Options options_;
+    void* multi_ = nullptr;                                           // CURLM
+    std::unordered_map<void*, std::unique_ptr<Transfer>> transfers_;  // by CURL easy handle
+    std::vector<Finished> early_;                                     // transfers that could not even start
+};
+
+}  // namespace muster

@@ -1,0 +1,370 @@
+#include "host/desktop/Options.h"
+
+#include <fmt/format.h>
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
+
+namespace muster {
+namespace {
+
+using Json = nlohmann::ordered_json;
+namespace fs = std::filesystem;
+
+constexpr int kMinWindowSide = 120;
+constexpr int kMaxWindowSide = 8192;
+constexpr int kMaxUtcOffsetMinutes = 14 * 60;
+constexpr int64_t kMaxDelayMillis = 24LL * 3600 * 1000;
+constexpr const char* kSecretMask = "***";
+
+// An error that ends parsing with exit code 2; its text is the whole line.
+struct OptionError {
+    std::string text;
+};
+
+std::string oneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\n' || c == '\r') c = ' ';
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+// Reads a file that must hold one JSON object. `what` names it in errors ("--sandbox x.json").
+Json loadObject(const fs::path& path, const std::string& what) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw OptionError{fmt::format("{}: cannot read the file", what)};
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    Json json;
+    try {
+        json = Json::parse(buffer.str());
+    } catch (const Json::parse_error& e) {
+        std::string detail = e.what();
+        if (auto close = detail.find("] "); close != std::string::npos) detail = detail.substr(close + 2);
+        throw OptionError{fmt::format("{}: not valid JSON ({})", what, detail)};
+    }
+    if (!json.is_object()) throw OptionError{fmt::format("{}: must hold one JSON object", what)};
+    return json;
+}
+
+bool sameKind(const Json& wanted, const Json& given) {
+    if (wanted.is_number_float()) return given.is_number();
+    if (wanted.is_number_integer()) return given.is_number_integer();
+    return wanted.type() == given.type();
+}
+
+const char* kindName(const Json& value) {
+    if (value.is_string()) return "a text";
+    if (value.is_boolean()) return "true or false";
+    if (value.is_number_integer()) return "a whole number";
+    if (value.is_number()) return "a number";
+    if (value.is_object()) return "an object";
+    if (value.is_array()) return "a list";
+    return "null";
+}
+
+// Overrides members of `base` with those of `over`. A member must exist in the defaults and keep
+// its kind; objects merge member by member, except the `replaced` ones (an object or null), which
+// are taken whole.
+void merge(Json& base, const Json& over, const std::string& what, const std::string& prefix,
+           const std::vector<std::string>& replaced) {
+    for (auto& [key, value] : over.items()) {
+        std::string path = prefix.empty() ? key : prefix + "." + key;
+        if (!base.contains(key)) throw OptionError{fmt::format("{}: unknown member '{}'", what, path)};
+        Json& target = base[key];
+        if (std::find(replaced.begin(), replaced.end(), path) != replaced.end()) {
+            if (!value.is_object() && !value.is_null())
+                throw OptionError{fmt::format("{}: member '{}' must be an object or null", what, path)};
+            target = value;
+        } else if (target.is_object() && value.is_object()) {
+            merge(target, value, what, path, replaced);
+        } else if (!sameKind(target, value)) {
+            throw OptionError{fmt::format("{}: member '{}' must be {}", what, path, kindName(target))};
+        } else {
+            target = value;
+        }
+    }
+}
+
+// The defaults from the asset folder, overridden by the file of the option when given.
+Json layered(const fs::path& defaults, const std::string& option, const std::string& file,
+             const std::vector<std::string>& replaced) {
+    Json base = loadObject(defaults, fmt::format("default configuration {}", defaults.filename().string()));
+    if (!file.empty()) {
+        std::string what = fmt::format("{} {}", option, file);
+        merge(base, loadObject(file, what), what, "", replaced);
+    }
+    return base;
+}
+
+std::string textOf(const Json& value) {
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+AppConfig readApp(const Json& json, const std::string& what) {
+    AppConfig app;
+    for (auto& [key, value] : json.items()) {
+        if (!value.is_string()) throw OptionError{fmt::format("{}: member '{}' must be a text", what, key)};
+        app.values[key] = value.get<std::string>();
+    }
+    app.ingestUrl = app.get("ingest_url");
+    app.ingestKey = app.get("ingest_key");
+    app.probeUrl = app.get("probe_url");
+    app.timeUrl = app.get("time_url");
+    app.logUrl = app.get("log_url");
+    return app;
+}
+
+template <class T>
+T member(const Json& json, const char* key, T fallback) {
+    auto it = json.find(key);
+    return it == json.end() || it->is_null() ? fallback : it->template get<T>();
+}
+
+SandboxConfig readSandbox(const Json& json, const std::string& what) {
+    SandboxConfig s;
+    s.country = member<std::string>(json, "country", s.country);
+    s.language = member<std::string>(json, "language", s.language);
+    s.memoryMb = member<int>(json, "memory_mb", s.memoryMb);
+    s.online = member<bool>(json, "online", s.online);
+    s.sdkLevel = member<int>(json, "sdk_level", s.sdkLevel);
+    s.navigationBarHeight = member<int>(json, "navigation_bar_height", s.navigationBarHeight);
+    s.notificationPermission = member<bool>(json, "notification_permission", s.notificationPermission);
+    s.utcOffsetMinutes = member<int>(json, "utc_offset_minutes", s.utcOffsetMinutes);
+    if (s.country.empty()) throw OptionError{fmt::format("{}: member 'country' is empty", what)};
+    if (s.memoryMb <= 0) throw OptionError{fmt::format("{}: member 'memory_mb' must be above 0", what)};
+    if (s.utcOffsetMinutes < -kMaxUtcOffsetMinutes || s.utcOffsetMinutes > kMaxUtcOffsetMinutes)
+        throw OptionError{
+            fmt::format("{}: member 'utc_offset_minutes' must lie within ±{}", what, kMaxUtcOffsetMinutes)};
+    if (auto start = member<std::string>(json, "start_time", ""); !start.empty()) {
+        auto millis = parseUtcTime(start);
+        if (!millis)
+            throw OptionError{fmt::format("{}: member 'start_time' must read as 2030-01-01T12:00:00Z", what)};
+        s.startUtcMillis = *millis;
+    }
+    if (auto it = json.find("conversion"); it != json.end() && it->is_object()) {
+        s.conversion.emplace();
+        for (auto& [key, value] : it->items()) s.conversion->emplace_back(key, textOf(value));
+    }
+    auto perNetwork = [&](const char* key, auto apply) {
+        auto it = json.find(key);
+        if (it == json.end()) return;
+        for (auto& [network, value] : it->items())
+            apply(s.networks[network], value, std::string(key) + "." + network);
+    };
+    auto requireBool = [&](const Json& value, const std::string& path) {
+        if (!value.is_boolean())
+            throw OptionError{fmt::format("{}: member '{}' must be true or false", what, path)};
+        return value.get<bool>();
+    };
+    perNetwork("fill",
+               [&](NetworkBehaviour& n, const Json& v, const std::string& p) { n.fill = requireBool(v, p); });
+    perNetwork("show_failure", [&](NetworkBehaviour& n, const Json& v, const std::string& p) {
+        n.showFailure = requireBool(v, p);
+    });
+    perNetwork("show_refusal", [&](NetworkBehaviour& n, const Json& v, const std::string& p) {
+        n.showRefusal = requireBool(v, p);
+    });
+    perNetwork("delay_ms", [&](NetworkBehaviour& n, const Json& v, const std::string& p) {
+        if (!v.is_number_integer() || v.get<int64_t>() < 0 || v.get<int64_t>() > kMaxDelayMillis)
+            throw OptionError{fmt::format("{}: member '{}' must be a whole number of milliseconds", what, p)};
+        n.delayMillis = v.get<int64_t>();
+    });
+    return s;
+}
+
+std::vector<std::pair<std::string, std::string>> readRemote(const fs::path& path, const std::string& what) {
+    std::vector<std::pair<std::string, std::string>> values;
+    const Json json = loadObject(path, what);
+    for (auto& [key, value] : json.items()) values.emplace_back(key, textOf(value));
+    return values;
+}
+
+fs::path userDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "muster";
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/muster";
+    return fs::current_path() / "muster-data";
+}
+
+fs::path freshTemporaryDir() {
+    std::string pattern = (fs::temp_directory_path() / "muster-drive-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw OptionError{"cannot make a temporary data folder"};
+    return pattern;
+}
+
+void parseSize(const std::string& text, Options& options) {
+    int w = 0, h = 0;
+    char x = 0, rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X') ||
+        w < kMinWindowSide || h < kMinWindowSide || w > kMaxWindowSide || h > kMaxWindowSide)
+        throw OptionError{fmt::format("--size {}: give the window size as WxH, each side {} to {}", text,
+                                      kMinWindowSide, kMaxWindowSide)};
+    options.width = w;
+    options.height = h;
+}
+
+int64_t daysFromCivil(int64_t y, unsigned m, unsigned d) {
+    y -= m <= 2;
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = unsigned(y - era * 400);
+    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + int64_t(doe) - 719468;
+}
+
+}  // namespace
+
+std::optional<int64_t> parseUtcTime(std::string_view text) {
+    auto digits = [&](size_t at, size_t count) -> std::optional<int> {
+        if (at + count > text.size()) return std::nullopt;
+        int value = 0;
+        for (size_t i = at; i < at + count; ++i) {
+            if (text[i] < '0' || text[i] > '9') return std::nullopt;
+            value = value * 10 + (text[i] - '0');
+        }
+        return value;
+    };
+    auto is = [&](size_t at, char c) { return at < text.size() && text[at] == c; };
+    auto year = digits(0, 4), month = digits(5, 2), day = digits(8, 2), hour = digits(11, 2),
+         minute = digits(14, 2);
+    if (!year || !month || !day || !hour || !minute || !is(4, '-') || !is(7, '-') || !is(10, 'T') ||
+        !is(13, ':'))
+        return std::nullopt;
+    size_t at = 16;
+    int second = 0, millis = 0;
+    if (is(at, ':')) {
+        auto s = digits(at + 1, 2);
+        if (!s) return std::nullopt;
+        second = *s;
+        at += 3;
+        if (is(at, '.')) {
+            ++at;
+            int scale = 100;
+            size_t start = at;
+            while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+                millis += (text[at] - '0') * scale;
+                scale /= 10;
+                ++at;
+            }
+            if (at == start) return std::nullopt;
+        }
+    }
+    if (!is(at, 'Z') || at + 1 != text.size()) return std::nullopt;
+    static constexpr int kDaysInMonth[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (*month < 1 || *month > 12 || *day < 1 || *day > kDaysInMonth[*month - 1] || *hour > 23 ||
+        *minute > 59 || second > 59)
+        return std::nullopt;
+    bool leap = (*year % 4 == 0 && *year % 100 != 0) || *year % 400 == 0;
+    if (*month == 2 && *day == 29 && !leap) return std::nullopt;
+    int64_t days = daysFromCivil(*year, unsigned(*month), unsigned(*day));
+    return ((days * 24 + *hour) * 60 + *minute) * 60'000 + int64_t(second) * 1000 + millis;
+}
+
+std::string AppConfig::get(std::string_view name, std::string_view fallback) const {
+    auto it = values.find(name);
+    return it == values.end() ? std::string(fallback) : it->second;
+}
+
+bool AppConfig::isSecret(std::string_view name) {
+    return name.ends_with("_key") || name.ends_with("_secret");
+}
+
+std::string AppConfig::describe() const {
+    std::string out;
+    for (auto& [name, value] : values) {
+        if (!out.empty()) out += ' ';
+        out += name + "=" + (isSecret(name) ? kSecretMask : value);
+    }
+    return out;
+}
+
+OptionsResult parseOptions(Program program, int argc, const char* const* argv, const fs::path& assetDir) {
+    const bool driver = program == Program::Driver;
+    const std::string name = driver ? "muster-drive" : "muster";
+    Options options;
+    std::string dataDir, remoteFile, configFile, sandboxFile, size;
+    std::optional<uint64_t> seed;
+
+    CLI::App cli(driver ? "Runs the game headless on a simulated clock, driven by a script."
+                        : "A portrait crowd-runner and merge-battle game.",
+                 name);
+    cli.add_option("--data-dir", dataDir,
+                   driver ? "Persistent data folder (default: a fresh temporary one)"
+                          : "Persistent data folder (default: the user's data folder)");
+    cli.add_option("--remote-config", remoteFile,
+                   "Remote configuration, one JSON object (default: config/remote.json)");
+    cli.add_option("--config", configFile, "Overrides members of config/app.json (addresses and keys)");
+    cli.add_option("--sandbox", sandboxFile, "Overrides members of config/sandbox.json (stand-in services)");
+    cli.add_option("--size", size, "Window size WxH (540x960)");
+    cli.add_option("--seed", seed, "Random seed");
+    cli.add_flag("--debug", options.debug, "Debug panels and test keys");
+    if (driver) cli.add_option("SCRIPT", options.script, "Script file, or - for standard input")->required();
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        return {std::nullopt, 0, cli.help()};
+    } catch (const CLI::CallForAllHelp&) {
+        return {std::nullopt, 0, cli.help()};
+    } catch (const CLI::ParseError& e) {
+        return {std::nullopt, kBadOptionExitCode, oneLine(fmt::format("{}: {}", name, e.what()))};
+    }
+
+    try {
+        if (!size.empty()) parseSize(size, options);
+        options.seed = seed ? *seed : driver ? 1 : std::random_device{}();
+
+        const fs::path configDir = assetDir / "config";
+        options.app = readApp(layered(configDir / "app.json", "--config", configFile, {}),
+                              configFile.empty() ? "config/app.json" : "--config " + configFile);
+        options.sandbox =
+            readSandbox(layered(configDir / "sandbox.json", "--sandbox", sandboxFile, {"conversion"}),
+                        sandboxFile.empty() ? "config/sandbox.json" : "--sandbox " + sandboxFile);
+        if (!remoteFile.empty()) {
+            options.remoteConfigFile = remoteFile;
+            options.remoteConfig = readRemote(remoteFile, "--remote-config " + remoteFile);
+        } else if (fs::exists(configDir / "remote.json")) {
+            options.remoteConfigFile = configDir / "remote.json";
+            options.remoteConfig = readRemote(options.remoteConfigFile, "config/remote.json");
+        }
+
+        if (driver && options.script != "-" && !fs::is_regular_file(options.script))
+            throw OptionError{fmt::format("SCRIPT {}: cannot read the file", options.script)};
+
+        if (!dataDir.empty()) {
+            options.dataDir = dataDir;
+        } else if (driver) {
+            options.dataDir = freshTemporaryDir();
+            options.dataDirIsTemporary = true;
+        } else {
+            options.dataDir = userDataDir();
+        }
+        std::error_code ec;
+        fs::create_directories(options.dataDir, ec);
+        if (ec || !fs::is_directory(options.dataDir))
+            throw OptionError{fmt::format("--data-dir {}: cannot make the folder", options.dataDir.string())};
+    } catch (const OptionError& e) {
+        return {std::nullopt, kBadOptionExitCode, oneLine(fmt::format("{}: {}", name, e.text))};
+    } catch (const Json::exception& e) {
+        return {std::nullopt, kBadOptionExitCode,
+                oneLine(fmt::format("{}: bad configuration: {}", name, e.what()))};
+    }
+    return {std::move(options), 0, {}};
+}
+
+Options parseOptionsOrExit(Program program, int argc, const char* const* argv, const fs::path& assetDir) {
+    auto result = parseOptions(program, argc, argv, assetDir);
+    if (result.options) return std::move(*result.options);
+    if (result.exitCode == 0) {
+        std::fputs(result.message.c_str(), stdout);
+    } else {
+        std::fprintf(stderr, "%s\n", result.message.c_str());
+    }
+    std::exit(result.exitCode);
+}
+
+}  // namespace muster

@@ -1,0 +1,54 @@
+#include "host/sandbox/SandboxThreads.h"
+
+#include <vector>
+
+#include "platform/core/Engine.h"
+
+namespace muster {
+
+SandboxThreads::~SandboxThreads() {
+    if (engine_ && engine::Engine::currentOrNull() == engine_) engine_->removeFrameHook(hookId_);
+}
+
+ServiceWorker& SandboxThreads::worker(std::string_view name) {
+    std::lock_guard lock(mutex_);
+    auto it = workers_.find(name);
+    if (it == workers_.end())
+        it = workers_.emplace(std::string(name), std::make_unique<ServiceWorker>(std::string(name), clock_))
+                 .first;
+    return *it->second;
+}
+
+void SandboxThreads::settle() {
+    const int64_t now = clock_.utcMillis();
+    // A round may make new workers or queue on workers settled before; repeat until quiet.
+    for (;;) {
+        std::vector<ServiceWorker*> workers;
+        {
+            std::lock_guard lock(mutex_);
+            for (auto& [name, worker] : workers_) workers.push_back(worker.get());
+        }
+        bool any = false;
+        for (auto* worker : workers)
+            if (worker->hasDue(now)) {
+                any = true;
+                worker->settleUntil(now);
+            }
+        if (!any) return;
+    }
+}
+
+void SandboxThreads::settleEachFrame(engine::Engine& engine) {
+    if (engine_) return;
+    engine_ = &engine;
+    hookId_ = engine.addFrameHook(engine::Phase::Input, "SandboxThreads", [this] { settle(); });
+}
+
+std::size_t SandboxThreads::pending() const {
+    std::lock_guard lock(mutex_);
+    std::size_t total = 0;
+    for (auto& [name, worker] : workers_) total += worker->pending();
+    return total;
+}
+
+}  // namespace muster

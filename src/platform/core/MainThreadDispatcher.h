@@ -1,0 +1,44 @@
+#pragma once
+// The main-thread dispatcher: a queue of calls that any thread may post to, run on the engine's
+// main thread once a frame, at the start of the routine phase, in posting order. It is how work
+// from the plug-in's callback threads and other outside threads reaches shared state. The queue
+// is guarded by its lock; a call posted while no engine runs is logged as an error and dropped.
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+
+class MainThreadDispatcher {
+  public:
+    // Gives the engine its dispatcher (once: later calls return the one it has) and makes it the
+    // target of `post`. The engine keeps it as a service; it goes with the engine.
+    static MainThreadDispatcher& install(Engine& engine);
+    // Queues a call for the main thread of the running engine. Safe from any thread.
+    static void post(std::function<void()> call);
+    // The dispatcher of the running engine, or null.
+    static std::shared_ptr<MainThreadDispatcher> current();
+
+    MainThreadDispatcher() = default;
+    ~MainThreadDispatcher();
+    MainThreadDispatcher(const MainThreadDispatcher&) = delete;
+    MainThreadDispatcher& operator=(const MainThreadDispatcher&) = delete;
+
+    // Queues a call on this dispatcher. Safe from any thread.
+    void enqueue(std::function<void()> call);
+    // Runs the calls queued so far, oldest first; calls they post wait for the next drain.
+    // An exception ends only the call that threw it, and is logged.
+    void drain();
+    std::size_t queued() const;
+
+  private:
+    mutable std::mutex mutex_;
+    std::vector<std::function<void()>> queue_;
+};
+
+}  // namespace engine

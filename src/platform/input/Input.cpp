@@ -1,0 +1,75 @@
+#include "platform/input/Input.h"
+
+#include <memory>
+
+#include "platform/core/Engine.h"
+
+namespace engine {
+
+Input& Input::of(Engine& engine) {
+    if (auto* input = engine.service<Input>()) return *input;
+    auto made = std::make_shared<Input>(engine);
+    engine.provide<Input>(made);
+    return *made;
+}
+
+Input* Input::current() {
+    Engine* engine = Engine::currentOrNull();
+    return engine ? engine->service<Input>() : nullptr;
+}
+
+Input::Input(Engine& engine) : engine_(engine) {
+    hook_ = engine_.addFrameHook(Phase::Input, "Input", [this] { beginFrame(); });
+}
+
+Input::~Input() {
+    engine_.removeFrameHook(hook_);
+}
+
+void Input::pushPointerDown(Vec2 position) {
+    queue_.push_back({PointerEvent::Kind::Down, position});
+}
+void Input::pushPointerMove(Vec2 position) {
+    queue_.push_back({PointerEvent::Kind::Move, position});
+}
+void Input::pushPointerUp(Vec2 position) {
+    queue_.push_back({PointerEvent::Kind::Up, position});
+}
+void Input::pushKeyDown(Key key) {
+    keyQueue_.push_back({key, true});
+}
+void Input::pushKeyUp(Key key) {
+    keyQueue_.push_back({key, false});
+}
+
+void Input::beginFrame() {
+    Vec2 before = position_;
+    pressed_ = released_ = false;
+    frameEvents_.clear();
+    frameEvents_.swap(queue_);
+    // A second down without an up, or an up without a down, is only a move: the pointer has
+    // one state, and the events that reach the UI must alternate.
+    for (auto& e : frameEvents_) {
+        if (e.kind == PointerEvent::Kind::Down && held_) e.kind = PointerEvent::Kind::Move;
+        if (e.kind == PointerEvent::Kind::Up && !held_) e.kind = PointerEvent::Kind::Move;
+        if (e.kind == PointerEvent::Kind::Down) held_ = pressed_ = true;
+        if (e.kind == PointerEvent::Kind::Up) {
+            held_ = false;
+            released_ = true;
+        }
+        position_ = e.position;
+    }
+    delta_ = position_ - before;
+
+    keysPressed_.clear();
+    for (auto& k : keyQueue_) {
+        if (k.down) {
+            if (keysHeld_.insert(int(k.key)).second) keysPressed_.insert(int(k.key));
+        } else {
+            keysHeld_.erase(int(k.key));
+        }
+    }
+    keyQueue_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,257 @@
+#include "platform/ui/EventSystem.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/core/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/UiWalk.h"
+
+namespace engine {
+
+namespace {
+
+// The first active, enabled component on the object with the handler interface.
+template <class H>
+H* handlerOn(GameObject* object) {
+    if (!object || !object->alive() || !object->activeInHierarchy()) return nullptr;
+    for (auto& owned : object->components())
+        if (owned->alive() && owned->isActiveAndEnabled())
+            if (auto* h = dynamic_cast<H*>(owned.get())) return h;
+    return nullptr;
+}
+
+// The hit object or the nearest parent with the handler.
+template <class H>
+GameObject* handlerObject(GameObject* hit) {
+    for (GameObject* o = hit; o; o = o->parent())
+        if (handlerOn<H>(o)) return o;
+    return nullptr;
+}
+
+template <class H, class Call>
+void send(GameObject* object, std::string_view step, Call call) {
+    if (H* h = handlerOn<H>(object)) Engine::guarded(step, [&] { call(*h); });
+}
+
+struct RaycastVisitor {
+    Vec2 point;
+    GameObject* hit = nullptr;
+    bool enter(const UiNode& node) {
+        if (node.clipped && !rectContains(node.clip, point)) return true;  // children may still hit
+        if (!node.blocksRaycasts || !rectContains(node.frame.rect, point)) return true;
+        for (auto* g : node.object->getComponents<Graphic>())
+            if (g->enabled() && g->raycastTarget) {
+                hit = node.object;  // drawn later, so on top of every earlier hit
+                break;
+            }
+        return true;
+    }
+    void pushClip(const UiRect&) {}
+    void popClip() {}
+};
+
+struct ControlsVisitor {
+    UiRect screen;
+    std::vector<VisibleControl> found;
+    bool enter(const UiNode& node) {
+        if (node.alpha <= 0) return false;
+        for (auto* s : node.object->getComponents<Selectable>()) {
+            if (!s->enabled()) continue;
+            UiRect visible = intersectRects(node.frame.rect, screen);
+            if (node.clipped) visible = intersectRects(visible, node.clip);
+            if (visible.w <= 0 || visible.h <= 0) continue;
+            VisibleControl c;
+            c.name = node.object->name();
+            if (auto* label = node.object->getComponentInChildren<Text>()) c.label = label->text;
+            c.kind = dynamic_cast<Button*>(s)   ? "button"
+                     : dynamic_cast<Slider*>(s) ? "slider"
+                     : dynamic_cast<Toggle*>(s) ? "toggle"
+                                                : "control";
+            c.rect = visible;
+            c.centre = {visible.x + visible.w / 2, visible.y + visible.h / 2};
+            c.interactable = node.interactable && s->isInteractable();
+            c.control = s;
+            found.push_back(std::move(c));
+        }
+        return true;
+    }
+    void pushClip(const UiRect&) {}
+    void popClip() {}
+};
+
+}  // namespace
+
+EventSystem& EventSystem::of(Engine& engine) {
+    if (auto* events = engine.service<EventSystem>()) return *events;
+    Input::of(engine);  // its frame hook must come first in the input phase
+    Screen::of(engine);
+    auto made = std::make_shared<EventSystem>(engine);
+    engine.provide<EventSystem>(made);
+    return *made;
+}
+
+EventSystem* EventSystem::current() {
+    Engine* engine = Engine::currentOrNull();
+    return engine ? engine->service<EventSystem>() : nullptr;
+}
+
+EventSystem::EventSystem(Engine& engine) : engine_(engine) {
+    hook_ = engine_.addFrameHook(Phase::Input, "EventSystem", [this] { processFrame(); });
+}
+
+EventSystem::~EventSystem() {
+    engine_.removeFrameHook(hook_);
+}
+
+void EventSystem::registerCanvas(Canvas& canvas) {
+    for (auto& h : canvases_)
+        if (h.get() == &canvas) return;
+    std::erase_if(canvases_, [](const Handle<Canvas>& h) { return !h; });
+    canvases_.emplace_back(&canvas);
+}
+
+void EventSystem::unregisterCanvas(Canvas& canvas) {
+    std::erase_if(canvases_, [&](const Handle<Canvas>& h) { return !h || h.get() == &canvas; });
+}
+
+std::vector<Canvas*> EventSystem::canvasesInOrder() const {
+    std::vector<Canvas*> list;
+    for (auto& h : canvases_)
+        if (Canvas* c = h.get(); c && c->isActiveAndEnabled() && c->isRootCanvas()) list.push_back(c);
+    std::stable_sort(list.begin(), list.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return list;
+}
+
+GameObject* EventSystem::raycast(Vec2 point) const {
+    RaycastVisitor visitor{point};
+    walkUi(canvasesInOrder(), visitor);
+    return visitor.hit;
+}
+
+Selectable* EventSystem::controlAt(Vec2 point) const {
+    GameObject* hit = raycast(point);
+    for (GameObject* o = hit; o; o = o->parent())
+        for (auto* s : o->getComponents<Selectable>())
+            if (s->isActiveAndEnabled()) return s;
+    return nullptr;
+}
+
+std::vector<VisibleControl> EventSystem::visibleControls() const {
+    Screen& screen = Screen::of(engine_);
+    ControlsVisitor visitor;
+    visitor.screen = {0, 0, float(screen.width()), float(screen.height())};
+    walkUi(canvasesInOrder(), visitor);
+    for (auto& c : visitor.found) c.reachable = controlAt(c.centre) == c.control;
+    return std::move(visitor.found);
+}
+
+std::optional<VisibleControl> EventSystem::findControl(std::string_view key) const {
+    auto controls = visibleControls();
+    for (bool wantReachable : {true, false})
+        for (bool byName : {true, false})
+            for (auto& c : controls)
+                if (c.reachable == wantReachable && (byName ? c.name : c.label) == key) return c;
+    return std::nullopt;
+}
+
+void EventSystem::processFrame() {
+    Input& input = Input::of(engine_);
+    for (const PointerEvent& e : input.pointerEvents()) processPointer(e);
+    // Layout may have moved under a still pointer; the flag follows the present frame.
+    if (havePosition_) overUi_ = raycast(data_.position) != nullptr;
+}
+
+void EventSystem::processPointer(const PointerEvent& e) {
+    data_.delta = havePosition_ ? e.position - data_.position : Vec2(0);
+    data_.position = e.position;
+    havePosition_ = true;
+    GameObject* hit = raycast(e.position);
+    data_.hit = hit;
+    overUi_ = hit != nullptr;
+    updateHover(hit);
+
+    if (e.kind == PointerEvent::Kind::Down) {
+        if (held_) return;
+        held_ = true;
+        pressOverUi_ = hit != nullptr;
+        data_.pressPosition = e.position;
+        data_.dragging = false;
+        GameObject* click = handlerObject<PointerClickHandler>(hit);
+        GameObject* press = handlerObject<PointerDownHandler>(hit);
+        data_.pointerPress = Handle<GameObject>(press ? press : click);
+        data_.pointerDrag = Handle<GameObject>(handlerObject<DragHandler>(hit));
+        clickTarget_ = Handle<GameObject>(click);
+        send<PointerDownHandler>(data_.pointerPress.get(), "UI.onPointerDown",
+                                 [&](PointerDownHandler& h) { h.onPointerDown(data_); });
+        return;
+    }
+    if (!held_) return;
+
+    // A move, or the move that ends with the release.
+    beginDragIfFar();
+    if (data_.dragging && data_.delta != Vec2(0))
+        send<DragHandler>(data_.pointerDrag.get(), "UI.onDrag", [&](DragHandler& h) { h.onDrag(data_); });
+    if (e.kind != PointerEvent::Kind::Up) return;
+
+    held_ = false;
+    GameObject* pressed = data_.pointerPress.get();
+    send<PointerUpHandler>(pressed, "UI.onPointerUp", [&](PointerUpHandler& h) { h.onPointerUp(data_); });
+    GameObject* clickNow = handlerObject<PointerClickHandler>(hit);
+    if (clickTarget_ && clickNow == clickTarget_.get())
+        send<PointerClickHandler>(clickNow, "UI.onPointerClick",
+                                  [&](PointerClickHandler& h) { h.onPointerClick(data_); });
+    if (data_.dragging)
+        send<EndDragHandler>(data_.pointerDrag.get(), "UI.onEndDrag",
+                             [&](EndDragHandler& h) { h.onEndDrag(data_); });
+    data_.dragging = false;
+    data_.pointerPress.reset();
+    data_.pointerDrag.reset();
+    clickTarget_.reset();
+}
+
+void EventSystem::beginDragIfFar() {
+    if (data_.dragging || !data_.pointerDrag) return;
+    if (glm::length(data_.position - data_.pressPosition) < dragThreshold) return;
+    data_.dragging = true;
+    // A drag taken by another object than the press (a list scrolled from one of its
+    // buttons) ends the press: it is no click any more.
+    if (data_.pointerPress && data_.pointerPress != data_.pointerDrag) {
+        send<PointerUpHandler>(data_.pointerPress.get(), "UI.onPointerUp",
+                               [&](PointerUpHandler& h) { h.onPointerUp(data_); });
+        data_.pointerPress.reset();
+        clickTarget_.reset();
+    }
+    send<BeginDragHandler>(data_.pointerDrag.get(), "UI.onBeginDrag",
+                           [&](BeginDragHandler& h) { h.onBeginDrag(data_); });
+}
+
+void EventSystem::updateHover(GameObject* hit) {
+    std::vector<GameObject*> now;
+    for (GameObject* o = hit; o; o = o->parent()) now.push_back(o);
+    std::vector<GameObject*> before;
+    for (auto& h : hoverChain_)
+        if (GameObject* o = h.get()) before.push_back(o);
+    auto contains = [](const std::vector<GameObject*>& list, GameObject* o) {
+        return std::find(list.begin(), list.end(), o) != list.end();
+    };
+    for (GameObject* o : before)
+        if (!contains(now, o))
+            send<PointerExitHandler>(o, "UI.onPointerExit",
+                                     [&](PointerExitHandler& h) { h.onPointerExit(data_); });
+    for (GameObject* o : now)
+        if (!contains(before, o))
+            send<PointerEnterHandler>(o, "UI.onPointerEnter",
+                                      [&](PointerEnterHandler& h) { h.onPointerEnter(data_); });
+    hoverChain_.clear();
+    for (GameObject* o : now) hoverChain_.emplace_back(o);
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "platform/ui/Graphic.h"
+
+#include "platform/ui/Selectable.h"
+
+namespace engine {
+
+UiResources UiResources::from(Renderer& renderer) {
+    Renderer* r = &renderer;
+    return {.measureText = [r](const std::string& text, float size,
+                               FontId font) { return r->measureText(text, size, font); },
+            .loadTexture = [r](const std::string& path) { return r->loadTexture(path); }};
+}
+
+void Graphic::setTintSource(Selectable* source) {
+    tintSource_ = Handle<Selectable>(source);
+}
+
+Colour Graphic::finalColour(Colour base, float alpha) const {
+    Colour c = base;
+    if (auto* source = tintSource_.get()) c *= source->currentTint();
+    c.a *= alpha;
+    return c;
+}
+
+}  // namespace engine

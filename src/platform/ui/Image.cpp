@@ -1,0 +1,59 @@
+#include "platform/ui/Image.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Image::setSprite(std::string assetPath) {
+    if (assetPath == sprite_) return;
+    sprite_ = std::move(assetPath);
+    texture_ = 0;
+    loadTried_ = false;
+}
+
+void Image::setTexture(TextureId texture) {
+    sprite_.clear();
+    texture_ = texture;
+    loadTried_ = true;
+}
+
+void Image::emit(UiDrawList& out, const LayoutFrame& frame, float alpha, const UiResources& resources) {
+    const float unit = std::min(frame.unitScale.x, frame.unitScale.y);
+    UiCommand c;
+    c.rect = frame.rect;
+    c.colour = finalColour(colour, alpha);
+    // A radial fill needs the picture path of the renderer; a plain one draws as a blank texture.
+    if (hasPicture() || fillMethod == FillMethod::Radial360) {
+        if (!loadTried_ && !sprite_.empty() && resources.loadTexture) {
+            loadTried_ = true;
+            texture_ = resources.loadTexture(sprite_);
+        }
+        c.kind = UiCommand::Kind::Image;
+        c.texture = texture_;
+        c.uv = uv;
+        c.fill = fillMethod;
+        c.fillAmount = std::clamp(fillAmount, 0.0f, 1.0f);
+        c.preserveAspect = preserveAspect;
+        out.commands.push_back(std::move(c));
+        return;
+    }
+    // A panel: a linear fill shortens the shape itself, which keeps its rounded ends.
+    c.kind = UiCommand::Kind::Panel;
+    const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
+    if (fillMethod == FillMethod::Horizontal) {
+        c.rect.w *= amount;
+    } else if (fillMethod == FillMethod::Vertical) {
+        c.rect.y += c.rect.h * (1 - amount);
+        c.rect.h *= amount;
+    }
+    if (c.rect.w <= 0 || c.rect.h <= 0) return;
+    c.cornerRadius = std::min(cornerRadius * unit, std::min(c.rect.w, c.rect.h) / 2);
+    c.borderWidth = borderWidth * unit;
+    c.borderColour = finalColour(borderColour, alpha);
+    const bool borderShows = c.borderWidth > 0 && c.borderColour.a > 0;
+    if (c.colour.a <= 0 && !borderShows) return;
+    if (gradientBottom.a > 0) c.gradientBottom = finalColour(gradientBottom, alpha);
+    out.commands.push_back(std::move(c));
+}
+
+}  // namespace engine

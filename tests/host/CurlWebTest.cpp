@@ -1,0 +1,228 @@
+#include "host/desktop/CurlWeb.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <thread>
+
+#include "platform/core/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/text/Json.h"
+
+namespace muster {
+namespace {
+
+using engine::Json;
+using engine::WebOutcome;
+using engine::WebRequest;
+
+// A loopback server that tells what it received, standing behind http://sandbox.test/.
+class EchoServer {
+  public:
+    EchoServer() {
+        server_.set_tcp_nodelay(true);
+        auto echo = [](const httplib::Request& request, httplib::Response& response) {
+            Json out = Json::dict();
+            out.set("method", request.method);
+            out.set("body", request.body);
+            out.set("host", request.get_header_value("Host"));
+            out.set("contentType", request.has_header("Content-Type")
+                                       ? Json(request.get_header_value("Content-Type"))
+                                       : Json());
+            out.set("custom", request.get_header_value("X-Custom"));
+            out.set("query", request.get_param_value("x"));
+            response.set_header("X-Echo", "yes");
+            response.set_content(out.dump(), "application/json");
+        };
+        server_.Get("/echo", echo);
+        server_.Post("/echo", echo);
+        server_.Post("/multipart", [](const httplib::Request& request, httplib::Response& response) {
+            Json out = Json::dict();
+            for (const auto& [name, part] : request.files) {
+                Json entry = Json::dict();
+                entry.set("content", part.content);
+                entry.set("filename", part.filename);
+                entry.set("type", part.content_type);
+                out.set(name, std::move(entry));
+            }
+            response.set_content(out.dump(), "application/json");
+        });
+        server_.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
+            response.status = 404;
+            response.set_content("missing", "text/plain");
+        });
+        server_.Get("/slow", [](const httplib::Request&, httplib::Response& response) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            response.set_content("late", "text/plain");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+    }
+    ~EchoServer() {
+        server_.stop();
+        thread_.join();
+    }
+    int port() const { return port_; }
+
+  private:
+    httplib::Server server_;
+    std::thread thread_;
+    int port_ = 0;
+};
+
+struct WebFixture {
+    EchoServer server;  // declared first: it must stop after the client is gone
+    engine::Engine engine;
+    std::shared_ptr<engine::Web> web = engine::Web::install(
+        engine, std::make_unique<CurlWebBackend>(CurlWebBackend::Options{server.port()}));
+
+    // Sends, lets it finish, and runs the frame that delivers it.
+    std::shared_ptr<WebRequest> run(std::shared_ptr<WebRequest> request) {
+        web->send(request);
+        web->settle(10);
+        engine.step();
+        return request;
+    }
+};
+
+TEST(CurlWeb, GetCarriesHeadersAndIsDeliveredAtTheNextFrame) {
+    WebFixture f;
+    auto request = WebRequest::get("http://sandbox.test/echo?x=1");
+    request->setHeader("X-Custom", "hello");
+    int calls = 0;
+    request->onComplete([&calls](WebRequest& done) {
+        ++calls;
+        EXPECT_TRUE(done.isDone());
+    });
+    f.web->send(request);
+    EXPECT_FALSE(request->isDone());
+    f.web->settle(10);
+    EXPECT_FALSE(request->isDone());  // finished, but only a frame delivers it
+    EXPECT_EQ(calls, 0);
+    f.engine.step();
+    ASSERT_TRUE(request->succeeded()) << request->error();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(request->status(), 200);
+    Json echo = Json::parseOr(request->text());
+    EXPECT_EQ(echo["method"].text(), "GET");
+    EXPECT_EQ(echo["host"].text(), "sandbox.test");
+    EXPECT_EQ(echo["custom"].text(), "hello");
+    EXPECT_EQ(echo["query"].text(), "1");
+    EXPECT_EQ(request->responseHeader("x-echo"), "yes");
+    f.engine.runFrames(3);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(CurlWeb, PostsFormTextRawBytesAndMultipart) {
+    WebFixture f;
+    auto form = f.run(WebRequest::postForm("http://sandbox.test/echo", R"({"a":"b c"})"));
+    ASSERT_TRUE(form->succeeded()) << form->error();
+    Json echo = Json::parseOr(form->text());
+    EXPECT_EQ(echo["body"].text(), "%7b%22a%22%3a%22b%20c%22%7d");
+    EXPECT_EQ(echo["contentType"].text(), "application/x-www-form-urlencoded");
+
+    auto empty = f.run(WebRequest::postForm("http://sandbox.test/echo", ""));
+    echo = Json::parseOr(empty->text());
+    EXPECT_EQ(echo["method"].text(), "POST");
+    EXPECT_EQ(echo["body"].text(), "");
+    EXPECT_TRUE(echo["contentType"].isNull());
+
+    auto raw = f.run(WebRequest::postRaw("http://sandbox.test/echo", "{\"a\":1}\n{\"b\":2}",
+                                         {{"Content-Type", "application/json"}, {"X-Custom", "k"}}));
+    echo = Json::parseOr(raw->text());
+    EXPECT_EQ(echo["body"].text(), "{\"a\":1}\n{\"b\":2}");
+    EXPECT_EQ(echo["contentType"].text(), "application/json");
+    EXPECT_EQ(echo["custom"].text(), "k");
+
+    auto multipart = f.run(WebRequest::postMultipart(
+        "http://sandbox.test/multipart",
+        {{"code", "GIFT2030", "", ""}, {"shot", std::string("PNG\0\x01\x7f", 6), "shot.png", "image/png"}}));
+    ASSERT_TRUE(multipart->succeeded()) << multipart->error();
+    echo = Json::parseOr(multipart->text());
+    EXPECT_EQ(echo["code"]["content"].text(), "GIFT2030");
+    EXPECT_EQ(echo["code"]["filename"].text(), "");
+    EXPECT_EQ(echo["shot"]["content"].text(), std::string("PNG\0\x01\x7f", 6));
+    EXPECT_EQ(echo["shot"]["filename"].text(), "shot.png");
+    EXPECT_EQ(echo["shot"]["type"].text(), "image/png");
+}
+
+TEST(CurlWeb, FailuresSayWhatWentWrong) {
+    WebFixture f;
+    struct Case {
+        const char* url;
+        int timeout;
+        WebOutcome outcome;
+        long status;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"http://sandbox.test/missing", 0, WebOutcome::ProtocolError, 404, "HTTP/1.1 404 Not Found"},
+        {"http://sandbox.test/slow", 1, WebOutcome::ConnectionError, 0, "Request timeout"},
+        {"http://127.0.0.1:1/", 0, WebOutcome::ConnectionError, 0, "Cannot connect to destination host"},
+        {"ftp://sandbox.test/file", 0, WebOutcome::ConnectionError, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        auto request = WebRequest::get(c.url);
+        request->setTimeoutSeconds(c.timeout);
+        auto started = std::chrono::steady_clock::now();
+        f.run(request);
+        ASSERT_TRUE(request->isDone());
+        EXPECT_EQ(request->outcome(), c.outcome);
+        EXPECT_EQ(request->status(), c.status);
+        if (c.error) {
+            EXPECT_EQ(request->error(), c.error);
+        }
+        EXPECT_FALSE(request->error().empty());
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(1400));
+    }
+    auto missing = WebRequest::get("http://sandbox.test/missing");
+    f.run(missing);
+    EXPECT_EQ(missing->text(), "missing");  // the body of an error answer is still there
+}
+
+TEST(CurlWeb, SwitchedOffNetworkFailsNewRequestsAtTheNextFrame) {
+    WebFixture f;
+    f.web->setReachable(false);
+    EXPECT_EQ(f.web->reachability(), engine::Reachability::NotReachable);
+    auto request = f.web->send(WebRequest::get("http://sandbox.test/echo"));
+    EXPECT_FALSE(request->isDone());
+    f.engine.step();
+    EXPECT_EQ(request->outcome(), WebOutcome::ConnectionError);
+    EXPECT_EQ(request->error(), "Cannot resolve destination host");
+
+    f.web->setReachable(true);
+    EXPECT_TRUE(f.run(WebRequest::get("http://sandbox.test/echo"))->succeeded());
+}
+
+// A component whose routine waits for its request, as the web client's callers do.
+class Fetcher : public engine::Component {
+  public:
+    std::string answer;
+    bool finished = false;
+    void start() override { startRoutine(fetch()); }
+
+  private:
+    engine::Routine fetch() {
+        auto request = engine::Engine::current().service<engine::Web>()->send(
+            WebRequest::get("http://sandbox.test/echo?x=routine"));
+        std::function<bool()> done = [request] { return request->isDone(); };
+        co_await engine::waitUntil(done);
+        answer = Json::parseOr(request->text())["query"].text();
+        finished = true;
+    }
+};
+
+TEST(CurlWeb, RoutineWaitsForItsRequest) {
+    WebFixture f;
+    auto& fetcher = f.engine.activeScene().createRoot("fetcher").addComponent<Fetcher>();
+    for (int frame = 0; frame < 10 && !fetcher.finished; ++frame) {
+        f.engine.step();
+        f.web->settle(10);
+    }
+    EXPECT_TRUE(fetcher.finished);
+    EXPECT_EQ(fetcher.answer, "routine");
+}
+
+}  // namespace
+}  // namespace muster

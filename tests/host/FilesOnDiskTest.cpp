@@ -1,0 +1,59 @@
+#include "host/desktop/FilesOnDisk.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "TempDir.h"
+
+namespace muster {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FilesFixture {
+    testing::TempDir root;
+    DiskFiles files{root.path() / "data", root.path() / "res"};
+    FilesFixture() {
+        fs::create_directories(root.path() / "res/Inapp/Android");
+        std::ofstream(root.path() / "res/Inapp/Android/data.txt") << "catalogue";
+        std::ofstream(root.path() / "res/Inapp/Android/exact") << "no extension";
+        std::ofstream(root.path() / "secret.txt") << "outside";
+    }
+};
+
+TEST(DiskFiles, WritesReplaceWholeFilesAndLeaveNothingBeside) {
+    FilesFixture f;
+    std::string path = f.files.dataPath() + "/log.dat";
+    EXPECT_TRUE(fs::is_directory(f.files.dataPath()));
+    EXPECT_FALSE(f.files.exists(path));
+    EXPECT_FALSE(f.files.read(path));
+
+    ASSERT_TRUE(f.files.write(path, std::string(100'000, 'a')));
+    ASSERT_TRUE(f.files.write(path, "short"));
+    ASSERT_TRUE(f.files.append(path, "\nmore"));
+    EXPECT_EQ(f.files.read(path), "short\nmore");
+    EXPECT_EQ(f.files.list(f.files.dataPath()), (std::vector<std::string>{"log.dat"}));  // no temporary left
+
+    EXPECT_FALSE(f.files.write(f.files.dataPath() + "/missing/x", "y"));
+    ASSERT_TRUE(f.files.makeDirectory(f.files.dataPath() + "/caches/a/b"));
+    EXPECT_TRUE(f.files.isDirectory(f.files.dataPath() + "/caches/a"));
+    ASSERT_TRUE(f.files.write(f.files.dataPath() + "/caches/a/b/img", "png"));
+    ASSERT_TRUE(f.files.remove(f.files.dataPath() + "/caches"));
+    EXPECT_FALSE(f.files.isDirectory(f.files.dataPath() + "/caches"));
+    EXPECT_TRUE(f.files.remove(f.files.dataPath() + "/never-was"));
+}
+
+TEST(DiskFiles, FindsResourcesWithOrWithoutExtensionButNotOutsideTheRoot) {
+    FilesFixture f;
+    EXPECT_EQ(f.files.readResource("Inapp/Android/data"), "catalogue");
+    EXPECT_EQ(f.files.readResource("Inapp/Android/data.txt"), "catalogue");
+    EXPECT_EQ(f.files.readResource("Inapp/Android/exact"), "no extension");
+    EXPECT_FALSE(f.files.hasResource("Inapp/Android/none"));
+    EXPECT_FALSE(f.files.readResource("../secret"));
+    EXPECT_FALSE(f.files.readResource((f.root.path() / "secret.txt").string()));
+    EXPECT_FALSE(f.files.readResource(""));
+}
+
+}  // namespace
+}  // namespace muster

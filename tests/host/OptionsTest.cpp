@@ -1,0 +1,173 @@
+#include "host/desktop/Options.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using muster::Options;
+using muster::parseOptions;
+using muster::Program;
+namespace fs = std::filesystem;
+
+class OptionsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("muster-options-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        write("script.txt", "wait 1\n");
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string write(const std::string& name, const std::string& text) {
+        std::ofstream(dir_ / name) << text;
+        return (dir_ / name).string();
+    }
+    muster::OptionsResult parse(Program program, std::vector<std::string> args) {
+        args.insert(args.begin(), program == Program::Driver ? "muster-drive" : "muster");
+        std::vector<const char*> argv;
+        for (auto& a : args) argv.push_back(a.c_str());
+        return parseOptions(program, int(argv.size()), argv.data(), MUSTER_ASSET_DIR);
+    }
+    std::string data() const { return (dir_ / "data").string(); }
+    std::string script() const { return (dir_ / "script.txt").string(); }
+
+    fs::path dir_;
+};
+
+TEST_F(OptionsTest, BadOptionsAndFilesGiveOneLineAndExitCodeTwo) {
+    std::string notJson = write("broken.json", "{\"country\": ");
+    std::string list = write("list.json", "[1, 2]");
+    std::string unknown = write("unknown.json", R"({"contry": "de"})");
+    std::string wrongKind = write("kind.json", R"({"fill": {"admob": "yes"}})");
+    std::string badStart = write("start.json", R"({"start_time": "2030-02-30T12:00:00Z"})");
+    std::string badOffset = write("offset.json", R"({"utc_offset_minutes": 2000})");
+    std::string badConversion = write("conversion.json", R"({"conversion": "organic"})");
+    std::string badKey = write("key.json", R"({"ingest_key": 12})");
+    std::string badDelay = write("delay.json", R"({"delay_ms": {"admob": -5}})");
+    struct Case {
+        Program program;
+        std::vector<std::string> args;
+        const char* mentions;
+    };
+    const std::vector<Case> cases = {
+        {Program::Game, {"--frobnicate"}, "--frobnicate"},
+        {Program::Game, {"--seed", "abc"}, "--seed"},
+        {Program::Game, {"--size", "540"}, "--size"},
+        {Program::Game, {"--size", "540x960x2"}, "--size"},
+        {Program::Game, {"--size", "10x10"}, "--size"},
+        {Program::Game, {"--sandbox"}, "--sandbox"},
+        {Program::Game, {"--sandbox", (dir_ / "missing.json").string()}, "cannot read"},
+        {Program::Game, {"--sandbox", notJson}, "not valid JSON"},
+        {Program::Game, {"--remote-config", list}, "one JSON object"},
+        {Program::Game, {"--sandbox", unknown}, "'contry'"},
+        {Program::Game, {"--sandbox", wrongKind}, "'fill.admob'"},
+        {Program::Game, {"--sandbox", badOffset}, "utc_offset_minutes"},
+        {Program::Game, {"--sandbox", badConversion}, "'conversion'"},
+        {Program::Game, {"--sandbox", badDelay}, "'delay_ms.admob'"},
+        {Program::Game, {"--config", badKey}, "'ingest_key'"},
+        {Program::Game, {"extra"}, "extra"},
+        {Program::Driver, {}, "SCRIPT"},
+        {Program::Driver, {(dir_ / "nope.txt").string()}, "nope.txt"},
+        {Program::Driver, {"--sandbox", badStart, script()}, "start_time"},
+    };
+    for (auto& c : cases) {
+        std::string shown;
+        for (auto& a : c.args) shown += a + " ";
+        auto result = parse(c.program, c.args);
+        EXPECT_FALSE(result.options) << shown;
+        EXPECT_EQ(result.exitCode, 2) << shown;
+        EXPECT_EQ(result.message.find('\n'), std::string::npos) << shown << ": " << result.message;
+        EXPECT_NE(result.message.find(c.mentions), std::string::npos) << shown << ": " << result.message;
+    }
+}
+
+TEST_F(OptionsTest, DefaultsComeFromTheAssetFilesAndGivenFilesOverrideSingleMembers) {
+    auto plain = parse(Program::Game, {"--data-dir", data()});
+    ASSERT_TRUE(plain.options) << plain.message;
+    const Options& d = *plain.options;
+    EXPECT_EQ(d.width, 540);
+    EXPECT_EQ(d.height, 960);
+    EXPECT_EQ(d.app.ingestUrl.rfind("http://sandbox.test/", 0), 0u);
+    EXPECT_FALSE(d.app.ingestKey.empty());
+    EXPECT_EQ(d.sandbox.country, "us");
+    EXPECT_TRUE(d.sandbox.network("admob").fill);
+    EXPECT_FALSE(d.sandbox.conversion);
+    EXPECT_EQ(d.sandbox.startUtcMillis, 1'893'499'200'000);
+
+    std::string sandbox = write("sandbox.json", R"({"country": "vn", "online": false,
+        "fill": {"admob": false}, "delay_ms": {"yandex": 2500},
+        "conversion": {"af_status": "Non-organic", "media_source": "sandbox_ads", "is_first_launch": true},
+        "start_time": "2031-06-15T08:30:00Z", "utc_offset_minutes": 420})");
+    std::string config =
+        write("app.json", R"({"ingest_url": "http://127.0.0.1:9/push", "ingest_key": "k2"})");
+    std::string remote =
+        write("remote.json", R"({"cf_text": "a,b", "cf_number": 12, "cf_object": {"x": 1}})");
+    auto given = parse(Program::Driver, {"--sandbox", sandbox, "--config", config, "--remote-config", remote,
+                                         "--size", "720x1280", "--seed", "99", "--debug", script()});
+    ASSERT_TRUE(given.options) << given.message;
+    const Options& o = *given.options;
+    EXPECT_EQ(o.sandbox.country, "vn");
+    EXPECT_FALSE(o.sandbox.online);
+    EXPECT_EQ(o.sandbox.language, d.sandbox.language);  // members not given keep their defaults
+    EXPECT_FALSE(o.sandbox.network("admob").fill);
+    EXPECT_TRUE(o.sandbox.network("ironsource").fill);
+    EXPECT_EQ(o.sandbox.network("yandex").delayMillis, 2500);
+    ASSERT_TRUE(o.sandbox.conversion);
+    EXPECT_EQ(o.sandbox.conversion->size(), 3u);
+    EXPECT_EQ(o.sandbox.conversion->at(2), (std::pair<std::string, std::string>{"is_first_launch", "true"}));
+    EXPECT_EQ(o.sandbox.startUtcMillis, 1'939'278'600'000);
+    EXPECT_EQ(o.sandbox.utcOffsetMinutes, 420);
+    EXPECT_EQ(o.app.ingestUrl, "http://127.0.0.1:9/push");
+    EXPECT_EQ(o.app.ingestKey, "k2");
+    EXPECT_EQ(o.app.probeUrl, d.app.probeUrl);
+    EXPECT_EQ(o.remoteConfig, (std::vector<std::pair<std::string, std::string>>{
+                                  {"cf_text", "a,b"}, {"cf_number", "12"}, {"cf_object", R"({"x":1})"}}));
+    EXPECT_EQ(o.width, 720);
+    EXPECT_EQ(o.height, 1280);
+    EXPECT_EQ(o.seed, 99u);
+    EXPECT_TRUE(o.debug);
+    EXPECT_EQ(o.script, script());
+    EXPECT_TRUE(o.dataDirIsTemporary);  // the driver's data folder is a fresh temporary one
+    EXPECT_TRUE(fs::is_directory(o.dataDir));
+    EXPECT_TRUE(fs::is_empty(o.dataDir));
+    fs::remove_all(o.dataDir);
+
+    auto nulled = parse(Program::Game,
+                        {"--data-dir", data(), "--sandbox", write("null.json", R"({"conversion": null})")});
+    ASSERT_TRUE(nulled.options) << nulled.message;
+    EXPECT_FALSE(nulled.options->sandbox.conversion);
+}
+
+TEST_F(OptionsTest, SecretsAreMaskedWhenTheConfigurationIsDescribed) {
+    auto result = parse(Program::Game, {"--data-dir", data()});
+    ASSERT_TRUE(result.options);
+    std::string line = result.options->app.describe();
+    EXPECT_NE(line.find("ingest_url=http://sandbox.test/"), std::string::npos);
+    int secrets = 0;
+    for (auto& [name, value] : result.options->app.values) {
+        if (!muster::AppConfig::isSecret(name)) continue;
+        ++secrets;
+        EXPECT_EQ(line.find(value), std::string::npos) << name;
+    }
+    EXPECT_GE(secrets, 2);  // the ingest key and the others
+}
+
+TEST(ParseUtcTime, ReadsTheDriversTimeFormat) {
+    EXPECT_EQ(muster::parseUtcTime("1970-01-01T00:00:00Z"), 0);
+    EXPECT_EQ(muster::parseUtcTime("2030-01-01T12:00:00Z"), 1'893'499'200'000);
+    EXPECT_EQ(muster::parseUtcTime("2024-02-29T23:59:59.5Z"), 1'709'251'199'500);
+    EXPECT_EQ(muster::parseUtcTime("2030-01-01T12:00Z"), 1'893'499'200'000);
+    for (const char* bad : {"2030-01-01 12:00:00Z", "2030-01-01T12:00:00", "2023-02-29T00:00:00Z",
+                            "2030-13-01T00:00:00Z", "2030-01-01T24:00:00Z", "2030-01-01T12:00:00+01:00", ""})
+        EXPECT_FALSE(muster::parseUtcTime(bad)) << bad;
+}
+
+}  // namespace

@@ -1,0 +1,204 @@
+#include "host/desktop/SqliteSettings.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <random>
+#include <thread>
+
+#include "TempDir.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/settings/Settings.h"
+
+namespace muster {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::SettingValue;
+using testing::TempDir;
+
+std::map<std::string, SettingValue> loadMap(const fs::path& dir,
+                                            std::optional<fs::path>* setAside = nullptr) {
+    std::string error;
+    auto backend = SqliteSettingsBackend::open(dir, error);
+    EXPECT_TRUE(backend) << error;
+    if (!backend) return {};
+    if (setAside) *setAside = backend->setAside();
+    auto rows = backend->loadAll();
+    return {rows.begin(), rows.end()};
+}
+
+// The column types SQLite holds, straight from the file.
+std::map<std::string, std::string> storedTypes(const fs::path& file) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    SqliteDb owner(db);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT key, typeof(value) FROM settings", -1, &statement, nullptr);
+    SqliteStatement statementOwner(statement);
+    std::map<std::string, std::string> out;
+    while (sqlite3_step(statement) == SQLITE_ROW)
+        out[reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))] =
+            reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
+    return out;
+}
+
+TEST(SqliteSettings, KeepsEachKindAcrossRunsInOneTransactionPerFrame) {
+    TempDir dir;
+    {
+        engine::Engine engine;
+        std::string error;
+        auto owned = SqliteSettingsBackend::open(dir.path(), error);
+        ASSERT_TRUE(owned) << error;
+        SqliteSettingsBackend* backend = owned.get();
+        auto settings = engine::Settings::install(engine, std::move(owned));
+        settings->setInt("coins", -2147483647 - 1);
+        settings->setFloat("ratio", 0.8f);
+        settings->setString("name", "Thủy \"quoted\" ';DROP TABLE settings;--");
+        settings->setString("empty", "");
+        settings->setString("doomed", "x");
+        engine.step();
+        EXPECT_EQ(backend->transactions(), 1);
+        settings->deleteKey("doomed");
+        settings->setInt("coins", 7);
+        engine.runFrames(3);
+        EXPECT_EQ(backend->transactions(), 2);
+    }
+    fs::path file = dir.path() / "settings.db";
+    EXPECT_EQ(storedTypes(file),
+              (std::map<std::string, std::string>{
+                  {"coins", "integer"}, {"ratio", "real"}, {"name", "text"}, {"empty", "text"}}));
+    auto values = loadMap(dir.path());
+    EXPECT_EQ(values, (std::map<std::string, SettingValue>{
+                          {"coins", 7},
+                          {"ratio", 0.8f},
+                          {"name", std::string("Thủy \"quoted\" ';DROP TABLE settings;--")},
+                          {"empty", std::string()}}));
+
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    SqliteDb owner(db);
+    sqlite3_stmt* mode = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &mode, nullptr);
+    SqliteStatement modeOwner(mode);
+    ASSERT_EQ(sqlite3_step(mode), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0)), "wal");
+}
+
+// Writes a store with some rows, then damages the file in the given way.
+void damage(const fs::path& dir, const std::string& how) {
+    fs::path file = dir / "settings.db";
+    if (how == "not a database") {
+        std::ofstream(file) << "this is a text file, not a database";
+        return;
+    }
+    {
+        engine::Settings settings(openDesktopSettings(dir));
+        for (int i = 0; i < 2000; ++i) settings.setString("key" + std::to_string(i), std::string(100, 'v'));
+        settings.commit();
+    }
+    std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+    if (how == "scrambled pages") {
+        out.seekp(4096 * 3);
+        for (int i = 0; i < 4096 * 8; ++i) out.put(char(i * 37 + 11));
+    } else {  // a bad header
+        out.seekp(0);
+        out << "garbage-garbage-garbage";
+    }
+}
+
+TEST(SqliteSettings, UnreadableDatabaseIsSetAsideAndAFreshOneUsed) {
+    engine::Log::setQuiet(true);
+    for (const std::string how : {"not a database", "scrambled pages", "bad header"}) {
+        SCOPED_TRACE(how);
+        TempDir dir;
+        damage(dir.path(), how);
+        auto damagedSize = fs::file_size(dir.path() / "settings.db");
+
+        std::optional<fs::path> aside;
+        EXPECT_TRUE(loadMap(dir.path(), &aside).empty());
+        ASSERT_TRUE(aside);
+        EXPECT_EQ(aside->parent_path(), dir.path());
+        EXPECT_EQ(fs::file_size(*aside), damagedSize);  // kept whole, not deleted
+
+        {
+            engine::Settings settings(openDesktopSettings(dir.path()));
+            settings.setInt("fresh", 1);
+        }
+        std::optional<fs::path> asideAgain;
+        EXPECT_EQ(loadMap(dir.path(), &asideAgain), (std::map<std::string, SettingValue>{{"fresh", 1}}));
+        EXPECT_FALSE(asideAgain);
+    }
+    engine::Log::setQuiet(false);
+}
+
+// Every frame writes the frame number into all of these keys, so a consistent file has them equal.
+constexpr int kFrameKeys = 20;
+std::string frameKey(int i) {
+    return "k" + std::to_string(i);
+}
+
+[[noreturn]] void runFramesForever(const fs::path& dir, int ready) {
+    engine::Log::setQuiet(true);
+    engine::Engine engine;
+    auto settings = engine::Settings::install(engine, openDesktopSettings(dir));
+    int frame = settings->getInt(frameKey(0), 0);
+    char byte = 1;
+    if (write(ready, &byte, 1) != 1) _exit(3);
+    for (;;) {
+        ++frame;
+        for (int i = 0; i < kFrameKeys; ++i) settings->setInt(frameKey(i), frame);
+        settings->setString("text", std::to_string(frame));
+        settings->setFloat("half", float(frame) * 0.5f);
+        engine.step();
+    }
+}
+
+TEST(SqliteSettings, KilledProcessLeavesTheStateOfSomeFramesEnd) {
+    constexpr int kRounds = 30;
+    TempDir dir;
+    std::mt19937 random(20240601);
+    std::uniform_int_distribution<int> delayMicros(0, 20'000);
+    int last = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipeEnds[0]);
+            runFramesForever(dir.path(), pipeEnds[1]);
+        }
+        close(pipeEnds[1]);
+        char byte = 0;
+        ASSERT_EQ(read(pipeEnds[0], &byte, 1), 1);
+        close(pipeEnds[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        std::optional<fs::path> aside;
+        auto values = loadMap(dir.path(), &aside);
+        EXPECT_FALSE(aside) << "round " << round;
+        if (values.empty()) continue;  // killed before its first frame ended
+        int frame = std::get<int32_t>(values.at(frameKey(0)));
+        for (int i = 1; i < kFrameKeys; ++i)
+            ASSERT_EQ(std::get<int32_t>(values.at(frameKey(i))), frame) << round;
+        ASSERT_EQ(std::get<std::string>(values.at("text")), std::to_string(frame));
+        ASSERT_EQ(std::get<float>(values.at("half")), float(frame) * 0.5f);
+        ASSERT_GE(frame, last) << "a committed frame was lost";
+        last = frame;
+    }
+    EXPECT_GT(last, kRounds);  // the children did run frames
+}
+
+}  // namespace
+}  // namespace muster

@@ -1,0 +1,80 @@
+#include "platform/web/WebRequest.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/web/Web.h"
+
+namespace engine {
+namespace {
+
+TEST(WebRequest, FormTextIsEscapedByteByByte) {
+    struct Case {
+        std::string text;
+        const char* escaped;
+    };
+    const Case cases[] = {
+        {"abcXYZ019-_.~*()", "abcXYZ019-_.~*()"},
+        {"a b", "a%20b"},
+        {"@&;:<>=?\"'/\\!#%+$,{}|^[]`",
+         "%40%26%3b%3a%3c%3e%3d%3f%22%27%2f%5c%21%23%25%2b%24%2c%7b%7d%7c%5e%5b%5d%60"},
+        {"\n\t\x7f", "%0a%09%7f"},
+        {"Thủy", "Th%e1%bb%a7y"},
+        {std::string("\0", 1), "%00"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(escapeFormText(c.text), c.escaped) << c.text;
+}
+
+// A backend that finishes its transfers only when told.
+class HeldBackend final : public WebBackend {
+  public:
+    std::vector<std::shared_ptr<WebRequest>> started;
+    std::vector<Finished> released;
+    void start(std::shared_ptr<WebRequest> request) override { started.push_back(std::move(request)); }
+    void poll(std::vector<Finished>& finished) override {
+        for (auto& item : released) finished.push_back(std::move(item));
+        released.clear();
+    }
+    void wait(double) override {}
+    size_t inFlight() const override { return started.size(); }
+    void release(size_t index, std::string body) {
+        WebResponse response;
+        response.outcome = WebOutcome::Success;
+        response.status = 200;
+        response.body = std::move(body);
+        released.push_back({started.at(index), std::move(response)});
+    }
+};
+
+TEST(Web, CallbacksRunInFinishingOrderAndOneThrowingStopsNoOther) {
+    Engine engine;
+    auto owned = std::make_unique<HeldBackend>();
+    HeldBackend* backend = owned.get();
+    auto web = Web::install(engine, std::move(owned));
+    std::vector<std::string> order;
+    std::vector<std::string> observed;
+    web->setObserver([&observed](const WebRequest& r) { observed.push_back(r.url()); });
+    for (const char* url : {"http://a/", "http://b/", "http://c/"}) {
+        auto request = WebRequest::get(url);
+        request->onComplete([&order](WebRequest& r) {
+            order.push_back(r.url());
+            if (r.url() == "http://c/") throw std::runtime_error("callback failed");
+        });
+        web->send(request);
+    }
+    Log::setQuiet(true);
+    backend->release(2, "c");
+    backend->release(0, "a");
+    engine.step();
+    Log::setQuiet(false);
+    EXPECT_EQ(order, (std::vector<std::string>{"http://c/", "http://a/"}));
+    EXPECT_EQ(observed, order);
+    EXPECT_TRUE(backend->started[2]->isDone());
+    EXPECT_FALSE(backend->started[1]->isDone());
+    EXPECT_EQ(backend->started[0]->text(), "a");
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets of the text decoders with clang's libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer, straight from their sources, and runs each for a short bounded
+# time. Fails when a target crashes or finds a fault. FUZZ_SECONDS sets the time per target.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${FUZZ_SECONDS:-20}"
+out=build/fuzz
+mkdir -p "$out"
+flags=(-std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -Isrc)
+text_sources=(src/platform/text/Json.cpp src/platform/text/Numbers.cpp src/platform/text/Strings.cpp)
+
+build() {  # name, target source
+  clang++ "${flags[@]}" "$2" "${text_sources[@]}" -o "$out/$1"
+}
+
+seed() {  # corpus folder, seed texts...
+  local dir="$1" i=0
+  shift
+  mkdir -p "$dir"
+  for text in "$@"; do
+    printf '%s' "$text" >"$dir/seed-$i"
+    i=$((i + 1))
+  done
+}
+
+build json-fuzz tests/fuzz/JsonFuzz.cpp
+build numbers-fuzz tests/fuzz/NumbersFuzz.cpp
+seed "$out/corpus-json" '{"a":[1,2.5,"x",null,true],"b":{"c":-1}}' '[{"level":3,"typeAd":"Reward"}]' '"\u00e9\ud83d\ude00"'
+seed "$out/corpus-numbers" '42' '-2147483648' '0.8' '1e-7' '+3.5E+2' 'Infinity' ' 12 '
+
+for target in json-fuzz numbers-fuzz; do
+  corpus="$out/corpus-${target%-fuzz}"
+  echo "fuzz: $target for ${seconds}s"
+  "$out/$target" -max_total_time="$seconds" -print_final_stats=0 "$corpus" 2>"$out/$target.log" || {
+    tail -n 40 "$out/$target.log"
+    echo "fuzz: $target failed" >&2
+    exit 1
+  }
+  grep -E '^Done [0-9]+ runs' "$out/$target.log" | tail -n 1 || true
+done
+echo "fuzz: clean"
