@@ -137,6 +137,18 @@ TEST_F(RenderTest, InstancesOfOneMeshShareOneDrawCall) {
     EXPECT_EQ(renderer_->stats().triangles, 6 * 12 + 64);
 }
 
+TEST_F(RenderTest, InstancesOutsideTheViewAreSkipped) {
+    WorldDrawList w = world();
+    w.instances = {at(cube_, {0, 0, 0}, {1, 0, 0, 1}), at(cube_, {0, 10, -30}, {1, 0, 0, 1}),
+                   at(cube_, {80, 0, 0}, {1, 0, 0, 0.5f}), at(cube_, {0, 0, 900}, {1, 0, 0, 1})};
+    render(w);
+    EXPECT_EQ(renderer_->stats().triangles, 12) << "only the cube at the origin is in view";
+    // A large part whose centre is out of view still shows.
+    w.instances = {at(cube_, {14, 0, 0}, {1, 0, 0, 1}, 10)};
+    render(w);
+    EXPECT_EQ(renderer_->stats().triangles, 12);
+}
+
 TEST_F(RenderTest, FogPullsAFarObjectTowardsTheFogColour) {
     WorldDrawList w = world();
     w.camera.position = {0, 1, -10};

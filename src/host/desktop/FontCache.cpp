@@ -25,6 +25,10 @@ const char* const FontCache::kWideFontFiles[] = {
 namespace {
 constexpr long kKeepFrames = 120;  // a text unused this long loses its texture
 constexpr long kSweepEvery = 60;
+constexpr int kAtlasSize = 2048;
+constexpr int kWhiteBlock = 4;       // the white texels at the atlas's corner
+constexpr int kPadding = 1;          // clear pixels around each text, against filtering bleed
+constexpr float kShelfSlack = 1.3f;  // a text may use a shelf up to this much taller
 
 struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
@@ -82,6 +86,11 @@ SurfacePtr render(TTF_Font* font, const std::string& text, bool wrapped, int wra
                                : TTF_RenderUTF8_Blended(font, text.c_str(), white);
     if (!surface) return nullptr;
     return SurfacePtr(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+uint32_t packColour(const Colour& c) {
+    auto channel = [](float v) { return uint32_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    return channel(c.r) << 24 | channel(c.g) << 16 | channel(c.b) << 8 | channel(c.a);
 }
 
 uint8_t alphaAt(const SDL_Surface* surface, int x, int y) {
@@ -157,13 +166,14 @@ Vec2 FontCache::measure(const std::string& text, float size, FontId /*font*/) {
 }
 
 const TextTexture* FontCache::text(const std::string& text, float size, FontId font, float outline,
-                                   int wrapWidth, TextAlign align) {
+                                   Colour colour, Colour outlineColour, int wrapWidth, TextAlign align) {
     if (!available() || text.empty() || size <= 0) return nullptr;
     int pixelSize = std::max(1, int(std::lround(size)));
     int outlinePixels = std::max(0, int(std::lround(outline)));
     float scale = size / float(pixelSize);
     int alignKey = wrapWidth > 0 || text.find('\n') != std::string::npos ? int(align) : -1;
-    TextKey key{text, pixelSize, outlinePixels, wrapWidth, alignKey, font};
+    TextKey key{text,     pixelSize, outlinePixels,      wrapWidth,
+                alignKey, font,      packColour(colour), outlinePixels > 0 ? packColour(outlineColour) : 0};
     if (auto found = texts_.find(key); found != texts_.end()) {
         found->second.lastUsedFrame = frame_;
         return &found->second.texture;
@@ -184,38 +194,121 @@ const TextTexture* FontCache::text(const std::string& text, float size, FontId f
         rim = render(outlineFont, text, wrapped, wrapLength > 0 ? wrapLength + 2 * outlinePixels : 0);
     }
 
+    // The fill over its outline, premultiplied, inside a clear border.
     int width = std::max(fill->w + 2 * outlinePixels, rim ? rim->w : 0);
     int height = std::max(fill->h + 2 * outlinePixels, rim ? rim->h : 0);
-    std::vector<uint8_t> pixels(size_t(width) * size_t(height) * 4, 0);
+    int paddedWidth = width + 2 * kPadding, paddedHeight = height + 2 * kPadding;
+    std::vector<uint8_t> pixels(size_t(paddedWidth) * size_t(paddedHeight) * 4, 0);
     SDL_LockSurface(fill.get());
     if (rim) SDL_LockSurface(rim.get());
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            uint8_t* p = &pixels[(size_t(y) * size_t(width) + size_t(x)) * 4];
-            p[0] = alphaAt(fill.get(), x - outlinePixels, y - outlinePixels);
-            p[1] = alphaAt(rim.get(), x, y);
-            p[3] = std::max(p[0], p[1]);
+            float fillAlpha =
+                float(alphaAt(fill.get(), x - outlinePixels, y - outlinePixels)) / 255.0f * colour.a;
+            float rimAlpha = float(alphaAt(rim.get(), x, y)) / 255.0f * outlineColour.a * (1 - fillAlpha);
+            uint8_t* p = &pixels[(size_t(y + kPadding) * size_t(paddedWidth) + size_t(x + kPadding)) * 4];
+            for (int c = 0; c < 3; ++c)
+                p[c] = uint8_t(std::lround(
+                    std::clamp(colour[c] * fillAlpha + outlineColour[c] * rimAlpha, 0.0f, 1.0f) * 255));
+            p[3] = uint8_t(std::lround(std::clamp(fillAlpha + rimAlpha, 0.0f, 1.0f) * 255));
         }
     if (rim) SDL_UnlockSurface(rim.get());
     SDL_UnlockSurface(fill.get());
 
     CachedText cached;
-    cached.owner = makeTexture();
-    glBindTexture(GL_TEXTURE_2D, cached.owner.get());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    cached.texture = {cached.owner.get(), width, height, outlinePixels, scale};
+    cached.texture.width = width;
+    cached.texture.height = height;
+    cached.texture.outline = outlinePixels;
+    cached.texture.scale = scale;
     cached.lastUsedFrame = frame_;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    int x = 0, y = 0;
+    if (place(paddedWidth, paddedHeight, x, y)) {
+        glBindTexture(GL_TEXTURE_2D, atlas());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, paddedWidth, paddedHeight, GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels.data());
+        float size = float(kAtlasSize);
+        cached.texture.texture = atlas();
+        cached.texture.uv = Vec4{float(x + kPadding) / size, float(y + kPadding) / size,
+                                 float(x + kPadding + width) / size, float(y + kPadding + height) / size};
+    } else {
+        // Too big, or the atlas is full until the frame ends: a texture of its own.
+        cached.owner = makeTexture();
+        glBindTexture(GL_TEXTURE_2D, cached.owner.get());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, paddedWidth, paddedHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        cached.texture.texture = cached.owner.get();
+        cached.texture.uv = Vec4{float(kPadding) / float(paddedWidth), float(kPadding) / float(paddedHeight),
+                                 float(kPadding + width) / float(paddedWidth),
+                                 float(kPadding + height) / float(paddedHeight)};
+    }
     auto inserted = texts_.emplace(std::move(key), std::move(cached));
     return &inserted.first->second.texture;
 }
 
+GLuint FontCache::atlas() {
+    if (atlas_) return atlas_.get();
+    atlas_ = makeTexture();
+    glBindTexture(GL_TEXTURE_2D, atlas_.get());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kAtlasSize, kAtlasSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    std::vector<uint8_t> white(size_t(kWhiteBlock) * kWhiteBlock * 4, 255);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kWhiteBlock, kWhiteBlock, GL_RGBA, GL_UNSIGNED_BYTE,
+                    white.data());
+    emptyAtlas();
+    return atlas_.get();
+}
+
+Vec2 FontCache::whiteUv() const {
+    float centre = float(kWhiteBlock) * 0.5f / float(kAtlasSize);
+    return {centre, centre};
+}
+
+void FontCache::emptyAtlas() {
+    shelves_.clear();
+    // The white block takes the first shelf's start.
+    shelves_.push_back(Shelf{0, kWhiteBlock, kWhiteBlock});
+    atlasFull_ = false;
+}
+
+bool FontCache::place(int width, int height, int& x, int& y) {
+    atlas();
+    if (atlasFull_ || width > kAtlasSize || height > kAtlasSize) return false;
+    for (Shelf& shelf : shelves_)
+        if (height <= shelf.height && float(height) * kShelfSlack >= float(shelf.height) &&
+            shelf.usedWidth + width <= kAtlasSize) {
+            x = shelf.usedWidth;
+            y = shelf.y;
+            shelf.usedWidth += width;
+            return true;
+        }
+    int top = shelves_.back().y + shelves_.back().height;
+    if (top + height > kAtlasSize) {
+        atlasFull_ = true;
+        return false;
+    }
+    shelves_.push_back({top, height, width});
+    x = 0;
+    y = top;
+    return true;
+}
+
 void FontCache::endFrame() {
     ++frame_;
+    if (atlasFull_) {
+        // Start the atlas afresh; the texts still in use come back as they are drawn.
+        for (auto it = texts_.begin(); it != texts_.end();)
+            it = it->second.owner ? std::next(it) : texts_.erase(it);
+        emptyAtlas();
+    }
     if (frame_ % kSweepEvery != 0) return;
     for (auto it = texts_.begin(); it != texts_.end();)
         it = it->second.lastUsedFrame < frame_ - kKeepFrames ? texts_.erase(it) : std::next(it);

@@ -1,12 +1,15 @@
 #pragma once
-// Text for the UI, drawn with SDL2_ttf in the heavy rounded face of the project and cached as
-// textures by (text, size, outline, wrap width, alignment). A text texture holds the fill
-// coverage in red and the outline coverage in green, so one texture serves every colour.
-// Texts not drawn for a while are dropped. Sizes in pixels.
+// Text for the UI, drawn with SDL2_ttf in the heavy rounded face of the project, its outline
+// under it, and cached by (text, size, outline, colours, wrap width, alignment) as premultiplied
+// pictures packed into one atlas texture. The atlas also holds a white texel for plain shapes,
+// so that panels and texts draw from one texture in one call. Texts not drawn for a while are
+// dropped; a full atlas is emptied at a frame's end and refilled as texts are asked for again.
+// Sizes in pixels.
 
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "host/desktop/GlHandles.h"
 #include "platform/graphics/DrawList.h"
@@ -17,9 +20,10 @@ namespace engine::gl {
 
 struct TextTexture {
     GLuint texture = 0;
-    int width = 0, height = 0;  // texture pixels, outline included
+    Vec4 uv{0, 0, 1, 1};        // u0, v0, u1, v1 of the text in the texture
+    int width = 0, height = 0;  // pixels, outline included
     int outline = 0;            // pixels of outline on each side
-    float scale = 1;            // screen pixels per texture pixel
+    float scale = 1;            // screen pixels per text pixel
 };
 
 class FontCache {
@@ -37,21 +41,31 @@ class FontCache {
     // The size of the text's body (no outline) on one line.
     Vec2 measure(const std::string& text, float size, FontId font);
     // Null for empty text or when no font can be opened. wrapWidth 0: one line.
-    const TextTexture* text(const std::string& text, float size, FontId font, float outline, int wrapWidth,
-                            TextAlign align);
+    const TextTexture* text(const std::string& text, float size, FontId font, float outline, Colour colour,
+                            Colour outlineColour, int wrapWidth, TextAlign align);
     // Called once a frame: drops the texts unused for a while.
     void endFrame();
+    // The atlas texture (made on first use) and the centre of its white texel.
+    GLuint atlas();
+    Vec2 whiteUv() const;
 
   private:
     using FontKey = std::tuple<std::string, int, int>;  // file, pixel size, outline
-    using TextKey = std::tuple<std::string, int, int, int, int, FontId>;
+    using TextKey = std::tuple<std::string, int, int, int, int, FontId, uint32_t, uint32_t>;
     struct CachedText {
         TextTexture texture;
-        Texture owner;
+        Texture owner;  // set for a text that did not fit into the atlas
         long lastUsedFrame = 0;
+    };
+    // A row of the atlas filled from the left with texts of about its height.
+    struct Shelf {
+        int y = 0, height = 0, usedWidth = 0;
     };
 
     TTF_Font* open(const std::string& file, int pixelSize, int outline);
+    // Where a picture of this size goes in the atlas; false when it is full.
+    bool place(int width, int height, int& x, int& y);
+    void emptyAtlas();
     // The file that covers every character of the text, the default one first.
     const std::string& fileFor(const std::string& text, int pixelSize);
 
@@ -61,6 +75,9 @@ class FontCache {
     std::map<TextKey, CachedText> texts_;
     long frame_ = 0;
     bool ttfStarted_ = false;
+    Texture atlas_;
+    std::vector<Shelf> shelves_;
+    bool atlasFull_ = false;
 };
 
 }  // namespace engine::gl

@@ -89,7 +89,8 @@ void GlRenderer::draw(const WorldDrawList& world, const UiDrawList& ui) {
     const Colour& clear = options_.clearColour;
     glClearColor(clear.r, clear.g, clear.b, clear.a);
     glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The sky covers every pixel the world leaves open; the UI needs no depth.
+    glClear(world.enabled ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
     stats_ = {};
     if (world.enabled) {
         world_.draw(world, w, h);
@@ -98,7 +99,7 @@ void GlRenderer::draw(const WorldDrawList& world, const UiDrawList& ui) {
     }
     ui_.draw(ui, w, h);
     stats_.drawCalls += ui_.stats().drawCalls;
-    stats_.uiQuads = ui_.stats().quads;
+    stats_.uiTriangles = ui_.stats().triangles;
     fonts_.endFrame();
 }
 

@@ -21,7 +21,7 @@ class Window;
 struct RenderStats {
     int drawCalls = 0;
     long triangles = 0;
-    int uiQuads = 0;
+    int uiTriangles = 0;
 };
 
 class GlRenderer final : public Renderer {

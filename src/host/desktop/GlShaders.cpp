@@ -47,31 +47,33 @@ void main() {
 }
 )";
 
+// The sky is a grid over the screen at the far plane, drawn after the opaque meshes so that only
+// the pixels they leave open are shaded; its colour is worked out at the grid's corners.
 const char* const kSkyVertex = R"(#version 300 es
 in vec2 aCorner;
 uniform mat4 uInverseViewRotationProjection;
-out vec3 vRay;
-void main() {
-    vRay = (uInverseViewRotationProjection * vec4(aCorner, 1.0, 1.0)).xyz;
-    gl_Position = vec4(aCorner, 0.0, 1.0);
-}
-)";
-
-const char* const kSkyFragment = R"(#version 300 es
-precision mediump float;
-in vec3 vRay;
 uniform vec3 uSkyTop;
 uniform vec3 uSkyHorizon;
 uniform vec3 uFogColour;
 uniform vec3 uToSun;
 uniform vec3 uSunColour;
-out vec4 fragColour;
+out vec3 vColour;
 void main() {
-    vec3 ray = normalize(vRay);
+    vec3 ray = normalize((uInverseViewRotationProjection * vec4(aCorner, 1.0, 1.0)).xyz);
     float up = clamp(ray.y, 0.0, 1.0);
     vec3 sky = mix(uSkyHorizon, uSkyTop, sqrt(up));
-    sky += uSunColour * (0.35 * pow(max(dot(ray, uToSun), 0.0), 48.0));
-    fragColour = vec4(mix(uFogColour, sky, smoothstep(-0.02, 0.05, ray.y)), 1.0);
+    sky += uSunColour * (0.25 * pow(max(dot(ray, uToSun), 0.0), 12.0));
+    vColour = mix(uFogColour, sky, smoothstep(-0.02, 0.05, ray.y));
+    gl_Position = vec4(aCorner, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 300 es
+precision mediump float;
+in vec3 vColour;
+out vec4 fragColour;
+void main() {
+    fragColour = vec4(vColour, 1.0);
 }
 )";
 
@@ -105,71 +107,60 @@ void main() {
 }
 )";
 
+// Colours are premultiplied once per vertex; textures hold premultiplied colour.
 const char* const kUiVertex = R"(#version 300 es
 in vec2 aPosition;
 in vec2 aUv;
-in vec2 aLocal;
-in vec4 aShape;
 in vec4 aColour;
-in vec4 aSecondColour;
-in vec2 aMode;
+in vec3 aLocalFill;
 uniform vec2 uScreenSize;
 out vec2 vUv;
-out vec2 vLocal;
-out vec4 vShape;
 out vec4 vColour;
-out vec4 vSecondColour;
-out vec2 vMode;
+out vec3 vLocalFill;
 void main() {
     vUv = aUv;
-    vLocal = aLocal;
-    vShape = aShape;
-    vColour = aColour;
-    vSecondColour = aSecondColour;
-    vMode = aMode;
+    vColour = vec4(aColour.rgb * aColour.a, aColour.a);
+    vLocalFill = aLocalFill;
     vec2 ndc = aPosition / uScreenSize * 2.0 - 1.0;
     gl_Position = vec4(ndc.x, -ndc.y, 0.0, 1.0);
 }
 )";
 
-// Modes: 0 rounded panel (shape = half size, corner radius, border width; second colour is
-// the border), 1 image, 2 image with a radial fill (mode.y is the amount), 3 text (red is the
-// fill coverage, green the outline coverage; second colour is the outline). Output is
-// premultiplied.
+const char* const kUiFlatFragment = R"(#version 300 es
+precision mediump float;
+in vec4 vColour;
+out vec4 fragColour;
+void main() {
+    fragColour = vColour;
+}
+)";
+
 const char* const kUiFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
-in vec2 vLocal;
-in vec4 vShape;
 in vec4 vColour;
-in vec4 vSecondColour;
-in vec2 vMode;
+uniform sampler2D uTexture;
+out vec4 fragColour;
+void main() {
+    fragColour = texture(uTexture, vUv) * vColour;
+}
+)";
+
+// Shows the picture clockwise from the top up to the fill amount (0..1), about the point that
+// the local position is measured from.
+const char* const kUiRadialFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColour;
+in vec3 vLocalFill;
 uniform sampler2D uTexture;
 out vec4 fragColour;
 const float kTau = 6.2831853;
 void main() {
-    int mode = int(vMode.x + 0.5);
-    if (mode == 0) {
-        vec2 q = abs(vLocal) - vShape.xy + vShape.z;
-        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
-        float coverage = clamp(0.5 - d, 0.0, 1.0);
-        float inner = vShape.w > 0.0 ? clamp(0.5 - d - vShape.w, 0.0, 1.0) : 1.0;
-        vec4 c = mix(vSecondColour, vColour, inner);
-        c.a *= coverage;
-        fragColour = vec4(c.rgb * c.a, c.a);
-    } else if (mode == 3) {
-        vec4 t = texture(uTexture, vUv);
-        vec4 fill = vec4(vColour.rgb, 1.0) * (vColour.a * t.r);
-        vec4 outline = vec4(vSecondColour.rgb, 1.0) * (vSecondColour.a * t.g);
-        fragColour = fill + outline * (1.0 - fill.a);
-    } else {
-        if (mode == 2) {
-            float angle = atan(vLocal.x, -vLocal.y);
-            if (angle < 0.0) angle += kTau;
-            if (angle > vMode.y * kTau) discard;
-        }
-        fragColour = texture(uTexture, vUv) * vec4(vColour.rgb * vColour.a, vColour.a);
-    }
+    float angle = atan(vLocalFill.x, -vLocalFill.y);
+    if (angle < 0.0) angle += kTau;
+    if (angle > vLocalFill.z * kTau) discard;
+    fragColour = texture(uTexture, vUv) * vColour;
 }
 )";
 

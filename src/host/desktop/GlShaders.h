@@ -13,8 +13,11 @@ extern const char* const kSkyFragment;
 // Soft round shadows: instanced ground quads with a radial falloff.
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
-// Every UI quad: rounded panels by signed distance, images, radial fills and outlined text.
+// The UI: vertex-coloured shapes, textured triangles, and a variant that crops a picture to a
+// radial fill.
 extern const char* const kUiVertex;
+extern const char* const kUiFlatFragment;
 extern const char* const kUiFragment;
+extern const char* const kUiRadialFragment;
 
 }  // namespace engine::gl::shaders

@@ -12,19 +12,15 @@
 namespace engine::gl {
 
 namespace {
-enum Attribute : GLuint { kPosition, kUv, kLocal, kShape, kColour, kSecondColour, kMode };
-// The fragment program's modes.
-constexpr float kPanelMode = 0, kImageMode = 1, kRadialMode = 2, kTextMode = 3;
-constexpr size_t kVerticesPerQuad = 4;
-constexpr size_t kIndicesPerQuad = 6;
-constexpr size_t kFirstQuadCapacity = 256;
+enum Attribute : GLuint { kPosition, kUv, kColour, kLocalFill };
+constexpr float kMinRadius = 0.5f;  // below this a corner is square
+constexpr float kRimWidth = 1.0f;   // the soft edge of a rounded shape, in pixels
+constexpr float kPixelsPerCornerStep = 2.5f;
+constexpr int kMinCornerSteps = 2;
+constexpr int kMaxCornerSteps = 12;
 
 uint8_t channel(float value) {
     return uint8_t(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
-}
-
-void pack(uint8_t out[4], const Colour& c) {
-    for (int i = 0; i < 4; ++i) out[i] = channel(c[i]);
 }
 
 // The rect shrunk to the picture's aspect ratio, centred.
@@ -41,16 +37,28 @@ UiRect fitAspect(const UiRect& rect, Vec2 pictureSize) {
     }
     return out;
 }
+
+Colour gradientAt(float y, const UiRect& span, const Colour& top, const Colour& bottom) {
+    float t = span.h > 0 ? std::clamp((y - span.y) / span.h, 0.0f, 1.0f) : 0.0f;
+    return top + (bottom - top) * t;
+}
 }  // namespace
 
 UiPass::UiPass(TextureCache& textures, FontCache& fonts)
     : textures_(textures),
       fonts_(fonts),
-      program_(shaders::kUiVertex, shaders::kUiFragment,
-               {"aPosition", "aUv", "aLocal", "aShape", "aColour", "aSecondColour", "aMode"}),
+      flatProgram_(shaders::kUiVertex, shaders::kUiFlatFragment,
+                   {"aPosition", "aUv", "aColour", "aLocalFill"}),
+      program_(shaders::kUiVertex, shaders::kUiFragment, {"aPosition", "aUv", "aColour", "aLocalFill"}),
+      radialProgram_(shaders::kUiVertex, shaders::kUiRadialFragment,
+                     {"aPosition", "aUv", "aColour", "aLocalFill"}),
       array_(makeVertexArray()),
       vertexBuffer_(makeBuffer()),
       indexBuffer_(makeBuffer()) {
+    for (ShaderProgram* program : {&flatProgram_, &program_, &radialProgram_}) {
+        program->use();
+        glUniform1i(program->uniform("uTexture"), 0);
+    }
     glBindVertexArray(array_.get());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.get());
     auto attribute = [](GLuint slot, GLint size, GLenum type, bool normalised, size_t offset) {
@@ -60,11 +68,8 @@ UiPass::UiPass(TextureCache& textures, FontCache& fonts)
     };
     attribute(kPosition, 2, GL_FLOAT, false, offsetof(Vertex, x));
     attribute(kUv, 2, GL_FLOAT, false, offsetof(Vertex, u));
-    attribute(kLocal, 2, GL_FLOAT, false, offsetof(Vertex, localX));
-    attribute(kShape, 4, GL_FLOAT, false, offsetof(Vertex, halfWidth));
     attribute(kColour, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, colour));
-    attribute(kSecondColour, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, secondColour));
-    attribute(kMode, 2, GL_FLOAT, false, offsetof(Vertex, mode));
+    attribute(kLocalFill, 3, GL_FLOAT, false, offsetof(Vertex, localX));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.get());
     glBindVertexArray(0);
 }
@@ -74,8 +79,10 @@ void UiPass::draw(const UiDrawList& ui, int width, int height) {
     width_ = width;
     height_ = height;
     vertices_.clear();
+    indices_.clear();
     runs_.clear();
     clips_.clear();
+    whiteUv_ = fonts_.whiteUv();
     for (const UiCommand& command : ui.commands) {
         switch (command.kind) {
             case UiCommand::Kind::Panel:
@@ -102,7 +109,7 @@ void UiPass::pushClip(const UiRect& rect) {
     // Screen rect (y down) to GL window box (y up), within the parent clip.
     int x0 = int(std::floor(rect.x)), x1 = int(std::ceil(rect.x + rect.w));
     int y0 = height_ - int(std::ceil(rect.y + rect.h)), y1 = height_ - int(std::floor(rect.y));
-    ClipBox box{x0, y0, x1 - x0, y1 - y0};
+    ClipBox box{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     if (!clips_.empty()) {
         const ClipBox& parent = clips_.back();
         int left = std::max(box.x, parent.x), bottom = std::max(box.y, parent.y);
@@ -110,8 +117,6 @@ void UiPass::pushClip(const UiRect& rect) {
         int top = std::min(box.y + box.h, parent.y + parent.h);
         box = {left, bottom, std::max(0, right - left), std::max(0, top - bottom)};
     }
-    box.w = std::max(0, box.w);
-    box.h = std::max(0, box.h);
     clips_.push_back(box);
 }
 
@@ -119,58 +124,206 @@ void UiPass::popClip() {
     if (!clips_.empty()) clips_.pop_back();
 }
 
+bool UiPass::beginRun(Shading shading, GLuint texture) {
+    const ClipBox* clip = clips_.empty() ? nullptr : &clips_.back();
+    if (clip && (clip->w == 0 || clip->h == 0)) return false;
+    if (!runs_.empty()) {
+        const Run& last = runs_.back();
+        bool sameClip = last.clipped == (clip != nullptr) &&
+                        (!clip || std::tie(last.clip.x, last.clip.y, last.clip.w, last.clip.h) ==
+                                      std::tie(clip->x, clip->y, clip->w, clip->h));
+        if (sameClip && last.shading == shading && (shading == Shading::Flat || last.texture == texture))
+            return true;
+    }
+    runs_.push_back({shading, texture, clip ? *clip : ClipBox{}, clip != nullptr, indices_.size(), 0});
+    return true;
+}
+
+uint32_t UiPass::addVertex(Vec2 position, Vec2 uv, const Colour& colour, const Placement& placement,
+                           Vec3 localFill) {
+    Vec2 p = position - placement.pivot;
+    Vertex v{};
+    v.x = placement.pivot.x + p.x * placement.cosAngle - p.y * placement.sinAngle;
+    v.y = placement.pivot.y + p.x * placement.sinAngle + p.y * placement.cosAngle;
+    v.u = uv.x;
+    v.v = uv.y;
+    for (int i = 0; i < 4; ++i) v.colour[i] = channel(colour[i]);
+    v.localX = localFill.x;
+    v.localY = localFill.y;
+    v.fill = localFill.z;
+    vertices_.push_back(v);
+    return uint32_t(vertices_.size() - 1);
+}
+
+void UiPass::addTriangle(uint32_t a, uint32_t b, uint32_t c) {
+    indices_.insert(indices_.end(), {a, b, c});
+    runs_.back().indexCount += 3;
+}
+
+void UiPass::addRect(const UiRect& r, Vec4 uv, const Colour& top, const Colour& bottom,
+                     const Placement& placement, Vec3 localFill) {
+    Vec2 centre{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+    auto corner = [&](float x, float y, float u, float v, const Colour& c) {
+        return addVertex({x, y}, {u, v}, c, placement, Vec3(x - centre.x, y - centre.y, localFill.z));
+    };
+    uint32_t a = corner(r.x, r.y, uv.x, uv.y, top);
+    uint32_t b = corner(r.x + r.w, r.y, uv.z, uv.y, top);
+    uint32_t c = corner(r.x, r.y + r.h, uv.x, uv.w, bottom);
+    uint32_t d = corner(r.x + r.w, r.y + r.h, uv.z, uv.w, bottom);
+    addTriangle(a, b, c);
+    addTriangle(c, b, d);
+}
+
+void UiPass::addCorner(Vec2 centre, float start, float innerRadius, float outerRadius, const Colour& top,
+                       const Colour& bottom, const UiRect& span, const Placement& placement) {
+    int steps =
+        std::clamp(int(std::ceil(outerRadius / kPixelsPerCornerStep)), kMinCornerSteps, kMaxCornerSteps);
+    float solidRadius = std::max(innerRadius, outerRadius - 0.5f * kRimWidth);
+    float rimRadius = outerRadius + 0.5f * kRimWidth;
+    auto colourAt = [&](Vec2 p, float alpha) {
+        Colour c = gradientAt(p.y, span, top, bottom);
+        c.a *= alpha;
+        return c;
+    };
+    uint32_t middle = innerRadius <= 0 ? addVertex(centre, whiteUv_, colourAt(centre, 1), placement) : 0;
+    uint32_t previous[3] = {0, 0, 0};
+    for (int i = 0; i <= steps; ++i) {
+        float a = start + float(i) / float(steps) * kPi * 0.5f;
+        Vec2 d{std::cos(a), std::sin(a)};
+        Vec2 points[3] = {centre + d * innerRadius, centre + d * solidRadius, centre + d * rimRadius};
+        uint32_t current[3];
+        current[0] =
+            innerRadius > 0 ? addVertex(points[0], whiteUv_, colourAt(points[0], 1), placement) : middle;
+        current[1] = addVertex(points[1], whiteUv_, colourAt(points[1], 1), placement);
+        current[2] = addVertex(points[2], whiteUv_, colourAt(points[2], 0), placement);
+        if (i > 0) {
+            if (innerRadius > 0) {
+                addTriangle(previous[0], previous[1], current[0]);
+                addTriangle(current[0], previous[1], current[1]);
+            } else {
+                addTriangle(middle, previous[1], current[1]);
+            }
+            addTriangle(previous[1], previous[2], current[1]);
+            addTriangle(current[1], previous[2], current[2]);
+        }
+        std::copy(current, current + 3, previous);
+    }
+}
+
+void UiPass::addRoundedRect(const UiRect& r, float radius, const Colour& top, const Colour& bottom,
+                            const UiRect& span, const Placement& placement) {
+    if (r.w <= 0 || r.h <= 0) return;
+    radius = std::clamp(radius, 0.0f, 0.5f * std::min(r.w, r.h));
+    auto rect = [&](const UiRect& part) {
+        if (part.w <= 0 || part.h <= 0) return;
+        addRect(part, {whiteUv_.x, whiteUv_.y, whiteUv_.x, whiteUv_.y}, gradientAt(part.y, span, top, bottom),
+                gradientAt(part.y + part.h, span, top, bottom), placement);
+    };
+    if (radius < kMinRadius) return rect(r);
+    // A cross of three rectangles, few and large, then the four corners as small fans.
+    rect({r.x + radius, r.y, r.w - 2 * radius, r.h});
+    rect({r.x, r.y + radius, radius, r.h - 2 * radius});
+    rect({r.x + r.w - radius, r.y + radius, radius, r.h - 2 * radius});
+    const Vec2 centres[4] = {{r.x + radius, r.y + radius},
+                             {r.x + r.w - radius, r.y + radius},
+                             {r.x + r.w - radius, r.y + r.h - radius},
+                             {r.x + radius, r.y + r.h - radius}};
+    for (int corner = 0; corner < 4; ++corner)
+        addCorner(centres[corner], kPi + float(corner) * kPi * 0.5f, 0, radius, top, bottom, span, placement);
+}
+
+void UiPass::addRoundedRing(const UiRect& r, float radius, float width, const Colour& colour,
+                            const Placement& placement) {
+    radius = std::clamp(radius, 0.0f, 0.5f * std::min(r.w, r.h));
+    Vec4 white{whiteUv_.x, whiteUv_.y, whiteUv_.x, whiteUv_.y};
+    auto rect = [&](const UiRect& part) {
+        if (part.w > 0 && part.h > 0) addRect(part, white, colour, colour, placement);
+    };
+    if (radius < kMinRadius) {
+        // Square corners: the top and bottom bands run the full width.
+        rect({r.x, r.y, r.w, width});
+        rect({r.x, r.y + r.h - width, r.w, width});
+        rect({r.x, r.y + width, width, r.h - 2 * width});
+        rect({r.x + r.w - width, r.y + width, width, r.h - 2 * width});
+        return;
+    }
+    rect({r.x + radius, r.y, r.w - 2 * radius, width});
+    rect({r.x + radius, r.y + r.h - width, r.w - 2 * radius, width});
+    rect({r.x, r.y + radius, width, r.h - 2 * radius});
+    rect({r.x + r.w - width, r.y + radius, width, r.h - 2 * radius});
+    const Vec2 centres[4] = {{r.x + radius, r.y + radius},
+                             {r.x + r.w - radius, r.y + radius},
+                             {r.x + r.w - radius, r.y + r.h - radius},
+                             {r.x + radius, r.y + r.h - radius}};
+    for (int corner = 0; corner < 4; ++corner)
+        addCorner(centres[corner], kPi + float(corner) * kPi * 0.5f, std::max(0.0f, radius - width), radius,
+                  colour, colour, r, placement);
+}
+
 void UiPass::addPanel(const UiCommand& command) {
-    Quad quad;
-    quad.rect = command.rect;
-    quad.top = command.colour;
-    quad.bottom = command.gradientBottom.a > 0 ? command.gradientBottom : command.colour;
-    quad.second = command.borderColour;
-    float halfSmallest = 0.5f * std::min(command.rect.w, command.rect.h);
-    quad.radius = std::clamp(command.cornerRadius, 0.0f, halfSmallest);
-    quad.border = std::max(0.0f, command.borderWidth);
-    quad.mode = kPanelMode;
-    quad.rotationDegrees = command.rotationDegrees;
-    addQuad(quad, 0);
+    const UiRect& r = command.rect;
+    if (r.w <= 0 || r.h <= 0) return;
+    Placement placement;
+    float angle = -command.rotationDegrees * kDeg2Rad;
+    placement.cosAngle = std::cos(angle);
+    placement.sinAngle = std::sin(angle);
+    placement.pivot = {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+    Colour top = command.colour;
+    Colour bottom = command.gradientBottom.a > 0 ? command.gradientBottom : command.colour;
+    float halfSmallest = 0.5f * std::min(r.w, r.h);
+    float radius = std::clamp(command.cornerRadius, 0.0f, halfSmallest);
+    float border = std::clamp(command.borderWidth, 0.0f, halfSmallest);
+    if (!beginRun(Shading::Flat, 0)) return;
+    if (border > 0) {
+        // The ring first: the fill's soft rim blends over its inner edge.
+        addRoundedRing(r, radius, border, command.borderColour, placement);
+        UiRect inner{r.x + border, r.y + border, r.w - 2 * border, r.h - 2 * border};
+        addRoundedRect(inner, std::max(0.0f, radius - border), top, bottom, r, placement);
+    } else {
+        addRoundedRect(r, radius, top, bottom, r, placement);
+    }
 }
 
 void UiPass::addImage(const UiCommand& command) {
-    Quad quad;
-    quad.rect = command.rect;
-    quad.uv = command.uv;
-    quad.top = quad.bottom = command.colour;
-    quad.mode = kImageMode;
-    quad.rotationDegrees = command.rotationDegrees;
+    UiRect rect = command.rect;
+    Vec4 uv = command.uv;
     if (command.preserveAspect) {
         Vec2 size = textures_.size(command.texture);
-        Vec2 region{size.x * std::fabs(quad.uv.z - quad.uv.x), size.y * std::fabs(quad.uv.w - quad.uv.y)};
-        quad.rect = fitAspect(quad.rect, region);
+        rect = fitAspect(rect, {size.x * std::fabs(uv.z - uv.x), size.y * std::fabs(uv.w - uv.y)});
     }
+    Placement placement;
+    float angle = -command.rotationDegrees * kDeg2Rad;
+    placement.cosAngle = std::cos(angle);
+    placement.sinAngle = std::sin(angle);
+    placement.pivot = {rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f};
     float amount = std::clamp(command.fillAmount, 0.0f, 1.0f);
+    Shading shading = Shading::Textured;
     switch (command.fill) {
         case FillMethod::None:
             break;
         case FillMethod::Horizontal:  // from the left
-            quad.rect.w *= amount;
-            quad.uv.z = quad.uv.x + (quad.uv.z - quad.uv.x) * amount;
+            rect.w *= amount;
+            uv.z = uv.x + (uv.z - uv.x) * amount;
             break;
         case FillMethod::Vertical:  // from the bottom
-            quad.rect.y += quad.rect.h * (1 - amount);
-            quad.rect.h *= amount;
-            quad.uv.y = quad.uv.w - (quad.uv.w - quad.uv.y) * amount;
+            rect.y += rect.h * (1 - amount);
+            rect.h *= amount;
+            uv.y = uv.w - (uv.w - uv.y) * amount;
             break;
         case FillMethod::Radial360:  // clockwise from the top
-            quad.mode = kRadialMode;
-            quad.fill = amount;
+            if (amount <= 0) return;
+            if (amount < 1) shading = Shading::Radial;
             break;
     }
-    if (quad.rect.w <= 0 || quad.rect.h <= 0) return;
-    addQuad(quad, textures_.name(command.texture));
+    if (rect.w <= 0 || rect.h <= 0) return;
+    if (!beginRun(shading, textures_.name(command.texture))) return;
+    addRect(rect, uv, command.colour, command.colour, placement, Vec3(0, 0, amount));
 }
 
 void UiPass::addText(const UiCommand& command) {
     int wrapWidth = command.wrap ? std::max(1, int(command.rect.w)) : 0;
     const TextTexture* text = fonts_.text(command.text, command.fontSize, command.font, command.outlineWidth,
-                                          wrapWidth, command.align);
+                                          command.colour, command.outlineColour, wrapWidth, command.align);
     if (!text) return;
     float outline = float(text->outline) * text->scale;
     float width = float(text->width) * text->scale, height = float(text->height) * text->scale;
@@ -182,108 +335,60 @@ void UiPass::addText(const UiCommand& command) {
     float y = command.valign == TextVAlign::Top      ? r.y
               : command.valign == TextVAlign::Bottom ? r.y + r.h - bodyHeight
                                                      : r.y + (r.h - bodyHeight) * 0.5f;
-    Quad quad;
     // Whole pixels keep the glyphs sharp when the text is not scaled.
-    quad.rect = {std::round(x) - outline, std::round(y) - outline, width, height};
-    quad.top = quad.bottom = command.colour;
-    quad.second = command.outlineColour;
-    quad.mode = kTextMode;
-    quad.rotationDegrees = command.rotationDegrees;
-    // A rotated text turns about its own rect's centre.
-    addQuad(quad, text->texture, Vec2(r.x + r.w * 0.5f, r.y + r.h * 0.5f));
-}
-
-void UiPass::addQuad(const Quad& quad, GLuint texture, std::optional<Vec2> pivot) {
-    const UiRect& r = quad.rect;
-    if (r.w <= 0 || r.h <= 0) return;
-    const ClipBox* clip = clips_.empty() ? nullptr : &clips_.back();
-    if (clip && (clip->w == 0 || clip->h == 0)) return;
-    bool sameClip = !runs_.empty() && runs_.back().clipped == (clip != nullptr) &&
-                    (!clip || std::tie(runs_.back().clip.x, runs_.back().clip.y, runs_.back().clip.w,
-                                       runs_.back().clip.h) == std::tie(clip->x, clip->y, clip->w, clip->h));
-    // Panels ignore the texture, so they join any run.
-    bool joins = !runs_.empty() && sameClip &&
-                 (quad.mode == kPanelMode || runs_.back().texture == texture || runs_.back().texture == 0);
-    if (!joins)
-        runs_.push_back({texture, clip ? *clip : ClipBox{}, clip != nullptr, vertices_.size() / 4, 0});
-    Run& run = runs_.back();
-    if (quad.mode != kPanelMode) run.texture = texture;
-    ++run.quadCount;
-
-    float halfW = r.w * 0.5f, halfH = r.h * 0.5f;
-    Vec2 centre{r.x + halfW, r.y + halfH};
-    Vec2 turnAbout = pivot.value_or(centre);
-    float angle = -quad.rotationDegrees * kDeg2Rad;  // positive turns counter-clockwise on screen
-    float cosA = std::cos(angle), sinA = std::sin(angle);
-    const float cornersX[4] = {-1, 1, -1, 1};
-    const float cornersY[4] = {-1, -1, 1, 1};
-    for (int i = 0; i < 4; ++i) {
-        Vertex v{};
-        float lx = cornersX[i] * halfW, ly = cornersY[i] * halfH;
-        Vec2 p = centre + Vec2(lx, ly) - turnAbout;
-        v.x = turnAbout.x + p.x * cosA - p.y * sinA;
-        v.y = turnAbout.y + p.x * sinA + p.y * cosA;
-        v.u = cornersX[i] < 0 ? quad.uv.x : quad.uv.z;
-        v.v = cornersY[i] < 0 ? quad.uv.y : quad.uv.w;
-        v.localX = lx;
-        v.localY = ly;
-        v.halfWidth = halfW;
-        v.halfHeight = halfH;
-        v.radius = quad.radius;
-        v.border = quad.border;
-        pack(v.colour, cornersY[i] < 0 ? quad.top : quad.bottom);
-        pack(v.secondColour, quad.second);
-        v.mode = quad.mode;
-        v.fill = quad.fill;
-        vertices_.push_back(v);
-    }
+    UiRect quad{std::round(x) - outline, std::round(y) - outline, width, height};
+    Placement placement;
+    float angle = -command.rotationDegrees * kDeg2Rad;
+    placement.cosAngle = std::cos(angle);
+    placement.sinAngle = std::sin(angle);
+    placement.pivot = {r.x + r.w * 0.5f, r.y + r.h * 0.5f};  // a text turns about its rect's centre
+    if (!beginRun(Shading::Textured, text->texture)) return;
+    // The colours are in the picture already.
+    const Colour white{1, 1, 1, 1};
+    addRect(quad, text->uv, white, white, placement);
 }
 
 void UiPass::submit() {
-    if (runs_.empty()) return;
-    size_t quads = vertices_.size() / kVerticesPerQuad;
+    if (indices_.empty()) return;
     glBindVertexArray(array_.get());
-    if (quads > indexCapacityQuads_) {
-        indexCapacityQuads_ = std::max(quads, std::max(kFirstQuadCapacity, indexCapacityQuads_ * 2));
-        std::vector<uint32_t> indices;
-        indices.reserve(indexCapacityQuads_ * kIndicesPerQuad);
-        for (uint32_t q = 0; q < indexCapacityQuads_; ++q) {
-            uint32_t b = q * 4;
-            for (uint32_t i : {b, b + 1, b + 2, b + 2, b + 1, b + 3}) indices.push_back(i);
-        }
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
-                     GL_STATIC_DRAW);
-    }
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.get());
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                  GL_STREAM_DRAW);
-
-    program_.use();
-    glUniform2f(program_.uniform("uScreenSize"), float(width_), float(height_));
-    glUniform1i(program_.uniform("uTexture"), 0);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices_.size() * sizeof(uint32_t)), indices_.data(),
+                 GL_STREAM_DRAW);
+    ShaderProgram* programs[] = {&flatProgram_, &program_, &radialProgram_};
+    for (ShaderProgram* program : programs) {
+        program->use();
+        glUniform2f(program->uniform("uScreenSize"), float(width_), float(height_));
+    }
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    GLuint bound = ~0u;
+    GLuint boundTexture = ~0u;
+    int boundProgram = -1;
     bool scissorOn = false;
     for (const Run& run : runs_) {
-        GLuint texture = run.texture ? run.texture : textures_.name(0);
-        if (texture != bound) {
-            glBindTexture(GL_TEXTURE_2D, texture);
-            bound = texture;
+        if (run.indexCount == 0) continue;
+        if (int(run.shading) != boundProgram) {
+            programs[int(run.shading)]->use();
+            boundProgram = int(run.shading);
+        }
+        if (run.shading != Shading::Flat && run.texture != boundTexture) {
+            glBindTexture(GL_TEXTURE_2D, run.texture);
+            boundTexture = run.texture;
         }
         if (run.clipped != scissorOn) {
             (run.clipped ? glEnable : glDisable)(GL_SCISSOR_TEST);
             scissorOn = run.clipped;
         }
         if (run.clipped) glScissor(run.clip.x, run.clip.y, run.clip.w, run.clip.h);
-        glDrawElements(GL_TRIANGLES, GLsizei(run.quadCount * kIndicesPerQuad), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(run.firstQuad * kIndicesPerQuad * sizeof(uint32_t)));
+        glDrawElements(GL_TRIANGLES, GLsizei(run.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(run.firstIndex * sizeof(uint32_t)));
         ++stats_.drawCalls;
     }
-    stats_.quads = int(quads);
+    stats_.triangles = int(indices_.size() / 3);
     if (scissorOn) glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
 }

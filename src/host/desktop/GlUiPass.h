@@ -1,8 +1,10 @@
 #pragma once
-// Draws a UiDrawList in screen pixels (y down) over the world. Every command becomes one quad of
-// a single program; quads gather into one vertex buffer and are drawn in runs that share a
-// texture, so a panel never breaks a run and each text or picture change costs one draw call.
-// Clip rectangles become scissor boxes.
+// Draws a UiDrawList in screen pixels (y down) over the world. A software rasteriser pays for
+// every pixel shaded and for every change of program or texture, so panels become plain
+// vertex-coloured triangles (a cross of rectangles, rounded corners as fans with a one-pixel soft
+// rim, a border as a ring around the fill, never under it), texts share one atlas texture, and
+// consecutive commands of a kind share a draw call. Clip rectangles become scissor boxes. A
+// positive rotation turns counter-clockwise on screen.
 
 #include <cstdint>
 #include <optional>
@@ -19,7 +21,7 @@ class FontCache;
 
 struct UiPassStats {
     int drawCalls = 0;
-    int quads = 0;
+    int triangles = 0;
 };
 
 class UiPass {
@@ -32,30 +34,26 @@ class UiPass {
     struct Vertex {
         float x, y;
         float u, v;
-        float localX, localY;
-        float halfWidth, halfHeight, radius, border;
         uint8_t colour[4];
-        uint8_t secondColour[4];
-        float mode, fill;
-    };
-    struct Quad {
-        UiRect rect;
-        Vec4 uv{0, 0, 1, 1};
-        Colour top, bottom, second;
-        float radius = 0, border = 0;
-        float mode = 0, fill = 1;
-        float rotationDegrees = 0;
+        float localX, localY, fill;  // for the radial fill: offset from the centre, amount
     };
     struct ClipBox {
         int x = 0, y = 0, w = 0, h = 0;  // GL window coordinates
     };
-    // Consecutive quads drawn in one call: same texture (0: any), same clip.
+    // Triangles drawn in one call: same program, texture and clip.
+    enum class Shading { Flat, Textured, Radial };
     struct Run {
+        Shading shading = Shading::Flat;
         GLuint texture = 0;
         ClipBox clip;
         bool clipped = false;
-        size_t firstQuad = 0;
-        size_t quadCount = 0;
+        size_t firstIndex = 0;
+        size_t indexCount = 0;
+    };
+    // How the vertices of one command are placed: turned about a pivot.
+    struct Placement {
+        float cosAngle = 1, sinAngle = 0;
+        Vec2 pivot{0, 0};
     };
 
     void addPanel(const UiCommand& command);
@@ -63,22 +61,39 @@ class UiPass {
     void addText(const UiCommand& command);
     void pushClip(const UiRect& rect);
     void popClip();
-    // Appends a quad to the last run, or opens a new run when the texture or clip differs.
-    // It turns about `pivot` (default: its own centre).
-    void addQuad(const Quad& quad, GLuint texture, std::optional<Vec2> pivot = std::nullopt);
-    // Uploads the frame's quads at once and draws the runs.
+    // Opens a run unless the last one matches; false when the clip hides everything.
+    bool beginRun(Shading shading, GLuint texture);
+    uint32_t addVertex(Vec2 position, Vec2 uv, const Colour& colour, const Placement& placement,
+                       Vec3 localFill = Vec3(0));
+    void addTriangle(uint32_t a, uint32_t b, uint32_t c);
+    // A rectangle, its colour running from `top` to `bottom`.
+    void addRect(const UiRect& rect, Vec4 uv, const Colour& top, const Colour& bottom,
+                 const Placement& placement, Vec3 localFill = Vec3(0));
+    // A rounded rectangle with a soft rim, its colour a vertical gradient over `gradientSpan`.
+    void addRoundedRect(const UiRect& rect, float radius, const Colour& top, const Colour& bottom,
+                        const UiRect& gradientSpan, const Placement& placement);
+    // The band `width` wide inside a rounded rectangle's edge, with a soft outer rim.
+    void addRoundedRing(const UiRect& rect, float radius, float width, const Colour& colour,
+                        const Placement& placement);
+    // A quarter ring (or disc, for an inner radius of 0) about `centre`, starting at the screen
+    // angle `start`, fading to clear over the rim outside `outerRadius`.
+    void addCorner(Vec2 centre, float start, float innerRadius, float outerRadius, const Colour& top,
+                   const Colour& bottom, const UiRect& gradientSpan, const Placement& placement);
     void submit();
 
     TextureCache& textures_;
     FontCache& fonts_;
+    ShaderProgram flatProgram_;
     ShaderProgram program_;
+    ShaderProgram radialProgram_;
     VertexArray array_;
     Buffer vertexBuffer_;
     Buffer indexBuffer_;
-    size_t indexCapacityQuads_ = 0;
     std::vector<Vertex> vertices_;
+    std::vector<uint32_t> indices_;
     std::vector<Run> runs_;
     std::vector<ClipBox> clips_;
+    Vec2 whiteUv_{0, 0};
     int width_ = 0, height_ = 0;
     UiPassStats stats_;
 };

@@ -16,9 +16,11 @@ enum MeshAttribute : GLuint { kPosition, kNormal, kColour, kModel0, kModel1, kMo
 enum ShadowAttribute : GLuint { kShadowCorner, kShadowCentreRadius, kShadowOpacity };
 constexpr GLuint kSkyCorner = 0;
 
-// A triangle that covers the screen, then the four corners of the unit shadow quad.
-constexpr float kCorners[] = {-1, -1, 3, -1, -1, 3, -1, -1, 1, -1, -1, 1, 1, 1};
-constexpr GLint kQuadFirstCorner = 3;
+// The four corners of the unit shadow quad.
+constexpr float kCorners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
+// The sky grid: few columns, since the gradient runs mostly up the screen.
+constexpr int kSkyColumns = 4;
+constexpr int kSkyRows = 24;
 constexpr float kOpaqueAlpha = 0.999f;
 constexpr float kShadowLift = 0.02f;  // above the ground, against depth fighting
 const Vec3 kShadowColour{0.08f, 0.1f, 0.2f};
@@ -58,18 +60,15 @@ WorldPass::WorldPass()
       cornerBuffer_(makeBuffer()),
       skyArray_(makeVertexArray()),
       shadowArray_(makeVertexArray()),
-      shadowBuffer_(makeBuffer()) {
+      shadowBuffer_(makeBuffer()),
+      skyGrid_(makeBuffer()),
+      skyGridIndices_(makeBuffer()) {
     glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer_.get());
     glBufferData(GL_ARRAY_BUFFER, sizeof(kCorners), kCorners, GL_STATIC_DRAW);
 
-    glBindVertexArray(skyArray_.get());
-    glEnableVertexAttribArray(kSkyCorner);
-    glVertexAttribPointer(kSkyCorner, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-
     glBindVertexArray(shadowArray_.get());
     glEnableVertexAttribArray(kShadowCorner);
-    glVertexAttribPointer(kShadowCorner, 2, GL_FLOAT, GL_FALSE, 0,
-                          reinterpret_cast<const void*>(kQuadFirstCorner * 2 * sizeof(float)));
+    glVertexAttribPointer(kShadowCorner, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     glBindBuffer(GL_ARRAY_BUFFER, shadowBuffer_.get());
     glEnableVertexAttribArray(kShadowCentreRadius);
     glVertexAttribPointer(kShadowCentreRadius, 4, GL_FLOAT, GL_FALSE, sizeof(ShadowData),
@@ -79,6 +78,28 @@ WorldPass::WorldPass()
     glVertexAttribPointer(kShadowOpacity, 1, GL_FLOAT, GL_FALSE, sizeof(ShadowData),
                           reinterpret_cast<const void*>(offsetof(ShadowData, opacity)));
     glVertexAttribDivisor(kShadowOpacity, 1);
+
+    std::vector<float> grid;
+    for (int row = 0; row <= kSkyRows; ++row)
+        for (int column = 0; column <= kSkyColumns; ++column)
+            grid.insert(grid.end(), {-1 + 2 * float(column) / kSkyColumns, -1 + 2 * float(row) / kSkyRows});
+    std::vector<uint16_t> gridIndices;
+    for (int row = 0; row < kSkyRows; ++row)
+        for (int column = 0; column < kSkyColumns; ++column) {
+            auto at = [](int r, int c) { return uint16_t(r * (kSkyColumns + 1) + c); };
+            gridIndices.insert(gridIndices.end(),
+                               {at(row, column), at(row, column + 1), at(row + 1, column),
+                                at(row + 1, column), at(row, column + 1), at(row + 1, column + 1)});
+        }
+    skyIndexCount_ = GLsizei(gridIndices.size());
+    glBindVertexArray(skyArray_.get());
+    glBindBuffer(GL_ARRAY_BUFFER, skyGrid_.get());
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(grid.size() * sizeof(float)), grid.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(kSkyCorner);
+    glVertexAttribPointer(kSkyCorner, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, skyGridIndices_.get());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(gridIndices.size() * sizeof(uint16_t)),
+                 gridIndices.data(), GL_STATIC_DRAW);
     glBindVertexArray(0);
 }
 
@@ -89,6 +110,14 @@ MeshId WorldPass::createMesh(const MeshData& data) {
     mesh.vertices = makeBuffer();
     mesh.indices = makeBuffer();
     mesh.indexCount = GLsizei(data.indices.size());
+    Vec3 low(data.vertices[0].position), high(low);
+    for (const MeshVertex& v : data.vertices) {
+        low = glm::min(low, v.position);
+        high = glm::max(high, v.position);
+    }
+    mesh.boundsCentre = (low + high) * 0.5f;
+    for (const MeshVertex& v : data.vertices)
+        mesh.boundsRadius = std::max(mesh.boundsRadius, glm::length(v.position - mesh.boundsCentre));
     glBindVertexArray(mesh.vertexArray.get());
     glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices.get());
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(MeshVertex)), data.vertices.data(),
@@ -113,6 +142,16 @@ MeshId WorldPass::createMesh(const MeshData& data) {
     return MeshId(meshes_.size());
 }
 
+bool WorldPass::visible(const MeshInstance& instance, const Mesh& mesh) const {
+    Vec3 centre(instance.model * Vec4(mesh.boundsCentre, 1));
+    float scale = std::max({glm::length(Vec3(instance.model[0])), glm::length(Vec3(instance.model[1])),
+                            glm::length(Vec3(instance.model[2]))});
+    float radius = mesh.boundsRadius * scale;
+    for (const Vec4& plane : frustum_)
+        if (glm::dot(Vec3(plane), centre) + plane.w < -radius) return false;
+    return true;
+}
+
 const WorldPass::Mesh* WorldPass::find(MeshId id) const {
     if (id <= 0 || size_t(id) > meshes_.size()) return nullptr;
     return &meshes_[size_t(id) - 1];
@@ -122,10 +161,14 @@ void WorldPass::draw(const WorldDrawList& world, int width, int height) {
     stats_ = {};
     Mat4 projection = projectionMatrix(world.camera, width, height);
     Mat4 viewProjection = projection * viewMatrix(world.camera);
+    // The planes of the view, from the rows of the matrix.
+    Mat4 rows = glm::transpose(viewProjection);
+    for (int i = 0; i < 3; ++i) {
+        frustum_[2 * i] = rows[3] + rows[i];
+        frustum_[2 * i + 1] = rows[3] - rows[i];
+    }
+    for (Vec4& plane : frustum_) plane /= std::max(glm::length(Vec3(plane)), 1e-6f);
     glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    drawSky(world, projection);
-
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
@@ -135,6 +178,9 @@ void WorldPass::draw(const WorldDrawList& world, int width, int height) {
     glFrontFace(GL_CW);
     setMeshUniforms(world, viewProjection);
     drawOpaque(world);
+    glDisable(GL_CULL_FACE);
+    drawSky(world, projection);
+    glEnable(GL_CULL_FACE);
 
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -162,10 +208,11 @@ void WorldPass::drawSky(const WorldDrawList& world, const Mat4& projection) {
     Vec3 toSun = -normalizedOrZero(light.sunDirection);
     glUniform3fv(skyProgram_.uniform("uToSun"), 1, glm::value_ptr(toSun));
     glUniform3fv(skyProgram_.uniform("uSunColour"), 1, glm::value_ptr(rgb(light.sunColour)));
-    glDisable(GL_DEPTH_TEST);
+    // At the far plane, behind everything drawn; it writes no depth.
     glDepthMask(GL_FALSE);
     glBindVertexArray(skyArray_.get());
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawElements(GL_TRIANGLES, skyIndexCount_, GL_UNSIGNED_SHORT, nullptr);
+    glDepthMask(GL_TRUE);
     ++stats_.drawCalls;
 }
 
@@ -188,7 +235,9 @@ void WorldPass::setMeshUniforms(const WorldDrawList& world, const Mat4& viewProj
 void WorldPass::drawOpaque(const WorldDrawList& world) {
     orderScratch_.clear();
     for (const MeshInstance& instance : world.instances)
-        if (instance.tint.a >= kOpaqueAlpha && find(instance.mesh)) orderScratch_.push_back(&instance);
+        if (const Mesh* mesh = find(instance.mesh);
+            mesh && instance.tint.a >= kOpaqueAlpha && visible(instance, *mesh))
+            orderScratch_.push_back(&instance);
     std::stable_sort(orderScratch_.begin(), orderScratch_.end(),
                      [](const MeshInstance* a, const MeshInstance* b) { return a->mesh < b->mesh; });
     drawRuns(orderScratch_);
@@ -197,7 +246,8 @@ void WorldPass::drawOpaque(const WorldDrawList& world) {
 void WorldPass::drawTranslucent(const WorldDrawList& world) {
     orderScratch_.clear();
     for (const MeshInstance& instance : world.instances)
-        if (instance.tint.a < kOpaqueAlpha && instance.tint.a > 0 && find(instance.mesh))
+        if (const Mesh* mesh = find(instance.mesh);
+            mesh && instance.tint.a < kOpaqueAlpha && instance.tint.a > 0 && visible(instance, *mesh))
             orderScratch_.push_back(&instance);
     if (orderScratch_.empty()) return;
     Vec3 eye = world.camera.position;

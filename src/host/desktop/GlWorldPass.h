@@ -1,7 +1,7 @@
 #pragma once
-// Draws a WorldDrawList: the sky, then opaque instances (one instanced draw call per mesh), the
-// blob shadows over them, and translucent instances last, back to front without depth writes.
-// Owns the meshes registered with the renderer.
+// Draws a WorldDrawList: opaque instances (one instanced draw call per mesh), the sky behind
+// them, the blob shadows, and translucent instances last, back to front without depth writes.
+// Instances wholly outside the view are skipped. Owns the meshes registered with the renderer.
 
 #include <vector>
 
@@ -30,6 +30,8 @@ class WorldPass {
         Buffer vertices;
         Buffer indices;
         GLsizei indexCount = 0;
+        Vec3 boundsCentre{0};  // a sphere around the vertices, in the mesh's space
+        float boundsRadius = 0;
     };
     // One instance as the vertex shader reads it: the model matrix's columns, then the tint.
     struct InstanceData {
@@ -50,6 +52,8 @@ class WorldPass {
     void drawRuns(const std::vector<const MeshInstance*>& ordered);
     void drawInstanced(const Mesh& mesh, GLsizei count, size_t firstInstance);
     const Mesh* find(MeshId id) const;
+    // False for an instance whose bounding sphere lies wholly outside the view.
+    bool visible(const MeshInstance& instance, const Mesh& mesh) const;
 
     ShaderProgram meshProgram_;
     ShaderProgram skyProgram_;
@@ -60,9 +64,13 @@ class WorldPass {
     VertexArray skyArray_;
     VertexArray shadowArray_;
     Buffer shadowBuffer_;
+    Buffer skyGrid_;
+    Buffer skyGridIndices_;
+    GLsizei skyIndexCount_ = 0;
     std::vector<InstanceData> instanceScratch_;
     std::vector<ShadowData> shadowScratch_;
     std::vector<const MeshInstance*> orderScratch_;
+    Vec4 frustum_[6];  // planes facing inwards: dot(plane, (p, 1)) >= 0 inside
     WorldPassStats stats_;
 };
 

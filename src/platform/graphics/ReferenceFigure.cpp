@@ -26,12 +26,12 @@ MeshData referenceFigure(const FigureColours& colours) {
     append(figure, sphere(kHeadRadius, 8, 4, colours.skin), transform({0, kHeadY, 0}));
     for (float side : {-1.0f, 1.0f}) {
         Vec3 eye{side * kEyeSpacing, kHeadY + 0.05f, kHeadRadius * 0.88f};
-        append(figure, sphere(kEyeRadius, 4, 3, palette::eyeDark), transform(eye, Vec3(0), {1, 1.3f, 0.6f}));
+        append(figure, sphere(kEyeRadius, 4, 2, palette::eyeDark), transform(eye, Vec3(0), {1, 1.3f, 0.6f}));
     }
     append(figure, roundedBox(kBodySize, kBodyBevel, colours.body), transform({0, kBodyY, 0}));
     for (float side : {-1.0f, 1.0f}) {
         // Arms hang slightly away from the body.
-        append(figure, capsule(kArmRadius, kArmLength, 6, 1, colours.bodyDark),
+        append(figure, capsule(kArmRadius, kArmLength, 5, 1, colours.bodyDark),
                transform({side * kArmX, kBodyY - 0.02f, 0}, {0, 0, side * 12.0f}));
         append(figure, box({kLegSize, kLegHeight, kLegSize * 1.2f}, colours.bodyDark),
                transform({side * kLegX, kLegHeight * 0.5f, 0}));

@@ -1,0 +1,92 @@
+// Frame times of the desktop renderer at the phone's size, offscreen, each frame waited for:
+// the crowd scene (300 figures of about 200 triangles, fog, sky, blob shadows) and a full
+// popup. MUSTER_BENCH_SCREENSHOTS=DIR also saves one frame of each there.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "host/desktop/GlRenderer.h"
+#include "host/desktop/Window.h"
+#include "render_scene.h"
+
+namespace {
+
+constexpr int kFigures = 300;
+
+struct BenchRenderer {
+    std::unique_ptr<engine::Window> window;
+    std::unique_ptr<engine::GlRenderer> renderer;
+    bench::SceneMeshes meshes;
+};
+
+BenchRenderer* benchRenderer() {
+    static std::unique_ptr<BenchRenderer> shared = [] {
+        auto b = std::make_unique<BenchRenderer>();
+        b->window = engine::Window::create({.headless = true});
+        if (!b->window) return std::unique_ptr<BenchRenderer>();
+        b->renderer = std::make_unique<engine::GlRenderer>(*b->window, engine::GlRenderer::Options{});
+        b->meshes = bench::createSceneMeshes(*b->renderer);
+        return b;
+    }();
+    return shared.get();
+}
+
+void screenshot(engine::GlRenderer& renderer, const char* name) {
+    if (const char* dir = std::getenv("MUSTER_BENCH_SCREENSHOTS"))
+        renderer.saveScreenshot(std::string(dir) + "/" + name + ".png");
+}
+
+void frames(benchmark::State& state, const engine::WorldDrawList& world, const engine::UiDrawList& ui,
+            const char* name) {
+    BenchRenderer* b = benchRenderer();
+    if (!b) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    b->renderer->draw(world, ui);  // warms the text cache
+    b->renderer->finish();
+    screenshot(*b->renderer, name);
+    for (auto _ : state) {
+        b->renderer->draw(world, ui);
+        b->renderer->finish();
+    }
+    state.counters["draw_calls"] = b->renderer->stats().drawCalls;
+    state.counters["triangles"] = double(b->renderer->stats().triangles);
+}
+
+void BM_CrowdScene(benchmark::State& state) {
+    BenchRenderer* b = benchRenderer();
+    engine::WorldDrawList world = b ? bench::crowdScene(b->meshes, kFigures) : engine::WorldDrawList{};
+    frames(state, world, {}, "render-crowd");
+}
+
+void BM_Popup(benchmark::State& state) {
+    BenchRenderer* b = benchRenderer();
+    engine::UiDrawList ui =
+        b ? bench::popupUi(float(b->renderer->width()), float(b->renderer->height())) : engine::UiDrawList{};
+    frames(state, {}, ui, "render-popup");
+}
+
+void BM_CrowdSceneWithPopup(benchmark::State& state) {
+    BenchRenderer* b = benchRenderer();
+    if (!b) return frames(state, {}, {}, "");
+    engine::WorldDrawList world = bench::crowdScene(b->meshes, kFigures);
+    engine::UiDrawList ui = bench::popupUi(float(b->renderer->width()), float(b->renderer->height()));
+    frames(state, world, ui, "render-crowd-popup");
+}
+
+BENCHMARK(BM_CrowdScene)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Popup)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CrowdSceneWithPopup)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
