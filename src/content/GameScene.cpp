@@ -1,5 +1,7 @@
-// The game scene. For now it holds the game's manager and the screen the game starts on.
+// The game scene: the meadow the crowd waits in, the game's manager and the screen the game
+// starts on.
 #include "content/Content.h"
+#include "content/Meadow.h"
 #include "game/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Kit.h"
@@ -8,35 +10,28 @@ namespace muster::content {
 
 namespace {
 constexpr int kGameCanvasOrder = 0;
-constexpr engine::Vec2 kPanelSize{900, 760};
-constexpr engine::Vec2 kTitleSize{800, 180};
-constexpr engine::Vec2 kLineSize{780, 120};
-constexpr engine::Colour kSkyTop = engine::kit::rgb(0x6EC6FF);
-constexpr engine::Colour kSkyBottom = engine::kit::rgb(0xC8F0FF);
+constexpr engine::Vec2 kTitleSize{900, 200};
+constexpr engine::Vec2 kCardSize{760, 170};
+constexpr engine::Vec2 kCardLineSize{680, 110};
 
 void buildGame(engine::Scene& scene) {
     using namespace engine;
+    buildMeadow(scene);
     GameObject& managerObject = scene.createRoot("GameManager");
     GameManager& manager = managerObject.addComponent<GameManager>();
 
+    // The start screen lies over the meadow: the name at the top, a card at the bottom.
     GameObject& canvas = kit::canvas("GameCanvas", kGameCanvasOrder);
     GameObject& screen = GameObject::create("StartScreen", &canvas);
     screen.addComponent<RectTransform>().stretch();
-    Image& sky = screen.addComponent<Image>();
-    sky.colour = kSkyTop;
-    sky.gradientBottom = kSkyBottom;
-    Image& panel = kit::panel(screen, "Panel", kPanelSize);
-    Text& title = kit::title(panel.gameObject(), "Title", "Muster", kTitleSize);
-    kit::rectOf(title).setAnchoredPosition(Vec2(0, 220));
-    Text& line =
-        kit::label(panel.gameObject(), "Message", "The game starts here", kit::kBodyFontSize, kLineSize);
-    line.colour = kit::palette::darkText;
-    line.outlineWidth = 0;
-    kit::rectOf(line).setAnchoredPosition(Vec2(0, 20));
-    Text& note = kit::label(panel.gameObject(), "Note", "Levels arrive soon", kit::kSmallFontSize, kLineSize);
+    Text& title = kit::title(screen, "Title", "Muster", kTitleSize);
+    kit::rectOf(title).place({0.5f, 1}, kTitleSize, {0, -220});
+    Image& card = kit::panel(screen, "Card", kCardSize);
+    kit::rectOf(card).place({0.5f, 0}, kCardSize, {0, 200});
+    Text& note =
+        kit::label(card.gameObject(), "Note", "Levels arrive soon", kit::kBodyFontSize, kCardLineSize);
     note.colour = kit::palette::darkText;
     note.outlineWidth = 0;
-    kit::rectOf(note).setAnchoredPosition(Vec2(0, -160));
     screen.setActive(false);
     manager.startScreen = Handle<GameObject>(&screen);
 }

@@ -67,6 +67,7 @@ App::App(const Options& options, AppMode mode, const std::function<void(App&)>& 
 App::~App() {
     // Scene objects go first, while the services they call still exist; curl before its server.
     engine_.reset();
+    meshes_.reset();
     renderer_.reset();
     window_.reset();
     web_.reset();
@@ -130,6 +131,7 @@ void App::makeRenderer() {
     engine::GlRenderer::Options r;
     r.assetDir = assetDir_.string();
     renderer_ = std::make_unique<engine::GlRenderer>(*window_, r);
+    meshes_ = std::make_unique<engine::MeshCache>(*renderer_);
     engine_->provide<engine::Renderer>(
         std::shared_ptr<engine::Renderer>(renderer_.get(), [](engine::Renderer*) {}));
 }
@@ -155,9 +157,9 @@ void App::step() {
 bool App::draw() {
     engine::GlRenderer* r = renderer();
     if (!r) return false;
-    world_ = {};
     ui_.commands.clear();
     engine::Screen::of(*engine_).setSize(r->width(), r->height());
+    engine::buildWorldDrawList(*engine_, world_, [this](const auto& mesh) { return meshes_->idFor(mesh); });
     engine::buildUiDrawList(*engine_, ui_, engine::UiResources::from(*r));
     r->draw(world_, ui_);
     return true;

@@ -13,6 +13,7 @@
 #include "host/desktop/Options.h"
 #include "platform/core/Engine.h"
 #include "platform/graphics/DrawList.h"
+#include "platform/graphics/WorldDraw.h"
 
 namespace engine {
 class Settings;
@@ -84,6 +85,7 @@ class App {
     std::shared_ptr<engine::Audio> audio_;
     std::unique_ptr<engine::Window> window_;
     std::unique_ptr<engine::GlRenderer> renderer_;
+    std::unique_ptr<engine::MeshCache> meshes_;
     engine::WorldDrawList world_;
     engine::UiDrawList ui_;
 };

@@ -29,21 +29,41 @@ Rgb toRgb(const Colour& c) {
     return {int(c.r * 255 + 0.5f), int(c.g * 255 + 0.5f), int(c.b * 255 + 0.5f)};
 }
 
+// One window and renderer serve every test. They stay alive to the end of the process: closing
+// the last GL window unloads the driver, whose few lasting allocations would then be reported
+// as leaks from an unknown library instead of being matched by the driver's suppressions.
+struct SharedRenderer {
+    std::unique_ptr<Window> window;
+    std::unique_ptr<GlRenderer> renderer;
+    std::filesystem::path assets;
+    std::string error;
+};
+
+SharedRenderer& shared() {
+    static SharedRenderer* instance = [] {
+        auto* s = new SharedRenderer;
+        s->window = Window::create({.width = kWidth, .height = kHeight, .headless = true}, &s->error);
+        if (!s->window) return s;
+        s->assets = std::filesystem::temp_directory_path() / ("render-test-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(s->assets);
+        s->renderer =
+            std::make_unique<GlRenderer>(*s->window, GlRenderer::Options{.assetDir = s->assets.string()});
+        return s;
+    }();
+    return *instance;
+}
+
 class RenderTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string error;
-        window_ = Window::create({.width = kWidth, .height = kHeight, .headless = true}, &error);
-        if (!window_) GTEST_SKIP() << "no GL context: " << error;
-        assets_ = std::filesystem::temp_directory_path() / ("render-test-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(assets_);
-        renderer_ = std::make_unique<GlRenderer>(*window_, GlRenderer::Options{.assetDir = assets_.string()});
-        cube_ = renderer_->createMesh(mesh::box({2, 2, 2}, {1, 1, 1, 1}));
+    static void TearDownTestSuite() {
+        if (!shared().assets.empty()) std::filesystem::remove_all(shared().assets);
     }
-    void TearDown() override {
-        renderer_.reset();
-        window_.reset();
-        if (!assets_.empty()) std::filesystem::remove_all(assets_);
+    void SetUp() override {
+        if (!shared().renderer) GTEST_SKIP() << "no GL context: " << shared().error;
+        renderer_ = shared().renderer.get();
+        assets_ = shared().assets;
+        std::filesystem::create_directories(assets_);
+        cube_ = renderer_->createMesh(mesh::box({2, 2, 2}, {1, 1, 1, 1}));
     }
 
     // A world seen from (0, 10, -10) looking at the origin, lit evenly, no fog.
@@ -78,8 +98,7 @@ class RenderTest : public ::testing::Test {
     }
     static bool reddish(Rgb c) { return c.r > 120 && c.g < 80 && c.b < 80; }
 
-    std::unique_ptr<Window> window_;
-    std::unique_ptr<GlRenderer> renderer_;
+    GlRenderer* renderer_ = nullptr;
     std::filesystem::path assets_;
     MeshId cube_ = 0;
     std::vector<uint8_t> pixels_;

@@ -17,9 +17,10 @@ uniform vec3 uToSun;
 uniform vec3 uSunColour;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
-uniform vec2 uFog;  // start, 1 / (end - start)
 out vec4 vColour;
-out float vFog;
+// Fog is worked out per pixel from the offset to the eye: a large ground quad has its corners
+// far away, and fog taken at the corners would cover all of it.
+out vec3 vFromCamera;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -31,18 +32,20 @@ void main() {
     float sun = max(dot(n, uToSun), 0.0);
     vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) + uSunColour * sun;
     vColour = vec4(aColour.rgb * aTint.rgb * light, aColour.a * aTint.a);
-    vFog = clamp((distance(world.xyz, uCameraPosition) - uFog.x) * uFog.y, 0.0, 1.0);
+    vFromCamera = world.xyz - uCameraPosition;
     gl_Position = uViewProjection * world;
 }
 )";
 
 const char* const kMeshFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;
 in vec4 vColour;
-in float vFog;
+in vec3 vFromCamera;
 uniform vec3 uFogColour;
+uniform vec2 uFog;  // start, 1 / (end - start)
 out vec4 fragColour;
 void main() {
+    float vFog = clamp((length(vFromCamera) - uFog.x) * uFog.y, 0.0, 1.0);
     fragColour = vec4(mix(vColour.rgb, uFogColour, vFog), vColour.a);
 }
 )";

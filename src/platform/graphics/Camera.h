@@ -1,0 +1,26 @@
+#pragma once
+// The eye that the world is drawn from: a component whose object's world position and rotation
+// place the view (looking along its local +z). The first active camera tagged "MainCamera" is the
+// main one; without such a tag, the first active camera found is.
+
+#include <string>
+
+#include "platform/scene/Component.h"
+
+namespace engine {
+
+class Engine;
+
+class Camera : public Component {
+  public:
+    static constexpr const char* kMainTag = "MainCamera";
+
+    float fieldOfView = 60;  // vertical, in degrees
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 500;
+
+    // The camera the world is drawn from; null when no active one exists.
+    static Camera* main(Engine& engine);
+};
+
+}  // namespace engine

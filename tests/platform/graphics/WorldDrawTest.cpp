@@ -1,0 +1,110 @@
+// The world list gathers what the loaded scenes show: the main camera's view, the lighting,
+// active meshes and shadows, each shared mesh uploaded once.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/core/Engine.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/MeshBuilder.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/WorldDraw.h"
+#include "platform/graphics/WorldLighting.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+// Counts uploads; draws nothing.
+class CountingRenderer : public Renderer {
+  public:
+    int uploads = 0;
+    MeshId createMesh(const MeshData&) override { return ++uploads; }
+    TextureId loadTexture(const std::string&, int, int) override { return 0; }
+    TextureId createTexture(int, int, const std::vector<uint8_t>&) override { return 0; }
+    Vec2 textureSize(TextureId) const override { return {}; }
+    Vec2 measureText(const std::string&, float, FontId) override { return {}; }
+    void draw(const WorldDrawList&, const UiDrawList&) override {}
+    int width() const override { return 540; }
+    int height() const override { return 960; }
+    bool saveScreenshot(const std::string&) override { return false; }
+};
+
+class WorldDrawTest : public ::testing::Test {
+  protected:
+    WorldDrawList build() {
+        WorldDrawList list;
+        buildWorldDrawList(engine, list, [this](const auto& mesh) { return meshes.idFor(mesh); });
+        return list;
+    }
+    Engine engine;
+    CountingRenderer renderer;
+    MeshCache meshes{renderer};
+    std::shared_ptr<const MeshData> cube = std::make_shared<const MeshData>(mesh::box({1, 1, 1}, {1, 1, 1, 1}));
+};
+
+TEST_F(WorldDrawTest, NoCameraDrawsNoWorld) {
+    engine.registerScene(0, "s", [&](Scene& s) { s.createRoot("m").addComponent<MeshRenderer>().mesh = cube; });
+    engine.loadScene(0);
+    EXPECT_FALSE(build().enabled);
+}
+
+TEST_F(WorldDrawTest, TheTaggedCameraWinsAndInactiveThingsAreLeftOut) {
+    engine.registerScene(0, "s", [&](Scene& s) {
+        GameObject& other = s.createRoot("other");
+        other.addComponent<Camera>().fieldOfView = 30;
+        GameObject& main = s.createRoot("main");
+        main.setTag(Camera::kMainTag);
+        main.addComponent<Camera>().fieldOfView = 45;
+        main.transform().setPosition({1, 2, 3});
+        s.createRoot("light").addComponent<WorldLighting>().light.fogEnd = 99;
+        for (int i = 0; i < 3; ++i) {
+            GameObject& m = s.createRoot("m" + std::to_string(i));
+            m.addComponent<MeshRenderer>().mesh = cube;
+            m.transform().setPosition({float(i), 0, 0});
+        }
+        GameObject& hidden = s.createRoot("hidden");
+        hidden.addComponent<MeshRenderer>().mesh = cube;
+        hidden.setActive(false);
+        s.createRoot("off").addComponent<MeshRenderer>().setEnabled(false);
+        s.createRoot("empty").addComponent<MeshRenderer>();
+    });
+    engine.loadScene(0);
+    WorldDrawList list = build();
+    ASSERT_TRUE(list.enabled);
+    EXPECT_FLOAT_EQ(list.camera.verticalFovDegrees, 45);
+    EXPECT_EQ(list.camera.position, Vec3(1, 2, 3));
+    EXPECT_FLOAT_EQ(list.light.fogEnd, 99);
+    ASSERT_EQ(list.instances.size(), 3u);
+    EXPECT_FLOAT_EQ(list.instances[2].model[3].x, 2);
+    // One upload for the shared mesh, across frames too.
+    build();
+    EXPECT_EQ(renderer.uploads, 1);
+    EXPECT_EQ(meshes.size(), 1u);
+    // Without the tagged one, the first active camera serves.
+    GameObject::find("main")->setActive(false);
+    EXPECT_FLOAT_EQ(build().camera.verticalFovDegrees, 30);
+}
+
+TEST_F(WorldDrawTest, ShadowsLieOnTheGroundAndFadeWithHeight) {
+    engine.registerScene(0, "s", [&](Scene& s) {
+        s.createRoot("cam").addComponent<Camera>();
+        for (float y : {0.0f, 3.0f, 10.0f}) {
+            GameObject& o = s.createRoot("o");
+            o.transform().setPosition({4, y, 5});
+            o.addComponent<BlobShadowCaster>().opacity = 0.4f;
+        }
+    });
+    engine.loadScene(0);
+    WorldDrawList list = build();
+    ASSERT_EQ(list.shadows.size(), 2u);  // the highest is faded out
+    EXPECT_EQ(list.shadows[0].centre, Vec3(4, 0, 5));
+    EXPECT_FLOAT_EQ(list.shadows[0].opacity, 0.4f);
+    EXPECT_FLOAT_EQ(list.shadows[1].opacity, 0.2f);
+    EXPECT_EQ(list.shadows[1].centre, Vec3(4, 0, 5));
+}
+
+}  // namespace
+}  // namespace engine
