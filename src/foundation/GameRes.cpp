@@ -141,7 +141,8 @@ GameRes::ResourceFlow GameRes::flowOf(int value) {
 bool GameRes::applyChange(const std::string& name, int value, const std::string& desUpdate, bool isLog,
                           const ResCallback& cbAddRes) {
     const int old = getRes(name, 0);
-    const int after = old + value;
+    // 32-bit arithmetic that wraps rather than overflowing; balances are not bounded above.
+    const int after = int(int64_t(old) + value);
     if (cbAddRes) cbAddRes(old, after);
     if (isLog) {
         AdjustHelper::Params details{{name, std::to_string(value)}, {"des", desUpdate}};

@@ -35,8 +35,8 @@ constexpr int kNameClockModulo = 10'000;
 
 // The screen size captured at first use; it never changes afterwards.
 struct OriginScreen {
-    int32_t width = -1;
-    int32_t height = -1;
+    int32_t originWidth = -1;
+    int32_t originHeight = -1;
 };
 
 const engine::Screen& screenOf() {
@@ -158,11 +158,11 @@ float SdkUtil::getHeightBanner() {
 
 std::pair<int32_t, int32_t> SdkUtil::ScreenOriginSize() {
     auto& origin = perEngine<OriginScreen>();
-    if (origin.width < 0) {
-        origin.width = screenOf().width();
-        origin.height = screenOf().height();
+    if (origin.originWidth < 0) {
+        origin.originWidth = screenOf().width();
+        origin.originHeight = screenOf().height();
     }
-    return {origin.width, origin.height};
+    return {origin.originWidth, origin.originHeight};
 }
 
 void SdkUtil::setScreenResolution(int32_t percent) {

@@ -16,8 +16,9 @@ namespace {
 constexpr float kMinimumCounterTime = 0.000001f;
 
 struct HelperState {
+    // The host of the routines and the tick of the counters.
+    engine::Handle<ImmortalObject> _obj;
     std::vector<Helper::CounterRef> counters;
-    engine::Handle<ImmortalObject> host;
     int updateSubscription = 0;
 };
 
@@ -33,22 +34,15 @@ engine::Routine delayRoutine(float duration, std::function<void()> callBack) {
 
 Helper::Counter::Counter(float duration, std::function<void()> complete)
     : timer_(duration <= 0 ? kMinimumCounterTime : duration) {
-    if (complete) onComplete_.push_back(std::move(complete));
-}
-
-void Helper::Counter::addOnComplete(std::function<void()> handler) {
-    onComplete_.push_back(std::move(handler));
+    if (complete) OnComplete.subscribe(std::move(complete));
 }
 
 void Helper::Counter::UpdateCounter(float delta) {
     if (pause_ || timer_ <= 0) return;
     timer_ -= delta;
     if (timer_ > 0) return;
-    // Moved out first: a handler may add to this counter or make new ones.
-    auto handlers = std::move(onComplete_);
-    onComplete_.clear();
-    for (auto& handler : handlers)
-        if (handler) handler();
+    OnComplete.raise();
+    OnComplete.clear();
 }
 
 void Helper::Counter::Cancel() {
@@ -58,10 +52,10 @@ void Helper::Counter::Cancel() {
 
 ImmortalObject& Helper::Object() {
     auto& state = perEngine<HelperState>();
-    if (ImmortalObject* host = state.host.get()) return *host;
+    if (ImmortalObject* host = state._obj.get()) return *host;
     auto& object = engine::GameObject::create("ImmortalObject");
     ImmortalObject& host = object.addComponent<ImmortalObject>();
-    state.host = engine::Handle<ImmortalObject>(&host);
+    state._obj = engine::Handle<ImmortalObject>(&host);
     state.updateSubscription = host.OnUpdate.subscribe([](float delta) { Helper::UpdateLogic(delta); });
     return host;
 }
@@ -77,7 +71,7 @@ void Helper::StartRoutine(engine::Routine routine) {
 Helper::CounterRef Helper::CreateCounter(float duration, std::function<void()> complete) {
     auto counter = std::make_shared<Counter>(duration, std::move(complete));
     Counter* raw = counter.get();
-    counter->addOnComplete([raw] { Helper::RemoveCounter(raw); });
+    counter->OnComplete.subscribe([raw] { Helper::RemoveCounter(raw); });
     counter->listed_ = true;
     perEngine<HelperState>().counters.push_back(counter);
     Object();  // the host ticks the counters

@@ -10,11 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "foundation/StaticEvent.h"
 #include "platform/routine/Routine.h"
 
 namespace muster {
 
+namespace Immortal {
 class ImmortalObject;
+}
+using Immortal::ImmortalObject;
 
 class Helper {
   public:
@@ -28,8 +32,6 @@ class Helper {
         void Timer(float seconds) { timer_ = seconds; }
         bool IsPause() const { return pause_; }
         void IsPause(bool pause) { pause_ = pause; }
-        // Handlers run in the order added, then the list is cleared.
-        void addOnComplete(std::function<void()> handler);
         void UpdateCounter(float delta);
         // Stops it without firing.
         void Cancel();
@@ -38,8 +40,11 @@ class Helper {
         friend class Helper;
         float timer_;
         bool pause_ = false;
-        std::vector<std::function<void()>> onComplete_;
         bool listed_ = false;
+
+      public:
+        // Raised once when the time is up, handlers in the order they joined; then cleared.
+        StaticEvent<> OnComplete;
     };
     using CounterRef = std::shared_ptr<Counter>;
 

@@ -4,7 +4,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 
-namespace muster {
+namespace muster::Immortal {
 
 engine::Handle<ImmortalObject>& ImmortalObject::registered() {
     static engine::Handle<ImmortalObject> instance;
@@ -24,4 +24,4 @@ void ImmortalObject::update() {
     if (OnUpdate.hasSubscribers()) OnUpdate.raise(engine::Time::deltaTime());
 }
 
-}  // namespace muster
+}  // namespace muster::Immortal

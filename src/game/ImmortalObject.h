@@ -8,7 +8,7 @@
 #include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
 
-namespace muster {
+namespace muster::Immortal {
 
 class ImmortalObject : public engine::Component {
   public:
@@ -24,4 +24,8 @@ class ImmortalObject : public engine::Component {
     static engine::Handle<ImmortalObject>& registered();
 };
 
-}  // namespace muster
+}  // namespace muster::Immortal
+
+namespace muster {
+using Immortal::ImmortalObject;
+}

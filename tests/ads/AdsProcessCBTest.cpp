@@ -43,13 +43,22 @@ TEST_F(AdsProcessCBTest, DueEntriesRunInPostingOrderNotByDueTime) {
 
 TEST_F(AdsProcessCBTest, DelaysFollowTheWallClockInWholeMillisecondsNotGameTime) {
     app->setTimeScale(0);
-    queue->Enqueue(note("a"), 0.1009f);  // 100 ms: truncated
-    clock->advanceMicros(99'000 - kFrameMicros);
-    app->step();
-    EXPECT_TRUE(ran.empty());
-    clock->advanceMicros(1'000 - kFrameMicros);
-    app->step();  // exactly 100 ms since posting
-    EXPECT_EQ(ran, (std::vector<std::string>{"a"})) << "runs while the game clock stands still";
+    struct Case {
+        float seconds;
+        int64_t millis;
+    };
+    // The seconds times 1000, truncated: 0.1009 s is 100 ms; 0.7 s is 700 ms, not 699.
+    for (Case c : {Case{0.1009f, 100}, Case{0.7f, 700}}) {
+        ran.clear();
+        queue->Enqueue(note("a"), c.seconds);
+        clock->advanceMicros((c.millis - 1) * 1'000 - kFrameMicros);
+        app->step();
+        EXPECT_TRUE(ran.empty()) << c.seconds;
+        clock->advanceMicros(1'000 - kFrameMicros);
+        app->step();  // exactly the delay since posting
+        EXPECT_EQ(ran, (std::vector<std::string>{"a"}))
+            << c.seconds << ": runs while the game clock stands still";
+    }
 
     // A clock set back makes the entry wait correspondingly longer.
     queue->Enqueue(note("b"), 2.0f);

@@ -98,7 +98,11 @@ TEST_F(GameResTest, DelayedChangeWaitsOnGameTimeAndAnswersForTheBalanceAtTheCall
     PlayerPrefsBase::Instance().setInt("game_res_gold", 10);
     EXPECT_FALSE(GameRes::AddRes(RES_type::GOLD, -50, "late", false, 1.5f, nullptr))
         << "a spend the balance cannot cover is not reported as covered";
-    EXPECT_TRUE(GameRes::AddRes(RES_type::GOLD, 5, "late", false, 1.5f, nullptr));
+    int before = -1, after = -1;
+    EXPECT_TRUE(GameRes::AddRes(RES_type::GOLD, 5, "late", false, 1.5f, [&](int b, int a) {
+        before = b;
+        after = a;
+    }));
     app->runSeconds(1.0);
     app->setTimeScale(0);
     app->runSeconds(5.0);
@@ -109,6 +113,8 @@ TEST_F(GameResTest, DelayedChangeWaitsOnGameTimeAndAnswersForTheBalanceAtTheCall
     app->runSeconds(0.2);
     // Each change reads the balance when its own wait ends: 10 - 50 empties it, then + 5.
     EXPECT_EQ(stored("game_res_gold"), 5);
+    EXPECT_EQ(before, 0) << "the callback runs with the change, on the balance at that time";
+    EXPECT_EQ(after, 5);
 }
 
 TEST_F(GameResTest, MigrationRaisesOnlyABehindNormalLevel) {

@@ -4,6 +4,7 @@
 #include "app/AppFixture.h"
 #include "foundation/PlayerPrefsBase.h"
 #include "foundation/PlayerPrefsUtil.h"
+#include "platform/device/Device.h"
 #include "platform/ui/Screen.h"
 
 using namespace muster;
@@ -114,6 +115,23 @@ TEST_F(SdkUtilTest, ScreenShapeDensityAndMemory) {
     screen.setSize(540, 960);
     EXPECT_EQ(SdkUtil::ScreenOriginSize(), (std::pair{1080, 2400})) << "captured once";
     EXPECT_EQ(SdkUtil::getAndroidBuildVersion(), 0) << "no Java class to read";
+}
+
+TEST_F(SdkUtilTest, ResolutionIsAShareOfTheFirstCapturedSizeAndMemoryClassIs4000Mb) {
+    auto& screen = engine::Screen::of(*app);
+    auto& device = engine::Device::of(*app);
+    std::vector<std::pair<int, int>> asked;
+    device.onSetResolution = [&](int w, int h) { asked.emplace_back(w, h); };
+    screen.setSize(1080, 2401);
+    SdkUtil::setScreenResolution(75);  // captures 1080 x 2401 first
+    screen.setSize(810, 1800);         // the lowered resolution does not move the origin
+    SdkUtil::setScreenResolution(50);
+    EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{810, 1800}, {540, 1200}}));
+    EXPECT_EQ(SdkUtil::ScreenOriginSize(), (std::pair{1080, 2401}));
+    for (auto [memory, strong] : {std::pair{4000, true}, {3999, false}}) {
+        device.systemMemoryMb = memory;
+        EXPECT_EQ(SdkUtil::isDevicesStrong(), strong) << memory;
+    }
 }
 
 TEST_F(SdkUtilTest, PlayerNameIsStoredOrMadeUpFromTheDeviceClock) {

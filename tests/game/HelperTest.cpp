@@ -83,6 +83,27 @@ TEST_F(HelperTest, CounterCallbacksMayCreateAndCancelCountersWhileTheyAreTicked)
     EXPECT_EQ(Helper::counterCount(), 0u);
 }
 
+TEST_F(HelperTest, TimersSurviveASceneLoadAndADestroyedHostIsMadeAnew) {
+    app->registerScene(1, "Game", [](engine::Scene&) {});
+    std::vector<std::string> fired;
+    Helper::Delay(0.1f, [&] { fired.push_back("delay"); });
+    auto counter = Helper::CreateCounter(0.1f, [&] { fired.push_back("counter"); });
+    counter->OnComplete.subscribe([&] { fired.push_back("joined later"); });
+    app->loadScene(1);
+    app->runSeconds(0.2);
+    EXPECT_EQ(fired, (std::vector<std::string>{"counter", "joined later", "delay"}));
+    EXPECT_FALSE(counter->OnComplete.hasSubscribers()) << "cleared once it has fired";
+
+    ImmortalObject* old = &Helper::Object();
+    engine::GameObject::destroyImmediate(&old->gameObject());
+    bool ticked = false;
+    Helper::CreateCounter(0.05f, [&] { ticked = true; });
+    EXPECT_NE(ImmortalObject::Instance(), nullptr);
+    EXPECT_EQ(ImmortalObject::Instance(), &Helper::Object());
+    app->runSeconds(0.1);
+    EXPECT_TRUE(ticked) << "the new host ticks the counters";
+}
+
 TEST_F(HelperTest, ConvertMoneyToStringCompactsLargeAmounts) {
     struct Case {
         int64_t money;

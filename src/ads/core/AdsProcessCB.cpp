@@ -17,9 +17,9 @@ constexpr const char* kMissingQueue =
     "object (AdsProcessCB) to your scene.";
 
 struct QueueState {
-    std::mutex queueLock;
-    std::vector<AdsCBPro> executionQueue;
-    AdsProcessCB* instance = nullptr;
+    std::mutex queueLock;  // guards _executionQueue and _instance
+    std::vector<AdsCBPro> _executionQueue;
+    AdsProcessCB* _instance = nullptr;
 };
 
 QueueState& state() {
@@ -31,7 +31,7 @@ QueueState& state() {
 struct QueueReset {
     ~QueueReset() {
         std::lock_guard lock(state().queueLock);
-        state().executionQueue.clear();
+        state()._executionQueue.clear();
     }
 };
 
@@ -43,13 +43,13 @@ void armReset() {
 
 AdsProcessCB& AdsProcessCB::Instance() {
     std::lock_guard lock(state().queueLock);
-    if (!state().instance) throw std::runtime_error(kMissingQueue);
-    return *state().instance;
+    if (!state()._instance) throw std::runtime_error(kMissingQueue);
+    return *state()._instance;
 }
 
 bool AdsProcessCB::Exists() {
     std::lock_guard lock(state().queueLock);
-    return state().instance != nullptr;
+    return state()._instance != nullptr;
 }
 
 bool AdsProcessCB::EnqueueFromPlugin(std::function<void()> action, float seconds) {
@@ -72,26 +72,28 @@ void AdsProcessCB::Enqueue(std::function<void()> action, float time) {
 void AdsProcessCB::post(std::function<void()> action, float seconds) {
     AdsCBPro entry;
     entry.cb = std::move(action);
-    entry.timeDelay = int64_t(double(seconds) * 1000.0);  // truncated toward zero
+    // The product is taken in single precision, as the delay is given, then truncated toward
+    // zero: 0.7 s is 700 ms, 0.1009 s is 100 ms.
+    entry.timeDelay = int64_t(seconds * 1000.0f);
     entry.tAddCb = SdkUtil::CurrentTimeMilis();
     std::lock_guard lock(state().queueLock);
-    state().executionQueue.push_back(std::move(entry));
+    state()._executionQueue.push_back(std::move(entry));
 }
 
 size_t AdsProcessCB::queued() {
     std::lock_guard lock(state().queueLock);
-    return state().executionQueue.size();
+    return state()._executionQueue.size();
 }
 
 void AdsProcessCB::awake() {
     armReset();
     std::lock_guard lock(state().queueLock);
-    if (!state().instance) state().instance = this;
+    if (!state()._instance) state()._instance = this;
 }
 
 void AdsProcessCB::onDestroy() {
     std::lock_guard lock(state().queueLock);
-    if (state().instance == this) state().instance = nullptr;
+    if (state()._instance == this) state()._instance = nullptr;
 }
 
 void AdsProcessCB::update() {
@@ -101,7 +103,7 @@ void AdsProcessCB::update() {
 void AdsProcessCB::runPass() {
     {
         std::lock_guard lock(state().queueLock);
-        if (state().executionQueue.empty()) return;
+        if (state()._executionQueue.empty()) return;
     }
     tcurr = SdkUtil::CurrentTimeMilis();
     size_t position = 0;
@@ -109,7 +111,7 @@ void AdsProcessCB::runPass() {
         AdsCBPro due;
         {
             std::lock_guard lock(state().queueLock);
-            auto& list = state().executionQueue;
+            auto& list = state()._executionQueue;
             while (position < list.size()) {
                 const AdsCBPro& entry = list[position];
                 if (entry.timeDelay == 0 || tcurr - entry.tAddCb >= entry.timeDelay) break;
