@@ -81,11 +81,10 @@ int wrappedAlign(TextAlign align) {
 
 SurfacePtr render(TTF_Font* font, const std::string& text, bool wrapped, int wrapLength) {
     const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* surface = wrapped
-                               ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, Uint32(wrapLength))
-                               : TTF_RenderUTF8_Blended(font, text.c_str(), white);
+    SurfacePtr surface(wrapped ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, Uint32(wrapLength))
+                               : TTF_RenderUTF8_Blended(font, text.c_str(), white));
     if (!surface) return nullptr;
-    return SurfacePtr(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+    return SurfacePtr(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
 }
 
 uint32_t packColour(const Colour& c) {

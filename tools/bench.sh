@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Prints every speed and memory figure: the benchmarks under bench/ (trigger step against a
+# general collision library, renderer, popup UI, idle frame loop, settings commits), then the
+# time from process start to the first drawn splash frame and the resident memory after the
+# hand-over, in a window and in the test driver. Figures are compared within one run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/setup.sh
+cmake --preset release >/dev/null
+cmake --build --preset release
+build=build/release
+work="$(mktemp -d)"
+xvfb_pid=""
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+echo "== benchmarks"
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$build/muster-bench" --benchmark_min_time=0.5
+
+# A virtual screen for the window figures.
+display=":$((90 + RANDOM % 100))"
+Xvfb "$display" -screen 0 1024x1280x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+sleep 1
+export DISPLAY="$display" SDL_AUDIODRIVER=dummy
+
+echo "== launch to the first drawn splash frame (warm disk, median of 7)"
+"$build/muster" --data-dir "$work/warm" >/dev/null 2>&1 &
+sleep 2
+kill $! 2>/dev/null || true
+times=()
+for i in 1 2 3 4 5 6 7; do
+  start=$(date +%s%3N)
+  shown=$(MUSTER_REPORT_FIRST_FRAME=1 "$build/muster" --data-dir "$work/launch$i" 2>/dev/null |
+            awk '/^first-frame-utc-ms/ {print $2}')
+  times+=($((shown - start)))
+done
+printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {printf "first frame after %d ms (runs: %d..%d ms)\n", a[int((NR+1)/2)], a[1], a[NR]}'
+
+echo "== resident memory after the hand-over"
+"$build/muster" --data-dir "$work/window" >/dev/null 2>&1 &
+app=$!
+sleep 9
+awk '/^VmRSS|^RssAnon|^RssFile/ {printf "window %s %d MB\n", $1, $2 / 1024}' "/proc/$app/status"
+kill "$app"
+printf 'until analytics finish_loading 20\nwait 1\nstats\n' >"$work/plain.txt"
+printf 'until analytics finish_loading 20\nwait 1\nscreenshot %s/shot.png\nstats\n' "$work" >"$work/drawn.txt"
+for script in plain drawn; do
+  mb=$(SDL_VIDEODRIVER=offscreen "$build/muster-drive" "$work/$script.txt" |
+         sed -n 's/.*"kind":"stats".*"memory_mb":\([0-9]*\).*/\1/p')
+  echo "driver ($script) memory_mb $mb"
+done
