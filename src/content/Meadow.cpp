@@ -30,7 +30,9 @@ constexpr float kScenerySpacing = 14;
 
 using SharedMesh = std::shared_ptr<const MeshData>;
 
-SharedMesh share(MeshData mesh) { return std::make_shared<const MeshData>(std::move(mesh)); }
+SharedMesh share(MeshData mesh) {
+    return std::make_shared<const MeshData>(std::move(mesh));
+}
 
 MeshData treeMesh() {
     MeshData tree;
@@ -86,7 +88,8 @@ void buildRoad(Scene& scene) {
     GameObject& road = scene.createRoot("Road");
     float middle = kRoadStart + kRoadLength / 2;
     place(road, "Ground", block, {0, -0.5f, middle}, {400, 1, kRoadLength + 200}, 0, palette::grass);
-    place(road, "Surface", block, {0, -0.45f, middle}, {2 * kRoadHalfWidth, 1, kRoadLength}, 0, palette::road);
+    place(road, "Surface", block, {0, -0.45f, middle}, {2 * kRoadHalfWidth, 1, kRoadLength}, 0,
+          palette::road);
     for (float side : {-1.0f, 1.0f})
         place(road, "Edge", block, {side * (kRoadHalfWidth + 0.3f), -0.3f, middle}, {0.6f, 1, kRoadLength}, 0,
               palette::roadEdge);
@@ -110,9 +113,11 @@ void buildScenery(Scene& scene) {
             float x = side * (kRoadHalfWidth + 4 + float((i * 7) % 5));
             float size = 0.9f + float((i * 3) % 4) * 0.15f;
             if (variant < 4) {
-                addShadow(place(scenery, "Tree", tree, {x, 0, z}, Vec3(size), float(i * 40)), 1.6f * size, 0.3f);
+                addShadow(place(scenery, "Tree", tree, {x, 0, z}, Vec3(size), float(i * 40)), 1.6f * size,
+                          0.3f);
             } else if (variant < 6) {
-                addShadow(place(scenery, "Bush", bush, {x, 0, z}, Vec3(size), float(i * 65)), 1.2f * size, 0.3f);
+                addShadow(place(scenery, "Bush", bush, {x, 0, z}, Vec3(size), float(i * 65)), 1.2f * size,
+                          0.3f);
             } else {
                 place(scenery, "Rock", rock, {x, 0.2f, z}, {size, 0.7f * size, size}, float(i * 30));
             }
@@ -130,8 +135,7 @@ void buildCrowd(Scene& scene) {
         GameObject& runner = GameObject::create("Runner", &crowd);
         runner.transform().setLocalPosition(spot);
         addShadow(runner, 0.5f);
-        GameObject& body =
-            place(runner, "Body", figure, Vec3(0), Vec3(1), std::sin(float(i) * 1.7f) * 20);
+        GameObject& body = place(runner, "Body", figure, Vec3(0), Vec3(1), std::sin(float(i) * 1.7f) * 20);
         // A little hop on the spot, out of step with the neighbours.
         tweens::localMoveY(body.transform(), 0.22f, 0.32f)
             .setEase(Ease::OutQuad)

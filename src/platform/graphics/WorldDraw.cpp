@@ -41,13 +41,15 @@ void buildWorldDrawList(Engine& engine, WorldDrawList& out,
             if (!c->enabled() || !c->alive()) continue;
             if (auto* renderer = dynamic_cast<MeshRenderer*>(c)) {
                 MeshId id = meshId(renderer->mesh);
-                if (id) out.instances.push_back({id, object.transform().localToWorldMatrix(), renderer->tint});
+                if (id)
+                    out.instances.push_back({id, object.transform().localToWorldMatrix(), renderer->tint});
             } else if (auto* caster = dynamic_cast<BlobShadowCaster*>(c)) {
                 Vec3 p = object.transform().position();
                 float height = std::max(0.0f, p.y - caster->groundHeight);
                 float fade = caster->fadeHeight > 0 ? std::max(0.0f, 1 - height / caster->fadeHeight) : 1;
                 if (fade > 0)
-                    out.shadows.push_back({{p.x, caster->groundHeight, p.z}, caster->radius, caster->opacity * fade});
+                    out.shadows.push_back(
+                        {{p.x, caster->groundHeight, p.z}, caster->radius, caster->opacity * fade});
             } else if (auto* lighting = dynamic_cast<WorldLighting*>(c); lighting && !lit) {
                 out.light = lighting->light;
                 lit = true;

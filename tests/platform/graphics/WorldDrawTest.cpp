@@ -42,11 +42,13 @@ class WorldDrawTest : public ::testing::Test {
     Engine engine;
     CountingRenderer renderer;
     MeshCache meshes{renderer};
-    std::shared_ptr<const MeshData> cube = std::make_shared<const MeshData>(mesh::box({1, 1, 1}, {1, 1, 1, 1}));
+    std::shared_ptr<const MeshData> cube =
+        std::make_shared<const MeshData>(mesh::box({1, 1, 1}, {1, 1, 1, 1}));
 };
 
 TEST_F(WorldDrawTest, NoCameraDrawsNoWorld) {
-    engine.registerScene(0, "s", [&](Scene& s) { s.createRoot("m").addComponent<MeshRenderer>().mesh = cube; });
+    engine.registerScene(0, "s",
+                         [&](Scene& s) { s.createRoot("m").addComponent<MeshRenderer>().mesh = cube; });
     engine.loadScene(0);
     EXPECT_FALSE(build().enabled);
 }
