@@ -17,12 +17,14 @@ namespace {
 std::unique_ptr<muster::App> launchedApp(const std::filesystem::path& dataDir) {
     std::string dir = dataDir.string();
     const char* argv[] = {"muster-drive", "--data-dir", dir.c_str(), "-"};
-    muster::OptionsResult parsed = muster::parseOptions(muster::Program::Driver, 4, argv, muster::findAssetDir());
+    muster::OptionsResult parsed =
+        muster::parseOptions(muster::Program::Driver, 4, argv, muster::findAssetDir());
     auto app = std::make_unique<muster::App>(*parsed.options, muster::AppMode::Headless);
     bool handedOver = false;
-    engine::Analytics::of(app->engine()).addListener([&](std::string_view event, const engine::AnalyticsParams&) {
-        if (event == "finish_loading") handedOver = true;
-    });
+    engine::Analytics::of(app->engine())
+        .addListener([&](std::string_view event, const engine::AnalyticsParams&) {
+            if (event == "finish_loading") handedOver = true;
+        });
     // The splash and the scene load take a few simulated seconds.
     for (int i = 0; i < 60 * 30 && !handedOver; ++i) app->step();
     return app;
@@ -34,7 +36,8 @@ void BM_IdleFrameAfterHandOver(benchmark::State& state) {
     std::filesystem::remove_all(dir);
     auto app = launchedApp(dir);
     for (auto _ : state) app->step();
-    state.counters["frames_per_s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["frames_per_s"] =
+        benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     app.reset();
     std::filesystem::remove_all(dir);
     engine::Log::reset();

@@ -2,7 +2,7 @@
 
 #include "platform/core/Log.h"
 
-namespace muster {
+namespace muster::GamePlugins {
 
 engine::Handle<ScreenManager>& ScreenManager::registered() {
     static engine::Handle<ScreenManager> instance;
@@ -87,4 +87,4 @@ void ScreenManager::getExixtScreen() {
     for (size_t i = size_t(firstActive) + 1; i < children.size(); ++i) children[i]->setActive(false);
 }
 
-}  // namespace muster
+}  // namespace muster::GamePlugins

@@ -15,7 +15,7 @@
 #include "ui/TemplateRef.h"
 #include "ui/TypeName.h"
 
-namespace muster {
+namespace muster::GamePlugins {
 
 class ScreenManager : public engine::Component {
   public:
@@ -91,4 +91,4 @@ class ScreenManager : public engine::Component {
     static engine::Handle<ScreenManager>& registered();
 };
 
-}  // namespace muster
+}  // namespace muster::GamePlugins

@@ -8,6 +8,7 @@
 #include "ui/ScreenManager.h"
 
 using namespace muster;
+using namespace muster::GamePlugins;
 
 namespace {
 
