@@ -43,6 +43,7 @@ void buildSplash(engine::GameObject& root) {
 
 void buildPopupManager(engine::GameObject& root) {
     using namespace engine;
+    using GamePlugins::PopupManager;
     root.addComponent<RectTransform>();
     root.addComponent<CanvasScaler>().mode = CanvasScaler::Mode::Expand;
     Canvas& canvas = root.addComponent<Canvas>();
@@ -59,6 +60,7 @@ void buildPopupManager(engine::GameObject& root) {
 
 void buildScreenManager(engine::GameObject& root) {
     using namespace engine;
+    using GamePlugins::ScreenManager;
     root.addComponent<RectTransform>();
     root.addComponent<CanvasScaler>().mode = CanvasScaler::Mode::Expand;
     Canvas& canvas = root.addComponent<Canvas>();
@@ -73,8 +75,8 @@ void buildScreenManager(engine::GameObject& root) {
 
 void registerShellTemplates(engine::Engine& engine) {
     engine.registerTemplate("Popup/PopupSplashLoading", buildSplash);
-    engine.registerTemplate(PopupManager::kResourcePath, buildPopupManager);
-    engine.registerTemplate(ScreenManager::kResourcePath, buildScreenManager);
+    engine.registerTemplate(GamePlugins::PopupManager::kResourcePath, buildPopupManager);
+    engine.registerTemplate(GamePlugins::ScreenManager::kResourcePath, buildScreenManager);
 }
 
 }  // namespace muster::content

@@ -9,7 +9,7 @@
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
 
-namespace muster {
+namespace muster::GamePlugins {
 
 namespace {
 // A show's completion waits this much past its clip, so the clip's last frame is drawn.
@@ -295,4 +295,4 @@ void BasePopup::MoveElementToTopStack(int order) {
     }
 }
 
-}  // namespace muster
+}  // namespace muster::GamePlugins

@@ -13,7 +13,7 @@
 #include "platform/scene/Component.h"
 #include "ui/UiAnimation.h"
 
-namespace muster {
+namespace muster::GamePlugins {
 
 class PopupManager;
 
@@ -77,4 +77,4 @@ class BasePopup : public engine::Component {
     int generation_ = 0;
 };
 
-}  // namespace muster
+}  // namespace muster::GamePlugins

@@ -8,7 +8,7 @@
 #include "platform/time/Time.h"
 #include "ui/ScreenManager.h"
 
-namespace muster {
+namespace muster::GamePlugins {
 
 namespace {
 constexpr float kShowFinishMargin = 0.1f;
@@ -162,7 +162,7 @@ void BaseScreen::pushCurrScreenToBg() {
     ScreenManager* m = manager();
     if (!m) return;
     if (BaseScreen* current = m->currentScreen.get()) {
-        logLine("mysdk: Screen base pushCurrScreenToBg " + name() + current->name());
+        logLine("mysdk: Screen base pushCurrScreenToBg " + current->name());
         current->Hide();
     }
 }
@@ -324,4 +324,4 @@ void BaseScreen::MoveElementToTopStack(int order) {
     }
 }
 
-}  // namespace muster
+}  // namespace muster::GamePlugins

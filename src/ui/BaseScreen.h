@@ -11,7 +11,7 @@
 #include "platform/scene/Component.h"
 #include "ui/UiAnimation.h"
 
-namespace muster {
+namespace muster::GamePlugins {
 
 class ScreenManager;
 
@@ -32,6 +32,8 @@ class BaseScreen : public engine::Component {
     bool isAniShow = false;
     bool isAniHide = false;
     int flagCheckFollow = 0;
+
+    engine::Transform& mTransform() const { return transform(); }
 
     void Show(bool isAni = false, Callback showCompletedCallback = {}, Callback hideCompletedCallback = {});
     void Hide(Callback hideCompletedCallback = {});
@@ -81,4 +83,4 @@ class BaseScreen : public engine::Component {
     engine::DelayedCallId pendingHide_ = 0;
 };
 
-}  // namespace muster
+}  // namespace muster::GamePlugins

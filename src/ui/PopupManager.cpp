@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace muster {
+namespace muster::GamePlugins {
 
 engine::Handle<PopupManager>& PopupManager::registered() {
     static engine::Handle<PopupManager> instance;
@@ -111,4 +111,4 @@ void PopupManager::getExixtPopup() {
     }
 }
 
-}  // namespace muster
+}  // namespace muster::GamePlugins

@@ -18,7 +18,7 @@
 #include "ui/TemplateRef.h"
 #include "ui/TypeName.h"
 
-namespace muster {
+namespace muster::GamePlugins {
 
 class PopupManager : public engine::Component {
   public:
@@ -153,4 +153,4 @@ class PopupManager : public engine::Component {
     static engine::Handle<PopupManager>& registered();
 };
 
-}  // namespace muster
+}  // namespace muster::GamePlugins

@@ -2,7 +2,7 @@
 
 #include "platform/core/Log.h"
 
-namespace muster {
+namespace muster::GamePlugins {
 
 engine::Handle<ScreenManager>& ScreenManager::registered() {
     static engine::Handle<ScreenManager> instance;
@@ -15,17 +15,12 @@ ScreenManager* ScreenManager::CheckInstance() {
 
 ScreenManager* ScreenManager::Instance() {
     if (ScreenManager* live = registered().get()) return live;
-    engine::Engine& e = engine::Engine::current();
-    if (!e.hasTemplate(kResourcePath)) {
+    ScreenManager* loaded = LoadResource<ScreenManager>(kResourcePath);
+    if (!loaded) {
         engine::Log::error(std::string("mysdk: Screenmanager cannot load ") + kResourcePath);
         return nullptr;
     }
-    engine::GameObject* made = e.instantiate(kResourcePath);
-    if (!made) return nullptr;
-    made->setName(std::string("[") + kResourcePath + "]");
-    e.dontDestroyOnLoad(*made);
-    ScreenManager* loaded = made->getComponent<ScreenManager>();
-    if (loaded) registered() = engine::Handle<ScreenManager>(loaded);
+    registered() = engine::Handle<ScreenManager>(loaded);
     return loaded;
 }
 
@@ -87,4 +82,4 @@ void ScreenManager::getExixtScreen() {
     for (size_t i = size_t(firstActive) + 1; i < children.size(); ++i) children[i]->setActive(false);
 }
 
-}  // namespace muster
+}  // namespace muster::GamePlugins

@@ -15,7 +15,7 @@
 #include "ui/TemplateRef.h"
 #include "ui/TypeName.h"
 
-namespace muster {
+namespace muster::GamePlugins {
 
 class ScreenManager : public engine::Component {
   public:
@@ -66,6 +66,18 @@ class ScreenManager : public engine::Component {
     static bool IsOfType(V* value) {
         return dynamic_cast<T*>(value) != nullptr;
     }
+    // A copy of the resource, named with its path in square brackets and kept across scene loads.
+    template <class T>
+    static T* LoadResource(const std::string& name) {
+        engine::Engine& e = engine::Engine::current();
+        if (!e.hasTemplate(name)) return nullptr;
+        engine::GameObject* made = e.instantiate(name);
+        if (!made) return nullptr;
+        made->setName("[" + name + "]");
+        e.dontDestroyOnLoad(*made);
+        T* component = made->getComponent<T>();
+        return component ? component : made->getComponentInChildren<T>(true);
+    }
 
     bool CheckStack(const std::type_info& type) const;
     void SetSortingOrder(int order);
@@ -91,4 +103,4 @@ class ScreenManager : public engine::Component {
     static engine::Handle<ScreenManager>& registered();
 };
 
-}  // namespace muster
+}  // namespace muster::GamePlugins

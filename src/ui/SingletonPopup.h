@@ -5,7 +5,7 @@
 #include "platform/core/Handle.h"
 #include "ui/BasePopup.h"
 
-namespace muster {
+namespace muster::GamePlugins {
 
 template <class T>
 class SingletonPopup : public BasePopup {
@@ -23,4 +23,4 @@ class SingletonPopup : public BasePopup {
     }
 };
 
-}  // namespace muster
+}  // namespace muster::GamePlugins

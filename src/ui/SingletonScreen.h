@@ -6,7 +6,7 @@
 #include "ui/BaseScreen.h"
 #include "ui/ScreenManager.h"
 
-namespace muster {
+namespace muster::GamePlugins {
 
 template <class T>
 class SingletonScreen : public BaseScreen {
@@ -35,4 +35,4 @@ class SingletonScreen : public BaseScreen {
     }
 };
 
-}  // namespace muster
+}  // namespace muster::GamePlugins

@@ -181,4 +181,17 @@ TEST_F(StartupTest, HandOverFiresAtOnceWhenNoGateIsConfigured) {
     }
 }
 
+TEST_F(StartupTest, AHandOverNobodyListensToIsLost) {
+    SDKManager& sdk = start();
+    sdk.flagShowSplashLoading = 2;
+    app->step();
+    sdk.onSplashFinishLoding(false);  // nothing has subscribed yet
+    int fired = 0;
+    SDKManager::CBFinishShowLanAge().subscribe([&](int) { ++fired; });
+    app->runFrames(3);
+    EXPECT_EQ(fired, 0) << "the event is not kept for a later listener";
+    sdk.onCloseLangAge(2);
+    EXPECT_EQ(fired, 1);
+}
+
 }  // namespace

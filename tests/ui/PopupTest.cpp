@@ -8,6 +8,7 @@
 #include "ui/ScreenManager.h"
 
 using namespace muster;
+using namespace muster::GamePlugins;
 
 namespace {
 
@@ -146,6 +147,37 @@ TEST_F(PopupTest, ReshowKeepsTheFirstCallbacksAndBringsThePopupToTheTop) {
     a.Hide([&] { ++firstHides; });  // a hide replaces the stored callback
     EXPECT_EQ(firstHides, 1);
     EXPECT_EQ(secondHides, 0);
+}
+
+TEST_F(PopupTest, ShowingAShownPopupReplaysItsShowClipOnly) {
+    PopA& clipped = make<PopA>("A");
+    clipped.popAnimation = engine::Handle<UiAnimation>(clipped.getComponent<UiAnimation>());
+    clipped.showAnimationClip = UiClip{"show", 0.2f, UiClip::Look::PopIn};
+    clipped.popAnimation->addClip(*clipped.showAnimationClip);
+    PopB& plain = make<PopB>("B");
+    int clippedDone = 0, plainDone = 0;
+    clipped.Show([&] { ++clippedDone; });
+    plain.Show([&] { ++plainDone; }, nullptr, true);
+    app->runSeconds(0.5);
+    ASSERT_EQ(clippedDone, 1) << "clip length plus the margin";
+    ASSERT_EQ(plainDone, 1) << "at once without a clip";
+
+    clipped.Show([&] { clippedDone += 100; }, nullptr, true);  // the first callbacks stay
+    EXPECT_EQ(manager->top(), &clipped) << "brought over the popup that covered it";
+    const double start = engine::Time::unscaledTime();
+    double againAt = -1;
+    while (againAt < 0 && engine::Time::unscaledTime() - start < 1) {
+        app->step();
+        if (clippedDone == 2) againAt = engine::Time::unscaledTime() - start;
+    }
+    EXPECT_NEAR(againAt, 0.2, 0.04) << "a reshow waits the clip's length, without the margin";
+    EXPECT_LT(manager->transparent->transform().siblingIndex(), clipped.transform().siblingIndex());
+    EXPECT_FALSE(plain.gameObject().activeSelf()) << "the covered popup sleeps";
+
+    plain.Show([&] { plainDone += 100; }, nullptr, true);
+    app->runSeconds(0.5);
+    EXPECT_EQ(plainDone, 1) << "without a show clip the show does not finish again";
+    EXPECT_EQ(clippedDone, 2);
 }
 
 TEST_F(PopupTest, CachedPopupsAreListedOnceAndFoundByType) {

@@ -6,6 +6,7 @@
 #include "ui/SingletonScreen.h"
 
 using namespace muster;
+using namespace muster::GamePlugins;
 
 namespace {
 
