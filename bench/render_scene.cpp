@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/Meadow.h"
 #include "platform/graphics/MeshBuilder.h"
 #include "platform/graphics/Palette.h"
 #include "platform/graphics/ReferenceFigure.h"
@@ -20,14 +21,6 @@ constexpr float kFormationSpacing = 0.9f;
 MeshInstance place(MeshId mesh, Vec3 position, Vec3 scale = Vec3(1), Colour tint = {1, 1, 1, 1},
                    float yawDegrees = 0) {
     return {mesh, mesh::transform(position, {0, yawDegrees, 0}, scale), tint};
-}
-
-MeshData treeMesh() {
-    MeshData tree;
-    mesh::append(tree, mesh::cylinder(0.25f, 0.2f, 1.4f, 6, palette::trunk), mesh::transform({0, 0.7f, 0}));
-    mesh::append(tree, mesh::cylinder(1.3f, 0, 2.2f, 7, palette::leaf), mesh::transform({0, 2.2f, 0}));
-    mesh::append(tree, mesh::cylinder(1.0f, 0, 1.8f, 7, palette::leaf), mesh::transform({0, 3.2f, 0}));
-    return tree;
 }
 
 UiCommand panel(UiRect rect, Colour top, Colour bottom, float radius, float border = 0,
@@ -70,7 +63,7 @@ SceneMeshes createSceneMeshes(Renderer& renderer) {
     m.enemy = renderer.createMesh(
         mesh::referenceFigure({palette::enemyRed, palette::enemyRedDark, palette::skin, palette::metalDark}));
     m.cube = renderer.createMesh(mesh::box({1, 1, 1}, {1, 1, 1, 1}));
-    m.tree = renderer.createMesh(treeMesh());
+    m.tree = renderer.createMesh(muster::content::treeMesh());
     m.gate = renderer.createMesh(mesh::roundedBox({1, 1, 1}, 0.08f, {1, 1, 1, 1}));
     return m;
 }

@@ -30,7 +30,7 @@ void buildGame(engine::Scene& scene) {
     kit::rectOf(card).place({0.5f, 0}, kCardSize, {0, 200});
     Text& note =
         kit::label(card.gameObject(), "Note", "Levels arrive soon", kit::kBodyFontSize, kCardLineSize);
-    note.colour = kit::palette::darkText;
+    note.colour = kit::palette::textDark;
     note.outlineWidth = 0;
     screen.setActive(false);
     manager.startScreen = Handle<GameObject>(&screen);

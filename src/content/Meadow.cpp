@@ -34,14 +34,6 @@ SharedMesh share(MeshData mesh) {
     return std::make_shared<const MeshData>(std::move(mesh));
 }
 
-MeshData treeMesh() {
-    MeshData tree;
-    mesh::append(tree, mesh::cylinder(0.25f, 0.2f, 1.4f, 6, palette::trunk), mesh::transform({0, 0.7f, 0}));
-    mesh::append(tree, mesh::cylinder(1.3f, 0, 2.2f, 7, palette::leaf), mesh::transform({0, 2.2f, 0}));
-    mesh::append(tree, mesh::cylinder(1.0f, 0, 1.8f, 7, palette::leaf), mesh::transform({0, 3.2f, 0}));
-    return tree;
-}
-
 MeshData bushMesh() {
     MeshData bush;
     mesh::append(bush, mesh::icosphere(0.8f, 1, palette::grassDark), mesh::transform({0, 0.5f, 0}));
@@ -145,6 +137,14 @@ void buildCrowd(Scene& scene) {
 }
 
 }  // namespace
+
+MeshData treeMesh() {
+    MeshData tree;
+    mesh::append(tree, mesh::cylinder(0.25f, 0.2f, 1.4f, 6, palette::trunk), mesh::transform({0, 0.7f, 0}));
+    mesh::append(tree, mesh::cylinder(1.3f, 0, 2.2f, 7, palette::leaf), mesh::transform({0, 2.2f, 0}));
+    mesh::append(tree, mesh::cylinder(1.0f, 0, 1.8f, 7, palette::leaf), mesh::transform({0, 3.2f, 0}));
+    return tree;
+}
 
 void buildMeadow(Scene& scene) {
     buildLightAndCamera(scene);

@@ -9,8 +9,8 @@
 namespace muster::content {
 
 namespace {
-constexpr engine::Colour kSplashTop = engine::kit::rgb(0x7B5CD6);
-constexpr engine::Colour kSplashBottom = engine::kit::rgb(0x3E2C8A);
+constexpr engine::Colour kSplashTop = engine::palette::panelHeader;
+constexpr engine::Colour kSplashBottom = engine::palette::splashBottom;
 constexpr engine::Vec2 kLogoSize{900, 260};
 constexpr engine::Vec2 kTaglineSize{900, 100};
 constexpr engine::Vec2 kBarSize{760, 72};
@@ -29,7 +29,7 @@ void buildSplash(engine::GameObject& root) {
     background.gradientBottom = kSplashBottom;
 
     Text& logo = kit::label(root, "Logo", "Muster", kLogoFontSize, kLogoSize);
-    logo.colour = kit::palette::gold;
+    logo.colour = kit::palette::textGold;
     kit::rectOf(logo).setAnchoredPosition(Vec2(0, kLogoY));
     Text& tagline = kit::label(root, "Tagline", "Gather your crowd", kit::kBodyFontSize, kTaglineSize);
     kit::rectOf(tagline).setAnchoredPosition(Vec2(0, kTaglineY));

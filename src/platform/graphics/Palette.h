@@ -87,6 +87,8 @@ constexpr Colour textGold = hex(0xFFD84A);
 constexpr Colour textOutline = hex(0x2A1F40);
 constexpr Colour progressTrack = hex(0x3B3158);
 constexpr Colour progressFill = hex(0x7EE05A);
+constexpr Colour progressFillBottom = hex(0x4DBA3C);
+constexpr Colour splashBottom = hex(0x3E2C8A);
 constexpr Colour coin = hex(0xFFC93C);
 
 }  // namespace engine::palette

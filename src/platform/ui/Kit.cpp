@@ -28,8 +28,8 @@ Text& outlined(GameObject& object, std::string text, float fontSize) {
     auto& t = object.addComponent<Text>();
     t.text = std::move(text);
     t.fontSize = fontSize;
-    t.colour = palette::white;
-    t.outlineColour = palette::ink;
+    t.colour = palette::textWhite;
+    t.outlineColour = palette::textOutline;
     t.outlineWidth = fontSize * kOutlineShare;
     t.bestFit = true;
     t.minFontSize = fontSize * kMinFitShare;
@@ -39,11 +39,13 @@ Text& outlined(GameObject& object, std::string text, float fontSize) {
 }  // namespace
 
 const ButtonShades& shadesOf(ButtonColour colour) {
-    static const ButtonShades green{rgb(0x63D64C), rgb(0x43B534), rgb(0x2E8A25)};
-    static const ButtonShades blue{rgb(0x4DB0FF), rgb(0x2E8BEA), rgb(0x1F5FB0)};
-    static const ButtonShades orange{rgb(0xFFB43D), rgb(0xFF9421), rgb(0xC76A12)};
-    static const ButtonShades red{rgb(0xFF6259), rgb(0xE8443B), rgb(0xA82A23)};
-    static const ButtonShades grey{rgb(0xC4CAD4), rgb(0xA6AEBB), rgb(0x6F7785)};
+    static const ButtonShades green{palette::buttonGreen, palette::buttonGreenBottom,
+                                    palette::buttonGreenBase};
+    static const ButtonShades blue{palette::buttonBlue, palette::buttonBlueBottom, palette::buttonBlueBase};
+    static const ButtonShades orange{palette::buttonOrange, palette::buttonOrangeBottom,
+                                     palette::buttonOrangeBase};
+    static const ButtonShades red{palette::buttonRed, palette::buttonRedBottom, palette::buttonRedBase};
+    static const ButtonShades grey{palette::buttonGrey, palette::buttonGreyBottom, palette::buttonGreyBase};
     switch (colour) {
         case ButtonColour::Green:
             return green;
@@ -86,7 +88,7 @@ Image& panel(GameObject& parent, std::string name, Vec2 size) {
     auto& object = child(parent, std::move(name));
     centred(object, size);
     auto& image = object.addComponent<Image>();
-    image.colour = palette::panelTop;
+    image.colour = palette::panel;
     image.gradientBottom = palette::panelBottom;
     image.cornerRadius = kPanelRadius;
     image.borderWidth = kPanelBorderWidth;
@@ -123,7 +125,7 @@ Button& button(GameObject& parent, std::string name, std::string text, ButtonCol
     base.colour = shades.base;
     base.cornerRadius = kButtonRadius;
     base.borderWidth = kBorderWidth;
-    base.borderColour = palette::ink;
+    base.borderColour = palette::textOutline;
     base.raycastTarget = false;
 
     auto& faceObject = child(object, "Face");
@@ -135,7 +137,7 @@ Button& button(GameObject& parent, std::string name, std::string text, ButtonCol
     face.gradientBottom = shades.bottom;
     face.cornerRadius = kButtonRadius;
     face.borderWidth = kBorderWidth;
-    face.borderColour = palette::ink;
+    face.borderColour = palette::textOutline;
     face.raycastTarget = false;
 
     auto& labelObject = child(faceObject, "Label");
@@ -189,17 +191,17 @@ ProgressBar& progressBar(GameObject& parent, std::string name, Vec2 size) {
     auto& object = child(parent, std::move(name));
     centred(object, size);
     auto& trackImage = object.addComponent<Image>();
-    trackImage.colour = palette::track;
+    trackImage.colour = palette::progressTrack;
     trackImage.cornerRadius = size.y / 2;
     trackImage.borderWidth = kBorderWidth;
-    trackImage.borderColour = palette::ink;
+    trackImage.borderColour = palette::textOutline;
     trackImage.raycastTarget = false;
 
     auto& fillObject = child(object, "Fill");
     fillObject.addComponent<RectTransform>().stretch(kBarInset);
     auto& fillImage = fillObject.addComponent<Image>();
-    fillImage.colour = palette::fillTop;
-    fillImage.gradientBottom = palette::fillBottom;
+    fillImage.colour = palette::progressFill;
+    fillImage.gradientBottom = palette::progressFillBottom;
     fillImage.cornerRadius = size.y / 2 - kBarInset;
     fillImage.fillMethod = FillMethod::Horizontal;
     fillImage.raycastTarget = false;

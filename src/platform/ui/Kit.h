@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/graphics/DrawList.h"
+#include "platform/graphics/Palette.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -15,26 +16,8 @@
 
 namespace engine::kit {
 
-// A colour from 0xRRGGBB, opaque unless told otherwise.
-constexpr Colour rgb(unsigned hex, float alpha = 1) {
-    return {float((hex >> 16) & 0xFF) / 255.0f, float((hex >> 8) & 0xFF) / 255.0f, float(hex & 0xFF) / 255.0f,
-            alpha};
-}
-
-namespace palette {
-constexpr Colour ink = rgb(0x2A1F40);  // outlines: the darkest shade
-constexpr Colour white = rgb(0xFFFFFF);
-constexpr Colour gold = rgb(0xFFD84A);
-constexpr Colour darkText = rgb(0x3A2D52);  // body text on a light panel
-constexpr Colour panelTop = rgb(0xFFF4E0);
-constexpr Colour panelBottom = rgb(0xF5DDB8);
-constexpr Colour panelBorder = rgb(0x4A3568);
-constexpr Colour panelHeader = rgb(0x7B5CD6);
-constexpr Colour backdrop = rgb(0x000000, 0.55f);
-constexpr Colour track = rgb(0x3B3158);
-constexpr Colour fillTop = rgb(0x7EE05A);
-constexpr Colour fillBottom = rgb(0x4DBA3C);
-}  // namespace palette
+// The kit draws in the game's one palette.
+namespace palette = engine::palette;
 
 enum class ButtonColour { Green, Blue, Orange, Red, Grey };
 
