@@ -236,6 +236,34 @@ TEST_F(EngineTest, BackgroundLoadHoldsActivationAndKeepsSurvivors) {
                                                 "game.start", "keeper.update", "game.update"}));
 }
 
+// A scene switch asked for inside a frame step waits for the next frame, so the asking component
+// is not destroyed while its step still runs.
+struct SceneSwitcher : Component {
+    int target = 0;
+    std::string after;
+    void update() override {
+        Engine::current().loadScene(target);
+        after = name();  // touches the component after the call
+        trace("switcher.after");
+    }
+};
+
+TEST_F(EngineTest, LoadSceneDuringAFrameTakesEffectAtTheNextFrame) {
+    Engine e;
+    e.registerScene(0, "Menu",
+                    [](Scene& s) { s.createRoot("menu").addComponent<SceneSwitcher>().target = 1; });
+    e.registerScene(1, "Game", [](Scene& s) { s.createRoot("game").addComponent<Probe>("game"); });
+    e.loadScene(0);
+    e.step();
+    EXPECT_EQ(e.activeScene().name(), "Menu");
+    EXPECT_EQ(events, (std::vector<std::string>{"switcher.after"}));
+    events.clear();
+    e.step();
+    EXPECT_EQ(e.activeScene().name(), "Game");
+    EXPECT_EQ(GameObject::find("menu"), nullptr);
+    EXPECT_EQ(events, (std::vector<std::string>{"game.awake", "game.enable", "game.start", "game.update"}));
+}
+
 TEST_F(EngineTest, PausedEngineRunsNoFramesAndTellsComponents) {
     Engine e;
     struct Pauser : Component {
