@@ -5,6 +5,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/MainThreadDispatcher.h"
+#include "platform/java/JavaCallLog.h"
+#include "platform/java/JavaRegistry.h"
 
 namespace engine {
 
@@ -38,6 +40,10 @@ Engine::~Engine() {
     hooks_.clear();
     counters_.clear();
     services_.clear();
+    // The Java bridge's classes, instance numbers and call listeners belong to this run, so a
+    // second launch in the same process numbers its plug-in objects from 1 again.
+    JavaRegistry::reset();
+    JavaCallLog::reset();
     g_current = nullptr;
 }
 

@@ -8,6 +8,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/java/JavaCallLog.h"
+#include "platform/java/JavaObject.h"
+#include "platform/java/JavaRegistry.h"
 
 using namespace engine;
 
@@ -262,6 +265,26 @@ TEST_F(EngineTest, LoadSceneDuringAFrameTakesEffectAtTheNextFrame) {
     EXPECT_EQ(e.activeScene().name(), "Game");
     EXPECT_EQ(GameObject::find("menu"), nullptr);
     EXPECT_EQ(events, (std::vector<std::string>{"game.awake", "game.enable", "game.start", "game.update"}));
+}
+
+TEST_F(EngineTest, ASecondLaunchStartsTheJavaBridgeAfresh) {
+    auto launch = [] {
+        JavaRegistry::define(JavaClassDefinition("test.Adapter").constructor({}, [](const JavaArgs&) {
+            return std::make_shared<JavaStandInObject>("test.Adapter");
+        }));
+    };
+    {
+        Engine first;
+        launch();
+        JavaObject a("test.Adapter"), b("test.Adapter");
+    }
+    EXPECT_FALSE(JavaRegistry::has("test.Adapter"));
+    Engine second;
+    launch();
+    std::vector<int> instances;
+    JavaCallLog::addListener([&](const JavaCallRecord& call) { instances.push_back(call.instance); });
+    JavaObject again("test.Adapter");
+    EXPECT_EQ(instances, (std::vector<int>{1}));
 }
 
 TEST_F(EngineTest, PausedEngineRunsNoFramesAndTellsComponents) {
