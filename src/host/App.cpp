@@ -28,6 +28,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/UiDraw.h"
 #include "platform/web/Web.h"
+#include "platform/web/WebRequest.h"
 
 namespace muster {
 
@@ -58,6 +59,7 @@ App::App(const Options& options, AppMode mode, const std::function<void(App&)>& 
         engineOptions.wallClock = manualClock_;
     }
     engine_ = std::make_unique<engine::Engine>(engineOptions);
+    maskSecrets();
     installServices();
     content::registerContent(*engine_);
     if (beforeLaunch) beforeLaunch(*this);
@@ -76,6 +78,16 @@ App::~App() {
     threads_.reset();
     if (server_) server_->stop();
     server_.reset();
+}
+
+void App::maskSecrets() {
+    // Keys from the configuration never reach a log line or a record, neither as they stand nor
+    // escaped as a form or query text carries them.
+    for (auto& [name, value] : options_.app.values) {
+        if (!AppConfig::isSecret(name)) continue;
+        engine::Log::addSecret(value);
+        engine::Log::addSecret(engine::escapeFormText(value));
+    }
 }
 
 void App::installServices() {
@@ -163,13 +175,6 @@ bool App::draw() {
     engine::buildUiDrawList(*engine_, ui_, engine::UiResources::from(*r));
     r->draw(world_, ui_);
     return true;
-}
-
-double App::residentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 }  // namespace muster

@@ -64,10 +64,8 @@ class App {
     // posted before the next frame.
     void settle();
 
-    // Resident memory of the process in megabytes.
-    static double residentMegabytes();
-
   private:
+    void maskSecrets();
     void installServices();
     void makeRenderer();
 

@@ -8,6 +8,7 @@
 #include "host/desktop/GlRenderer.h"
 #include "host/desktop/LinkOpener.h"
 #include "platform/analytics/Analytics.h"
+#include "platform/analytics/ServiceReports.h"
 #include "platform/audio/NullAudio.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainThreadDispatcher.h"
@@ -121,6 +122,15 @@ void Driver::installObservers() {
             }
             recorder_.emit(now(), "analytics", std::string(event), dump(data));
         });
+    engine::ServiceReports::of(e).addListener([this](const engine::ServiceReport& report) {
+        using K = engine::ServiceReportKind;
+        const char* kind = report.kind == K::Attribution ? "attribution"
+                           : report.kind == K::Sdk       ? "sdk"
+                                                         : "ad";
+        Json data = Json::object();
+        for (auto& [name, value] : report.args) data[name] = value;
+        recorder_.emit(now(), kind, report.name, dump(data));
+    });
     engine::JavaCallLog::addListener([this](const engine::JavaCallRecord& call) {
         Json args = Json::array();
         for (auto& a : call.args) args.push_back(valueJson(a));
@@ -355,8 +365,7 @@ void Driver::stats() {
               {"routines", s.routines},
               {"queued", queued},
               {"delayed_calls", s.delayedCalls},
-              {"clock_reads", engine::JavaCallLog::countedCalls()},
-              {"memory_mb", std::lround(App::residentMegabytes())}};
+              {"clock_reads", engine::JavaCallLog::countedCalls()}};
     for (auto& [k, v] : extra.items()) data[k] = v;
     recorder_.emit(now(), "stats", "stats", dump(data));
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The driver's output: one JSON record a line, {"t": seconds, "kind": ..., "name": ..., "data": {...}},
 // in the order things happened. `t` is the app's unscaled time. The recorder keeps what it printed
-// so that `until` can wait for the next record of a kind and name.
+// so that `until` can wait for the next record of a kind and name. Log lines may come from other
+// threads, so records are taken one at a time. No registered secret reaches the output.
 
 #include <cstdio>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -22,9 +24,10 @@ class Recorder {
     void emit(double t, std::string kind, std::string name, std::string dataJson = "{}");
     // Records since `from` (an index from `count()`).
     bool seenSince(size_t from, const std::string& kind, const std::string& name) const;
-    size_t count() const { return records_.size(); }
+    size_t count() const;
 
   private:
+    mutable std::mutex mutex_;
     std::FILE* out_;
     std::vector<Record> records_;
 };

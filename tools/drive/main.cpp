@@ -4,6 +4,7 @@
 // exits 0, or 1 when a command failed.
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -35,6 +36,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "muster-drive: %s\n", script.error.c_str());
         return 2;
     }
-    muster::drive::Driver driver(options);
-    return driver.run(script.commands) ? 0 : 1;
+    bool ok = false;
+    {
+        muster::drive::Driver driver(options);
+        ok = driver.run(script.commands);
+    }
+    // A folder the driver made for itself goes with it; one given by --data-dir stays.
+    if (options.dataDirIsTemporary) {
+        std::error_code ignored;
+        std::filesystem::remove_all(options.dataDir, ignored);
+    }
+    return ok ? 0 : 1;
 }

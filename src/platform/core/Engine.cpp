@@ -5,6 +5,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/MainThreadDispatcher.h"
+#include "platform/java/JavaCallLog.h"
+#include "platform/java/JavaRegistry.h"
 
 namespace engine {
 
@@ -38,6 +40,10 @@ Engine::~Engine() {
     hooks_.clear();
     counters_.clear();
     services_.clear();
+    // The Java bridge's classes, instance numbers and call listeners belong to this run, so a
+    // second launch in the same process numbers its plug-in objects from 1 again.
+    JavaRegistry::reset();
+    JavaCallLog::reset();
     g_current = nullptr;
 }
 
@@ -64,6 +70,12 @@ void Engine::guarded(std::string_view step, const std::function<void()>& call) {
 
 void Engine::step() {
     if (paused_) return;
+    struct SteppingScope {
+        bool& flag;
+        bool was;
+        explicit SteppingScope(bool& f) : flag(f), was(f) { flag = true; }
+        ~SteppingScope() { flag = was; }
+    } stepping(stepping_);
     time_.frameCount++;
     time_.unscaledDeltaTime = float(kFrameSeconds);
     time_.deltaTime = float(kFrameSeconds * time_.timeScale);
@@ -433,7 +445,15 @@ void Engine::registerScene(int buildIndex, std::string name, SceneBuilder build)
 }
 
 void Engine::loadScene(int buildIndex) {
-    activateScene(buildIndex);
+    if (!stepping_) {
+        activateScene(buildIndex);
+        return;
+    }
+    if (!sceneBuilders_.count(buildIndex)) {
+        Log::error("no scene with build index " + std::to_string(buildIndex));
+        return;
+    }
+    loads_.push_back({buildIndex, std::make_shared<AsyncOperation>(), 0});
 }
 
 std::shared_ptr<AsyncOperation> Engine::loadSceneAsync(int buildIndex) {

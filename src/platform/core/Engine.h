@@ -101,7 +101,8 @@ class Engine {
     // ---- scenes ----
     using SceneBuilder = std::function<void(Scene&)>;
     void registerScene(int buildIndex, std::string name, SceneBuilder build);
-    // Replaces the active scene at once (objects marked to survive stay).
+    // Replaces the active scene (objects marked to survive stay): at once between frames; asked
+    // for during a frame, at the start of the next, so that no caller is destroyed under itself.
     void loadScene(int buildIndex);
     std::shared_ptr<AsyncOperation> loadSceneAsync(int buildIndex);
     Scene& activeScene() { return *active_; }
@@ -202,6 +203,7 @@ class Engine {
     std::vector<Hook> hooks_;
     int nextHookId_ = 1;
     bool paused_ = false;
+    bool stepping_ = false;
 
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;

@@ -1,7 +1,8 @@
 #pragma once
 // The engine's log: one line per message with a level, sent to every installed sink. The
 // default sink writes to standard error; the test driver adds one that prints records.
-// Exceptions caught around a frame step are logged here too, with the step's name.
+// Exceptions caught around a frame step are logged here too, with the step's name. Texts given
+// as secrets (API and developer keys) are masked in every line before any sink sees it.
 
 #include <functional>
 #include <string>
@@ -29,6 +30,12 @@ int addSink(LogSink sink);
 void removeSink(int id);
 // Standard error stays quiet (the driver prints records instead).
 void setQuiet(bool quiet);
+// Registers a secret: from now on each occurrence in a line, an exception text or `mask` reads
+// as "***". Texts shorter than a few characters are ignored, as masking them would garble lines.
+void addSecret(std::string_view secret);
+// `text` with every registered secret masked.
+std::string mask(std::string_view text);
+// Drops the sinks, the secrets and quiet mode.
 void reset();
 }  // namespace Log
 

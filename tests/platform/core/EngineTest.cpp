@@ -8,6 +8,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/java/JavaCallLog.h"
+#include "platform/java/JavaObject.h"
+#include "platform/java/JavaRegistry.h"
 
 using namespace engine;
 
@@ -234,6 +237,54 @@ TEST_F(EngineTest, BackgroundLoadHoldsActivationAndKeepsSurvivors) {
     // The new scene's first-frame steps run in the frame that activated it, before routines.
     EXPECT_EQ(events, (std::vector<std::string>{"temp.disable", "temp.destroy", "game.awake", "game.enable",
                                                 "game.start", "keeper.update", "game.update"}));
+}
+
+// A scene switch asked for inside a frame step waits for the next frame, so the asking component
+// is not destroyed while its step still runs.
+struct SceneSwitcher : Component {
+    int target = 0;
+    std::string after;
+    void update() override {
+        Engine::current().loadScene(target);
+        after = name();  // touches the component after the call
+        trace("switcher.after");
+    }
+};
+
+TEST_F(EngineTest, LoadSceneDuringAFrameTakesEffectAtTheNextFrame) {
+    Engine e;
+    e.registerScene(0, "Menu",
+                    [](Scene& s) { s.createRoot("menu").addComponent<SceneSwitcher>().target = 1; });
+    e.registerScene(1, "Game", [](Scene& s) { s.createRoot("game").addComponent<Probe>("game"); });
+    e.loadScene(0);
+    e.step();
+    EXPECT_EQ(e.activeScene().name(), "Menu");
+    EXPECT_EQ(events, (std::vector<std::string>{"switcher.after"}));
+    events.clear();
+    e.step();
+    EXPECT_EQ(e.activeScene().name(), "Game");
+    EXPECT_EQ(GameObject::find("menu"), nullptr);
+    EXPECT_EQ(events, (std::vector<std::string>{"game.awake", "game.enable", "game.start", "game.update"}));
+}
+
+TEST_F(EngineTest, ASecondLaunchStartsTheJavaBridgeAfresh) {
+    auto launch = [] {
+        JavaRegistry::define(JavaClassDefinition("test.Adapter").constructor({}, [](const JavaArgs&) {
+            return std::make_shared<JavaStandInObject>("test.Adapter");
+        }));
+    };
+    {
+        Engine first;
+        launch();
+        JavaObject a("test.Adapter"), b("test.Adapter");
+    }
+    EXPECT_FALSE(JavaRegistry::has("test.Adapter"));
+    Engine second;
+    launch();
+    std::vector<int> instances;
+    JavaCallLog::addListener([&](const JavaCallRecord& call) { instances.push_back(call.instance); });
+    JavaObject again("test.Adapter");
+    EXPECT_EQ(instances, (std::vector<int>{1}));
 }
 
 TEST_F(EngineTest, PausedEngineRunsNoFramesAndTellsComponents) {

@@ -1,0 +1,122 @@
+// The test driver as outside checks use it: the program itself, run on scripts.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct DriveRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+    std::vector<nlohmann::json> records;
+};
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+// Runs the driver in `dir` (its working and temporary folder) on `script`.
+DriveRun drive(const fs::path& dir, const std::string& script, const std::string& options = "--seed 7") {
+    std::ofstream(dir / "script.txt") << script;
+    std::string command = "cd '" + dir.string() + "' && TMPDIR='" + dir.string() +
+                          "' '" MUSTER_BUILD_DIR "/muster-drive' " + options + " script.txt 2>stderr.txt";
+    DriveRun run;
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
+    int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.err = readFile(dir / "stderr.txt");
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);)
+        run.records.push_back(nlohmann::json::parse(line, nullptr, false));
+    return run;
+}
+
+const nlohmann::json* find(const DriveRun& run, const std::string& kind, const std::string& name) {
+    for (auto& r : run.records)
+        if (r.is_object() && r["kind"] == kind && r["name"] == name) return &r;
+    return nullptr;
+}
+
+TEST(DriveTest, OneScriptAndSeedGiveTheSameRecordsAndNoKey) {
+    const std::string key =
+        nlohmann::json::parse(readFile(fs::path(MUSTER_ASSET_DIR) / "config/app.json"))["ingest_key"];
+    const std::string script =
+        "until analytics finish_loading 20\n"
+        "screenshot shot.png\n"
+        "ui\n"
+        "tap 270 480\n"
+        "setting leak_probe " +
+        key +
+        "\n"
+        "setting volume 0.5\n"
+        "wait 1\n"
+        "stats\n";
+    muster::testing::TempDir first, second;
+    DriveRun a = drive(first.path(), script);
+    DriveRun b = drive(second.path(), script);
+    ASSERT_EQ(a.exitCode, 0) << a.err;
+    EXPECT_EQ(a.out, b.out);
+    for (auto& r : a.records) {
+        ASSERT_TRUE(r.is_object());
+        EXPECT_TRUE(r.contains("t") && r.contains("kind") && r.contains("name") && r["data"].is_object());
+    }
+    EXPECT_NE(find(a, "analytics", "finish_loading"), nullptr);
+    EXPECT_NE(find(a, "screenshot", "shot.png"), nullptr);
+    EXPECT_TRUE(fs::file_size(first.path() / "shot.png") > 0);
+    ASSERT_NE(find(a, "ui", "ui"), nullptr);
+    EXPECT_TRUE((*find(a, "ui", "ui"))["data"]["controls"].is_array());
+    ASSERT_NE(find(a, "stats", "stats"), nullptr);
+    for (const char* count : {"objects", "tweens", "routines", "queued"})
+        EXPECT_TRUE((*find(a, "stats", "stats"))["data"][count].is_number_integer()) << count;
+    ASSERT_NE(find(a, "setting", "volume"), nullptr);
+    EXPECT_EQ((*find(a, "setting", "volume"))["data"]["value"], 0.5);
+    // The key was stored, but no record shows it.
+    EXPECT_NE(find(a, "setting", "leak_probe"), nullptr);
+    EXPECT_EQ(a.out.find(key), std::string::npos);
+    // The driver's own temporary data folder goes with it.
+    for (auto& entry : fs::directory_iterator(first.path()))
+        EXPECT_EQ(entry.path().filename().string().rfind("muster-drive-", 0), std::string::npos);
+}
+
+TEST(DriveTest, AFailedCommandExitsOneAndABadScriptOrOptionTwo) {
+    muster::testing::TempDir dir;
+    DriveRun failed = drive(dir.path(), "until analytics no_such_event 0.5\nstats\n");
+    EXPECT_EQ(failed.exitCode, 1);
+    ASSERT_NE(find(failed, "driver", "failed"), nullptr);
+    EXPECT_EQ(find(failed, "stats", "stats"), nullptr);  // the script stops at the failure
+
+    struct Case {
+        const char* script;
+        const char* options;
+    };
+    for (const Case& c : {Case{"jump 3\n", "--seed 1"}, Case{"wait soon\n", "--seed 1"},
+                          Case{"wait 1\n", "--size 12"}, Case{"wait 1\n", "--sandbox missing.json"}}) {
+        DriveRun bad = drive(dir.path(), c.script, c.options);
+        EXPECT_EQ(bad.exitCode, 2) << c.script << c.options;
+        EXPECT_TRUE(bad.out.empty());
+        EXPECT_EQ(std::count(bad.err.begin(), bad.err.end(), '\n'), 1) << bad.err;
+    }
+}
+
+}  // namespace
