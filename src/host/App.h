@@ -64,6 +64,9 @@ class App {
     // posted before the next frame.
     void settle();
 
+    // Resident memory of the process in megabytes.
+    static double residentMegabytes();
+
   private:
     void maskSecrets();
     void installServices();

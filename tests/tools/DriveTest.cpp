@@ -52,6 +52,17 @@ DriveRun drive(const fs::path& dir, const std::string& script, const std::string
     return run;
 }
 
+// The output with the measured memory figure blanked.
+std::string withoutMemory(const std::string& out) {
+    std::string text = out;
+    const std::string field = "\"memory_mb\":";
+    for (size_t at = text.find(field); at != std::string::npos; at = text.find(field, at + 1)) {
+        size_t end = text.find_first_not_of("0123456789", at + field.size());
+        text.replace(at + field.size(), end - at - field.size(), "_");
+    }
+    return text;
+}
+
 const nlohmann::json* find(const DriveRun& run, const std::string& kind, const std::string& name) {
     for (auto& r : run.records)
         if (r.is_object() && r["kind"] == kind && r["name"] == name) return &r;
@@ -76,7 +87,8 @@ TEST(DriveTest, OneScriptAndSeedGiveTheSameRecordsAndNoKey) {
     DriveRun a = drive(first.path(), script);
     DriveRun b = drive(second.path(), script);
     ASSERT_EQ(a.exitCode, 0) << a.err;
-    EXPECT_EQ(a.out, b.out);
+    // Resident memory is measured, not simulated; everything else is the same to the letter.
+    EXPECT_EQ(withoutMemory(a.out), withoutMemory(b.out));
     for (auto& r : a.records) {
         ASSERT_TRUE(r.is_object());
         EXPECT_TRUE(r.contains("t") && r.contains("kind") && r.contains("name") && r["data"].is_object());
@@ -87,7 +99,7 @@ TEST(DriveTest, OneScriptAndSeedGiveTheSameRecordsAndNoKey) {
     ASSERT_NE(find(a, "ui", "ui"), nullptr);
     EXPECT_TRUE((*find(a, "ui", "ui"))["data"]["controls"].is_array());
     ASSERT_NE(find(a, "stats", "stats"), nullptr);
-    for (const char* count : {"objects", "tweens", "routines", "queued"})
+    for (const char* count : {"objects", "tweens", "routines", "queued", "memory_mb"})
         EXPECT_TRUE((*find(a, "stats", "stats"))["data"][count].is_number_integer()) << count;
     ASSERT_NE(find(a, "setting", "volume"), nullptr);
     EXPECT_EQ((*find(a, "setting", "volume"))["data"]["value"], 0.5);

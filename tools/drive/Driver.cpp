@@ -365,7 +365,9 @@ void Driver::stats() {
               {"routines", s.routines},
               {"queued", queued},
               {"delayed_calls", s.delayedCalls},
-              {"clock_reads", engine::JavaCallLog::countedCalls()}};
+              {"clock_reads", engine::JavaCallLog::countedCalls()},
+              // The one figure that the machine, not the script, decides: resident memory.
+              {"memory_mb", std::lround(App::residentMegabytes())}};
     for (auto& [k, v] : extra.items()) data[k] = v;
     recorder_.emit(now(), "stats", "stats", dump(data));
 }
