@@ -25,7 +25,9 @@ const char* const FontCache::kWideFontFiles[] = {
 namespace {
 constexpr long kKeepFrames = 120;  // a text unused this long loses its texture
 constexpr long kSweepEvery = 60;
-constexpr int kAtlasSize = 2048;
+// A whole 540x960 screen of text is half a million texels, so 1024 squared holds a frame's texts
+// with room to spare, for a quarter of the memory of 2048.
+constexpr int kAtlasSize = 1024;
 constexpr int kWhiteBlock = 4;       // the white texels at the atlas's corner
 constexpr int kPadding = 1;          // clear pixels around each text, against filtering bleed
 constexpr float kShelfSlack = 1.3f;  // a text may use a shelf up to this much taller
