@@ -66,7 +66,9 @@ StaticEvent<int>& SDKManager::CBFinishShowLanAge() {
 // ---- creation ----
 
 void SDKManager::awake() {
-    if (isDisableLog) engine::Log::setQuiet(true);  // the developer console stays hidden
+    // A release build keeps only exceptions in the log. The desktop host has no developer
+    // console overlay to show or hide.
+    engine::Log::setFilter(isDisableLog ? engine::LogFilter::ExceptionsOnly : engine::LogFilter::All);
     if (registered() && registered().get() != this) {
         engine::GameObject::destroy(&gameObject());
         return;

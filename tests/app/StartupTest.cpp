@@ -74,6 +74,23 @@ TEST_F(StartupTest, ASecondControllerDestroysItselfWithoutCounting) {
     EXPECT_EQ(stored("mem_gl_count_play"), 1);
 }
 
+TEST_F(StartupTest, DisabledLogKeepsOnlyExceptions) {
+    for (bool disable : {false, true}) {
+        lines.clear();
+        launch();
+        app->registerTemplate("Test/SDKManager", [disable](engine::GameObject& root) {
+            root.addComponent<SDKManager>().isDisableLog = disable;
+        });
+        app->instantiate("Test/SDKManager");
+        ASSERT_NE(SDKManager::Instance(), nullptr);
+        EXPECT_EQ(engine::Log::filter(),
+                  disable ? engine::LogFilter::ExceptionsOnly : engine::LogFilter::All);
+        EXPECT_EQ(logged("mysdk: ver app install=21"), !disable) << disable;
+        engine::Log::exception("step", "boom");
+        EXPECT_EQ(exceptions.back(), "step: boom") << disable;
+    }
+}
+
 TEST_F(StartupTest, WithoutASceneLoadTheSplashRunsItsFullTime) {
     SDKManager& sdk = start();
     sdk.IndexSceneLoading = 0;

@@ -38,6 +38,8 @@ Engine::~Engine() {
     hooks_.clear();
     counters_.clear();
     services_.clear();
+    // A filter set by the app ends with it, so the next engine logs everything again.
+    Log::setFilter(LogFilter::All);
     g_current = nullptr;
 }
 

@@ -11,6 +11,7 @@ struct State {
     std::vector<std::pair<int, LogSink>> sinks;
     int nextId = 1;
     bool quiet = false;
+    LogFilter filter = LogFilter::All;
 };
 State& state() {
     static State s;
@@ -34,6 +35,7 @@ void write(LogLevel level, std::string_view text) {
     bool quiet;
     {
         std::lock_guard lock(state().mutex);
+        if (state().filter == LogFilter::ExceptionsOnly) return;
         for (auto& [id, sink] : state().sinks) sinks.push_back(sink);
         quiet = state().quiet;
     }
@@ -84,10 +86,21 @@ void setQuiet(bool quiet) {
     state().quiet = quiet;
 }
 
+void setFilter(LogFilter filter) {
+    std::lock_guard lock(state().mutex);
+    state().filter = filter;
+}
+
+LogFilter filter() {
+    std::lock_guard lock(state().mutex);
+    return state().filter;
+}
+
 void reset() {
     std::lock_guard lock(state().mutex);
     state().sinks.clear();
     state().quiet = false;
+    state().filter = LogFilter::All;
 }
 
 }  // namespace engine::Log

@@ -11,6 +11,12 @@ namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
 
+// Which messages reach the sinks and standard error.
+enum class LogFilter {
+    All,             // every line and every exception
+    ExceptionsOnly,  // lines of every level are dropped; exceptions still pass
+};
+
 struct LogSink {
     std::function<void(LogLevel, std::string_view text)> line;
     std::function<void(std::string_view step, std::string_view text)> exception;
@@ -29,6 +35,9 @@ int addSink(LogSink sink);
 void removeSink(int id);
 // Standard error stays quiet (the driver prints records instead).
 void setQuiet(bool quiet);
+// Applies to every sink and to standard error; reset() and the end of an engine bring back All.
+void setFilter(LogFilter filter);
+LogFilter filter();
 void reset();
 }  // namespace Log
 

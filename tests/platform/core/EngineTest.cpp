@@ -212,6 +212,29 @@ TEST_F(EngineTest, AnExceptionEndsOnlyItsStep) {
     EXPECT_EQ(std::count(events.begin(), events.end(), "p.update"), 2);
 }
 
+TEST_F(EngineTest, ExceptionsOnlyFilterDropsEveryLineUntilTheEngineEnds) {
+    std::vector<std::string> lines;
+    Log::addSink(
+        {.line = [&](LogLevel, std::string_view text) { lines.emplace_back(text); }, .exception = {}});
+    {
+        Engine e;
+        struct Thrower : Component {
+            void update() override { throw std::runtime_error("boom"); }
+        };
+        GameObject::create("t").addComponent<Thrower>();
+        Log::setFilter(LogFilter::ExceptionsOnly);
+        Log::info("info");
+        Log::warning("warning");
+        Log::error("error");
+        e.step();
+        EXPECT_TRUE(lines.empty()) << lines.front();
+        EXPECT_EQ(exceptions, std::vector<std::string>{"Thrower.update: boom"}) << "exceptions still pass";
+    }
+    EXPECT_EQ(Log::filter(), LogFilter::All) << "the next engine logs everything again";
+    Log::info("after");
+    EXPECT_EQ(lines, std::vector<std::string>{"after"});
+}
+
 TEST_F(EngineTest, BackgroundLoadHoldsActivationAndKeepsSurvivors) {
     Engine e;
     e.registerScene(0, "Services", [](Scene& s) { s.createRoot("keeper").addComponent<Probe>("keeper"); });
