@@ -31,6 +31,9 @@ void PopupManager::awake() {
     }
     registered() = engine::Handle<PopupManager>(this);
     defaultSortingOrder = canvas ? canvas->sortingOrder : 0;
+    if (popupCamera)
+        if (engine::Camera* main = engine::Camera::main(engine::Engine::current()))
+            popupCamera->orthographicSize = main->orthographicSize;
     getExixtPopup();
     engine::Engine::current().dontDestroyOnLoad(gameObject());
 }
@@ -92,11 +95,17 @@ void PopupManager::ResetOrder() {
 }
 
 void PopupManager::ActiveCamera() {
-    if (PopupManager* m = CheckInstance()) m->cameraActive = true;
+    PopupManager* m = CheckInstance();
+    if (!m || !m->popupCamera) return;
+    m->popupCamera->gameObject().setActive(true);
+    if (m->canvas) m->canvas->renderCamera = m->popupCamera;
 }
 
 void PopupManager::DisableCamera() {
-    if (PopupManager* m = CheckInstance()) m->cameraActive = false;
+    PopupManager* m = CheckInstance();
+    if (!m || !m->popupCamera) return;
+    m->popupCamera->gameObject().setActive(false);
+    if (m->canvas) m->canvas->renderCamera.reset();
 }
 
 void PopupManager::getExixtPopup() {

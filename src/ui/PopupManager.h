@@ -11,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Log.h"
+#include "platform/graphics/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -23,6 +24,9 @@ namespace muster::GamePlugins {
 class PopupManager : public engine::Component {
   public:
     // ---- set by the resource ----
+    // The popup layer's orthographic camera. It is not tagged main, so it never takes over the
+    // world view; the renderer draws the popups in screen space, not through it.
+    engine::Handle<engine::Camera> popupCamera;
     engine::Handle<engine::Canvas> canvas;
     engine::Handle<engine::GameObject> parent;
     engine::Handle<engine::GameObject> transparent;
@@ -37,7 +41,6 @@ class PopupManager : public engine::Component {
     std::vector<engine::Handle<BasePopup>> popupQueueShow;
     std::vector<engine::Handle<BasePopup>> cachePopup;
     int defaultSortingOrder = 0;
-    bool cameraActive = false;
 
     static constexpr const char* kResourcePath = "Popup/PopupManager";
 

@@ -90,6 +90,18 @@ TEST_F(WorldDrawTest, TheTaggedCameraWinsAndInactiveThingsAreLeftOut) {
     EXPECT_FLOAT_EQ(build().camera.verticalFovDegrees, 30);
 }
 
+TEST_F(WorldDrawTest, AnUntaggedOrthographicCameraNeverBecomesMain) {
+    GameObject& ui = GameObject::create("ui");
+    Camera& uiCamera = ui.addComponent<Camera>();
+    uiCamera.orthographic = true;
+    EXPECT_EQ(Camera::main(engine), nullptr) << "alone, it still does not draw the world";
+    Camera& world = GameObject::create("world").addComponent<Camera>();
+    EXPECT_EQ(Camera::main(engine), &world)
+        << "a later perspective camera wins over an earlier orthographic one";
+    ui.setTag(Camera::kMainTag);
+    EXPECT_EQ(Camera::main(engine), &uiCamera) << "the tag still decides";
+}
+
 TEST_F(WorldDrawTest, ShadowsLieOnTheGroundAndFadeWithHeight) {
     engine.registerScene(0, "s", [&](Scene& s) {
         s.createRoot("cam").addComponent<Camera>();
