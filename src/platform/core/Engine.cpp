@@ -66,6 +66,8 @@ void Engine::guarded(std::string_view step, const std::function<void()>& call) {
 
 void Engine::step() {
     if (paused_) return;
+    if (!frameEnded_) runEndOfFrameRoutines();  // the last frame was not drawn
+    frameEnded_ = false;
     time_.frameCount++;
     time_.unscaledDeltaTime = float(kFrameSeconds);
     time_.deltaTime = float(kFrameSeconds * time_.timeScale);
@@ -89,6 +91,11 @@ void Engine::step() {
     runDestruction();
     runPhase(Phase::Destruction);
     runPhase(Phase::Commit);
+}
+
+void Engine::endFrame() {
+    frameEnded_ = true;
+    runEndOfFrameRoutines();
 }
 
 void Engine::runFrames(int count) {
@@ -319,7 +326,7 @@ void Engine::runRoutines() {
             continue;
         }
         const RoutineWait& w = r.state->wait;
-        if (time_.frameCount <= w.frame) continue;
+        if (time_.frameCount <= w.frame || w.kind == RoutineWait::Kind::EndOfFrame) continue;
         bool ready = false;
         switch (w.kind) {
             case RoutineWait::Kind::NextFrame:
@@ -336,8 +343,25 @@ void Engine::runRoutines() {
                 guarded("routine condition", [&] { ready = !test || test(); });
                 break;
             }
+            case RoutineWait::Kind::EndOfFrame:
+                break;
         }
         if (ready) resumeRoutine(routines_[i]);
+    }
+    sweepRoutines();
+}
+
+void Engine::runEndOfFrameRoutines() {
+    size_t count = routines_.size();
+    for (size_t i = 0; i < count; ++i) {
+        RunningRoutine& r = routines_[i];
+        if (r.cancelled || r.state->finished || r.state->wait.kind != RoutineWait::Kind::EndOfFrame) continue;
+        Component* owner = r.owner.get();
+        if (!owner || !owner->owner_->activeInHierarchy()) {
+            r.cancelled = true;
+            continue;
+        }
+        resumeRoutine(routines_[i]);
     }
     sweepRoutines();
 }

@@ -182,6 +182,27 @@ Routine parent(std::vector<std::string>* log) {
     log->push_back("parent-end");
 }
 
+TEST_F(EngineTest, EndOfFrameWaitsResumeWhenTheFrameIsDrawnOrTheNextBegins) {
+    Engine e;
+    auto& host = GameObject::create("h").addComponent<Host>();
+    auto waiter = [&](std::string tag) -> Routine {
+        co_await endOfFrame();
+        trace(tag + "@" + std::to_string(Time::frameCount()));
+    };
+    e.step();
+    e.endFrame();
+    host.startRoutine(waiter("drawn"));
+    e.step();
+    EXPECT_TRUE(events.empty()) << "a frame step alone does not end the frame";
+    e.endFrame();
+    EXPECT_EQ(events, std::vector<std::string>{"drawn@2"});
+    host.startRoutine(waiter("undrawn"));
+    e.step();  // frame 3, never drawn
+    EXPECT_EQ(events.size(), 1u);
+    e.step();
+    EXPECT_EQ(events.back(), "undrawn@3") << "resumed as frame 4 begins, before its clock moves";
+}
+
 TEST_F(EngineTest, NestedRoutinesRunInsideTheirParent) {
     Engine e;
     auto& h = GameObject::create("o").addComponent<Host>();

@@ -30,6 +30,7 @@ class CountingRenderer : public Renderer {
     int width() const override { return 540; }
     int height() const override { return 960; }
     bool saveScreenshot(const std::string&) override { return false; }
+    std::vector<uint8_t> readPixels() override { return {}; }
 };
 
 class WorldDrawTest : public ::testing::Test {
