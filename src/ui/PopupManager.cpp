@@ -14,22 +14,11 @@ PopupManager* PopupManager::CheckInstance() {
 }
 
 PopupManager* PopupManager::Instance() {
-    if (PopupManager* live = registered().get()) return live;
-    PopupManager* loaded = LoadResource<PopupManager>(kResourcePath);
-    if (!loaded) {
-        engine::Log::error(std::string("mysdk: Popupmanager cannot load ") + kResourcePath);
-        return nullptr;
-    }
-    registered() = engine::Handle<PopupManager>(loaded);
-    return loaded;
+    return views::instanceOf(registered(), kResourcePath, "mysdk: Popupmanager cannot load ");
 }
 
 void PopupManager::awake() {
-    if (registered() && registered().get() != this) {
-        engine::GameObject::destroy(&gameObject());
-        return;
-    }
-    registered() = engine::Handle<PopupManager>(this);
+    if (!views::registerFirst(registered(), *this)) return;
     defaultSortingOrder = canvas ? canvas->sortingOrder : 0;
     if (popupCamera)
         if (engine::Camera* main = engine::Camera::main(engine::Engine::current()))
@@ -39,15 +28,7 @@ void PopupManager::awake() {
 }
 
 BasePopup* PopupManager::top() const {
-    for (auto it = popupStacks.rbegin(); it != popupStacks.rend(); ++it)
-        if (BasePopup* p = it->get()) return p;
-    return nullptr;
-}
-
-void PopupManager::placeFullScreen(engine::GameObject& object) {
-    object.transform().setLocalPosition(engine::Vec3(0));
-    object.transform().setLocalScale(engine::Vec3(1));
-    if (auto* rect = object.getComponent<engine::RectTransform>()) rect->stretch(0);
+    return views::topOf(popupStacks);
 }
 
 void PopupManager::ChangeTransparentOrder(engine::Transform& topPopup, bool active) {
@@ -82,8 +63,7 @@ bool PopupManager::SequenceHidePopup(BasePopup::Callback cb) {
 }
 
 bool PopupManager::CheckStack(const std::type_info& type) const {
-    BasePopup* p = top();
-    return p && typeid(*p) == type;
+    return views::topIsExactly(popupStacks, type);
 }
 
 void PopupManager::SetSortingOrder(int order) {
