@@ -29,7 +29,8 @@ using List = std::vector<engine::Handle<V>>;
 
 template <class V>
 bool contains(const List<V>& list, const V* view) {
-    return std::any_of(list.begin(), list.end(), [view](const engine::Handle<V>& h) { return h.get() == view; });
+    return std::any_of(list.begin(), list.end(),
+                       [view](const engine::Handle<V>& h) { return h.get() == view; });
 }
 // Takes `view` out, the others keeping their order (also an entry whose object is gone).
 template <class V>
@@ -175,7 +176,8 @@ T* copyFirstTemplate(const std::vector<TemplateRef>& templates, engine::GameObje
 }
 template <class T>
 bool anyTemplateIs(const std::vector<TemplateRef>& templates) {
-    return std::any_of(templates.begin(), templates.end(), [](const TemplateRef& ref) { return ref.is<T>(); });
+    return std::any_of(templates.begin(), templates.end(),
+                       [](const TemplateRef& ref) { return ref.is<T>(); });
 }
 
 }  // namespace muster::GamePlugins::views
