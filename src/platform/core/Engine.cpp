@@ -94,6 +94,7 @@ void Engine::step() {
 }
 
 void Engine::endFrame() {
+    if (paused_) return;  // a paused app runs no routines, though the host may still draw
     frameEnded_ = true;
     runEndOfFrameRoutines();
 }

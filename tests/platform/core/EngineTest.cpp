@@ -194,6 +194,10 @@ TEST_F(EngineTest, EndOfFrameWaitsResumeWhenTheFrameIsDrawnOrTheNextBegins) {
     host.startRoutine(waiter("drawn"));
     e.step();
     EXPECT_TRUE(events.empty()) << "a frame step alone does not end the frame";
+    e.pause();
+    e.endFrame();
+    EXPECT_TRUE(events.empty()) << "a paused app runs no routines, though the host draws";
+    e.resume();
     e.endFrame();
     EXPECT_EQ(events, std::vector<std::string>{"drawn@2"});
     host.startRoutine(waiter("undrawn"));
