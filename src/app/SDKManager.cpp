@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <tuple>
 
 #include "ads/core/AdsHelper.h"
@@ -15,6 +16,7 @@
 #include "foundation/SdkUtil.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/graphics/DrawList.h"
 #include "platform/time/Time.h"
 #include "services/analytics/AdjustHelper.h"
 #include "services/analytics/FIRhelper.h"
@@ -37,6 +39,7 @@ constexpr double kHandOverWait = 0.01;
 // The first-ad wait loop is over for good once its clock reads this.
 constexpr float kFirstAdLoopDone = 10000;
 constexpr int kSecondChanceKindOffset = 20;
+constexpr size_t kRgbaBytes = 4;
 // The build's test-device identifier.
 constexpr const char* kDeviceTestId = "5f0c2a9e-3b7d-4c1e-9a86-2d4b7e1f0c53";
 
@@ -66,7 +69,9 @@ StaticEvent<int>& SDKManager::CBFinishShowLanAge() {
 // ---- creation ----
 
 void SDKManager::awake() {
-    if (isDisableLog) engine::Log::setQuiet(true);  // the developer console stays hidden
+    // A release build keeps only exceptions in the log. The desktop host has no developer
+    // console overlay to show or hide.
+    engine::Log::setFilter(isDisableLog ? engine::LogFilter::ExceptionsOnly : engine::LogFilter::All);
     if (registered() && registered().get() != this) {
         engine::GameObject::destroy(&gameObject());
         return;
@@ -137,6 +142,32 @@ void SDKManager::onChangePlacement(const std::string& pl) {
 
 bool SDKManager::isDeviceTest() const {
     return std::string(kDeviceTestId).find(getDeviceId()) != std::string::npos;
+}
+
+void SDKManager::Screenshot(ScreenshotCallback callback) {
+    startRoutine(screenshotRoutine(std::move(callback)));
+}
+
+engine::Routine SDKManager::screenshotRoutine(ScreenshotCallback callback) {
+    co_await engine::endOfFrame();
+    engine::RgbImage image;
+    engine::Renderer* renderer = engine::Engine::current().service<engine::Renderer>();
+    std::vector<uint8_t> rgba;
+    if (renderer) rgba = renderer->readPixels();
+    const int width = renderer ? renderer->width() : 0;
+    const int height = renderer ? renderer->height() : 0;
+    const size_t count = size_t(std::max(width, 0)) * size_t(std::max(height, 0));
+    if (count == 0 || rgba.size() != count * kRgbaBytes) {
+        engine::Log::warning("mysdk: Screenshot no drawn frame to read");
+    } else {
+        image.width = width;
+        image.height = height;
+        image.pixels.resize(count * engine::RgbImage::kBytesPerPixel);
+        for (size_t i = 0; i < count; ++i)  // alpha is dropped
+            std::copy_n(&rgba[i * kRgbaBytes], engine::RgbImage::kBytesPerPixel,
+                        &image.pixels[i * engine::RgbImage::kBytesPerPixel]);
+    }
+    if (callback) callback(image);
 }
 
 // ---- first frame ----

@@ -15,6 +15,7 @@
 #include "foundation/LogEventApi.h"
 #include "foundation/StaticEvent.h"
 #include "platform/core/Handle.h"
+#include "platform/graphics/RgbImage.h"
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -82,6 +83,11 @@ class SDKManager : public engine::Component {
     void onChangePlacement(const std::string& pl);
     bool isDeviceTest() const;
     void changeFrameRate() {}
+    using ScreenshotCallback = std::function<void(const engine::RgbImage&)>;
+    // Waits for the end of the current frame, reads the whole screen and hands it to `callback`
+    // as an RGB image of the screen's size. Without a drawn frame to read (no renderer) the
+    // image is empty and a warning is logged.
+    void Screenshot(ScreenshotCallback callback);
 
     // ---- splash and hand-over ----
     void onSplashFinishLoding(bool isSetAllowShowFirstOpen);
@@ -115,6 +121,7 @@ class SDKManager : public engine::Component {
     void showGate(const char* placement, const char* resource, int shownValue, int closeFlag);
     engine::Routine loginLogRoutine();
     engine::Routine localNotifyRoutine();
+    engine::Routine screenshotRoutine(ScreenshotCallback callback);
     void hideFirstAdCover();
 };
 

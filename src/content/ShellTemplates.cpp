@@ -52,7 +52,13 @@ void buildPopupManager(engine::GameObject& root) {
     parent.addComponent<RectTransform>().stretch();
     Image& dim = kit::backdrop(parent, "Transparent");
     dim.gameObject().setActive(false);
+    // Off until a popup asks for it; orthographic and untagged, so it never becomes the main camera.
+    GameObject& cameraObject = GameObject::create("PopupCamera", &root);
+    Camera& camera = cameraObject.addComponent<Camera>();
+    camera.orthographic = true;
+    cameraObject.setActive(false);
     PopupManager& manager = root.addComponent<PopupManager>();
+    manager.popupCamera = Handle<Camera>(&camera);
     manager.canvas = Handle<Canvas>(&canvas);
     manager.parent = Handle<GameObject>(&parent);
     manager.transparent = Handle<GameObject>(&dim.gameObject());

@@ -174,6 +174,7 @@ bool App::draw() {
     engine::buildWorldDrawList(*engine_, world_, [this](const auto& mesh) { return meshes_->idFor(mesh); });
     engine::buildUiDrawList(*engine_, ui_, engine::UiResources::from(*r));
     r->draw(world_, ui_);
+    engine_->endFrame();  // drawn, not yet shown: what waits for the frame's end may read it back
     return true;
 }
 

@@ -1,13 +1,12 @@
 #include "ui/BasePopup.h"
 
-#include <algorithm>
-
 #include "ads/core/AdsProcessCB.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"
+#include "ui/ViewStack.h"
 
 namespace muster::GamePlugins {
 
@@ -62,27 +61,19 @@ void BasePopup::onDestroyPopup() {
 
 bool BasePopup::onStack() const {
     PopupManager* m = manager();
-    if (!m) return false;
-    return std::any_of(m->popupStacks.begin(), m->popupStacks.end(),
-                       [this](const engine::Handle<BasePopup>& p) { return p.get() == this; });
+    return m && views::contains(m->popupStacks, this);
 }
 
 void BasePopup::checkListCache() {
-    if (PopupManager* m = manager())
-        std::erase_if(m->cachePopup,
-                      [this](const engine::Handle<BasePopup>& p) { return p.rawPointer() == this; });
+    if (PopupManager* m = manager()) views::erase(m->cachePopup, this);
 }
 
 void BasePopup::ChangeSortOrder(int newSortOrder) {
-    if (newSortOrder == -1) return;
-    transform().setSiblingIndex(newSortOrder);
-    mSortOrder = newSortOrder;
+    views::changeSortOrder(transform(), mSortOrder, newSortOrder);
 }
 
 float BasePopup::GetAnimationClipDuration(const std::optional<UiClip>& clip) const {
-    if (!popAnimation || !clip) return 0;
-    const UiClip* registered = popAnimation->clip(clip->name);
-    return registered ? registered->length : 0;
+    return views::clipDuration(popAnimation, clip);
 }
 
 void BasePopup::queueStep(float seconds, void (BasePopup::*step)()) {
@@ -204,29 +195,15 @@ void BasePopup::DoHide() {
     logLine("mysdk: Popup base DoHide " + name());
     onDestroyPopup();
     PopupManager* m = manager();
-    if (m) {
-        // Out of the stack, the others keeping their order.
-        auto& stack = m->popupStacks;
-        auto it = std::find_if(stack.begin(), stack.end(),
-                               [this](const engine::Handle<BasePopup>& p) { return p.rawPointer() == this; });
-        if (it != stack.end()) stack.erase(it);
-    }
+    if (m) views::erase(m->popupStacks, this);
     if (isCache) {
         gameObject().setActive(false);
-        if (m) {
-            bool listed = std::any_of(m->cachePopup.begin(), m->cachePopup.end(),
-                                      [this](const engine::Handle<BasePopup>& p) { return p.get() == this; });
-            if (listed)
-                logLine("mysdk: Popup base DoHide " + name() + ", cache follow err");
-            else
-                m->cachePopup.emplace_back(this);
-        }
+        if (m && !views::addOnce(m->cachePopup, this))
+            logLine("mysdk: Popup base DoHide " + name() + ", cache follow err");
     } else if (gameObject().activeSelf()) {
         engine::GameObject::destroy(&gameObject());
     }
-    Callback callback = std::move(hideCompletedCallback_);
-    hideCompletedCallback_ = nullptr;
-    if (callback) callback();
+    views::runStored(hideCompletedCallback_);
     if (!m) return;
     m->ResetOrder();
     if (!m->popupStacks.empty()) {
@@ -265,34 +242,14 @@ void BasePopup::MoveElementToTopStack(int order) {
     PopupManager* m = manager();
     if (!m) return;
     logLine("mysdk: Popup base MoveElementToTopStack " + name() + ", order=" + std::to_string(order));
-    auto& stack = m->popupStacks;
-    engine::Handle<BasePopup> moving;
-    std::vector<engine::Handle<BasePopup>> others;
-    int position = order;
-    while (!stack.empty()) {
-        engine::Handle<BasePopup> entry = stack.back();
-        stack.pop_back();
-        if (!entry) continue;
-        if (entry->mSortOrder == order && !moving) {
-            moving = entry;
-        } else {
-            others.push_back(entry);
-            position = entry->mSortOrder;
-        }
-    }
-    while (!others.empty()) {
-        engine::Handle<BasePopup> entry = others.back();
-        others.pop_back();
-        entry->ChangeSortOrder(position);
-        stack.push_back(entry);
-        if (!m->isShowOverPop) entry->gameObject().setActive(false);
-        ++position;
-    }
-    if (moving) {
-        moving->gameObject().setActive(true);
-        moving->ChangeSortOrder(position);
-        stack.push_back(moving);
-    }
+    // Only the moved popup stays awake, unless the manager keeps covered popups visible.
+    const bool showOver = m->isShowOverPop;
+    views::moveToTop<BasePopup>(m->popupStacks, order, [showOver](BasePopup& popup, bool isTop) {
+        if (isTop)
+            popup.gameObject().setActive(true);
+        else if (!showOver)
+            popup.gameObject().setActive(false);
+    });
 }
 
 }  // namespace muster::GamePlugins

@@ -1,12 +1,12 @@
 #include "ui/BaseScreen.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 #include "ui/ScreenManager.h"
+#include "ui/ViewStack.h"
 
 namespace muster::GamePlugins {
 
@@ -98,26 +98,19 @@ void BaseScreen::onDisable() {
 
 bool BaseScreen::onStack() const {
     ScreenManager* m = manager();
-    return m && std::any_of(m->screenStacks.begin(), m->screenStacks.end(),
-                            [this](const engine::Handle<BaseScreen>& s) { return s.get() == this; });
+    return m && views::contains(m->screenStacks, this);
 }
 
 void BaseScreen::checkListCache() {
-    if (ScreenManager* m = manager())
-        std::erase_if(m->cacheScreen,
-                      [this](const engine::Handle<BaseScreen>& s) { return s.rawPointer() == this; });
+    if (ScreenManager* m = manager()) views::erase(m->cacheScreen, this);
 }
 
 void BaseScreen::ChangeSortOrder(int newSortOrder) {
-    if (newSortOrder == -1) return;
-    transform().setSiblingIndex(newSortOrder);
-    mSortOrder = newSortOrder;
+    views::changeSortOrder(transform(), mSortOrder, newSortOrder);
 }
 
 float BaseScreen::GetAnimationClipDuration(const std::optional<UiClip>& clip) const {
-    if (!screenanimation || !clip) return 0;
-    const UiClip* registered = screenanimation->clip(clip->name);
-    return registered ? registered->length : 0;
+    return views::clipDuration(screenanimation, clip);
 }
 
 void BaseScreen::cancelPendingHide() {
@@ -251,9 +244,7 @@ void BaseScreen::gotoBackground() {
     logLine("mysdk: Screen base gotoBackground " + name());
     isAniHide = false;
     gameObject().setActive(false);
-    Callback callback = std::move(hideCompletedCallback_);
-    hideCompletedCallback_ = nullptr;
-    if (callback) callback();
+    views::runStored(hideCompletedCallback_);
     if (ScreenManager* m = manager()) m->ResetOrder();
 }
 
@@ -262,33 +253,20 @@ void BaseScreen::Destroy() {
     isAniHide = false;
     ScreenManager* m = manager();
     if (m) {
-        auto& stack = m->screenStacks;
-        auto it = std::find_if(stack.begin(), stack.end(), [this](const engine::Handle<BaseScreen>& s) {
-            return s.rawPointer() == this;
-        });
-        if (it != stack.end()) stack.erase(it);
-        if (m->currentScreen.get() == this && !stack.empty()) {
+        views::erase(m->screenStacks, this);
+        if (m->currentScreen.get() == this && !m->screenStacks.empty()) {
             m->currentScreen.reset();
             if (BaseScreen* next = m->top()) next->Show(false, {}, {});
         }
     }
     if (isCache) {
         gameObject().setActive(false);
-        if (m) {
-            bool listed =
-                std::any_of(m->cacheScreen.begin(), m->cacheScreen.end(),
-                            [this](const engine::Handle<BaseScreen>& s) { return s.get() == this; });
-            if (listed)
-                logLine("mysdk: Screen base Destroy " + name() + ", cache follow err");
-            else
-                m->cacheScreen.emplace_back(this);
-        }
+        if (m && !views::addOnce(m->cacheScreen, this))
+            logLine("mysdk: Screen base Destroy " + name() + ", cache follow err");
     } else if (gameObject().activeSelf()) {
         engine::GameObject::destroy(&gameObject());
     }
-    Callback callback = std::move(hideCompletedCallback_);
-    hideCompletedCallback_ = nullptr;
-    if (callback) callback();
+    views::runStored(hideCompletedCallback_);
     if (m) m->ResetOrder();
     onDestroyScreen();
 }
@@ -297,31 +275,7 @@ void BaseScreen::MoveElementToTopStack(int order) {
     ScreenManager* m = manager();
     if (!m) return;
     logLine("mysdk: Screen base MoveElementToTopStack " + name() + ", order=" + std::to_string(order));
-    auto& stack = m->screenStacks;
-    engine::Handle<BaseScreen> moving;
-    std::vector<engine::Handle<BaseScreen>> others;
-    int position = order;
-    while (!stack.empty()) {
-        engine::Handle<BaseScreen> entry = stack.back();
-        stack.pop_back();
-        if (!entry) continue;
-        if (entry->mSortOrder == order && !moving) {
-            moving = entry;
-        } else {
-            others.push_back(entry);
-            position = entry->mSortOrder;
-        }
-    }
-    while (!others.empty()) {
-        engine::Handle<BaseScreen> entry = others.back();
-        others.pop_back();
-        entry->ChangeSortOrder(position++);
-        stack.push_back(entry);
-    }
-    if (moving) {
-        moving->ChangeSortOrder(position);
-        stack.push_back(moving);
-    }
+    views::moveToTop<BaseScreen>(m->screenStacks, order, {});  // screens keep their active state
 }
 
 }  // namespace muster::GamePlugins

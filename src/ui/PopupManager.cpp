@@ -14,37 +14,21 @@ PopupManager* PopupManager::CheckInstance() {
 }
 
 PopupManager* PopupManager::Instance() {
-    if (PopupManager* live = registered().get()) return live;
-    PopupManager* loaded = LoadResource<PopupManager>(kResourcePath);
-    if (!loaded) {
-        engine::Log::error(std::string("mysdk: Popupmanager cannot load ") + kResourcePath);
-        return nullptr;
-    }
-    registered() = engine::Handle<PopupManager>(loaded);
-    return loaded;
+    return views::instanceOf(registered(), kResourcePath, "mysdk: Popupmanager cannot load ");
 }
 
 void PopupManager::awake() {
-    if (registered() && registered().get() != this) {
-        engine::GameObject::destroy(&gameObject());
-        return;
-    }
-    registered() = engine::Handle<PopupManager>(this);
+    if (!views::registerFirst(registered(), *this)) return;
     defaultSortingOrder = canvas ? canvas->sortingOrder : 0;
+    if (popupCamera)
+        if (engine::Camera* main = engine::Camera::main(engine::Engine::current()))
+            popupCamera->orthographicSize = main->orthographicSize;
     getExixtPopup();
     engine::Engine::current().dontDestroyOnLoad(gameObject());
 }
 
 BasePopup* PopupManager::top() const {
-    for (auto it = popupStacks.rbegin(); it != popupStacks.rend(); ++it)
-        if (BasePopup* p = it->get()) return p;
-    return nullptr;
-}
-
-void PopupManager::placeFullScreen(engine::GameObject& object) {
-    object.transform().setLocalPosition(engine::Vec3(0));
-    object.transform().setLocalScale(engine::Vec3(1));
-    if (auto* rect = object.getComponent<engine::RectTransform>()) rect->stretch(0);
+    return views::topOf(popupStacks);
 }
 
 void PopupManager::ChangeTransparentOrder(engine::Transform& topPopup, bool active) {
@@ -79,8 +63,7 @@ bool PopupManager::SequenceHidePopup(BasePopup::Callback cb) {
 }
 
 bool PopupManager::CheckStack(const std::type_info& type) const {
-    BasePopup* p = top();
-    return p && typeid(*p) == type;
+    return views::topIsExactly(popupStacks, type);
 }
 
 void PopupManager::SetSortingOrder(int order) {
@@ -92,11 +75,17 @@ void PopupManager::ResetOrder() {
 }
 
 void PopupManager::ActiveCamera() {
-    if (PopupManager* m = CheckInstance()) m->cameraActive = true;
+    PopupManager* m = CheckInstance();
+    if (!m || !m->popupCamera) return;
+    m->popupCamera->gameObject().setActive(true);
+    if (m->canvas) m->canvas->renderCamera = m->popupCamera;
 }
 
 void PopupManager::DisableCamera() {
-    if (PopupManager* m = CheckInstance()) m->cameraActive = false;
+    PopupManager* m = CheckInstance();
+    if (!m || !m->popupCamera) return;
+    m->popupCamera->gameObject().setActive(false);
+    if (m->canvas) m->canvas->renderCamera.reset();
 }
 
 void PopupManager::getExixtPopup() {

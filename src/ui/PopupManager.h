@@ -11,18 +11,22 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Log.h"
+#include "platform/graphics/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
 #include "ui/BasePopup.h"
 #include "ui/TemplateRef.h"
 #include "ui/TypeName.h"
+#include "ui/ViewStack.h"
 
 namespace muster::GamePlugins {
 
 class PopupManager : public engine::Component {
   public:
     // ---- set by the resource ----
+    // The popup layer's orthographic camera. It is not tagged main, so it never takes over the
+    // world view; the renderer draws the popups in screen space, not through it.
+    engine::Handle<engine::Camera> popupCamera;
     engine::Handle<engine::Canvas> canvas;
     engine::Handle<engine::GameObject> parent;
     engine::Handle<engine::GameObject> transparent;
@@ -37,7 +41,6 @@ class PopupManager : public engine::Component {
     std::vector<engine::Handle<BasePopup>> popupQueueShow;
     std::vector<engine::Handle<BasePopup>> cachePopup;
     int defaultSortingOrder = 0;
-    bool cameraActive = false;
 
     static constexpr const char* kResourcePath = "Popup/PopupManager";
 
@@ -85,23 +88,22 @@ class PopupManager : public engine::Component {
     template <class T>
     T* CheckInstancePopupPrebab() {
         for (auto& cached : cachePopup)
-            if (T* found = dynamic_cast<T*>(cached.get())) return prepared(found);
-        for (auto& ref : templates)
-            if (ref.is<T>())
-                if (T* made = instantiateUnderParent<T>(ref.path)) return made;
+            if (T* found = dynamic_cast<T*>(cached.get())) {
+                views::placeFullScreen(found->gameObject());
+                return found;
+            }
+        if (T* made = views::copyFirstTemplate<T>(templates, parentObject())) return made;
         if (pathResPopupTemplates.size() > 1) {
             std::string path = pathResPopupTemplates + "\\" + fullTypeName<T>();
             engine::Log::info("mysdk: Popupmanager CheckInstancePopupPrebab pathre=" + path);
             if (engine::Engine::current().hasTemplate(path))
-                if (T* made = instantiateUnderParent<T>(path)) return made;
+                if (T* made = views::instantiateUnder<T>(path, parentObject())) return made;
         }
         return nullptr;
     }
     template <class T>
     bool Contains() const {
-        for (auto& ref : templates)
-            if (ref.is<T>()) return true;
-        return false;
+        return views::anyTemplateIs<T>(templates);
     }
     template <class T, class V>
     static bool IsOfType(V* value) {
@@ -110,14 +112,7 @@ class PopupManager : public engine::Component {
     // A copy of the resource, named with its path in square brackets and kept across scene loads.
     template <class T>
     static T* LoadResource(const std::string& name) {
-        engine::Engine& e = engine::Engine::current();
-        if (!e.hasTemplate(name)) return nullptr;
-        engine::GameObject* made = e.instantiate(name);
-        if (!made) return nullptr;
-        made->setName("[" + name + "]");
-        e.dontDestroyOnLoad(*made);
-        T* component = made->getComponent<T>();
-        return component ? component : made->getComponentInChildren<T>(true);
+        return views::loadResource<T>(name);
     }
 
     void onShowPopup(BasePopup& popup) { ChangeTransparentOrder(popup.mTransform(), true); }
@@ -136,19 +131,6 @@ class PopupManager : public engine::Component {
     void awake() override;
 
   private:
-    template <class T>
-    T* instantiateUnderParent(const std::string& path) {
-        engine::GameObject* made = engine::Engine::current().instantiate(path, parentObject());
-        if (!made) return nullptr;
-        T* component = made->getComponent<T>();
-        return component ? prepared(component) : nullptr;
-    }
-    template <class T>
-    T* prepared(T* popup) {
-        placeFullScreen(popup->gameObject());
-        return popup;
-    }
-    static void placeFullScreen(engine::GameObject& object);
     engine::GameObject* parentObject() const { return parent ? parent.get() : &gameObject(); }
     static engine::Handle<PopupManager>& registered();
 };

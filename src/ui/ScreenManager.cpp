@@ -1,7 +1,5 @@
 #include "ui/ScreenManager.h"
 
-#include "platform/core/Log.h"
-
 namespace muster::GamePlugins {
 
 engine::Handle<ScreenManager>& ScreenManager::registered() {
@@ -14,36 +12,22 @@ ScreenManager* ScreenManager::CheckInstance() {
 }
 
 ScreenManager* ScreenManager::Instance() {
-    if (ScreenManager* live = registered().get()) return live;
-    ScreenManager* loaded = LoadResource<ScreenManager>(kResourcePath);
-    if (!loaded) {
-        engine::Log::error(std::string("mysdk: Screenmanager cannot load ") + kResourcePath);
-        return nullptr;
-    }
-    registered() = engine::Handle<ScreenManager>(loaded);
-    return loaded;
+    return views::instanceOf(registered(), kResourcePath, "mysdk: Screenmanager cannot load ");
 }
 
 void ScreenManager::awake() {
-    if (registered() && registered().get() != this) {
-        engine::GameObject::destroy(&gameObject());
-        return;
-    }
-    registered() = engine::Handle<ScreenManager>(this);
+    if (!views::registerFirst(registered(), *this)) return;
     defaultSortingOrder = canvas ? canvas->sortingOrder : 0;
     getExixtScreen();
     engine::Engine::current().dontDestroyOnLoad(gameObject());
 }
 
 BaseScreen* ScreenManager::top() const {
-    for (auto it = screenStacks.rbegin(); it != screenStacks.rend(); ++it)
-        if (BaseScreen* s = it->get()) return s;
-    return nullptr;
+    return views::topOf(screenStacks);
 }
 
 bool ScreenManager::CheckStack(const std::type_info& type) const {
-    BaseScreen* s = top();
-    return s && typeid(*s) == type;
+    return views::topIsExactly(screenStacks, type);
 }
 
 void ScreenManager::SetSortingOrder(int order) {

@@ -10,10 +10,10 @@
 #include "platform/core/Handle.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
 #include "ui/BaseScreen.h"
 #include "ui/TemplateRef.h"
 #include "ui/TypeName.h"
+#include "ui/ViewStack.h"
 
 namespace muster::GamePlugins {
 
@@ -47,20 +47,17 @@ class ScreenManager : public engine::Component {
     }
     template <class T>
     T* CheckInstanceScreen() {
-        for (auto& ref : templates)
-            if (ref.is<T>())
-                if (T* made = instantiateUnderParent<T>(ref.path)) return made;
+        if (T* made = views::copyFirstTemplate<T>(templates, parentObject())) return made;
         if (pathResScreenTemplates.size() > 1) {
             std::string path = pathResScreenTemplates + "\\" + fullTypeName<T>();
-            if (engine::Engine::current().hasTemplate(path)) return instantiateUnderParent<T>(path);
+            if (engine::Engine::current().hasTemplate(path))
+                return views::instantiateUnder<T>(path, parentObject());
         }
         return nullptr;
     }
     template <class T>
     bool Contains() const {
-        for (auto& ref : templates)
-            if (ref.is<T>()) return true;
-        return false;
+        return views::anyTemplateIs<T>(templates);
     }
     template <class T, class V>
     static bool IsOfType(V* value) {
@@ -69,14 +66,7 @@ class ScreenManager : public engine::Component {
     // A copy of the resource, named with its path in square brackets and kept across scene loads.
     template <class T>
     static T* LoadResource(const std::string& name) {
-        engine::Engine& e = engine::Engine::current();
-        if (!e.hasTemplate(name)) return nullptr;
-        engine::GameObject* made = e.instantiate(name);
-        if (!made) return nullptr;
-        made->setName("[" + name + "]");
-        e.dontDestroyOnLoad(*made);
-        T* component = made->getComponent<T>();
-        return component ? component : made->getComponentInChildren<T>(true);
+        return views::loadResource<T>(name);
     }
 
     bool CheckStack(const std::type_info& type) const;
@@ -90,15 +80,6 @@ class ScreenManager : public engine::Component {
     void awake() override;
 
   private:
-    template <class T>
-    T* instantiateUnderParent(const std::string& path) {
-        engine::GameObject* made = engine::Engine::current().instantiate(path, parentObject());
-        if (!made) return nullptr;
-        made->transform().setLocalPosition(engine::Vec3(0));
-        made->transform().setLocalScale(engine::Vec3(1));
-        if (auto* rect = made->getComponent<engine::RectTransform>()) rect->stretch(0);
-        return made->getComponent<T>();
-    }
     engine::GameObject* parentObject() const { return parent ? parent.get() : &gameObject(); }
     static engine::Handle<ScreenManager>& registered();
 };

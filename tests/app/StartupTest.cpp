@@ -2,6 +2,8 @@
 // hand-over to the game scene.
 #include "app/SDKManager.h"
 
+#include "platform/graphics/DrawList.h"
+
 #include "app/AppFixture.h"
 #include "app/SplashLoadingCtr.h"
 #include "content/Content.h"
@@ -13,6 +15,25 @@ using namespace muster;
 namespace {
 
 constexpr int64_t kDayMillis = 86'400'000;
+
+// A 2x1 screen whose frame is one red and one green pixel with odd alphas.
+class TwoPixelRenderer : public engine::Renderer {
+  public:
+    int reads = 0;
+    engine::MeshId createMesh(const engine::MeshData&) override { return 0; }
+    engine::TextureId loadTexture(const std::string&, int, int) override { return 0; }
+    engine::TextureId createTexture(int, int, const std::vector<uint8_t>&) override { return 0; }
+    engine::Vec2 textureSize(engine::TextureId) const override { return {}; }
+    engine::Vec2 measureText(const std::string&, float, engine::FontId) override { return {}; }
+    void draw(const engine::WorldDrawList&, const engine::UiDrawList&) override {}
+    int width() const override { return 2; }
+    int height() const override { return 1; }
+    bool saveScreenshot(const std::string&) override { return false; }
+    std::vector<uint8_t> readPixels() override {
+        ++reads;
+        return {255, 0, 0, 10, 0, 255, 0, 20};
+    }
+};
 
 class StartupTest : public apptest::AppFixture {
   protected:
@@ -72,6 +93,48 @@ TEST_F(StartupTest, ASecondControllerDestroysItselfWithoutCounting) {
     EXPECT_EQ(SDKManager::Instance(), &sdk);
     EXPECT_FALSE(copy) << "destroyed at the frame's end";
     EXPECT_EQ(stored("mem_gl_count_play"), 1);
+}
+
+TEST_F(StartupTest, DisabledLogKeepsOnlyExceptions) {
+    for (bool disable : {false, true}) {
+        lines.clear();
+        launch();
+        app->registerTemplate("Test/SDKManager", [disable](engine::GameObject& root) {
+            root.addComponent<SDKManager>().isDisableLog = disable;
+        });
+        app->instantiate("Test/SDKManager");
+        ASSERT_NE(SDKManager::Instance(), nullptr);
+        EXPECT_EQ(engine::Log::filter(),
+                  disable ? engine::LogFilter::ExceptionsOnly : engine::LogFilter::All);
+        EXPECT_EQ(logged("mysdk: ver app install=21"), !disable) << disable;
+        engine::Log::exception("step", "boom");
+        EXPECT_EQ(exceptions.back(), "step: boom") << disable;
+    }
+}
+
+TEST_F(StartupTest, ScreenshotReadsTheDrawnFrameAsRgb) {
+    for (bool withRenderer : {true, false}) {
+        SDKManager& sdk = start();
+        auto renderer = std::make_shared<TwoPixelRenderer>();
+        if (withRenderer) app->provide<engine::Renderer>(renderer);
+        app->step();
+        app->endFrame();
+        std::vector<engine::RgbImage> shots;
+        sdk.Screenshot([&](const engine::RgbImage& image) { shots.push_back(image); });
+        app->step();
+        EXPECT_TRUE(shots.empty()) << "waits until the frame is drawn";
+        app->endFrame();
+        ASSERT_EQ(shots.size(), 1u) << withRenderer;
+        if (withRenderer) {
+            EXPECT_EQ(shots[0].width, 2);
+            EXPECT_EQ(shots[0].height, 1);
+            EXPECT_EQ(shots[0].pixels, (std::vector<uint8_t>{255, 0, 0, 0, 255, 0}));
+            EXPECT_EQ(renderer->reads, 1);
+        } else {
+            EXPECT_TRUE(shots[0].empty());
+            EXPECT_TRUE(logged("mysdk: Screenshot no drawn frame to read"));
+        }
+    }
 }
 
 TEST_F(StartupTest, WithoutASceneLoadTheSplashRunsItsFullTime) {

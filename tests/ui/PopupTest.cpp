@@ -197,6 +197,33 @@ TEST_F(PopupTest, CachedPopupsAreListedOnceAndFoundByType) {
     EXPECT_FALSE(manager->transparent->activeSelf());
 }
 
+TEST_F(PopupTest, PopupCameraSwitchesWithoutTakingOverTheWorldView) {
+    // A fresh launch whose main camera exists before the manager: the manager copies its size.
+    launch();
+    content::registerShellTemplates(*app);
+    engine::GameObject& eye = engine::GameObject::create("Main Camera");
+    eye.setTag(engine::Camera::kMainTag);
+    engine::Camera& world = eye.addComponent<engine::Camera>();
+    world.orthographicSize = 7;
+    manager = PopupManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    engine::Camera* popupCamera = manager->popupCamera.get();
+    ASSERT_NE(popupCamera, nullptr);
+    EXPECT_FLOAT_EQ(popupCamera->orthographicSize, 7);
+    EXPECT_FALSE(popupCamera->gameObject().activeInHierarchy());
+
+    PopupManager::ActiveCamera();
+    EXPECT_TRUE(popupCamera->isActiveAndEnabled());
+    EXPECT_EQ(manager->canvas->renderCamera.get(), popupCamera);
+    EXPECT_EQ(engine::Camera::main(*app), &world);
+    eye.setTag("Untagged");
+    EXPECT_EQ(engine::Camera::main(*app), &world) << "untagged, the perspective camera still wins";
+
+    PopupManager::DisableCamera();
+    EXPECT_FALSE(popupCamera->gameObject().activeInHierarchy());
+    EXPECT_EQ(manager->canvas->renderCamera.get(), nullptr);
+}
+
 TEST_F(PopupTest, HidingAPopupThatIsNotShowingOnlyRunsItsHook) {
     PopA& a = make<PopA>("A");
     a.Hide();

@@ -115,6 +115,27 @@ TEST_F(ScreenTest, FinishingTheCurrentScreenBringsBackTheOneBeneath) {
     EXPECT_EQ(manager->screenStacks.size(), 1u);
 }
 
+TEST_F(ScreenTest, ShowingAScreenFromTheBackgroundBringsItToTheTop) {
+    TracedScreen& a = make("A");
+    TracedScreen& b = make("B");
+    TracedScreen& c = make("C");
+    for (TracedScreen* s : {&a, &b, &c}) s->Show();
+    // Cached positions go stale as siblings shift; start from the real ones.
+    for (TracedScreen* s : {&a, &b, &c}) s->ChangeSortOrder(s->transform().siblingIndex());
+    ASSERT_EQ(a.mSortOrder, 0);
+    a.Show();
+    EXPECT_TRUE(logged("mysdk: Screen base MoveElementToTopStack A, order=0"));
+    ASSERT_EQ(manager->screenStacks.size(), 3u);
+    EXPECT_EQ(manager->screenStacks[0].get(), &b);
+    EXPECT_EQ(manager->screenStacks[1].get(), &c);
+    EXPECT_EQ(manager->screenStacks[2].get(), &a);
+    EXPECT_LT(b.transform().siblingIndex(), c.transform().siblingIndex());
+    EXPECT_LT(c.transform().siblingIndex(), a.transform().siblingIndex());
+    EXPECT_TRUE(a.gameObject().activeSelf());
+    EXPECT_FALSE(b.gameObject().activeSelf()) << "screens beneath stay in the background";
+    EXPECT_FALSE(c.gameObject().activeSelf());
+}
+
 TEST_F(ScreenTest, LateHideStepDoesNotHideAScreenShownAgain) {
     TracedScreen& a = make("A", 0.3f);
     TracedScreen& b = make("B", 0.3f);

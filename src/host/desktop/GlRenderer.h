@@ -48,8 +48,7 @@ class GlRenderer final : public Renderer {
     int height() const override;
     bool saveScreenshot(const std::string& path) override;
 
-    // The last frame as RGBA rows, top row first.
-    std::vector<uint8_t> readPixels();
+    std::vector<uint8_t> readPixels() override;
     // Waits until the GPU has finished the frame (for timing).
     void finish();
     const RenderStats& stats() const { return stats_; }

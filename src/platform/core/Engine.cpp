@@ -44,6 +44,8 @@ Engine::~Engine() {
     // second launch in the same process numbers its plug-in objects from 1 again.
     JavaRegistry::reset();
     JavaCallLog::reset();
+    // A filter set by the app ends with it, so the next engine logs everything again.
+    Log::setFilter(LogFilter::All);
     g_current = nullptr;
 }
 
@@ -76,6 +78,8 @@ void Engine::step() {
         explicit SteppingScope(bool& f) : flag(f), was(f) { flag = true; }
         ~SteppingScope() { flag = was; }
     } stepping(stepping_);
+    if (!frameEnded_) runEndOfFrameRoutines();  // the last frame was not drawn
+    frameEnded_ = false;
     time_.frameCount++;
     time_.unscaledDeltaTime = float(kFrameSeconds);
     time_.deltaTime = float(kFrameSeconds * time_.timeScale);
@@ -99,6 +103,12 @@ void Engine::step() {
     runDestruction();
     runPhase(Phase::Destruction);
     runPhase(Phase::Commit);
+}
+
+void Engine::endFrame() {
+    if (paused_) return;  // a paused app runs no routines, though the host may still draw
+    frameEnded_ = true;
+    runEndOfFrameRoutines();
 }
 
 void Engine::runFrames(int count) {
@@ -329,7 +339,7 @@ void Engine::runRoutines() {
             continue;
         }
         const RoutineWait& w = r.state->wait;
-        if (time_.frameCount <= w.frame) continue;
+        if (time_.frameCount <= w.frame || w.kind == RoutineWait::Kind::EndOfFrame) continue;
         bool ready = false;
         switch (w.kind) {
             case RoutineWait::Kind::NextFrame:
@@ -346,8 +356,25 @@ void Engine::runRoutines() {
                 guarded("routine condition", [&] { ready = !test || test(); });
                 break;
             }
+            case RoutineWait::Kind::EndOfFrame:
+                break;
         }
         if (ready) resumeRoutine(routines_[i]);
+    }
+    sweepRoutines();
+}
+
+void Engine::runEndOfFrameRoutines() {
+    size_t count = routines_.size();
+    for (size_t i = 0; i < count; ++i) {
+        RunningRoutine& r = routines_[i];
+        if (r.cancelled || r.state->finished || r.state->wait.kind != RoutineWait::Kind::EndOfFrame) continue;
+        Component* owner = r.owner.get();
+        if (!owner || !owner->owner_->activeInHierarchy()) {
+            r.cancelled = true;
+            continue;
+        }
+        resumeRoutine(routines_[i]);
     }
     sweepRoutines();
 }

@@ -5,6 +5,8 @@
 //   Input (input and UI pointer events), Start (first-frame steps), FixedUpdate and Update
 //   (frame steps), Routines (main-thread dispatch, routines, delayed calls), Tweens, Animation,
 //   Triggers, Destruction (objects destroyed this frame), Commit (settings).
+// The host draws after the step and then calls endFrame, which resumes the routines waiting for
+// the end of the frame; a frame that nobody drew ends when the next one begins.
 // Subsystems plug into a phase with a frame hook. Frames still run at time scale 0; none run
 // while the app is paused. Tearing the engine down resets every static it holds, so a test can
 // launch, quit and launch again.
@@ -71,6 +73,8 @@ class Engine {
     void step();
     void runFrames(int count);
     void runSeconds(double seconds);
+    // The frame has been drawn and is not yet shown: routines waiting for its end resume.
+    void endFrame();
     const FrameTime& frameTime() const { return time_; }
     void setTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
     int addFrameHook(Phase phase, std::string name, std::function<void()> hook);
@@ -186,6 +190,7 @@ class Engine {
     void runStarts();
     void runUpdates(bool fixed);
     void runRoutines();
+    void runEndOfFrameRoutines();
     void runDelayedCalls();
     void runDestruction();
     void advanceLoads();
@@ -217,6 +222,7 @@ class Engine {
     bool updatersDirty_ = false;
     std::vector<RunningRoutine> routines_;
     bool runningRoutines_ = false;
+    bool frameEnded_ = true;
     RoutineId nextRoutineId_ = 1;
     std::vector<DelayedCall> delayed_;
     DelayedCallId nextDelayedId_ = 1;

@@ -13,6 +13,7 @@ struct State {
     int nextId = 1;
     bool quiet = false;
     std::vector<std::string> secrets;
+    LogFilter filter = LogFilter::All;
 };
 // Shorter texts could be parts of ordinary words.
 constexpr size_t kMinSecretLength = 6;
@@ -49,6 +50,7 @@ void write(LogLevel level, std::string_view raw) {
     std::string masked;
     {
         std::lock_guard lock(state().mutex);
+        if (state().filter == LogFilter::ExceptionsOnly) return;
         for (auto& [id, sink] : state().sinks) sinks.push_back(sink);
         quiet = state().quiet;
         masked = maskLocked(raw);
@@ -120,11 +122,22 @@ std::string mask(std::string_view text) {
     return maskLocked(text);
 }
 
+void setFilter(LogFilter filter) {
+    std::lock_guard lock(state().mutex);
+    state().filter = filter;
+}
+
+LogFilter filter() {
+    std::lock_guard lock(state().mutex);
+    return state().filter;
+}
+
 void reset() {
     std::lock_guard lock(state().mutex);
     state().sinks.clear();
     state().secrets.clear();
     state().quiet = false;
+    state().filter = LogFilter::All;
 }
 
 }  // namespace engine::Log

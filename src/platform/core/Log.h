@@ -12,6 +12,12 @@ namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
 
+// Which messages reach the sinks and standard error.
+enum class LogFilter {
+    All,             // every line and every exception
+    ExceptionsOnly,  // lines of every level are dropped; exceptions still pass
+};
+
 struct LogSink {
     std::function<void(LogLevel, std::string_view text)> line;
     std::function<void(std::string_view step, std::string_view text)> exception;
@@ -35,7 +41,10 @@ void setQuiet(bool quiet);
 void addSecret(std::string_view secret);
 // `text` with every registered secret masked.
 std::string mask(std::string_view text);
-// Drops the sinks, the secrets and quiet mode.
+// Applies to every sink and to standard error; reset() and the end of an engine bring back All.
+void setFilter(LogFilter filter);
+LogFilter filter();
+// Drops the sinks, the secrets and quiet mode, and lets every line through again.
 void reset();
 }  // namespace Log
 

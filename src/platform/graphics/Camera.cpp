@@ -12,8 +12,10 @@ Camera* Camera::main(Engine& engine) {
         if (tagged || !object.activeInHierarchy()) return;
         for (auto& owned : object.components())
             if (auto* camera = dynamic_cast<Camera*>(owned.get()); camera && camera->isActiveAndEnabled()) {
-                if (!first) first = camera;
-                if (object.tag() == kMainTag) tagged = camera;
+                if (object.tag() == kMainTag)
+                    tagged = camera;
+                else if (!first && !camera->orthographic)
+                    first = camera;
                 break;
             }
     });

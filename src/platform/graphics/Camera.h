@@ -1,7 +1,8 @@
 #pragma once
 // The eye that the world is drawn from: a component whose object's world position and rotation
 // place the view (looking along its local +z). The first active camera tagged "MainCamera" is the
-// main one; without such a tag, the first active camera found is.
+// main one; without such a tag, the first active perspective camera found is. An untagged
+// orthographic camera (a UI layer's, such as the popup camera) never takes over the world view.
 
 #include <string>
 
@@ -18,6 +19,10 @@ class Camera : public Component {
     float fieldOfView = 60;  // vertical, in degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 500;
+    // An orthographic camera sees a box instead of a frustum; `orthographicSize` is half its
+    // height in world units. The world is only drawn through perspective cameras.
+    bool orthographic = false;
+    float orthographicSize = 5;
 
     // The camera the world is drawn from; null when no active one exists.
     static Camera* main(Engine& engine);

@@ -125,6 +125,9 @@ class Renderer {
     virtual int height() const = 0;
     // The last drawn frame as a PNG file; false on failure.
     virtual bool saveScreenshot(const std::string& path) = 0;
+    // The last drawn frame as RGBA rows of width() x height(), top row first; read it after draw
+    // and before the frame is shown.
+    virtual std::vector<uint8_t> readPixels() = 0;
 };
 
 }  // namespace engine

@@ -34,6 +34,9 @@ WaitAwaiter realSeconds(double unscaledSeconds) {
 WaitAwaiter waitUntil(std::function<bool()> condition) {
     return make(RoutineWait::Kind::Condition, 0, std::move(condition));
 }
+WaitAwaiter endOfFrame() {
+    return make(RoutineWait::Kind::EndOfFrame, 0);
+}
 WaitAwaiter waitWhile(std::function<bool()> condition) {
     return make(RoutineWait::Kind::Condition, 0, [c = std::move(condition)] { return !c(); });
 }

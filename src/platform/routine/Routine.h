@@ -22,7 +22,7 @@ namespace engine {
 
 // What a suspended routine waits for.
 struct RoutineWait {
-    enum class Kind { NextFrame, GameSeconds, RealSeconds, Condition };
+    enum class Kind { NextFrame, GameSeconds, RealSeconds, Condition, EndOfFrame };
     Kind kind = Kind::NextFrame;
     double until = 0;             // end time on the matching clock
     int64_t frame = 0;            // the frame the wait began in
@@ -113,5 +113,7 @@ WaitAwaiter seconds(double gameSeconds);
 WaitAwaiter realSeconds(double unscaledSeconds);
 WaitAwaiter waitUntil(std::function<bool()> condition);
 WaitAwaiter waitWhile(std::function<bool()> condition);
+// Until the current frame has been drawn (see Engine::endFrame).
+WaitAwaiter endOfFrame();
 
 }  // namespace engine

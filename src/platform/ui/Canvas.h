@@ -5,16 +5,22 @@
 // another canvas is only a container of its parent's. The canvas's scale (screen pixels per
 // canvas unit) comes from a CanvasScaler on the same object, or from its own scale factor.
 
+#include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 
 namespace engine {
 
+class Camera;
+
 class Canvas : public Component {
   public:
     int sortingOrder = 0;
     float scaleFactor = 1;  // used when there is no CanvasScaler
+    // The camera a UI layer names as the one it renders through. The canvas is drawn in screen
+    // pixels whatever this holds; it tells which layer's camera is live.
+    Handle<Camera> renderCamera;
 
     // Screen pixels per canvas unit.
     float scale() const;

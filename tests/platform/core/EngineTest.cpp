@@ -185,6 +185,31 @@ Routine parent(std::vector<std::string>* log) {
     log->push_back("parent-end");
 }
 
+TEST_F(EngineTest, EndOfFrameWaitsResumeWhenTheFrameIsDrawnOrTheNextBegins) {
+    Engine e;
+    auto& host = GameObject::create("h").addComponent<Host>();
+    auto waiter = [&](std::string tag) -> Routine {
+        co_await endOfFrame();
+        trace(tag + "@" + std::to_string(Time::frameCount()));
+    };
+    e.step();
+    e.endFrame();
+    host.startRoutine(waiter("drawn"));
+    e.step();
+    EXPECT_TRUE(events.empty()) << "a frame step alone does not end the frame";
+    e.pause();
+    e.endFrame();
+    EXPECT_TRUE(events.empty()) << "a paused app runs no routines, though the host draws";
+    e.resume();
+    e.endFrame();
+    EXPECT_EQ(events, std::vector<std::string>{"drawn@2"});
+    host.startRoutine(waiter("undrawn"));
+    e.step();  // frame 3, never drawn
+    EXPECT_EQ(events.size(), 1u);
+    e.step();
+    EXPECT_EQ(events.back(), "undrawn@3") << "resumed as frame 4 begins, before its clock moves";
+}
+
 TEST_F(EngineTest, NestedRoutinesRunInsideTheirParent) {
     Engine e;
     auto& h = GameObject::create("o").addComponent<Host>();
@@ -213,6 +238,29 @@ TEST_F(EngineTest, AnExceptionEndsOnlyItsStep) {
     ASSERT_EQ(exceptions.size(), 2u);
     EXPECT_EQ(exceptions[0], "Thrower.update: boom");
     EXPECT_EQ(std::count(events.begin(), events.end(), "p.update"), 2);
+}
+
+TEST_F(EngineTest, ExceptionsOnlyFilterDropsEveryLineUntilTheEngineEnds) {
+    std::vector<std::string> lines;
+    Log::addSink(
+        {.line = [&](LogLevel, std::string_view text) { lines.emplace_back(text); }, .exception = {}});
+    {
+        Engine e;
+        struct Thrower : Component {
+            void update() override { throw std::runtime_error("boom"); }
+        };
+        GameObject::create("t").addComponent<Thrower>();
+        Log::setFilter(LogFilter::ExceptionsOnly);
+        Log::info("info");
+        Log::warning("warning");
+        Log::error("error");
+        e.step();
+        EXPECT_TRUE(lines.empty()) << lines.front();
+        EXPECT_EQ(exceptions, std::vector<std::string>{"Thrower.update: boom"}) << "exceptions still pass";
+    }
+    EXPECT_EQ(Log::filter(), LogFilter::All) << "the next engine logs everything again";
+    Log::info("after");
+    EXPECT_EQ(lines, std::vector<std::string>{"after"});
 }
 
 TEST_F(EngineTest, BackgroundLoadHoldsActivationAndKeepsSurvivors) {

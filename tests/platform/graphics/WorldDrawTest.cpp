@@ -30,6 +30,7 @@ class CountingRenderer : public Renderer {
     int width() const override { return 540; }
     int height() const override { return 960; }
     bool saveScreenshot(const std::string&) override { return false; }
+    std::vector<uint8_t> readPixels() override { return {}; }
 };
 
 class WorldDrawTest : public ::testing::Test {
@@ -88,6 +89,18 @@ TEST_F(WorldDrawTest, TheTaggedCameraWinsAndInactiveThingsAreLeftOut) {
     // Without the tagged one, the first active camera serves.
     GameObject::find("main")->setActive(false);
     EXPECT_FLOAT_EQ(build().camera.verticalFovDegrees, 30);
+}
+
+TEST_F(WorldDrawTest, AnUntaggedOrthographicCameraNeverBecomesMain) {
+    GameObject& ui = GameObject::create("ui");
+    Camera& uiCamera = ui.addComponent<Camera>();
+    uiCamera.orthographic = true;
+    EXPECT_EQ(Camera::main(engine), nullptr) << "alone, it still does not draw the world";
+    Camera& world = GameObject::create("world").addComponent<Camera>();
+    EXPECT_EQ(Camera::main(engine), &world)
+        << "a later perspective camera wins over an earlier orthographic one";
+    ui.setTag(Camera::kMainTag);
+    EXPECT_EQ(Camera::main(engine), &uiCamera) << "the tag still decides";
 }
 
 TEST_F(WorldDrawTest, ShadowsLieOnTheGroundAndFadeWithHeight) {
