@@ -244,7 +244,7 @@ void BasePopup::MoveElementToTopStack(int order) {
     logLine("mysdk: Popup base MoveElementToTopStack " + name() + ", order=" + std::to_string(order));
     // Only the moved popup stays awake, unless the manager keeps covered popups visible.
     const bool showOver = m->isShowOverPop;
-    views::moveToTop<BasePopup>(m->popupStacks, order, [showOver](BasePopup& popup, bool isTop) {
+    views::moveToTop<BasePopup>(m->popupStacks, order, this, [showOver](BasePopup& popup, bool isTop) {
         if (isTop)
             popup.gameObject().setActive(true);
         else if (!showOver)

@@ -275,7 +275,7 @@ void BaseScreen::MoveElementToTopStack(int order) {
     ScreenManager* m = manager();
     if (!m) return;
     logLine("mysdk: Screen base MoveElementToTopStack " + name() + ", order=" + std::to_string(order));
-    views::moveToTop<BaseScreen>(m->screenStacks, order, {});  // screens keep their active state
+    views::moveToTop<BaseScreen>(m->screenStacks, order, this, {});  // screens keep their active state
 }
 
 }  // namespace muster::GamePlugins

@@ -62,8 +62,13 @@ bool topIsExactly(const List<V>& stack, const std::type_info& type) {
 // their order, renumbered upward from the bottom-most one's position; the moved one comes last
 // with the next position. `restacked(view, isTop)` runs after a lower view is back on the stack,
 // and before the top view is placed.
+// Cached positions go stale as siblings shift, so two views can claim one order. The view that
+// asks to come forward (`self`) is therefore matched by identity; the order picks the view only
+// when `self` is not on the stack.
 template <class V>
-void moveToTop(List<V>& stack, int order, const std::function<void(V&, bool isTop)>& restacked) {
+void moveToTop(List<V>& stack, int order, const V* self,
+               const std::function<void(V&, bool isTop)>& restacked) {
+    const bool selfListed = self && contains(stack, self);
     engine::Handle<V> moving;
     List<V> others;
     int position = order;
@@ -71,7 +76,8 @@ void moveToTop(List<V>& stack, int order, const std::function<void(V&, bool isTo
         engine::Handle<V> entry = stack.back();
         stack.pop_back();
         if (!entry) continue;
-        if (entry->mSortOrder == order && !moving) {
+        const bool chosen = selfListed ? entry.get() == self : entry->mSortOrder == order;
+        if (chosen && !moving) {
             moving = entry;
         } else {
             others.push_back(entry);

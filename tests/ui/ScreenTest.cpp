@@ -120,11 +120,12 @@ TEST_F(ScreenTest, ShowingAScreenFromTheBackgroundBringsItToTheTop) {
     TracedScreen& b = make("B");
     TracedScreen& c = make("C");
     for (TracedScreen* s : {&a, &b, &c}) s->Show();
-    // Cached positions go stale as siblings shift; start from the real ones.
-    for (TracedScreen* s : {&a, &b, &c}) s->ChangeSortOrder(s->transform().siblingIndex());
-    ASSERT_EQ(a.mSortOrder, 0);
+    // The cached positions have gone stale as siblings shifted: A and B both claim 1, and the
+    // screen that asks to come forward must still be the one that moves.
+    ASSERT_EQ(a.mSortOrder, b.mSortOrder);
+    const int order = a.mSortOrder;
     a.Show();
-    EXPECT_TRUE(logged("mysdk: Screen base MoveElementToTopStack A, order=0"));
+    EXPECT_TRUE(logged("mysdk: Screen base MoveElementToTopStack A, order=" + std::to_string(order)));
     ASSERT_EQ(manager->screenStacks.size(), 3u);
     EXPECT_EQ(manager->screenStacks[0].get(), &b);
     EXPECT_EQ(manager->screenStacks[1].get(), &c);
