@@ -9,7 +9,8 @@ preset=release
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
-ctest --preset "$preset"
+# The fuzz runs go first, so that the test runner's summary closes the output.
 if [ "$preset" = "sanitize" ] && [ -x tools/fuzz.sh ]; then
   tools/fuzz.sh
 fi
+ctest --preset "$preset"
