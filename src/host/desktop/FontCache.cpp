@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include <malloc.h>
+
 #include "platform/core/Log.h"
 
 namespace engine::gl {
@@ -116,20 +118,23 @@ FontCache::FontCache() {
 
 FontCache::~FontCache() {
     texts_.clear();
-    for (auto& entry : fonts_) TTF_CloseFont(entry.second);
+    for (auto& entry : fonts_) TTF_CloseFont(entry.second.font);
     if (ttfStarted_) TTF_Quit();
 }
 
 TTF_Font* FontCache::open(const std::string& file, int pixelSize, int outline) {
     FontKey key{file, pixelSize, outline};
-    if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
+    if (auto found = fonts_.find(key); found != fonts_.end()) {
+        found->second.lastUsedFrame = frame_;
+        return found->second.font;
+    }
     TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
     if (!font) {
         Log::error("font not opened: " + file + ": " + TTF_GetError());
         return nullptr;
     }
     if (outline > 0) TTF_SetFontOutline(font, outline);
-    fonts_.emplace(key, font);
+    fonts_.emplace(key, OpenFont{font, frame_});
     return font;
 }
 
@@ -313,6 +318,18 @@ void FontCache::endFrame() {
     if (frame_ % kSweepEvery != 0) return;
     for (auto it = texts_.begin(); it != texts_.end();)
         it = it->second.lastUsedFrame < frame_ - kKeepFrames ? texts_.erase(it) : std::next(it);
+    bool closed = false;
+    for (auto it = fonts_.begin(); it != fonts_.end();) {
+        if (it->second.lastUsedFrame >= frame_ - kKeepFrames) {
+            ++it;
+            continue;
+        }
+        TTF_CloseFont(it->second.font);
+        it = fonts_.erase(it);
+        closed = true;
+    }
+    // A face's tables are large and scattered through the heap; hand the freed pages back.
+    if (closed) malloc_trim(0);
 }
 
 }  // namespace engine::gl

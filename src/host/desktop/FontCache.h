@@ -43,7 +43,7 @@ class FontCache {
     // Null for empty text or when no font can be opened. wrapWidth 0: one line.
     const TextTexture* text(const std::string& text, float size, FontId font, float outline, Colour colour,
                             Colour outlineColour, int wrapWidth, TextAlign align);
-    // Called once a frame: drops the texts unused for a while.
+    // Called once a frame: drops the texts, and closes the font sizes, unused for a while.
     void endFrame();
     // The atlas texture (made on first use) and the centre of its white texel.
     GLuint atlas();
@@ -52,6 +52,10 @@ class FontCache {
   private:
     using FontKey = std::tuple<std::string, int, int>;  // file, pixel size, outline
     using TextKey = std::tuple<std::string, int, int, int, int, FontId, uint32_t, uint32_t>;
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        long lastUsedFrame = 0;
+    };
     struct CachedText {
         TextTexture texture;
         Texture owner;  // set for a text that did not fit into the atlas
@@ -71,7 +75,8 @@ class FontCache {
 
     std::string defaultFile_;
     std::string wideFile_;
-    std::map<FontKey, TTF_Font*> fonts_;
+    // Each size is a face of its own; best fit tries many, so idle ones are closed again.
+    std::map<FontKey, OpenFont> fonts_;
     std::map<TextKey, CachedText> texts_;
     long frame_ = 0;
     bool ttfStarted_ = false;
