@@ -45,6 +45,7 @@ class FontCache {
                             Colour outlineColour, int wrapWidth, TextAlign align);
     // Called once a frame: drops the texts, and closes the font sizes, unused for a while.
     void endFrame();
+    size_t openFaces() const { return fonts_.size(); }
     // The atlas texture (made on first use) and the centre of its white texel.
     GLuint atlas();
     Vec2 whiteUv() const;
