@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <random>
@@ -138,42 +140,85 @@ TEST(SqliteSettings, UnreadableDatabaseIsSetAsideAndAFreshOneUsed) {
     engine::Log::setQuiet(false);
 }
 
-// Every frame writes the frame number into all of these keys, so a consistent file has them equal.
+// Every frame writes the frame number into all of these keys, and a large text made from it, so
+// a consistent file has them agree. The text makes each commit span many pages, so that most
+// kills land inside one.
 constexpr int kFrameKeys = 20;
+constexpr size_t kFrameTextBytes = 256 * 1024;
 std::string frameKey(int i) {
     return "k" + std::to_string(i);
 }
+std::string frameText(int frame) {
+    return std::string(kFrameTextBytes, char('a' + frame % 26)) + std::to_string(frame);
+}
 
-[[noreturn]] void runFramesForever(const fs::path& dir, int ready) {
+// What a child tells the parent through memory they share: whether it was inside a commit when
+// it died, and the last frame whose commit had returned.
+struct CommitWatch {
+    std::atomic<int> inCommit{0};
+    std::atomic<int> committedFrame{0};
+};
+
+// Marks the shared flags around each commit of the real backend.
+class WatchedBackend final : public engine::SettingsBackend {
+  public:
+    WatchedBackend(std::unique_ptr<engine::SettingsBackend> inner, CommitWatch& watch)
+        : inner_(std::move(inner)), watch_(watch) {}
+    std::vector<std::pair<std::string, SettingValue>> loadAll() override { return inner_->loadAll(); }
+    bool commit(const std::vector<engine::SettingWrite>& writes, std::string& error) override {
+        watch_.inCommit = 1;
+        bool ok = inner_->commit(writes, error);
+        if (ok)
+            for (const auto& write : writes)
+                if (write.key == frameKey(0)) watch_.committedFrame = std::get<int32_t>(*write.value);
+        watch_.inCommit = 0;
+        return ok;
+    }
+
+  private:
+    std::unique_ptr<engine::SettingsBackend> inner_;
+    CommitWatch& watch_;
+};
+
+[[noreturn]] void runFramesForever(const fs::path& dir, int ready, CommitWatch& watch) {
     engine::Log::setQuiet(true);
     engine::Engine engine;
-    auto settings = engine::Settings::install(engine, openDesktopSettings(dir));
+    auto settings =
+        engine::Settings::install(engine, std::make_unique<WatchedBackend>(openDesktopSettings(dir), watch));
     int frame = settings->getInt(frameKey(0), 0);
+    watch.committedFrame = frame;
     char byte = 1;
     if (write(ready, &byte, 1) != 1) _exit(3);
     for (;;) {
         ++frame;
         for (int i = 0; i < kFrameKeys; ++i) settings->setInt(frameKey(i), frame);
-        settings->setString("text", std::to_string(frame));
+        settings->setString("text", frameText(frame));
         settings->setFloat("half", float(frame) * 0.5f);
         engine.step();
     }
 }
 
 TEST(SqliteSettings, KilledProcessLeavesTheStateOfSomeFramesEnd) {
-    constexpr int kRounds = 30;
+    // Rounds go on until enough kills have landed inside a commit.
+    constexpr int kKillsInsideCommit = 15;
+    constexpr int kMaxRounds = 300;
     TempDir dir;
+    void* shared =
+        mmap(nullptr, sizeof(CommitWatch), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(shared, MAP_FAILED);
+    auto* watch = new (shared) CommitWatch;
     std::mt19937 random(20240601);
     std::uniform_int_distribution<int> delayMicros(0, 20'000);
-    int last = 0;
-    for (int round = 0; round < kRounds; ++round) {
+    int last = 0, insideCommit = 0, rounds = 0;
+    for (; rounds < kMaxRounds && insideCommit < kKillsInsideCommit; ++rounds) {
         int pipeEnds[2];
         ASSERT_EQ(pipe(pipeEnds), 0);
+        watch->inCommit = 0;
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             close(pipeEnds[0]);
-            runFramesForever(dir.path(), pipeEnds[1]);
+            runFramesForever(dir.path(), pipeEnds[1], *watch);
         }
         close(pipeEnds[1]);
         char byte = 0;
@@ -184,20 +229,31 @@ TEST(SqliteSettings, KilledProcessLeavesTheStateOfSomeFramesEnd) {
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
+        const bool killedInCommit = watch->inCommit != 0;
+        const int committed = watch->committedFrame;
+        insideCommit += killedInCommit ? 1 : 0;
 
         std::optional<fs::path> aside;
         auto values = loadMap(dir.path(), &aside);
-        EXPECT_FALSE(aside) << "round " << round;
-        if (values.empty()) continue;  // killed before its first frame ended
+        ASSERT_FALSE(aside) << "round " << rounds;
+        if (values.empty()) {
+            ASSERT_EQ(committed, 0) << "a committed frame was lost";
+            continue;  // killed before its first frame ended
+        }
         int frame = std::get<int32_t>(values.at(frameKey(0)));
         for (int i = 1; i < kFrameKeys; ++i)
-            ASSERT_EQ(std::get<int32_t>(values.at(frameKey(i))), frame) << round;
-        ASSERT_EQ(std::get<std::string>(values.at("text")), std::to_string(frame));
-        ASSERT_EQ(std::get<float>(values.at("half")), float(frame) * 0.5f);
-        ASSERT_GE(frame, last) << "a committed frame was lost";
+            ASSERT_EQ(std::get<int32_t>(values.at(frameKey(i))), frame) << rounds;
+        ASSERT_EQ(std::get<std::string>(values.at("text")), frameText(frame)) << rounds;
+        ASSERT_EQ(std::get<float>(values.at("half")), float(frame) * 0.5f) << rounds;
+        // Every commit that returned is kept; the one cut off is kept whole or not at all.
+        ASSERT_GE(frame, committed) << "a committed frame was lost in round " << rounds;
+        ASSERT_LE(frame, killedInCommit ? committed + 1 : committed) << rounds;
+        ASSERT_GE(frame, last);
         last = frame;
     }
-    EXPECT_GT(last, kRounds);  // the children did run frames
+    munmap(shared, sizeof(CommitWatch));
+    EXPECT_GE(insideCommit, kKillsInsideCommit) << "after " << rounds << " rounds";
+    EXPECT_GT(last, rounds);  // the children did run frames
 }
 
 }  // namespace
