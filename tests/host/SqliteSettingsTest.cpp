@@ -93,6 +93,43 @@ TEST(SqliteSettings, KeepsEachKindAcrossRunsInOneTransactionPerFrame) {
     EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0)), "wal");
 }
 
+TEST(SqliteSettings, WriteRefusedByALockIsLoggedAndMadeLater) {
+    TempDir dir;
+    engine::Engine engine;
+    std::string error;
+    auto owned = SqliteSettingsBackend::open(dir.path(), error);
+    ASSERT_TRUE(owned) << error;
+    SqliteSettingsBackend* backend = owned.get();
+    auto settings = engine::Settings::install(engine, std::move(owned));
+    std::vector<std::string> errors;
+    int sink = engine::Log::addSink({[&](engine::LogLevel level, std::string_view text) {
+                                         if (level == engine::LogLevel::Error) errors.emplace_back(text);
+                                     },
+                                     {}});
+
+    // Another process holds the write lock for a while.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.path() / "settings.db").c_str(), &other), SQLITE_OK);
+    SqliteDb otherOwner(other);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    settings->setInt("coins", 5);
+    engine.step();
+    settings->setString("name", "later");
+    engine.step();
+    EXPECT_EQ(backend->transactions(), 0);
+    EXPECT_TRUE(settings->hasPendingChanges());
+    ASSERT_EQ(errors.size(), 1u);  // once, not every frame
+    EXPECT_NE(errors[0].find("trying again"), std::string::npos) << errors[0];
+
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    engine.step();
+    EXPECT_EQ(backend->transactions(), 1);
+    EXPECT_FALSE(settings->hasPendingChanges());
+    engine::Log::removeSink(sink);
+    EXPECT_EQ(loadMap(dir.path()),
+              (std::map<std::string, SettingValue>{{"coins", 5}, {"name", std::string("later")}}));
+}
+
 // Writes a store with some rows, then damages the file in the given way.
 void damage(const fs::path& dir, const std::string& how) {
     fs::path file = dir / "settings.db";
