@@ -112,6 +112,12 @@ TEST(SqliteSettings, WriteRefusedByALockIsLoggedAndMadeLater) {
     ASSERT_EQ(sqlite3_open((dir.path() / "settings.db").c_str(), &other), SQLITE_OK);
     SqliteDb otherOwner(other);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        // A busy database is no broken one: opening it again sets nothing aside.
+        auto second = SqliteSettingsBackend::open(dir.path(), error);
+        ASSERT_TRUE(second) << error;
+        EXPECT_FALSE(second->setAside());
+    }
     settings->setInt("coins", 5);
     engine.step();
     settings->setString("name", "later");
