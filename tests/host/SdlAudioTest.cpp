@@ -3,8 +3,14 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "TempDir.h"
 
 #include "host/desktop/SdlAudio.h"
 #include "platform/math/Math.h"
@@ -50,19 +56,60 @@ TEST(SdlAudio, WorksOnTheDummyDevice) {
     exercise(audio);
 }
 
+// Sets environment variables for one scope and puts the old values back.
+class ScopedEnvironment {
+  public:
+    void set(const char* name, const std::string& value) {
+        const char* before = std::getenv(name);
+        saved_.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnvironment() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->second)
+                setenv(it->first.c_str(), it->second->c_str(), 1);
+            else
+                unsetenv(it->first.c_str());
+        }
+    }
+
+  private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
 TEST(SdlAudio, PlaysOnInSilenceWhenNoDeviceOpens) {
-    const char* previous = std::getenv("SDL_AUDIODRIVER");
-    std::string saved = previous ? previous : "";
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    {
+    struct Case {
+        const char* driver;
+        const char* outputFile;  // for the disk driver
+    };
+    const Case cases[] = {
+        {"no-such-driver", nullptr},            // the sound system itself does not start
+        {"disk", "/no/such/folder/sound.raw"},  // it starts, but the device does not open
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.driver);
+        ScopedEnvironment environment;
+        environment.set("SDL_AUDIODRIVER", c.driver);
+        if (c.outputFile) environment.set("SDL_DISKAUDIOFILE", c.outputFile);
         SdlAudio audio;
         EXPECT_FALSE(audio.hasDevice());
         exercise(audio);
     }
-    if (previous)
-        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-    else
-        unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(SdlAudio, ADeviceThatTakesRealTimeDoesNotHoldTheCallerUp) {
+    muster::testing::TempDir dir;
+    ScopedEnvironment environment;
+    environment.set("SDL_AUDIODRIVER", "disk");
+    environment.set("SDL_DISKAUDIOFILE", (dir.path() / "sound.raw").string());
+    auto started = std::chrono::steady_clock::now();
+    {
+        SdlAudio audio;
+        ASSERT_TRUE(audio.hasDevice());
+        exercise(audio);
+        audio.playMusic("loop");
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
 }
 
 }  // namespace
