@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -94,6 +95,38 @@ TEST(SdlAudio, PlaysOnInSilenceWhenNoDeviceOpens) {
         SdlAudio audio;
         EXPECT_FALSE(audio.hasDevice());
         exercise(audio);
+    }
+}
+
+// True when the music falls quiet within `limit`.
+bool musicEndsWithin(const SdlAudio& audio, std::chrono::milliseconds limit) {
+    auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!audio.currentMusic().empty()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+TEST(SdlAudio, ATrackPlayedOnceEndsWithOrWithoutADevice) {
+    for (const char* driver : {"dummy", "no-such-driver"}) {
+        SCOPED_TRACE(driver);
+        ScopedEnvironment environment;
+        environment.set("SDL_AUDIODRIVER", driver);
+        SdlAudio audio;
+        ASSERT_TRUE(audio.registerClip("jingle", tone(0.1f)));
+        ASSERT_TRUE(audio.registerClip("loop", tone(0.1f)));
+        audio.playMusic("loop");
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_EQ(audio.currentMusic(), "loop");  // a loop goes on
+
+        audio.playMusic("jingle", false);
+        EXPECT_EQ(audio.currentMusic(), "jingle");
+        audio.pause();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_EQ(audio.currentMusic(), "jingle");  // paused time does not count
+        audio.resume();
+        EXPECT_TRUE(musicEndsWithin(audio, std::chrono::seconds(3)));
     }
 }
 
