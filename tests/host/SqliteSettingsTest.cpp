@@ -243,7 +243,7 @@ class WatchedBackend final : public engine::SettingsBackend {
 
 TEST(SqliteSettings, KilledProcessLeavesTheStateOfSomeFramesEnd) {
     // Rounds go on until enough kills have landed inside a commit.
-    constexpr int kKillsInsideCommit = 15;
+    constexpr int kKillsInsideCommit = 20;
     constexpr int kMaxRounds = 300;
     TempDir dir;
     void* shared =
@@ -257,6 +257,7 @@ TEST(SqliteSettings, KilledProcessLeavesTheStateOfSomeFramesEnd) {
         int pipeEnds[2];
         ASSERT_EQ(pipe(pipeEnds), 0);
         watch->inCommit = 0;
+        watch->committedFrame = last;  // what the file holds now, until the child commits more
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -264,10 +265,15 @@ TEST(SqliteSettings, KilledProcessLeavesTheStateOfSomeFramesEnd) {
             runFramesForever(dir.path(), pipeEnds[1], *watch);
         }
         close(pipeEnds[1]);
-        char byte = 0;
-        ASSERT_EQ(read(pipeEnds[0], &byte, 1), 1);
+        // Every fourth child dies while it may still be opening the store.
+        if (rounds % 4 == 3) {
+            std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random) / 8));
+        } else {
+            char byte = 0;
+            ASSERT_EQ(read(pipeEnds[0], &byte, 1), 1);
+            std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
+        }
         close(pipeEnds[0]);
-        std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
