@@ -21,6 +21,7 @@
 #include "platform/audio/NullAudio.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainThreadDispatcher.h"
+#include "platform/device/Device.h"
 #include "platform/files/Files.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/EventSystem.h"
@@ -123,6 +124,8 @@ void App::installServices() {
     e.provide<engine::Audio>(audio_);
 
     engine::Screen::of(e).setSize(options_.width, options_.height);
+    // The sandbox's phone, not the desktop's memory: the app's choices follow the configured device.
+    engine::Device::of(e).systemMemoryMb = options_.sandbox.memoryMb;
     engine::EventSystem::of(e);
     if (mode_ == AppMode::Window) makeRenderer();
 }

@@ -60,6 +60,7 @@ class App {
     engine::Web& web() { return *web_; }
     SandboxThreads& sandboxThreads() { return *threads_; }
     LinkOpener& links() { return *links_; }
+    engine::Audio& audio() { return *audio_; }
     // Lets every stand-in thread and web request that is due finish, so that their results are
     // posted before the next frame.
     void settle();

@@ -9,6 +9,7 @@
 
 #include "host/App.h"
 #include "host/desktop/Window.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 
@@ -118,6 +119,7 @@ int main(int argc, char** argv) {
     auto last = Clock::now();
     std::chrono::duration<double> owed = frame;  // the first loop steps once
     bool running = true;
+    bool soundPaused = false;
     while (running) {
         SDL_Event ev;
         while (SDL_PollEvent(&ev))
@@ -132,6 +134,14 @@ int main(int argc, char** argv) {
             ++steps;
         }
         if (owed > frame * kMaxStepsPerLoop) owed = frame;
+        // Sound stops while the app is paused (minimised, or behind a full-screen ad), as on a phone.
+        if (app.engine().paused() != soundPaused) {
+            soundPaused = !soundPaused;
+            if (soundPaused)
+                app.audio().pause();
+            else
+                app.audio().resume();
+        }
         app.draw();
         app.window()->present();
         if (reportFirstFrame) {

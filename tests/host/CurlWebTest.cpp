@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <cstdlib>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -193,6 +196,38 @@ TEST(CurlWeb, SwitchedOffNetworkFailsNewRequestsAtTheNextFrame) {
 
     f.web->setReachable(true);
     EXPECT_TRUE(f.run(WebRequest::get("http://sandbox.test/echo"))->succeeded());
+}
+
+TEST(CurlWeb, SandboxAddressesGoPastAnyProxy) {
+    WebFixture f;
+    // A proxy that is not there, and no exemptions: a request sent through it would fail.
+    struct Variable {
+        const char* name;
+        const char* value;  // null: unset
+    };
+    const Variable test[] = {{"http_proxy", "http://127.0.0.1:1"},
+                             {"HTTPS_PROXY", "http://127.0.0.1:1"},
+                             {"ALL_PROXY", "http://127.0.0.1:1"},
+                             {"no_proxy", nullptr},
+                             {"NO_PROXY", nullptr}};
+    std::vector<std::optional<std::string>> saved;
+    for (const Variable& v : test) {
+        const char* before = std::getenv(v.name);
+        saved.push_back(before ? std::optional<std::string>(before) : std::nullopt);
+        if (v.value)
+            setenv(v.name, v.value, 1);
+        else
+            unsetenv(v.name);
+    }
+    auto request = f.run(WebRequest::get("http://sandbox.test/echo?x=direct"));
+    for (size_t i = 0; i < saved.size(); ++i) {
+        if (saved[i])
+            setenv(test[i].name, saved[i]->c_str(), 1);
+        else
+            unsetenv(test[i].name);
+    }
+    ASSERT_TRUE(request->succeeded()) << request->error();
+    EXPECT_EQ(Json::parseOr(request->text())["query"].text(), "direct");
 }
 
 // A component whose routine waits for its request, as the web client's callers do.

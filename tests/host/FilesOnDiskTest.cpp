@@ -28,6 +28,9 @@ TEST(DiskFiles, WritesReplaceWholeFilesAndLeaveNothingBeside) {
     EXPECT_TRUE(fs::is_directory(f.files.dataPath()));
     EXPECT_FALSE(f.files.exists(path));
     EXPECT_FALSE(f.files.read(path));
+    std::string why;
+    EXPECT_FALSE(f.files.read(f.files.dataPath(), &why));  // a folder is no file
+    EXPECT_FALSE(why.empty());
 
     ASSERT_TRUE(f.files.write(path, std::string(100'000, 'a')));
     ASSERT_TRUE(f.files.write(path, "short"));

@@ -60,6 +60,8 @@ TEST_F(OptionsTest, BadOptionsAndFilesGiveOneLineAndExitCodeTwo) {
     const std::vector<Case> cases = {
         {Program::Game, {"--frobnicate"}, "--frobnicate"},
         {Program::Game, {"--seed", "abc"}, "--seed"},
+        {Program::Game, {"--seed", "-1"}, "--seed"},
+        {Program::Game, {"--seed", "18446744073709551616"}, "--seed"},
         {Program::Game, {"--size", "540"}, "--size"},
         {Program::Game, {"--size", "540x960x2"}, "--size"},
         {Program::Game, {"--size", "10x10"}, "--size"},

@@ -3,8 +3,15 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "TempDir.h"
 
 #include "host/desktop/SdlAudio.h"
 #include "platform/math/Math.h"
@@ -50,19 +57,92 @@ TEST(SdlAudio, WorksOnTheDummyDevice) {
     exercise(audio);
 }
 
+// Sets environment variables for one scope and puts the old values back.
+class ScopedEnvironment {
+  public:
+    void set(const char* name, const std::string& value) {
+        const char* before = std::getenv(name);
+        saved_.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnvironment() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->second)
+                setenv(it->first.c_str(), it->second->c_str(), 1);
+            else
+                unsetenv(it->first.c_str());
+        }
+    }
+
+  private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
 TEST(SdlAudio, PlaysOnInSilenceWhenNoDeviceOpens) {
-    const char* previous = std::getenv("SDL_AUDIODRIVER");
-    std::string saved = previous ? previous : "";
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    {
+    struct Case {
+        const char* driver;
+        const char* outputFile;  // for the disk driver
+    };
+    const Case cases[] = {
+        {"no-such-driver", nullptr},            // the sound system itself does not start
+        {"disk", "/no/such/folder/sound.raw"},  // it starts, but the device does not open
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.driver);
+        ScopedEnvironment environment;
+        environment.set("SDL_AUDIODRIVER", c.driver);
+        if (c.outputFile) environment.set("SDL_DISKAUDIOFILE", c.outputFile);
         SdlAudio audio;
         EXPECT_FALSE(audio.hasDevice());
         exercise(audio);
     }
-    if (previous)
-        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-    else
-        unsetenv("SDL_AUDIODRIVER");
+}
+
+// True when the music falls quiet within `limit`.
+bool musicEndsWithin(const SdlAudio& audio, std::chrono::milliseconds limit) {
+    auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!audio.currentMusic().empty()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+TEST(SdlAudio, ATrackPlayedOnceEndsWithOrWithoutADevice) {
+    for (const char* driver : {"dummy", "no-such-driver"}) {
+        SCOPED_TRACE(driver);
+        ScopedEnvironment environment;
+        environment.set("SDL_AUDIODRIVER", driver);
+        SdlAudio audio;
+        ASSERT_TRUE(audio.registerClip("jingle", tone(0.1f)));
+        ASSERT_TRUE(audio.registerClip("loop", tone(0.1f)));
+        audio.playMusic("loop");
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_EQ(audio.currentMusic(), "loop");  // a loop goes on
+
+        audio.playMusic("jingle", false);
+        EXPECT_EQ(audio.currentMusic(), "jingle");
+        audio.pause();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_EQ(audio.currentMusic(), "jingle");  // paused time does not count
+        audio.resume();
+        EXPECT_TRUE(musicEndsWithin(audio, std::chrono::seconds(3)));
+    }
+}
+
+TEST(SdlAudio, ADeviceThatTakesRealTimeDoesNotHoldTheCallerUp) {
+    muster::testing::TempDir dir;
+    ScopedEnvironment environment;
+    environment.set("SDL_AUDIODRIVER", "disk");
+    environment.set("SDL_DISKAUDIOFILE", (dir.path() / "sound.raw").string());
+    auto started = std::chrono::steady_clock::now();
+    {
+        SdlAudio audio;
+        ASSERT_TRUE(audio.hasDevice());
+        exercise(audio);
+        audio.playMusic("loop");
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <random>
@@ -91,6 +93,49 @@ TEST(SqliteSettings, KeepsEachKindAcrossRunsInOneTransactionPerFrame) {
     EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0)), "wal");
 }
 
+TEST(SqliteSettings, WriteRefusedByALockIsLoggedAndMadeLater) {
+    TempDir dir;
+    engine::Engine engine;
+    std::string error;
+    auto owned = SqliteSettingsBackend::open(dir.path(), error);
+    ASSERT_TRUE(owned) << error;
+    SqliteSettingsBackend* backend = owned.get();
+    auto settings = engine::Settings::install(engine, std::move(owned));
+    std::vector<std::string> errors;
+    int sink = engine::Log::addSink({[&](engine::LogLevel level, std::string_view text) {
+                                         if (level == engine::LogLevel::Error) errors.emplace_back(text);
+                                     },
+                                     {}});
+
+    // Another process holds the write lock for a while.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir.path() / "settings.db").c_str(), &other), SQLITE_OK);
+    SqliteDb otherOwner(other);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        // A busy database is no broken one: opening it again sets nothing aside.
+        auto second = SqliteSettingsBackend::open(dir.path(), error);
+        ASSERT_TRUE(second) << error;
+        EXPECT_FALSE(second->setAside());
+    }
+    settings->setInt("coins", 5);
+    engine.step();
+    settings->setString("name", "later");
+    engine.step();
+    EXPECT_EQ(backend->transactions(), 0);
+    EXPECT_TRUE(settings->hasPendingChanges());
+    ASSERT_EQ(errors.size(), 1u);  // once, not every frame
+    EXPECT_NE(errors[0].find("trying again"), std::string::npos) << errors[0];
+
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    engine.step();
+    EXPECT_EQ(backend->transactions(), 1);
+    EXPECT_FALSE(settings->hasPendingChanges());
+    engine::Log::removeSink(sink);
+    EXPECT_EQ(loadMap(dir.path()),
+              (std::map<std::string, SettingValue>{{"coins", 5}, {"name", std::string("later")}}));
+}
+
 // Writes a store with some rows, then damages the file in the given way.
 void damage(const fs::path& dir, const std::string& how) {
     fs::path file = dir / "settings.db";
@@ -138,66 +183,126 @@ TEST(SqliteSettings, UnreadableDatabaseIsSetAsideAndAFreshOneUsed) {
     engine::Log::setQuiet(false);
 }
 
-// Every frame writes the frame number into all of these keys, so a consistent file has them equal.
+// Every frame writes the frame number into all of these keys, and a large text made from it, so
+// a consistent file has them agree. The text makes each commit span many pages, so that most
+// kills land inside one.
 constexpr int kFrameKeys = 20;
+constexpr size_t kFrameTextBytes = 256 * 1024;
 std::string frameKey(int i) {
     return "k" + std::to_string(i);
 }
+std::string frameText(int frame) {
+    return std::string(kFrameTextBytes, char('a' + frame % 26)) + std::to_string(frame);
+}
 
-[[noreturn]] void runFramesForever(const fs::path& dir, int ready) {
+// What a child tells the parent through memory they share: whether it was inside a commit when
+// it died, and the last frame whose commit had returned.
+struct CommitWatch {
+    std::atomic<int> inCommit{0};
+    std::atomic<int> committedFrame{0};
+};
+
+// Marks the shared flags around each commit of the real backend.
+class WatchedBackend final : public engine::SettingsBackend {
+  public:
+    WatchedBackend(std::unique_ptr<engine::SettingsBackend> inner, CommitWatch& watch)
+        : inner_(std::move(inner)), watch_(watch) {}
+    std::vector<std::pair<std::string, SettingValue>> loadAll() override { return inner_->loadAll(); }
+    bool commit(const std::vector<engine::SettingWrite>& writes, std::string& error) override {
+        watch_.inCommit = 1;
+        bool ok = inner_->commit(writes, error);
+        if (ok)
+            for (const auto& write : writes)
+                if (write.key == frameKey(0)) watch_.committedFrame = std::get<int32_t>(*write.value);
+        watch_.inCommit = 0;
+        return ok;
+    }
+
+  private:
+    std::unique_ptr<engine::SettingsBackend> inner_;
+    CommitWatch& watch_;
+};
+
+[[noreturn]] void runFramesForever(const fs::path& dir, int ready, CommitWatch& watch) {
     engine::Log::setQuiet(true);
     engine::Engine engine;
-    auto settings = engine::Settings::install(engine, openDesktopSettings(dir));
+    auto settings =
+        engine::Settings::install(engine, std::make_unique<WatchedBackend>(openDesktopSettings(dir), watch));
     int frame = settings->getInt(frameKey(0), 0);
+    watch.committedFrame = frame;
     char byte = 1;
     if (write(ready, &byte, 1) != 1) _exit(3);
     for (;;) {
         ++frame;
         for (int i = 0; i < kFrameKeys; ++i) settings->setInt(frameKey(i), frame);
-        settings->setString("text", std::to_string(frame));
+        settings->setString("text", frameText(frame));
         settings->setFloat("half", float(frame) * 0.5f);
         engine.step();
     }
 }
 
 TEST(SqliteSettings, KilledProcessLeavesTheStateOfSomeFramesEnd) {
-    constexpr int kRounds = 30;
+    // Rounds go on until enough kills have landed inside a commit.
+    constexpr int kKillsInsideCommit = 20;
+    constexpr int kMaxRounds = 300;
     TempDir dir;
+    void* shared =
+        mmap(nullptr, sizeof(CommitWatch), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(shared, MAP_FAILED);
+    auto* watch = new (shared) CommitWatch;
     std::mt19937 random(20240601);
     std::uniform_int_distribution<int> delayMicros(0, 20'000);
-    int last = 0;
-    for (int round = 0; round < kRounds; ++round) {
+    int last = 0, insideCommit = 0, rounds = 0;
+    for (; rounds < kMaxRounds && insideCommit < kKillsInsideCommit; ++rounds) {
         int pipeEnds[2];
         ASSERT_EQ(pipe(pipeEnds), 0);
+        watch->inCommit = 0;
+        watch->committedFrame = last;  // what the file holds now, until the child commits more
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             close(pipeEnds[0]);
-            runFramesForever(dir.path(), pipeEnds[1]);
+            runFramesForever(dir.path(), pipeEnds[1], *watch);
         }
         close(pipeEnds[1]);
-        char byte = 0;
-        ASSERT_EQ(read(pipeEnds[0], &byte, 1), 1);
+        // Every fourth child dies while it may still be opening the store.
+        if (rounds % 4 == 3) {
+            std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random) / 8));
+        } else {
+            char byte = 0;
+            ASSERT_EQ(read(pipeEnds[0], &byte, 1), 1);
+            std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
+        }
         close(pipeEnds[0]);
-        std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
+        const bool killedInCommit = watch->inCommit != 0;
+        const int committed = watch->committedFrame;
+        insideCommit += killedInCommit ? 1 : 0;
 
         std::optional<fs::path> aside;
         auto values = loadMap(dir.path(), &aside);
-        EXPECT_FALSE(aside) << "round " << round;
-        if (values.empty()) continue;  // killed before its first frame ended
+        ASSERT_FALSE(aside) << "round " << rounds;
+        if (values.empty()) {
+            ASSERT_EQ(committed, 0) << "a committed frame was lost";
+            continue;  // killed before its first frame ended
+        }
         int frame = std::get<int32_t>(values.at(frameKey(0)));
         for (int i = 1; i < kFrameKeys; ++i)
-            ASSERT_EQ(std::get<int32_t>(values.at(frameKey(i))), frame) << round;
-        ASSERT_EQ(std::get<std::string>(values.at("text")), std::to_string(frame));
-        ASSERT_EQ(std::get<float>(values.at("half")), float(frame) * 0.5f);
-        ASSERT_GE(frame, last) << "a committed frame was lost";
+            ASSERT_EQ(std::get<int32_t>(values.at(frameKey(i))), frame) << rounds;
+        ASSERT_EQ(std::get<std::string>(values.at("text")), frameText(frame)) << rounds;
+        ASSERT_EQ(std::get<float>(values.at("half")), float(frame) * 0.5f) << rounds;
+        // Every commit that returned is kept; the one cut off is kept whole or not at all.
+        ASSERT_GE(frame, committed) << "a committed frame was lost in round " << rounds;
+        ASSERT_LE(frame, killedInCommit ? committed + 1 : committed) << rounds;
+        ASSERT_GE(frame, last);
         last = frame;
     }
-    EXPECT_GT(last, kRounds);  // the children did run frames
+    munmap(shared, sizeof(CommitWatch));
+    EXPECT_GE(insideCommit, kKillsInsideCommit) << "after " << rounds << " rounds";
+    EXPECT_GT(last, rounds);  // the children did run frames
 }
 
 }  // namespace

@@ -76,6 +76,12 @@ bool DiskFiles::hasResource(std::string_view path) const {
 }
 
 std::optional<std::string> DiskFiles::read(const std::string& path, std::string* error) const {
+    // A folder opens as a stream too, and would read as an empty file.
+    std::error_code kindError;
+    if (fs::is_directory(path, kindError)) {
+        if (error) *error = "cannot read " + path + ": it is a folder";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         if (error) *error = "cannot open " + path + ": " + std::strerror(errno);

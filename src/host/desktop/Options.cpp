@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -300,7 +301,16 @@ OptionsResult parseOptions(Program program, int argc, const char* const* argv, c
     cli.add_option("--config", configFile, "Overrides members of config/app.json (addresses and keys)");
     cli.add_option("--sandbox", sandboxFile, "Overrides members of config/sandbox.json (stand-in services)");
     cli.add_option("--size", size, "Window size WxH (540x960)");
-    cli.add_option("--seed", seed, "Random seed");
+    // Checked here: the number parser would wrap a negative or too large seed round.
+    cli.add_option("--seed", seed, "Random seed")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                uint64_t value = 0;
+                auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+                bool whole = error == std::errc() && end == text.data() + text.size() && !text.empty();
+                return whole ? std::string() : "give a whole number from 0 to 18446744073709551615";
+            },
+            "N"));
     cli.add_flag("--debug", options.debug, "Debug panels and test keys");
     if (driver) cli.add_option("SCRIPT", options.script, "Script file, or - for standard input")->required();
 

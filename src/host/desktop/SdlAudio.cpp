@@ -54,7 +54,9 @@ SdlAudio::~SdlAudio() {
 bool SdlAudio::registerClip(const std::string& name, const std::string& filePath) {
     if (!deviceOpen_) {
         if (!std::ifstream(filePath, std::ios::binary)) return false;
+        if (name == music_) stopMusic();
         clips_[name] = nullptr;
+        lengths_.erase(name);
         return true;
     }
     Mix_Chunk* chunk = Mix_LoadWAV(filePath.c_str());
@@ -64,13 +66,18 @@ bool SdlAudio::registerClip(const std::string& name, const std::string& filePath
     }
     if (name == music_) stopMusic();
     clips_[name] = ChunkPtr(chunk);
+    lengths_.erase(name);
     return true;
 }
 
 bool SdlAudio::registerClip(const std::string& name, const PcmSamples& pcm) {
     if (pcm.samples.empty() || pcm.sampleRate <= 0 || pcm.channels < 1 || pcm.channels > 2) return false;
+    const auto length = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+        double(pcm.samples.size() / size_t(pcm.channels)) / double(pcm.sampleRate)));
     if (!deviceOpen_) {
+        if (name == music_) stopMusic();
         clips_[name] = nullptr;
+        lengths_[name] = length;
         return true;
     }
     // Convert the float samples to the device's format once, here.
@@ -102,6 +109,7 @@ bool SdlAudio::registerClip(const std::string& name, const PcmSamples& pcm) {
     chunk->volume = MIX_MAX_VOLUME;
     if (name == music_) stopMusic();
     clips_[name] = ChunkPtr(chunk);
+    lengths_[name] = length;
     return true;
 }
 
@@ -121,6 +129,7 @@ void SdlAudio::playMusic(const std::string& name, bool loop) {
     if (found == clips_.end()) return;
     music_ = name;
     musicLoops_ = loop;
+    musicStarted_ = pausedAt_.value_or(Clock::now());
     if (!found->second) return;
     Mix_HaltChannel(kMusicChannel);
     applyMusicVolume();
@@ -133,9 +142,13 @@ void SdlAudio::stopMusic() {
 }
 
 std::string SdlAudio::currentMusic() const {
-    // A track played once is over when its channel falls quiet.
-    if (deviceOpen_ && !music_.empty() && !musicLoops_ && !Mix_Playing(kMusicChannel)) return {};
-    return music_;
+    // A track played once is over when its channel falls quiet, or without a device once its
+    // length has played.
+    if (music_.empty() || musicLoops_) return music_;
+    if (deviceOpen_) return Mix_Playing(kMusicChannel) ? music_ : std::string();
+    auto length = lengths_.find(music_);
+    if (length == lengths_.end()) return music_;  // a file's length is known only to a device
+    return pausedAt_.value_or(Clock::now()) - musicStarted_ < length->second ? music_ : std::string();
 }
 
 void SdlAudio::applyMusicVolume() {
@@ -159,10 +172,13 @@ void SdlAudio::setMuted(bool muted) {
 }
 
 void SdlAudio::pause() {
+    if (!pausedAt_) pausedAt_ = Clock::now();
     if (deviceOpen_) Mix_Pause(-1);
 }
 
 void SdlAudio::resume() {
+    if (pausedAt_) musicStarted_ += Clock::now() - *pausedAt_;  // the paused time did not play
+    pausedAt_.reset();
     if (deviceOpen_) Mix_Resume(-1);
 }
 

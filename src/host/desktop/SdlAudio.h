@@ -1,10 +1,13 @@
 #pragma once
 // Sound on the desktop through SDL2_mixer. Every clip is decoded into memory; music plays on a
 // channel of its own, effects on the others. When no audio device can be opened the backend
-// runs on in silence: clips are still registered and the music state still kept.
+// runs on in silence: clips are still registered and the music state still kept, down to a
+// track played once ending after its length.
 
+#include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/audio/Audio.h"
@@ -42,8 +45,14 @@ class SdlAudio final : public Audio {
         void operator()(Mix_Chunk* chunk) const;
     };
     using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
+    using Clock = std::chrono::steady_clock;
     // A clip without a device is kept as a name only (a null chunk).
     std::map<std::string, ChunkPtr> clips_;
+    // Lengths of the clips made from samples; without a device they tell when a track played
+    // once is over, as the device's channel would.
+    std::map<std::string, Clock::duration> lengths_;
+    Clock::time_point musicStarted_;
+    std::optional<Clock::time_point> pausedAt_;
     std::string music_;
     bool musicLoops_ = false;
     float musicVolume_ = 1;
