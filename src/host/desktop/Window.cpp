@@ -1,10 +1,33 @@
 #include "host/desktop/Window.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
+#include <string_view>
+
 #include <SDL2/SDL.h>
 
 namespace engine {
 
 namespace {
+
+// The GL driver module is loaded with the first context and unloaded with the last. Keeping it
+// to the end of the process makes a second window quick to open, and lets a leak checker name
+// the driver's own lasting allocations instead of an unknown, unloaded module.
+void keepGlDriverLoaded() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            std::string_view path = info->dlpi_name ? info->dlpi_name : "";
+            if (path.ends_with("_dri.so") || path.find("libgallium") != std::string_view::npos)
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
 constexpr int kGlMajor = 3;
 constexpr int kGlMinor = 0;
 constexpr int kDepthBits = 24;
@@ -48,6 +71,7 @@ std::unique_ptr<Window> Window::create(const Options& options, std::string* erro
         return nullptr;
     }
     window->makeCurrent();
+    keepGlDriverLoaded();
     // A headless window never shows its frames, so it must not wait for a display refresh.
     SDL_GL_SetSwapInterval(options.vsync && !options.headless ? 1 : 0);
     return window;
