@@ -58,6 +58,24 @@ Engine* Engine::currentOrNull() {
     return g_current;
 }
 
+namespace {
+// Runs one step of a component; an exception ends that step only and is logged under the
+// component's class and step. The name is made only then: the class name is demangled, and
+// making it for every call would cost more than the calls themselves.
+// The type is taken before the call, as the step may destroy its own component.
+template <class F>
+void guardedStep(const Component& c, std::string_view step, F&& call) {
+    const std::type_info& type = typeid(c);
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log::exception(Component::typeNameOf(type) + "." + std::string(step), e.what());
+    } catch (...) {
+        Log::exception(Component::typeNameOf(type) + "." + std::string(step), "unknown exception");
+    }
+}
+}  // namespace
+
 void Engine::guarded(std::string_view step, const std::function<void()>& call) {
     try {
         call();
@@ -148,7 +166,7 @@ void Engine::runStarts() {
         if (!c || c->started_ || c->destroyed_) continue;
         if (!c->isActiveAndEnabled()) continue;  // queued again at its next enable
         c->started_ = true;
-        guarded(c->typeName() + ".start", [c] { c->start(); });
+        guardedStep(*c, "start", [c] { c->start(); });
     }
 }
 
@@ -158,9 +176,9 @@ void Engine::runUpdates(bool fixed) {
         Component* c = updaters_[i];
         if (!c || !c->started_) continue;
         if (fixed)
-            guarded(c->typeName() + ".fixedUpdate", [c] { c->fixedUpdate(); });
+            guardedStep(*c, "fixedUpdate", [c] { c->fixedUpdate(); });
         else
-            guarded(c->typeName() + ".update", [c] { c->update(); });
+            guardedStep(*c, "update", [c] { c->update(); });
     }
     if (!fixed && updatersDirty_) {
         std::erase(updaters_, nullptr);
@@ -175,14 +193,14 @@ void Engine::activateComponent(Component& c) {
     if (c.destroyed_) return;
     if (!c.awoken_) {
         c.awoken_ = true;
-        guarded(c.typeName() + ".awake", [&c] { c.awake(); });
+        guardedStep(c, "awake", [&c] { c.awake(); });
     }
     if (!c.enabled_ || c.enableCalled_ || c.destroyed_ || !c.owner_->activeInHierarchy()) return;
     c.enableCalled_ = true;
     c.updateSlot_ = int(updaters_.size());
     updaters_.push_back(&c);
     if (!c.started_) pendingStarts_.push_back(Handle<Component>(&c));
-    guarded(c.typeName() + ".onEnable", [&c] { c.onEnable(); });
+    guardedStep(c, "onEnable", [&c] { c.onEnable(); });
 }
 
 void Engine::disableComponent(Component& c) {
@@ -194,7 +212,7 @@ void Engine::disableComponent(Component& c) {
         updatersDirty_ = true;
     }
     c.updateSlot_ = -1;
-    guarded(c.typeName() + ".onDisable", [&c] { c.onDisable(); });
+    guardedStep(c, "onDisable", [&c] { c.onDisable(); });
 }
 
 void Engine::deactivateComponent(Component& c) {
@@ -212,7 +230,7 @@ void Engine::scheduleDestroy(Component* component) {
 void Engine::destroyComponentNow(Component& c) {
     if (c.destroyed_) return;
     deactivateComponent(c);
-    if (c.awoken_) guarded(c.typeName() + ".onDestroy", [&c] { c.onDestroy(); });
+    if (c.awoken_) guardedStep(c, "onDestroy", [&c] { c.onDestroy(); });
     c.destroyed_ = true;
     c.markDead();
     cancelInvokesOf(c);
@@ -237,7 +255,7 @@ void Engine::destroyObjectNow(GameObject& object) {
             Component* c = o.components_[i].get();
             if (c->destroyed_) continue;
             stopRoutinesOf(*c);
-            if (c->awoken_) guarded(c->typeName() + ".onDestroy", [c] { c->onDestroy(); });
+            if (c->awoken_) guardedStep(*c, "onDestroy", [c] { c->onDestroy(); });
             c->destroyed_ = true;
             c->markDead();
             cancelInvokesOf(*c);
@@ -297,7 +315,7 @@ void Engine::resumeRoutine(RunningRoutine& entry) {
     // The vector may grow while the routine runs, so work on copies of what we need.
     auto state = entry.state;
     auto root = entry.root;
-    std::string step = entry.owner ? entry.owner->typeName() + ".routine" : "routine";
+    const std::type_info* ownerType = entry.owner ? &typeid(*entry.owner.get()) : nullptr;
     bool wasRunning = runningRoutines_;
     runningRoutines_ = true;
     state->wait = RoutineWait{};
@@ -306,6 +324,7 @@ void Engine::resumeRoutine(RunningRoutine& entry) {
     runningRoutines_ = wasRunning;
     if (root.done() || state->finished) {
         if (root.promise().error) {
+            std::string step = ownerType ? Component::typeNameOf(*ownerType) + ".routine" : "routine";
             try {
                 std::rethrow_exception(root.promise().error);
             } catch (const std::exception& e) {
@@ -424,12 +443,12 @@ void Engine::runDelayedCalls() {
         if (delayed_[i].cancelled || !delayed_[i].owner) continue;
         if (time_.time + kTimeEpsilon < delayed_[i].due) continue;
         std::function<void()> call = delayed_[i].call;
-        std::string step = delayed_[i].owner->typeName() + ".invoke";
+        Component& owner = *delayed_[i].owner.get();
         if (delayed_[i].interval >= 0)
             delayed_[i].due += std::max(delayed_[i].interval, kFrameSeconds);
         else
             delayed_[i].cancelled = true;
-        guarded(step, call);
+        guardedStep(owner, "invoke", call);
     }
 }
 
@@ -442,7 +461,7 @@ void Engine::broadcast(const std::function<void(Component&)>& call, std::string_
             if (c->isActiveAndEnabled()) targets.emplace_back(c.get());
     });
     for (auto& h : targets)
-        if (Component* c = h.get()) guarded(c->typeName() + "." + std::string(step), [&] { call(*c); });
+        if (Component* c = h.get()) guardedStep(*c, step, [&] { call(*c); });
 }
 
 void Engine::pause() {

@@ -59,8 +59,8 @@ bool Component::isInvoking() const {
     return Engine::current().isInvoking(*this);
 }
 
-std::string Component::typeName() const {
-    const char* mangled = typeid(*this).name();
+std::string Component::typeNameOf(const std::type_info& type) {
+    const char* mangled = type.name();
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
                                                      std::free);

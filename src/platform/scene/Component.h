@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "platform/core/Handle.h"
 #include "platform/routine/Routine.h"
@@ -50,7 +51,9 @@ class Component : public Object {
     T* getComponent() const;
 
     // The class name, as used in step names of exception reports.
-    std::string typeName() const;
+    std::string typeName() const { return typeNameOf(typeid(*this)); }
+    // The class name of a type, without its namespaces.
+    static std::string typeNameOf(const std::type_info& type);
 
     virtual void awake() {}
     virtual void onEnable() {}
