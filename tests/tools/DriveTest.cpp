@@ -111,6 +111,23 @@ TEST(DriveTest, OneScriptAndSeedGiveTheSameRecordsAndNoKey) {
         EXPECT_EQ(entry.path().filename().string().rfind("muster-drive-", 0), std::string::npos);
 }
 
+TEST(DriveTest, AnUnreadableSettingsFileIsSetAsideAndSaysSoInARecord) {
+    muster::testing::TempDir dir;
+    fs::create_directories(dir.path() / "data");
+    std::ofstream(dir.path() / "data/settings.db") << "not a database, only text that fills a page";
+    DriveRun run = drive(dir.path(), "setting probe 3\nget probe\n", "--seed 7 --data-dir data");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const nlohmann::json* error = find(run, "log", "error");
+    ASSERT_NE(error, nullptr) << run.out;
+    EXPECT_NE((*error)["data"]["text"].get<std::string>().find("settings.db"), std::string::npos);
+    ASSERT_NE(find(run, "setting", "probe"), nullptr);
+    EXPECT_EQ((*find(run, "setting", "probe"))["data"]["value"], 3);
+    int setAside = 0;
+    for (auto& entry : fs::directory_iterator(dir.path() / "data"))
+        setAside += entry.path().filename().string().rfind("settings.db.broken-", 0) == 0;
+    EXPECT_EQ(setAside, 1);
+}
+
 TEST(DriveTest, AFailedCommandExitsOneAndABadScriptOrOptionTwo) {
     muster::testing::TempDir dir;
     DriveRun failed = drive(dir.path(), "until analytics no_such_event 0.5\nstats\n");
