@@ -139,13 +139,24 @@ TEST(DriveTest, AFailedCommandExitsOneAndABadScriptOrOptionTwo) {
         const char* script;
         const char* options;
     };
+    // A span that is not a number of seconds from zero up, or too long to count in frames, would
+    // otherwise run nothing, or turn the wall clock back.
     for (const Case& c : {Case{"jump 3\n", "--seed 1"}, Case{"wait soon\n", "--seed 1"},
+                          Case{"wait nan\n", "--seed 1"}, Case{"wait 1e9\n", "--seed 1"},
+                          Case{"away -60\n", "--seed 1"}, Case{"drag 1 2 3 4 inf\n", "--seed 1"},
                           Case{"wait 1\n", "--size 12"}, Case{"wait 1\n", "--sandbox missing.json"}}) {
         DriveRun bad = drive(dir.path(), c.script, c.options);
         EXPECT_EQ(bad.exitCode, 2) << c.script << c.options;
         EXPECT_TRUE(bad.out.empty());
         EXPECT_EQ(std::count(bad.err.begin(), bad.err.end(), '\n'), 1) << bad.err;
     }
+
+    // A label may hold spaces: the rest of the line is the name looked for.
+    DriveRun spaced = drive(dir.path(), "tap No such button\n");
+    EXPECT_EQ(spaced.exitCode, 1) << spaced.err;
+    ASSERT_NE(find(spaced, "driver", "failed"), nullptr);
+    EXPECT_NE((*find(spaced, "driver", "failed"))["data"]["reason"].get<std::string>().find("No such button"),
+              std::string::npos);
 }
 
 }  // namespace
