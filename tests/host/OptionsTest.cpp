@@ -68,6 +68,7 @@ TEST_F(OptionsTest, BadOptionsAndFilesGiveOneLineAndExitCodeTwo) {
         {Program::Game, {"--sandbox"}, "--sandbox"},
         {Program::Game, {"--sandbox", (dir_ / "missing.json").string()}, "cannot read"},
         {Program::Game, {"--sandbox", notJson}, "not valid JSON"},
+        {Program::Game, {"--config", dir_.string()}, "cannot read"},
         {Program::Game, {"--remote-config", list}, "one JSON object"},
         {Program::Game, {"--sandbox", unknown}, "'contry'"},
         {Program::Game, {"--sandbox", wrongKind}, "'fill.admob'"},

@@ -111,6 +111,23 @@ TEST(DriveTest, OneScriptAndSeedGiveTheSameRecordsAndNoKey) {
         EXPECT_EQ(entry.path().filename().string().rfind("muster-drive-", 0), std::string::npos);
 }
 
+TEST(DriveTest, AnUnreadableSettingsFileIsSetAsideAndSaysSoInARecord) {
+    muster::testing::TempDir dir;
+    fs::create_directories(dir.path() / "data");
+    std::ofstream(dir.path() / "data/settings.db") << "not a database, only text that fills a page";
+    DriveRun run = drive(dir.path(), "setting probe 3\nget probe\n", "--seed 7 --data-dir data");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const nlohmann::json* error = find(run, "log", "error");
+    ASSERT_NE(error, nullptr) << run.out;
+    EXPECT_NE((*error)["data"]["text"].get<std::string>().find("settings.db"), std::string::npos);
+    ASSERT_NE(find(run, "setting", "probe"), nullptr);
+    EXPECT_EQ((*find(run, "setting", "probe"))["data"]["value"], 3);
+    int setAside = 0;
+    for (auto& entry : fs::directory_iterator(dir.path() / "data"))
+        setAside += entry.path().filename().string().rfind("settings.db.broken-", 0) == 0;
+    EXPECT_EQ(setAside, 1);
+}
+
 TEST(DriveTest, AFailedCommandExitsOneAndABadScriptOrOptionTwo) {
     muster::testing::TempDir dir;
     DriveRun failed = drive(dir.path(), "until analytics no_such_event 0.5\nstats\n");
@@ -122,13 +139,24 @@ TEST(DriveTest, AFailedCommandExitsOneAndABadScriptOrOptionTwo) {
         const char* script;
         const char* options;
     };
+    // A span that is not a number of seconds from zero up, or too long to count in frames, would
+    // otherwise run nothing, or turn the wall clock back.
     for (const Case& c : {Case{"jump 3\n", "--seed 1"}, Case{"wait soon\n", "--seed 1"},
+                          Case{"wait nan\n", "--seed 1"}, Case{"wait 1e9\n", "--seed 1"},
+                          Case{"away -60\n", "--seed 1"}, Case{"drag 1 2 3 4 inf\n", "--seed 1"},
                           Case{"wait 1\n", "--size 12"}, Case{"wait 1\n", "--sandbox missing.json"}}) {
         DriveRun bad = drive(dir.path(), c.script, c.options);
         EXPECT_EQ(bad.exitCode, 2) << c.script << c.options;
         EXPECT_TRUE(bad.out.empty());
         EXPECT_EQ(std::count(bad.err.begin(), bad.err.end(), '\n'), 1) << bad.err;
     }
+
+    // A label may hold spaces: the rest of the line is the name looked for.
+    DriveRun spaced = drive(dir.path(), "tap No such button\n");
+    EXPECT_EQ(spaced.exitCode, 1) << spaced.err;
+    ASSERT_NE(find(spaced, "driver", "failed"), nullptr);
+    EXPECT_NE((*find(spaced, "driver", "failed"))["data"]["reason"].get<std::string>().find("No such button"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -80,24 +80,8 @@ class RecordingAudio final : public engine::NullAudio {
 
 Driver::Driver(const Options& options) : options_(options), monkeyRandom_(uint32_t(options.seed)) {
     engine::Log::setQuiet(true);
-    app_ = std::make_unique<App>(options_, AppMode::Headless, [this](App& app) {
-        live_ = &app;
-        installObservers();
-    });
-}
-
-Driver::~Driver() {
-    app_.reset();
-    for (int id : sinks_) engine::Log::removeSink(id);
-    engine::Log::reset();
-}
-
-double Driver::now() const {
-    return live_->engine().frameTime().unscaledTime;
-}
-
-void Driver::installObservers() {
-    engine::Engine& e = live_->engine();
+    // Log lines from the app's start (a settings file set aside, a server that did not start)
+    // come before the app exists, and are records too.
     sinks_.push_back(engine::Log::addSink(
         {.line =
              [this](engine::LogLevel level, std::string_view text) {
@@ -111,6 +95,27 @@ void Driver::installObservers() {
                  recorder_.emit(now(), "exception", std::string(step),
                                 dump(Json{{"text", std::string(text)}}));
              }}));
+    app_ = std::make_unique<App>(options_, AppMode::Headless, [this](App& app) {
+        live_ = &app;
+        installObservers();
+    });
+}
+
+Driver::~Driver() {
+    // Lines logged while the app is torn down carry its last time; its engine goes first.
+    stoppedAt_ = now();
+    live_ = nullptr;
+    app_.reset();
+    for (int id : sinks_) engine::Log::removeSink(id);
+    engine::Log::reset();
+}
+
+double Driver::now() const {
+    return live_ ? live_->engine().frameTime().unscaledTime : stoppedAt_;
+}
+
+void Driver::installObservers() {
+    engine::Engine& e = live_->engine();
     engine::Analytics::of(e).addListener(
         [this](std::string_view event, const engine::AnalyticsParams& params) {
             Json data = Json::object();

@@ -46,7 +46,8 @@ class Driver {
     Options options_;
     Recorder recorder_;
     std::unique_ptr<App> app_;
-    App* live_ = nullptr;  // the app, from the moment its services exist
+    App* live_ = nullptr;   // the app, from the moment its services exist until it is torn down
+    double stoppedAt_ = 0;  // the time of lines logged before or after `live_`
     std::mt19937 monkeyRandom_;
     std::vector<int> sinks_;
 };

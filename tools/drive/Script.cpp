@@ -1,6 +1,8 @@
 #include "Script.h"
 
+#include <cmath>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "platform/text/Numbers.h"
@@ -24,8 +26,18 @@ const std::map<std::string, Arity>& verbs() {
     return table;
 }
 
+// Simulated spans are counted in frames, which must fit an int; the wall clock can jump further.
+constexpr double kLongestRunSeconds = 1e7;
+constexpr double kLongestAwaySeconds = 1e9;
+
 bool isNumber(const std::string& word) {
-    return engine::tryParseDouble(word).has_value();
+    std::optional<double> value = engine::tryParseDouble(word);
+    return value && std::isfinite(*value);
+}
+
+bool isSpan(const std::string& word, double longest) {
+    std::optional<double> value = engine::tryParseDouble(word);
+    return value && *value >= 0 && *value <= longest;
 }
 
 std::string checkArgs(const Command& c) {
@@ -34,11 +46,14 @@ std::string checkArgs(const Command& c) {
             if (!isNumber(c.args[i])) return false;
         return true;
     };
-    if (c.verb == "wait" || c.verb == "away" || c.verb == "monkey" || c.verb == "play")
-        return numeric(0, 1) ? "" : "expects a number";
-    if (c.verb == "until" && c.args.size() == 3 && !numeric(2, 3)) return "expects seconds as its third word";
-    if (c.verb == "tap" && c.args.size() == 2 && !numeric(0, 2)) return "expects X Y or a name";
-    if (c.verb == "drag" && !numeric(0, 5)) return "expects X1 Y1 X2 Y2 S";
+    if (c.verb == "wait" || c.verb == "monkey" || c.verb == "play")
+        return isSpan(c.args[0], kLongestRunSeconds) ? "" : "expects a number from 0 to 10000000";
+    if (c.verb == "away")
+        return isSpan(c.args[0], kLongestAwaySeconds) ? "" : "expects seconds from 0 to 1000000000";
+    if (c.verb == "until" && c.args.size() == 3 && !isSpan(c.args[2], kLongestRunSeconds))
+        return "expects seconds from 0 to 10000000 as its third word";
+    if (c.verb == "drag" && !(numeric(0, 4) && isSpan(c.args[4], kLongestRunSeconds)))
+        return "expects X1 Y1 X2 Y2 S";
     if (c.verb == "network" && c.args[0] != "on" && c.args[0] != "off") return "expects on or off";
     return "";
 }
@@ -63,7 +78,18 @@ ParseResult parseScript(const std::string& text) {
             return result;
         }
         std::string word;
-        if (c.verb == "setting") {
+        if (c.verb == "tap") {
+            // X Y, or else the rest of the line as a name or label, which may hold spaces.
+            std::vector<std::string> all;
+            while (words >> word) all.push_back(word);
+            if (all.size() == 2 && isNumber(all[0]) && isNumber(all[1])) {
+                c.args = all;
+            } else if (!all.empty()) {
+                std::string name = all[0];
+                for (size_t i = 1; i < all.size(); ++i) name += " " + all[i];
+                c.args.push_back(name);
+            }
+        } else if (c.verb == "setting") {
             // KEY, then the rest of the line as the value.
             if (words >> word) c.args.push_back(word);
             std::string rest;

@@ -36,8 +36,11 @@ std::string oneLine(std::string text) {
 
 // Reads a file that must hold one JSON object. `what` names it in errors ("--sandbox x.json").
 Json loadObject(const fs::path& path, const std::string& what) {
+    // A folder opens as a stream but reads as nothing, which would pass for a JSON fault.
+    std::error_code ignored;
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw OptionError{fmt::format("{}: cannot read the file", what)};
+    if (!in || fs::is_directory(path, ignored))
+        throw OptionError{fmt::format("{}: cannot read the file", what)};
     std::stringstream buffer;
     buffer << in.rdbuf();
     Json json;
