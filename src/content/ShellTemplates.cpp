@@ -41,15 +41,27 @@ void buildSplash(engine::GameObject& root) {
     splash.txtFill = bar.label;
 }
 
-void buildPopupManager(engine::GameObject& root) {
+struct ManagerLayer {
+    engine::Canvas& canvas;
+    engine::GameObject& parent;
+};
+
+// A manager's root: a screen canvas at its sort order, with one stretched parent for its views.
+ManagerLayer managerLayer(engine::GameObject& root, int sortingOrder, const char* parentName) {
     using namespace engine;
-    using GamePlugins::PopupManager;
     root.addComponent<RectTransform>();
     root.addComponent<CanvasScaler>().mode = CanvasScaler::Mode::Expand;
     Canvas& canvas = root.addComponent<Canvas>();
-    canvas.sortingOrder = kPopupCanvasOrder;
-    GameObject& parent = GameObject::create("Popups", &root);
+    canvas.sortingOrder = sortingOrder;
+    GameObject& parent = GameObject::create(parentName, &root);
     parent.addComponent<RectTransform>().stretch();
+    return {canvas, parent};
+}
+
+void buildPopupManager(engine::GameObject& root) {
+    using namespace engine;
+    using GamePlugins::PopupManager;
+    auto [canvas, parent] = managerLayer(root, kPopupCanvasOrder, "Popups");
     Image& dim = kit::backdrop(parent, "Transparent");
     dim.gameObject().setActive(false);
     // Off until a popup asks for it; orthographic and untagged, so it never becomes the main camera.
@@ -67,12 +79,7 @@ void buildPopupManager(engine::GameObject& root) {
 void buildScreenManager(engine::GameObject& root) {
     using namespace engine;
     using GamePlugins::ScreenManager;
-    root.addComponent<RectTransform>();
-    root.addComponent<CanvasScaler>().mode = CanvasScaler::Mode::Expand;
-    Canvas& canvas = root.addComponent<Canvas>();
-    canvas.sortingOrder = kScreenCanvasOrder;
-    GameObject& parent = GameObject::create("Screens", &root);
-    parent.addComponent<RectTransform>().stretch();
+    auto [canvas, parent] = managerLayer(root, kScreenCanvasOrder, "Screens");
     ScreenManager& manager = root.addComponent<ScreenManager>();
     manager.canvas = Handle<Canvas>(&canvas);
     manager.parent = Handle<GameObject>(&parent);
