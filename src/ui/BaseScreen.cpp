@@ -139,8 +139,9 @@ void BaseScreen::Show(bool isAni, Callback showCompletedCallback, Callback hideC
     if (!m->screenStacks.empty()) pushCurrScreenToBg();
     m->currentScreen = engine::Handle<BaseScreen>(this);
     if (onStack()) {
-        if (m->screenStacks.size() > 1 && m->top() && m->top()->mSortOrder != mSortOrder)
-            MoveElementToTopStack(mSortOrder);
+        // Asked by identity: cached positions go stale as siblings shift, so the top screen
+        // may claim this screen's position.
+        if (m->screenStacks.size() > 1 && m->top() && m->top() != this) MoveElementToTopStack(mSortOrder);
     } else {
         checkListCache();
         m->screenStacks.emplace_back(this);
