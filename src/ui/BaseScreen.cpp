@@ -255,7 +255,9 @@ void BaseScreen::Destroy() {
     ScreenManager* m = manager();
     if (m) {
         views::erase(m->screenStacks, this);
-        if (m->currentScreen.get() == this && !m->screenStacks.empty()) {
+        // A finished screen is no longer current, also when it was the last one: left current,
+        // a cached screen could never be shown again ("curr is this").
+        if (m->currentScreen.get() == this) {
             m->currentScreen.reset();
             if (BaseScreen* next = m->top()) next->Show(false, {}, {});
         }

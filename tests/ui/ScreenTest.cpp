@@ -154,6 +154,20 @@ TEST_F(ScreenTest, AScreenShownAgainComesBackWhenTheOneOverItIsFinished) {
     EXPECT_FALSE(b.gameObject().activeSelf());
 }
 
+TEST_F(ScreenTest, ACachedScreenFinishedAloneCanBeShownAgain) {
+    TracedScreen& a = make("A");
+    a.isCache = true;
+    a.Show();
+    a.Finish();
+    ASSERT_EQ(manager->cacheScreen.size(), 1u);
+    EXPECT_EQ(manager->currentScreen.get(), nullptr) << "a finished screen is no longer current";
+    a.Show();
+    EXPECT_TRUE(a.gameObject().activeSelf());
+    EXPECT_EQ(manager->currentScreen.get(), &a);
+    EXPECT_EQ(manager->screenStacks.size(), 1u);
+    EXPECT_TRUE(manager->cacheScreen.empty());
+}
+
 TEST_F(ScreenTest, LateHideStepDoesNotHideAScreenShownAgain) {
     TracedScreen& a = make("A", 0.3f);
     TracedScreen& b = make("B", 0.3f);
