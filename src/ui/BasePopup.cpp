@@ -101,8 +101,9 @@ void BasePopup::Show(Callback showCompletedCallback, Callback hideCompletedCallb
 
     if (isShowed) {
         Reshow();
-        if (m->popupStacks.size() >= 2 && m->top() && m->top()->mSortOrder != mSortOrder)
-            MoveElementToTopStack(mSortOrder);
+        // Whether another popup covers this one is asked by identity: cached positions go stale
+        // as siblings shift, so the top popup may claim this popup's position.
+        if (m->popupStacks.size() >= 2 && m->top() && m->top() != this) MoveElementToTopStack(mSortOrder);
         return;
     }
 

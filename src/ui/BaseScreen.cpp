@@ -139,8 +139,9 @@ void BaseScreen::Show(bool isAni, Callback showCompletedCallback, Callback hideC
     if (!m->screenStacks.empty()) pushCurrScreenToBg();
     m->currentScreen = engine::Handle<BaseScreen>(this);
     if (onStack()) {
-        if (m->screenStacks.size() > 1 && m->top() && m->top()->mSortOrder != mSortOrder)
-            MoveElementToTopStack(mSortOrder);
+        // Asked by identity: cached positions go stale as siblings shift, so the top screen
+        // may claim this screen's position.
+        if (m->screenStacks.size() > 1 && m->top() && m->top() != this) MoveElementToTopStack(mSortOrder);
     } else {
         checkListCache();
         m->screenStacks.emplace_back(this);
@@ -254,7 +255,9 @@ void BaseScreen::Destroy() {
     ScreenManager* m = manager();
     if (m) {
         views::erase(m->screenStacks, this);
-        if (m->currentScreen.get() == this && !m->screenStacks.empty()) {
+        // A finished screen is no longer current, also when it was the last one: left current,
+        // a cached screen could never be shown again ("curr is this").
+        if (m->currentScreen.get() == this) {
             m->currentScreen.reset();
             if (BaseScreen* next = m->top()) next->Show(false, {}, {});
         }

@@ -149,6 +149,21 @@ TEST_F(PopupTest, ReshowKeepsTheFirstCallbacksAndBringsThePopupToTheTop) {
     EXPECT_EQ(secondHides, 0);
 }
 
+TEST_F(PopupTest, ReshowComesForwardWhenTheTopPopupClaimsTheSamePosition) {
+    PopA& a = make<PopA>("A");
+    PopB& b = make<PopB>("B");
+    PopC& c = make<PopC>("C");
+    for (BasePopup* p : std::initializer_list<BasePopup*>{&a, &b, &a, &c}) p->Show(nullptr, nullptr, true);
+    // The cached positions have gone stale: the covering popup claims A's position.
+    ASSERT_EQ(c.mSortOrder, a.mSortOrder);
+    a.Show(nullptr, nullptr, true);
+    EXPECT_EQ(manager->top(), &a);
+    EXPECT_TRUE(a.gameObject().activeSelf());
+    EXPECT_FALSE(c.gameObject().activeSelf());
+    EXPECT_GT(a.transform().siblingIndex(), c.transform().siblingIndex());
+    EXPECT_LT(manager->transparent->transform().siblingIndex(), a.transform().siblingIndex());
+}
+
 TEST_F(PopupTest, ShowingAShownPopupReplaysItsShowClipOnly) {
     PopA& clipped = make<PopA>("A");
     clipped.popAnimation = engine::Handle<UiAnimation>(clipped.getComponent<UiAnimation>());

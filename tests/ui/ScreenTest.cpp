@@ -137,6 +137,37 @@ TEST_F(ScreenTest, ShowingAScreenFromTheBackgroundBringsItToTheTop) {
     EXPECT_FALSE(c.gameObject().activeSelf());
 }
 
+TEST_F(ScreenTest, AScreenShownAgainComesBackWhenTheOneOverItIsFinished) {
+    TracedScreen& a = make("A");
+    TracedScreen& b = make("B");
+    TracedScreen& c = make("C");
+    a.Show();
+    b.Show();
+    // Stale cached positions: the top screen claims A's position, and A must still come forward.
+    ASSERT_EQ(a.mSortOrder, b.mSortOrder);
+    a.Show();
+    EXPECT_EQ(manager->top(), &a);
+    c.Show();
+    c.Finish();
+    EXPECT_EQ(manager->currentScreen.get(), &a) << "the screen that was current before C returns";
+    EXPECT_TRUE(a.gameObject().activeSelf());
+    EXPECT_FALSE(b.gameObject().activeSelf());
+}
+
+TEST_F(ScreenTest, ACachedScreenFinishedAloneCanBeShownAgain) {
+    TracedScreen& a = make("A");
+    a.isCache = true;
+    a.Show();
+    a.Finish();
+    ASSERT_EQ(manager->cacheScreen.size(), 1u);
+    EXPECT_EQ(manager->currentScreen.get(), nullptr) << "a finished screen is no longer current";
+    a.Show();
+    EXPECT_TRUE(a.gameObject().activeSelf());
+    EXPECT_EQ(manager->currentScreen.get(), &a);
+    EXPECT_EQ(manager->screenStacks.size(), 1u);
+    EXPECT_TRUE(manager->cacheScreen.empty());
+}
+
 TEST_F(ScreenTest, LateHideStepDoesNotHideAScreenShownAgain) {
     TracedScreen& a = make("A", 0.3f);
     TracedScreen& b = make("B", 0.3f);
