@@ -220,12 +220,13 @@ void BaseScreen::AnimateHide(bool isAni, bool isFinish) {
         isAniHide = true;
         onHideScreen();
         if (engine::Time::timeScale() != 0) {
-            const ScreenStatus expected = isFinish ? ScreenStatus::Destroy : ScreenStatus::Background;
             cancelPendingHide();
             pendingHide_ = invoke(
-                [this, expected, isFinish] {
+                [this, isFinish] {
                     pendingHide_ = 0;
-                    if (screenStatus != expected) return;  // shown again, or hidden another way, since
+                    // A screen shown again since must stay; any other change (a finish during the
+                    // clip, say) still lets the screen leave, or it would stay drawn beneath.
+                    if (screenStatus == ScreenStatus::Foreground) return;
                     if (isFinish)
                         Destroy();
                     else

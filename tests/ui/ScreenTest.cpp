@@ -182,6 +182,18 @@ TEST_F(ScreenTest, LateHideStepDoesNotHideAScreenShownAgain) {
     EXPECT_EQ(a.screenStatus, ScreenStatus::Foreground);
 }
 
+TEST_F(ScreenTest, AScreenFinishedDuringItsHideClipStillLeaves) {
+    TracedScreen& a = make("A", 0.3f);
+    TracedScreen& b = make("B", 0.3f);
+    a.Show(true);
+    b.Show(true);  // A's hide clip starts
+    app->runSeconds(0.1);
+    a.Finish(false);  // not showing any more: only its status changes
+    app->runSeconds(1.0);
+    EXPECT_FALSE(a.gameObject().activeSelf()) << "A must not stay drawn under B";
+    EXPECT_EQ(manager->currentScreen.get(), &b);
+}
+
 TEST_F(ScreenTest, AtStartUpOnlyTheFirstActiveScreenStaysActive) {
     app->registerTemplate("Test/Screens", [](engine::GameObject& root) {
         auto& parent = engine::GameObject::create("Screens", &root);
