@@ -162,7 +162,8 @@ void PhysicsWorld::findPairs(std::vector<Contact>& out) {
         for (size_t i = 0; i < n; ++i) sortedSerials_[i] = proxies_[i].serial;
         sortAxis_ = axis;
     }
-    std::vector<std::pair<float, int>> keys(n);
+    std::vector<std::pair<float, int>>& keys = sweepKeys_;
+    keys.resize(n);
     for (size_t i = 0; i < n; ++i) keys[i] = {proxies_[size_t(order_[i])].bounds.min[axis], order_[i]};
     if (same) {
         for (size_t i = 1; i < n; ++i)
@@ -172,13 +173,10 @@ void PhysicsWorld::findPairs(std::vector<Contact>& out) {
     }
     for (size_t i = 0; i < n; ++i) order_[i] = keys[i].second;
 
-    // Active lists carry the bounds, so that most tests never touch the proxies.
-    struct Active {
-        Bounds bounds;
-        const GameObject* object;
-        int index;
-    };
-    std::vector<Active> triggers, others;
+    std::vector<Active>& triggers = activeTriggers_;
+    std::vector<Active>& others = activeOthers_;
+    triggers.clear();
+    others.clear();
     auto sweep = [&](std::vector<Active>& active, const Proxy& p, float lo) {
         for (size_t k = 0; k < active.size();) {
             const Active& a = active[k];

@@ -93,6 +93,13 @@ class PhysicsWorld {
         uint64_t key;  // older serial in the high half
         Handle<Collider> older, younger;
     };
+    // A collider in the sweep's active lists; it carries the bounds, so that most tests never
+    // touch the proxies.
+    struct Active {
+        Bounds bounds;
+        const GameObject* object;
+        int index;
+    };
     enum class Event { Enter, Stay, Exit };
     void gather();
     void findPairs(std::vector<Contact>& out);
@@ -112,6 +119,9 @@ class PhysicsWorld {
     int64_t stepCount_ = 0;
     std::vector<Contact> contacts_;  // by key
     std::vector<Contact> found_;
+    // The sweep's working lists, kept between steps so that a step allocates nothing.
+    std::vector<std::pair<float, int>> sweepKeys_;
+    std::vector<Active> activeTriggers_, activeOthers_;
 };
 
 }  // namespace engine
