@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "host/App.h"
+#include "host/desktop/SdlAudio.h"
 #include "host/desktop/Window.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
@@ -119,6 +120,7 @@ int main(int argc, char** argv) {
     auto last = Clock::now();
     std::chrono::duration<double> owed = frame;  // the first loop steps once
     bool running = true;
+    bool mixerRequested = false;
     bool soundPaused = false;
     while (running) {
         SDL_Event ev;
@@ -144,6 +146,11 @@ int main(int argc, char** argv) {
         }
         app.draw();
         app.window()->present();
+        // The sound library loads behind the first frame, not before it.
+        if (!mixerRequested) {
+            mixerRequested = true;
+            engine::SdlAudio::preloadMixer();
+        }
         if (reportFirstFrame) {
             auto utc = std::chrono::duration_cast<std::chrono::milliseconds>(
                 std::chrono::system_clock::now().time_since_epoch());

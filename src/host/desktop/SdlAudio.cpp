@@ -3,10 +3,14 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <future>
+#include <mutex>
 
 #include "platform/core/Log.h"
 
@@ -22,36 +26,120 @@ constexpr int kMusicChannel = 0;  // reserved: effects never take it
 int mixVolume(float volume) {
     return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
-}  // namespace
 
-void SdlAudio::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
-    Mix_FreeChunk(chunk);
+// The mixer library, opened at run time. With its codecs (a MIDI synthesiser among them) it
+// pulls in dozens of libraries, whose loading would delay the first frame by a good part of a
+// frame budget; loaded on a thread of its own after that frame, it is ready long before the
+// game makes a sound.
+struct Mixer {
+    decltype(&Mix_OpenAudio) OpenAudio;
+    decltype(&Mix_CloseAudio) CloseAudio;
+    decltype(&Mix_QuerySpec) QuerySpec;
+    decltype(&Mix_AllocateChannels) AllocateChannels;
+    decltype(&Mix_ReserveChannels) ReserveChannels;
+    decltype(&Mix_LoadWAV_RW) LoadWAV_RW;
+    decltype(&Mix_FreeChunk) FreeChunk;
+    decltype(&Mix_PlayChannelTimed) PlayChannelTimed;
+    decltype(&Mix_Volume) Volume;
+    decltype(&Mix_HaltChannel) HaltChannel;
+    decltype(&Mix_Playing) Playing;
+    decltype(&Mix_Pause) Pause;
+    decltype(&Mix_Resume) Resume;
+};
+
+constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
+
+const Mixer* openMixer() {
+    void* library = dlopen(kMixerLibrary, RTLD_NOW | RTLD_LOCAL);
+    if (!library) return nullptr;
+    static Mixer mixer;
+    bool complete = true;
+    auto bind = [&](auto& slot, const char* name) {
+        slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(dlsym(library, name));
+        complete = complete && slot;
+    };
+    bind(mixer.OpenAudio, "Mix_OpenAudio");
+    bind(mixer.CloseAudio, "Mix_CloseAudio");
+    bind(mixer.QuerySpec, "Mix_QuerySpec");
+    bind(mixer.AllocateChannels, "Mix_AllocateChannels");
+    bind(mixer.ReserveChannels, "Mix_ReserveChannels");
+    bind(mixer.LoadWAV_RW, "Mix_LoadWAV_RW");
+    bind(mixer.FreeChunk, "Mix_FreeChunk");
+    bind(mixer.PlayChannelTimed, "Mix_PlayChannelTimed");
+    bind(mixer.Volume, "Mix_Volume");
+    bind(mixer.HaltChannel, "Mix_HaltChannel");
+    bind(mixer.Playing, "Mix_Playing");
+    bind(mixer.Pause, "Mix_Pause");
+    bind(mixer.Resume, "Mix_Resume");
+    return complete ? &mixer : nullptr;
 }
 
-SdlAudio::SdlAudio() {
+std::shared_future<const Mixer*>& mixerLoad() {
+    static std::shared_future<const Mixer*> load;
+    return load;
+}
+std::mutex& mixerLoadMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+// The loaded mixer, waiting for a load under way; null when the library is missing.
+const Mixer* mixer() {
+    SdlAudio::preloadMixer();
+    return mixerLoad().get();
+}
+}  // namespace
+
+void SdlAudio::preloadMixer() {
+    std::lock_guard lock(mixerLoadMutex());
+    if (!mixerLoad().valid()) mixerLoad() = std::async(std::launch::async, openMixer).share();
+}
+
+void SdlAudio::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
+    if (const Mixer* m = mixer()) m->FreeChunk(chunk);
+}
+
+SdlAudio::SdlAudio() = default;
+
+// The device opens at the first call that needs it, on the caller's thread.
+void SdlAudio::openDevice() const {
+    if (opened_) return;
+    opened_ = true;
+    const Mixer* m = mixer();
+    if (!m) {
+        Log::warning(std::string("no sound: ") + kMixerLibrary + " not loaded, playing on in silence");
+        return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::warning(std::string("no sound: ") + SDL_GetError());
         return;
     }
     subsystemStarted_ = true;
-    if (Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, kDeviceChannels, kDeviceBufferFrames) != 0) {
-        Log::warning(std::string("no sound device, playing on in silence: ") + Mix_GetError());
+    if (m->OpenAudio(kDeviceRate, AUDIO_S16SYS, kDeviceChannels, kDeviceBufferFrames) != 0) {
+        Log::warning(std::string("no sound device, playing on in silence: ") + SDL_GetError());
         return;
     }
     deviceOpen_ = true;
-    Mix_QuerySpec(&deviceRate_, &deviceFormat_, &deviceChannels_);
-    Mix_AllocateChannels(kMixChannels);
-    Mix_ReserveChannels(1);
+    m->QuerySpec(&deviceRate_, &deviceFormat_, &deviceChannels_);
+    m->AllocateChannels(kMixChannels);
+    m->ReserveChannels(1);
+}
+
+bool SdlAudio::hasDevice() const {
+    openDevice();
+    return deviceOpen_;
 }
 
 SdlAudio::~SdlAudio() {
-    if (deviceOpen_) Mix_HaltChannel(-1);
+    const Mixer* m = deviceOpen_ ? mixer() : nullptr;
+    if (m) m->HaltChannel(-1);
     clips_.clear();
-    if (deviceOpen_) Mix_CloseAudio();
+    if (m) m->CloseAudio();
     if (subsystemStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlAudio::registerClip(const std::string& name, const std::string& filePath) {
+    openDevice();
     if (!deviceOpen_) {
         if (!std::ifstream(filePath, std::ios::binary)) return false;
         if (name == music_) stopMusic();
@@ -59,9 +147,9 @@ bool SdlAudio::registerClip(const std::string& name, const std::string& filePath
         lengths_.erase(name);
         return true;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(filePath.c_str());
+    Mix_Chunk* chunk = mixer()->LoadWAV_RW(SDL_RWFromFile(filePath.c_str(), "rb"), 1);
     if (!chunk) {
-        Log::warning("sound not read: " + filePath + ": " + Mix_GetError());
+        Log::warning("sound not read: " + filePath + ": " + SDL_GetError());
         return false;
     }
     if (name == music_) stopMusic();
@@ -74,6 +162,7 @@ bool SdlAudio::registerClip(const std::string& name, const PcmSamples& pcm) {
     if (pcm.samples.empty() || pcm.sampleRate <= 0 || pcm.channels < 1 || pcm.channels > 2) return false;
     const auto length = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
         double(pcm.samples.size() / size_t(pcm.channels)) / double(pcm.sampleRate)));
+    openDevice();
     if (!deviceOpen_) {
         if (name == music_) stopMusic();
         clips_[name] = nullptr;
@@ -120,8 +209,9 @@ bool SdlAudio::hasClip(const std::string& name) const {
 void SdlAudio::playEffect(const std::string& name, float volume) {
     auto found = clips_.find(name);
     if (found == clips_.end() || muted_ || !found->second) return;
-    int channel = Mix_PlayChannel(-1, found->second.get(), 0);
-    if (channel >= 0) Mix_Volume(channel, mixVolume(volume * effectsVolume_));
+    const Mixer* m = mixer();
+    int channel = m->PlayChannelTimed(-1, found->second.get(), 0, -1);
+    if (channel >= 0) m->Volume(channel, mixVolume(volume * effectsVolume_));
 }
 
 void SdlAudio::playMusic(const std::string& name, bool loop) {
@@ -131,31 +221,35 @@ void SdlAudio::playMusic(const std::string& name, bool loop) {
     musicLoops_ = loop;
     musicStarted_ = pausedAt_.value_or(Clock::now());
     if (!found->second) return;
-    Mix_HaltChannel(kMusicChannel);
+    const Mixer* m = mixer();
+    m->HaltChannel(kMusicChannel);
     applyMusicVolume();
-    Mix_PlayChannel(kMusicChannel, found->second.get(), loop ? -1 : 0);
+    m->PlayChannelTimed(kMusicChannel, found->second.get(), loop ? -1 : 0, -1);
 }
 
 void SdlAudio::stopMusic() {
+    openDevice();
     music_.clear();
-    if (deviceOpen_) Mix_HaltChannel(kMusicChannel);
+    if (deviceOpen_) mixer()->HaltChannel(kMusicChannel);
 }
 
 std::string SdlAudio::currentMusic() const {
+    openDevice();
     // A track played once is over when its channel falls quiet, or without a device once its
     // length has played.
     if (music_.empty() || musicLoops_) return music_;
-    if (deviceOpen_) return Mix_Playing(kMusicChannel) ? music_ : std::string();
+    if (deviceOpen_) return mixer()->Playing(kMusicChannel) ? music_ : std::string();
     auto length = lengths_.find(music_);
     if (length == lengths_.end()) return music_;  // a file's length is known only to a device
     return pausedAt_.value_or(Clock::now()) - musicStarted_ < length->second ? music_ : std::string();
 }
 
 void SdlAudio::applyMusicVolume() {
-    if (deviceOpen_) Mix_Volume(kMusicChannel, muted_ ? 0 : mixVolume(musicVolume_));
+    if (deviceOpen_) mixer()->Volume(kMusicChannel, muted_ ? 0 : mixVolume(musicVolume_));
 }
 
 void SdlAudio::setMusicVolume(float volume) {
+    openDevice();
     musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
     applyMusicVolume();
 }
@@ -165,21 +259,25 @@ void SdlAudio::setEffectsVolume(float volume) {
 }
 
 void SdlAudio::setMuted(bool muted) {
+    openDevice();
     muted_ = muted;
     applyMusicVolume();
     if (muted && deviceOpen_)
-        for (int channel = kMusicChannel + 1; channel < kMixChannels; ++channel) Mix_HaltChannel(channel);
+        for (int channel = kMusicChannel + 1; channel < kMixChannels; ++channel)
+            mixer()->HaltChannel(channel);
 }
 
 void SdlAudio::pause() {
+    openDevice();
     if (!pausedAt_) pausedAt_ = Clock::now();
-    if (deviceOpen_) Mix_Pause(-1);
+    if (deviceOpen_) mixer()->Pause(-1);
 }
 
 void SdlAudio::resume() {
+    openDevice();
     if (pausedAt_) musicStarted_ += Clock::now() - *pausedAt_;  // the paused time did not play
     pausedAt_.reset();
-    if (deviceOpen_) Mix_Resume(-1);
+    if (deviceOpen_) mixer()->Resume(-1);
 }
 
 }  // namespace engine

@@ -23,8 +23,11 @@ class SdlAudio final : public Audio {
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
+    // Starts loading the mixer library on a thread of its own; the first sound call waits for
+    // it. Without it the mixer loads at the first call.
+    static void preloadMixer();
     // False when the device did not open and everything is silent.
-    bool hasDevice() const { return deviceOpen_; }
+    bool hasDevice() const;
 
     bool registerClip(const std::string& name, const std::string& filePath) override;
     bool registerClip(const std::string& name, const PcmSamples& pcm) override;
@@ -58,11 +61,14 @@ class SdlAudio final : public Audio {
     float musicVolume_ = 1;
     float effectsVolume_ = 1;
     bool muted_ = false;
-    bool deviceOpen_ = false;
-    bool subsystemStarted_ = false;
-    int deviceRate_ = 0;
-    unsigned short deviceFormat_ = 0;
-    int deviceChannels_ = 0;
+    void openDevice() const;
+    // The device opens at the first call that needs it (see openDevice).
+    mutable bool opened_ = false;
+    mutable bool deviceOpen_ = false;
+    mutable bool subsystemStarted_ = false;
+    mutable int deviceRate_ = 0;
+    mutable unsigned short deviceFormat_ = 0;
+    mutable int deviceChannels_ = 0;
 
     void applyMusicVolume();
 };
