@@ -59,31 +59,31 @@ Engine* Engine::currentOrNull() {
 }
 
 namespace {
-// Runs one step of a component; an exception ends that step only and is logged under the
-// component's class and step. The name is made only then: the class name is demangled, and
-// making it for every call would cost more than the calls themselves.
-// The type is taken before the call, as the step may destroy its own component.
-template <class F>
-void guardedStep(const Component& c, std::string_view step, F&& call) {
-    const std::type_info& type = typeid(c);
+// Runs `call`; an exception ends it only and is reported under the step name that `name()`
+// gives, which is made only then.
+template <class Name, class F>
+void runGuarded(const Name& name, F&& call) {
     try {
         call();
     } catch (const std::exception& e) {
-        Log::exception(Component::typeNameOf(type) + "." + std::string(step), e.what());
+        Log::exception(name(), e.what());
     } catch (...) {
-        Log::exception(Component::typeNameOf(type) + "." + std::string(step), "unknown exception");
+        Log::exception(name(), "unknown exception");
     }
+}
+
+// Runs one step of a component, reported as "Class.step". The class name is demangled, and
+// making it for every call would cost more than the calls themselves. The type is taken before
+// the call, as the step may destroy its own component.
+template <class F>
+void guardedStep(const Component& c, std::string_view step, F&& call) {
+    const std::type_info& type = typeid(c);
+    runGuarded([&] { return Component::typeNameOf(type) + "." + std::string(step); }, call);
 }
 }  // namespace
 
 void Engine::guarded(std::string_view step, const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        Log::exception(step, e.what());
-    } catch (...) {
-        Log::exception(step, "unknown exception");
-    }
+    runGuarded([step] { return std::string(step); }, call);
 }
 
 // ---- frame ----
@@ -324,14 +324,12 @@ void Engine::resumeRoutine(RunningRoutine& entry) {
     runningRoutines_ = wasRunning;
     if (root.done() || state->finished) {
         if (root.promise().error) {
-            std::string step = ownerType ? Component::typeNameOf(*ownerType) + ".routine" : "routine";
-            try {
-                std::rethrow_exception(root.promise().error);
-            } catch (const std::exception& e) {
-                Log::exception(step, e.what());
-            } catch (...) {
-                Log::exception(step, "unknown exception");
-            }
+            runGuarded(
+                [ownerType] {
+                    return ownerType ? Component::typeNameOf(*ownerType) + ".routine"
+                                     : std::string("routine");
+                },
+                [&] { std::rethrow_exception(root.promise().error); });
         }
         state->finished = true;
     }
