@@ -240,6 +240,25 @@ TEST_F(EngineTest, AnExceptionEndsOnlyItsStep) {
     EXPECT_EQ(std::count(events.begin(), events.end(), "p.update"), 2);
 }
 
+Routine throwAfterAFrame() {
+    co_await nextFrame();
+    throw std::runtime_error("late");
+}
+
+TEST_F(EngineTest, ExceptionsAreReportedUnderTheStepThatThrew) {
+    Engine e;
+    struct Host2 : Component {};
+    auto& h = GameObject::create("h").addComponent<Host2>();
+    h.startRoutine(throwAfterAFrame());
+    h.invoke([] { throw std::runtime_error("delayed"); }, 0.01);
+    e.addFrameHook(Phase::Commit, "commit.probe", [] { throw 7; });
+    e.runFrames(2);
+    EXPECT_NE(std::find(exceptions.begin(), exceptions.end(), "Host2.routine: late"), exceptions.end());
+    EXPECT_NE(std::find(exceptions.begin(), exceptions.end(), "Host2.invoke: delayed"), exceptions.end());
+    EXPECT_NE(std::find(exceptions.begin(), exceptions.end(), "commit.probe: unknown exception"),
+              exceptions.end());
+}
+
 TEST_F(EngineTest, ExceptionsOnlyFilterDropsEveryLineUntilTheEngineEnds) {
     std::vector<std::string> lines;
     Log::addSink(
