@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/TriggerListener.h"
 #include "platform/scene/GameObject.h"

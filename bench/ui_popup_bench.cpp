@@ -2,8 +2,8 @@
 // hit-testing a point, as the frame does for every pointer event.
 #include <benchmark/benchmark.h>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Kit.h"
 #include "platform/ui/Screen.h"

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Handle.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -1,6 +1,6 @@
 #include "content/Content.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace muster::content {
 

@@ -3,7 +3,7 @@
 #include "content/Content.h"
 #include "content/Meadow.h"
 #include "game/GameManager.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Kit.h"
 
 namespace muster::content {

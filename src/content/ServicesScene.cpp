@@ -5,7 +5,7 @@
 #include "app/SDKManager.h"
 #include "content/Content.h"
 #include "foundation/GameHelper.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Kit.h"
 #include "services/analytics/AppsFlyerHelperScript.h"
 #include "services/analytics/FIRhelper.h"

@@ -1,7 +1,7 @@
 // Templates of the app shell, by resource path: the splash and the popup and screen managers.
 #include "app/SplashLoadingCtr.h"
 #include "content/Content.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Kit.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenManager.h"

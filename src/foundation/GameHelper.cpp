@@ -3,8 +3,8 @@
 #include "foundation/PerEngine.h"
 #include "foundation/PlayerPrefsBase.h"
 #include "foundation/SdkUtil.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 
 namespace muster {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/settings/MemorySettingsBackend.h"
 #include "platform/settings/Settings.h"
 

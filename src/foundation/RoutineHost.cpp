@@ -1,6 +1,6 @@
 #include "foundation/RoutineHost.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 
 namespace muster {

@@ -7,9 +7,9 @@
 #include "foundation/GameHelper.h"
 #include "foundation/PerEngine.h"
 #include "foundation/PlayerPrefsBase.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
+#include "platform/engine/Engine.h"
 #include "platform/java/JavaObject.h"
 #include "platform/ui/Screen.h"
 

@@ -1,6 +1,6 @@
 #include "game/ImmortalObject.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/time/Time.h"
 

@@ -4,9 +4,9 @@
 // the same class takes over) and leaves at its destruction. With none registered, `Instance`
 // looks for an active one in the loaded scenes, and logs "Instance doesn't exist" when there is none.
 
-#include "platform/core/Engine.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/Component.h"
 
 namespace muster {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "host/desktop/Options.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/graphics/DrawList.h"
 #include "platform/graphics/WorldDraw.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/graphics/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"

@@ -13,9 +13,9 @@
 #include <typeinfo>
 #include <vector>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "ui/TemplateRef.h"
 #include "ui/UiAnimation.h"

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/analytics/Analytics.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/settings/MemorySettingsBackend.h"
 #include "platform/settings/Settings.h"
 

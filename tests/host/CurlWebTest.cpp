@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/text/Json.h"
 

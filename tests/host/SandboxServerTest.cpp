@@ -6,7 +6,7 @@
 
 #include "TempDir.h"
 #include "host/desktop/CurlWeb.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/text/Json.h"
 #include "platform/text/Strings.h"
 

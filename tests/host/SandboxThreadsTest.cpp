@@ -10,9 +10,9 @@
 
 #include "host/sandbox/SandboxThreads.h"
 #include "host/sandbox/ServiceWorker.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainThreadDispatcher.h"
+#include "platform/engine/Engine.h"
 #include "platform/java/JavaMessage.h"
 #include "platform/java/JavaObject.h"
 #include "platform/java/JavaProxy.h"

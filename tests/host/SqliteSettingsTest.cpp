@@ -14,8 +14,8 @@
 #include <thread>
 
 #include "TempDir.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/settings/Settings.h"
 
 namespace muster {

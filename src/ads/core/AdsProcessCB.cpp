@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "foundation/SdkUtil.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 
 namespace muster {
 

@@ -3,8 +3,8 @@
 #include <exception>
 #include <string>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/graphics/Camera.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 
 namespace engine {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <exception>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/physics/TriggerListener.h"
 #include "platform/scene/GameObject.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // A component gives a scene object behaviour. The engine calls its steps in a fixed order each
-// frame (see core/Engine.h): creation (`awake`) once, `onEnable`/`onDisable` at every change of
+// frame (see engine/Engine.h): creation (`awake`) once, `onEnable`/`onDisable` at every change of
 // its active state, `start` before its first frame step, then `fixedUpdate` and `update` every
 // frame while it is active and enabled, and `onDestroy` when it goes. Pause, focus and low-memory
 // calls reach every active component. An exception thrown in a step ends that step only.

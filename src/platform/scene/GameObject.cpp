@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/Scene.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "platform/ui/SafeArea.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace engine {
 

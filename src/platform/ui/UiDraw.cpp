@@ -1,6 +1,6 @@
 #include "platform/ui/UiDraw.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiWalk.h"
 

@@ -6,8 +6,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The pointer's per-frame state and edges, and debug keys.
 #include <gtest/gtest.h>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 
 using namespace engine;

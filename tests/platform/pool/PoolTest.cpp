@@ -1,8 +1,8 @@
 // Pools: reuse, returns, delayed returns and members destroyed with their parent.
 #include <gtest/gtest.h>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/pool/PoolManager.h"
 #include "platform/scene/GameObject.h"
 

@@ -1,7 +1,7 @@
 // Splines: evaluation by percent and distance, following the object, and projection.
 #include <gtest/gtest.h>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/spline/Spline.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenDriver.h"
 #include "platform/tween/Tweens.h"

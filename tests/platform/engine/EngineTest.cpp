@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/java/JavaCallLog.h"
 #include "platform/java/JavaObject.h"
 #include "platform/java/JavaRegistry.h"
