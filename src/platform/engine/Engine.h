@@ -64,13 +64,16 @@ class Engine {
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
+    // The running engine; throws when none runs.
     static Engine& current();
+    // The running engine, or null.
     static Engine* currentOrNull();
 
     // ---- frame ----
     // Runs one frame of 1/60 s (unless paused).
     void step();
     void runFrames(int count);
+    // Runs as many frames as fit in `seconds` of unscaled time, rounded to the nearest.
     void runSeconds(double seconds);
     // The frame has been drawn and is not yet shown: routines waiting for its end resume.
     void endFrame();
@@ -86,19 +89,26 @@ class Engine {
     static void guarded(std::string_view step, const std::function<void()>& call);
 
     // ---- app lifecycle ----
+    // The app goes to the background: active components hear it, then frames stop.
     void pause();
+    // The app comes back: frames run again, then active components hear it.
     void resume();
     bool paused() const { return paused_; }
+    // Tells active components that the app gained or lost the input focus.
     void setFocus(bool focused);
+    // Tells active components that the device runs short of memory.
     void lowMemory();
 
     // ---- clocks, chance and services ----
     WallClock& wallClock() { return *wallClock_; }
     Random& random() { return random_; }
+    // Installs the engine's one service of interface I, replacing any before; it lives as long
+    // as the engine (or until replaced).
     template <class I>
     void provide(std::shared_ptr<I> service) {
         services_[std::type_index(typeid(I))] = std::static_pointer_cast<void>(std::move(service));
     }
+    // The service of interface I, or null.
     template <class I>
     I* service() const {
         auto it = services_.find(std::type_index(typeid(I)));
@@ -139,6 +149,7 @@ class Engine {
     }
     // Every object of both scenes, parents before children.
     void forEachObject(const std::function<void(GameObject&)>& visit) const;
+    // Live objects, routines and delayed calls.
     EngineStats stats() const;
     // Live counts that subsystems report for the driver's `stats` record ("tweens", "queued", ...).
     void addStatsCounter(std::string name, std::function<long()> read);

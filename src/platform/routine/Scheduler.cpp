@@ -67,6 +67,11 @@ void Scheduler::Entries<Entry>::sweep(Dead&& dead) {
 }
 
 template <class Entry>
+int Scheduler::Entries<Entry>::live() const {
+    return int(std::count_if(order_.begin(), order_.end(), [](auto& entry) { return entry->live(); }));
+}
+
+template <class Entry>
 void Scheduler::Entries<Entry>::clear() {
     // Destroying a routine may run destructors that reach back into the scheduler: they find
     // nothing left to stop.
@@ -156,10 +161,11 @@ bool Scheduler::ready(const RoutineWait& wait) const {
     return false;
 }
 
-void Scheduler::runRoutines() {
+template <class Due>
+void Scheduler::resumeDue(Due&& due) {
     {
         RunScope running(running_);
-        size_t count = routines_.size();
+        size_t count = routines_.size();  // routines started meanwhile wait for the next run
         for (size_t i = 0; i < count; ++i) {
             RoutineEntry& r = routines_[i];
             if (!r.live()) continue;
@@ -167,35 +173,25 @@ void Scheduler::runRoutines() {
                 r.cancelled = true;
                 continue;
             }
-            const RoutineWait& w = r.state->wait;
-            if (time_.frameCount <= w.frame || w.kind == RoutineWait::Kind::EndOfFrame) continue;
-            if (ready(w)) resume(r);
+            if (due(r.state->wait)) resume(r);
         }
     }
     sweep();
+}
+
+void Scheduler::runRoutines() {
+    resumeDue([this](const RoutineWait& w) {
+        if (time_.frameCount <= w.frame || w.kind == RoutineWait::Kind::EndOfFrame) return false;
+        return ready(w);
+    });
 }
 
 void Scheduler::runEndOfFrameRoutines() {
-    {
-        RunScope running(running_);
-        size_t count = routines_.size();
-        for (size_t i = 0; i < count; ++i) {
-            RoutineEntry& r = routines_[i];
-            if (!r.live() || r.state->wait.kind != RoutineWait::Kind::EndOfFrame) continue;
-            if (!r.owner) {
-                r.cancelled = true;
-                continue;
-            }
-            resume(r);
-        }
-    }
-    sweep();
+    resumeDue([](const RoutineWait& w) { return w.kind == RoutineWait::Kind::EndOfFrame; });
 }
 
 int Scheduler::liveRoutines() const {
-    int live = 0;
-    for (size_t i = 0; i < routines_.size(); ++i) live += routines_[i].live() ? 1 : 0;
-    return live;
+    return routines_.live();
 }
 
 // ---- delayed calls ----
@@ -241,9 +237,7 @@ void Scheduler::runDelayedCalls() {
 }
 
 int Scheduler::liveDelayedCalls() const {
-    int live = 0;
-    for (size_t i = 0; i < delayed_.size(); ++i) live += delayed_[i].live() ? 1 : 0;
-    return live;
+    return delayed_.live();
 }
 
 // ---- sweeping ----

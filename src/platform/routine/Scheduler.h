@@ -84,6 +84,7 @@ class Scheduler {
         void sweep(Dead&& dead);
         size_t size() const { return order_.size(); }
         Entry& operator[](size_t i) const { return *order_[i]; }
+        int live() const;
         void clear();
 
       private:
@@ -93,6 +94,9 @@ class Scheduler {
     };
 
     void resume(RoutineEntry& entry);
+    // Resumes every live routine whose wait `due` accepts, then sweeps.
+    template <class Due>
+    void resumeDue(Due&& due);
     bool ready(const RoutineWait& wait) const;
 
     const FrameTime& time_;
