@@ -116,7 +116,10 @@ bool SDKManager::checkNewDay() {
     int year = prefs().getInt("mem_year_4new", -1);
     int month = prefs().getInt("mem_month_4new", -1);
     int day = prefs().getInt("mem_day_4new", -1);
-    DateTime today = DateTime::fromUnixMillis(GameHelper::CurrentTimeMilisReal(), DateTimeKind::Local);
+    // The device clock is plain UTC; the local date comes from the device's zone.
+    const int64_t offsetMillis = int64_t(engine::Engine::current().wallClock().utcOffsetMinutes()) * 60'000;
+    DateTime today =
+        DateTime::fromUnixMillis(GameHelper::CurrentTimeMilisReal() + offsetMillis, DateTimeKind::Local);
     auto stored = std::tuple(year, month, day);
     auto now = std::tuple(today.year(), today.month(), today.day());
     if (stored >= now) return false;  // a clock set back counts no day
@@ -188,13 +191,13 @@ void SDKManager::start() {
                                 kDefaultMinWait);
         else
             engine::Log::error(std::string("mysdk: sdkmanager no splash at ") + kSplashResource);
-        GameHelper::setAllowShowOpenAd(false);
+        if (GameHelper* device = GameHelper::Instance()) device->setAllowShowOpenAd(false);
     } else if (flagShowSplashLoading == 2) {
         engine::Log::info(
             "mysdk: sdkmanager let call when finish loading onSplashFinishLoading "
             "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
         isAllowShowFirstOpen = false;
-        GameHelper::setAllowShowOpenAd(false);
+        if (GameHelper* device = GameHelper::Instance()) device->setAllowShowOpenAd(false);
     } else if (flagShowSplashLoading == 0) {
         onSplashFinishLoding(false);
     }
@@ -266,7 +269,7 @@ void SDKManager::onSplashFinishLoding(bool isSetAllowShowFirstOpen) {
     FIRhelper::logEvent("finish_loading");
     splashLoadingCtr.reset();
     if (isSetAllowShowFirstOpen) isAllowShowFirstOpen = true;
-    GameHelper::setAllowShowOpenAd(true);
+    if (GameHelper* device = GameHelper::Instance()) device->setAllowShowOpenAd(true);
     checShowFirst();
     chooseGate();
 }
@@ -385,7 +388,8 @@ bool SDKManager::doShowFirst(bool isSetAllowShowFirst, bool isAllow) {
         const int kind = v < kSecondChanceKindOffset ? v : v - kSecondChanceKindOffset;
         const bool secondChance =
             v < kSecondChanceKindOffset && counSessionGame <= prefs().getInt("cf_ss_show2_first", 1000);
-        if (GameHelper::showAppOpenAdFirst(kind, secondChance)) {
+        GameHelper* device = GameHelper::Instance();
+        if (device && device->showAppOpenAdFirst(kind, secondChance)) {
             engine::Log::info(fmt::format("mysdk: doShowFirst show newlogic={}", v));
             tcheckFirstShow = kFirstAdLoopDone;
             flagTimeScale = 1;

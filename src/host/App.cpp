@@ -16,10 +16,12 @@
 #include "host/desktop/SqliteSettingsBackend.h"
 #include "host/desktop/Window.h"
 #include "host/sandbox/AndroidStandIn.h"
+#include "host/sandbox/PluginUtilStandIn.h"
 #include "host/sandbox/SandboxServer.h"
 #include "host/sandbox/SandboxThreads.h"
 #include "platform/audio/NullAudio.h"
 #include "platform/core/Log.h"
+#include "platform/device/AppValues.h"
 #include "platform/device/Device.h"
 #include "platform/files/Files.h"
 #include "platform/settings/Settings.h"
@@ -33,8 +35,8 @@
 namespace host {
 
 namespace {
-// The package name the stand-in platform reports for this app.
-constexpr const char* kPackageName = "com.muster.game";
+// The app configuration's member with the package id that the platform reports and store links use.
+constexpr const char* kPackageIdMember = "package_id";
 // The ingest key's member in the app configuration.
 constexpr const char* kIngestKeyMember = "ingest_key";
 }  // namespace
@@ -74,6 +76,7 @@ App::~App() {
     window_.reset();
     web_.reset();
     settings_.reset();
+    plugin_.reset();
     android_.reset();
     threads_.reset();
     if (server_) server_->stop();
@@ -113,7 +116,15 @@ void App::installServices() {
     threads_ = std::make_unique<SandboxThreads>(e.wallClock());
     threads_->settleEachFrame(e);
     links_ = std::make_unique<LinkOpener>(mode_ == AppMode::Window);
-    android_ = std::make_unique<AndroidStandIn>(options_.sandbox, kPackageName, *threads_, *links_);
+    const std::string packageId = options_.app.get(kPackageIdMember);
+    android_ = std::make_unique<AndroidStandIn>(options_.sandbox, packageId, *threads_, *links_);
+    plugin_ =
+        std::make_unique<PluginUtilStandIn>(options_.sandbox, packageId, *threads_, *links_, e.wallClock());
+    e.provide<engine::LinkOpening>(
+        std::shared_ptr<engine::LinkOpening>(links_.get(), [](engine::LinkOpening*) {}));
+    // The services read the app's addresses by name; keys stay with the host.
+    for (const auto& [name, value] : options_.app.values)
+        if (!AppConfig::isSecret(name)) engine::AppValues::of(e).set(name, value);
 
     if (mode_ == AppMode::Window)
         audio_ = std::make_shared<host::SdlAudio>();
@@ -124,6 +135,7 @@ void App::installServices() {
     engine::Screen::of(e).setSize(options_.width, options_.height);
     // The sandbox's phone, not the desktop's memory: the app's choices follow the configured device.
     engine::Device::of(e).systemMemoryMb = options_.sandbox.memoryMb;
+    engine::Device::of(e).deviceUniqueIdentifier = options_.sandbox.deviceId;
     engine::EventSystem::of(e);
     if (mode_ == AppMode::Window) makeRenderer();
 }

@@ -30,6 +30,7 @@ class SandboxServer;
 class SandboxThreads;
 class LinkOpener;
 class AndroidStandIn;
+class PluginUtilStandIn;
 
 enum class AppMode { Window, Headless };
 
@@ -60,6 +61,7 @@ class App {
     engine::Web& web() { return *web_; }
     SandboxThreads& sandboxThreads() { return *threads_; }
     LinkOpener& links() { return *links_; }
+    PluginUtilStandIn& plugin() { return *plugin_; }
     engine::Audio& audio() { return *audio_; }
     // Lets every stand-in thread and web request that is due finish, so that their results are
     // posted before the next frame.
@@ -82,6 +84,7 @@ class App {
     std::unique_ptr<SandboxThreads> threads_;
     std::unique_ptr<LinkOpener> links_;
     std::unique_ptr<AndroidStandIn> android_;
+    std::unique_ptr<PluginUtilStandIn> plugin_;
     std::shared_ptr<engine::Settings> settings_;
     std::shared_ptr<engine::Web> web_;
     std::shared_ptr<engine::Audio> audio_;

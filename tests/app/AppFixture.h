@@ -1,7 +1,9 @@
 #pragma once
 // A launched engine for tests of the services layer: a simulated wall clock that moves with each
 // frame (and can be moved on, with its time zone), an in-memory settings store that can start
-// with stored values, and the log lines and analytics events the run produced.
+// with stored values, the sandbox's Android platform and device plug-in (configured by `sandbox`
+// before the launch; no country message unless a test asks for one), and the log lines and
+// analytics events the run produced.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "host/desktop/LinkOpener.h"
+#include "host/sandbox/AndroidStandIn.h"
+#include "host/sandbox/PluginUtilStandIn.h"
+#include "host/sandbox/SandboxThreads.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
@@ -52,6 +58,15 @@ class AppFixture : public ::testing::Test {
         auto backend = std::make_unique<engine::MemorySettingsBackend>(std::move(stored));
         backendView = backend.get();
         settings = engine::Settings::install(*app, std::move(backend));
+        threads = std::make_unique<host::SandboxThreads>(*clock);
+        threads->settleEachFrame(*app);
+        links =
+            std::make_unique<host::LinkOpener>(false, [](const std::vector<std::string>&) { return false; });
+        links->setNoticeSink([this](const std::string& text) { notices.push_back(text); });
+        app->provide<engine::LinkOpening>(
+            std::shared_ptr<engine::LinkOpening>(links.get(), [](engine::LinkOpening*) {}));
+        android = std::make_unique<host::AndroidStandIn>(sandbox, kPackageId, *threads, *links);
+        plugin = std::make_unique<host::PluginUtilStandIn>(sandbox, kPackageId, *threads, *links, *clock);
         app->addFrameHook(engine::Phase::Input, "AppFixture.advanceClock",
                           [this] { clock->advanceMicros(kFrameMicros); });
         engine::Analytics::of(*app).addListener(
@@ -66,6 +81,10 @@ class AppFixture : public ::testing::Test {
         kept = backendView->stored();
         settings.reset();
         app.reset();
+        plugin.reset();
+        android.reset();
+        links.reset();
+        threads.reset();
         return kept;
     }
 
@@ -77,13 +96,25 @@ class AppFixture : public ::testing::Test {
     }
 
     static constexpr int64_t kFrameMicros = 16'667;
+    static constexpr const char* kPackageId = "com.muster.crowd";
+    // How the sandbox's stand-ins answer in the next launch.
+    host::SandboxConfig sandbox = quietSandbox();
     std::shared_ptr<engine::ManualWallClock> clock;
     std::unique_ptr<engine::Engine> app;
     std::shared_ptr<engine::Settings> settings;
     engine::MemorySettingsBackend* backendView = nullptr;
-    std::vector<std::string> lines, errors, exceptions, events;
+    std::unique_ptr<host::SandboxThreads> threads;
+    std::unique_ptr<host::LinkOpener> links;
+    std::unique_ptr<host::AndroidStandIn> android;
+    std::unique_ptr<host::PluginUtilStandIn> plugin;
+    std::vector<std::string> lines, errors, exceptions, events, notices;
 
   private:
+    static host::SandboxConfig quietSandbox() {
+        host::SandboxConfig config;
+        config.countryMessageMillis = -1;
+        return config;
+    }
     int sinkId_ = 0;
 };
 

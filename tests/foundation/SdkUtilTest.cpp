@@ -114,7 +114,7 @@ TEST_F(SdkUtilTest, ScreenShapeDensityAndMemory) {
     EXPECT_EQ(SdkUtil::ScreenOriginSize(), (std::pair{1080, 2400}));
     screen.setSize(540, 960);
     EXPECT_EQ(SdkUtil::ScreenOriginSize(), (std::pair{1080, 2400})) << "captured once";
-    EXPECT_EQ(SdkUtil::getAndroidBuildVersion(), 0) << "no Java class to read";
+    EXPECT_EQ(SdkUtil::getAndroidBuildVersion(), sandbox.sdkLevel) << "the platform's SDK level";
 }
 
 TEST_F(SdkUtilTest, ResolutionIsAShareOfTheFirstCapturedSizeAndMemoryClassIs4000Mb) {

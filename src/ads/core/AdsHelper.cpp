@@ -1,7 +1,10 @@
 #include "ads/core/AdsHelper.h"
 
+#include "ads/core/AdsBase.h"
+#include "foundation/GameHelper.h"
 #include "foundation/GameRes.h"
 #include "foundation/PlayerPrefsBase.h"
+#include "platform/analytics/ServiceReports.h"
 #include "platform/scene/GameObject.h"
 
 namespace muster {
@@ -9,7 +12,24 @@ namespace muster {
 namespace {
 constexpr int kRemovedWithRewardedMask = 2 | 4;
 constexpr int kDefaultOpenAdLevel = 3;
+constexpr int kOpenAdNotConfigured = -1;
+// The built-in app-open ad-unit id, the default of "mem_df0_open_id".
+constexpr const char* kOpenAdIdAndroid = "sandbox-app-open-0001";
+
+std::string yesNo(bool value) {
+    return value ? "true" : "false";
+}
 }  // namespace
+
+void ObjectAdsCf::loadFromPlayerPrefs() {
+    auto& prefs = PlayerPrefsBase::Instance();
+    OpenAdShowtype = prefs.getInt("cf_open_ad_type", 3);
+    OpenAdShowat = prefs.getInt("cf_open_ad_showat", 1);
+    OpenAdIsShowFirstOpen = prefs.getInt("cf_open_ad_show_firstopen", 1);
+    OpenAdDelTimeOpen = prefs.getInt("cf_open_ad_deltime", 30);
+    OpenadLvshow = prefs.getInt("cf_open_ad_level_show", 1);
+    OpenAdTimeWaitShowFirst = prefs.getInt("cf_open_ad_wait_first", 60);
+}
 
 engine::Handle<AdsHelper>& AdsHelper::registered() {
     static engine::Handle<AdsHelper> instance;
@@ -26,6 +46,7 @@ void AdsHelper::awake() {
         return;
     }
     registered() = engine::Handle<AdsHelper>(this);
+    currConfig.loadFromPlayerPrefs();
 }
 
 bool AdsHelper::isRemoveAds(int flagCheckGift) {
@@ -54,6 +75,43 @@ void AdsHelper::loadNative(std::string placement, bool stillShowWhenRmAd) {
 
 void AdsHelper::hideBannerRect() {
     // The rectangle banner belongs to the AdMob adapter; none is registered yet.
+}
+
+void AdsHelper::configWithRegion(bool iSFromFir) {
+    engine::ServiceReports::sdk("AdsHelper", "configWithRegion", {{"iSFromFir", yesNo(iSFromFir)}});
+    if (currConfig.OpenAdShowat == kOpenAdNotConfigured) return;
+    std::string id = PlayerPrefsBase::Instance().getString("mem_df0_open_id", kOpenAdIdAndroid);
+    if (GameHelper* device = GameHelper::Instance())
+        device->configAppOpenAd(currConfig.OpenAdShowtype, currConfig.OpenAdShowat,
+                                currConfig.OpenAdIsShowFirstOpen, currConfig.OpenAdDelTimeOpen, id);
+}
+
+bool AdsHelper::showFull(std::string placement, int level, int countLose, int typeShowImg,
+                         int typeShowOnPlaying, bool isWaitAd, bool isHideBtClose, bool ischecknumover,
+                         AdCallBack /*cb*/, bool isCheckDeltaTime, bool isAllowShow2) {
+    if (placement.rfind("full_", 0) != 0) placement = "full_" + placement;
+    engine::ServiceReports::sdk("AdsHelper", "showFull",
+                                {{"placement", placement},
+                                 {"level", std::to_string(level)},
+                                 {"countLose", std::to_string(countLose)},
+                                 {"typeShowImg", std::to_string(typeShowImg)},
+                                 {"typeShowOnPlaying", std::to_string(typeShowOnPlaying)},
+                                 {"isWaitAd", yesNo(isWaitAd)},
+                                 {"isHideBtClose", yesNo(isHideBtClose)},
+                                 {"ischecknumover", yesNo(ischecknumover)},
+                                 {"isCheckDeltaTime", yesNo(isCheckDeltaTime)},
+                                 {"isAllowShow2", yesNo(isAllowShow2)}});
+    return false;
+}
+
+void AdsHelper::loadFull4ThisTurn(std::string placement, bool isSplash, int level, int typeImg,
+                                  bool ischecknumover, AdCallBack /*cb*/) {
+    engine::ServiceReports::sdk("AdsHelper", "loadFull4ThisTurn",
+                                {{"placement", placement},
+                                 {"isSplash", yesNo(isSplash)},
+                                 {"level", std::to_string(level)},
+                                 {"typeImg", std::to_string(typeImg)},
+                                 {"ischecknumover", yesNo(ischecknumover)}});
 }
 
 }  // namespace muster

@@ -6,14 +6,26 @@
 #include <string>
 #include <string_view>
 
+#include "ads/core/AdState.h"
 #include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
 
 namespace muster {
 
-// The ads configuration in force; these are the fields the start-up road reads.
+class AdsBase;
+
+// The ads configuration in force; these are the fields the start-up road and the device facade
+// read. Construction values here; the orchestrator loads the stored policy at its creation.
 struct ObjectAdsCf {
+    int OpenAdShowtype = 4;
+    int OpenAdShowat = 0;
     int OpenAdIsShowFirstOpen = 0;
+    int OpenAdDelTimeOpen = 0;
+    int OpenadLvshow = 0;
+    int OpenAdTimeWaitShowFirst = 0;
+
+    // Reads the app-open fields from the settings store, with the policy's load defaults.
+    void loadFromPlayerPrefs();
 };
 
 class AdsHelper : public engine::Component {
@@ -28,6 +40,17 @@ class AdsHelper : public engine::Component {
     void loadNative(std::string placement, bool stillShowWhenRmAd);
     void hideBannerRect();
 
+    // Re-selects the policy for the device's country; for now it passes the app-open settings to
+    // the plug-in, unless the policy's show-at value is -1.
+    void configWithRegion(bool iSFromFir);
+    // With no interstitial network registered nothing shows: false, and `cb` is never called.
+    bool showFull(std::string placement, int level, int countLose, int typeShowImg, int typeShowOnPlaying,
+                  bool isWaitAd, bool isHideBtClose, bool ischecknumover, AdCallBack cb,
+                  bool isCheckDeltaTime, bool isAllowShow2);
+    // Preloads an interstitial for the placement; no network is registered yet.
+    void loadFull4ThisTurn(std::string placement, bool isSplash, int level, int typeImg, bool ischecknumover,
+                           AdCallBack cb);
+
     ObjectAdsCf currConfig;
     // The kind of the launch's first ad for the device facade; below 0 none.
     int isNewlogFirtOpen = -1;
@@ -35,6 +58,8 @@ class AdsHelper : public engine::Component {
     int count4AdShowing = 0;
     // Native ads were asked for at least once.
     bool isNativeWanted = false;
+    // The low-floor interstitial adapter; none registered yet.
+    engine::Handle<AdsBase> adsAdmobMyLower;
 
     void awake() override;
 

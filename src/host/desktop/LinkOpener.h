@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/device/LinkOpening.h"
+
 namespace host {
 
 enum class LinkKind {
@@ -30,7 +32,7 @@ struct LinkOpened {
     std::string notice;  // the short notice shown instead, if any
 };
 
-class LinkOpener {
+class LinkOpener final : public engine::LinkOpening {
   public:
     // Runs a program with its arguments (argv[0] is looked up on PATH); false when it could not start.
     using Launcher = std::function<bool(const std::vector<std::string>& argv)>;
@@ -38,7 +40,9 @@ class LinkOpener {
     explicit LinkOpener(bool launchOutside, Launcher launcher = spawnDetached);
 
     // Opens or notices the link; false when it was rejected or could not be opened.
-    bool open(std::string_view url);
+    bool open(std::string_view url) override;
+    // A short notice, as for a store link (the store's review dialog shows this way).
+    void showNotice(const std::string& text) { notice(text); }
     // The Android share of a text: shown as a notice, nothing leaves the machine.
     void share(std::string_view subject, std::string_view text);
 

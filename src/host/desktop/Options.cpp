@@ -84,6 +84,12 @@ void merge(Json& base, const Json& over, const std::string& what, const std::str
             if (!value.is_object() && !value.is_null())
                 throw OptionError{fmt::format("{}: member '{}' must be an object or null", what, path)};
             target = value;
+        } else if (target.is_null() || (value.is_null() && !target.is_structured())) {
+            // A member whose default is null, or a plain one set to null, takes a plain value or
+            // null; its reader checks the value.
+            if (value.is_structured())
+                throw OptionError{fmt::format("{}: member '{}' must be a plain value or null", what, path)};
+            target = value;
         } else if (target.is_object() && value.is_object()) {
             merge(target, value, what, path, replaced);
         } else if (!sameKind(target, value)) {
@@ -139,6 +145,36 @@ SandboxConfig readSandbox(const Json& json, const std::string& what) {
     s.navigationBarHeight = member<int>(json, "navigation_bar_height", s.navigationBarHeight);
     s.notificationPermission = member<bool>(json, "notification_permission", s.notificationPermission);
     s.utcOffsetMinutes = member<int>(json, "utc_offset_minutes", s.utcOffsetMinutes);
+    s.deviceId = member<std::string>(json, "device_id", s.deviceId);
+    if (auto it = json.find("ads_id"); it != json.end()) {
+        if (it->is_null())
+            s.adsId.reset();
+        else if (it->is_string())
+            s.adsId = it->get<std::string>();
+        else
+            throw OptionError{fmt::format("{}: member 'ads_id' must be a text or null", what)};
+    }
+    if (auto it = json.find("is_vn"); it != json.end() && !it->is_null()) {
+        if (!it->is_number_integer())
+            throw OptionError{fmt::format("{}: member 'is_vn' must be a whole number or null", what)};
+        s.isVn = it->get<int>();
+    }
+    s.freeMemMb = member<int>(json, "free_mem", s.freeMemMb);
+    s.pluginDelayMillis = member<int64_t>(json, "plugin_delay_ms", s.pluginDelayMillis);
+    s.countryMessageMillis = member<int64_t>(json, "country_message_ms", s.countryMessageMillis);
+    if (s.pluginDelayMillis < 0 || s.pluginDelayMillis > kMaxDelayMillis)
+        throw OptionError{
+            fmt::format("{}: member 'plugin_delay_ms' must be a whole number of milliseconds", what)};
+    if (s.countryMessageMillis < -1 || s.countryMessageMillis > kMaxDelayMillis)
+        throw OptionError{
+            fmt::format("{}: member 'country_message_ms' must be milliseconds, or -1 for none", what)};
+    if (auto it = json.find("plugin_failures"); it != json.end() && !it->is_null()) {
+        for (const Json& name : *it) {
+            if (!name.is_string())
+                throw OptionError{fmt::format("{}: member 'plugin_failures' must list method names", what)};
+            s.pluginFailures.push_back(name.get<std::string>());
+        }
+    }
     if (s.country.empty()) throw OptionError{fmt::format("{}: member 'country' is empty", what)};
     if (s.memoryMb <= 0) throw OptionError{fmt::format("{}: member 'memory_mb' must be above 0", what)};
     if (s.utcOffsetMinutes < -kMaxUtcOffsetMinutes || s.utcOffsetMinutes > kMaxUtcOffsetMinutes)

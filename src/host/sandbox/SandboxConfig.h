@@ -1,8 +1,10 @@
 #pragma once
 // How the sandbox's stand-ins behave, read from the sandbox configuration file: the device's
-// country, language and memory, whether the network is reachable, the attribution conversion data,
-// and per ad network whether loads fill, how long each answer takes on the wall clock, and whether
-// shows fail or are refused. For the test driver also the simulated clock's start and zone.
+// country, language, memory and identifiers, whether the network is reachable, the attribution
+// conversion data, how the plug-in's utilities answer (their delay, the country message, which
+// methods fail), and per ad network whether loads fill, how long each answer takes on the wall
+// clock, and whether shows fail or are refused. For the test driver also the simulated clock's
+// start and zone.
 
 #include <cstdint>
 #include <map>
@@ -34,9 +36,27 @@ struct SandboxConfig {
     int sdkLevel = 33;
     int navigationBarHeight = 48;  // pixels
     bool notificationPermission = false;
+    // The plug-in's device utilities.
+    std::string deviceId = "sandbox-device-4f7a19c2";
+    // The advertising id the plug-in reports; none: it never answers.
+    std::optional<std::string> adsId = "6b1e3c58-2f4d-4a97-8c0e-9d5a7b3f21e4";
+    // The plug-in's Vietnam answer; none: 1 for the country "vn", else 0.
+    std::optional<int> isVn;
+    int freeMemMb = 1536;
+    int64_t pluginDelayMillis = 150;          // until the advertising id and the country callback
+    int64_t countryMessageMillis = 1500;      // until the launch's country message; -1: none
+    std::vector<std::string> pluginFailures;  // plug-in methods that throw
+
     // The simulated clock of the test driver: UTC start and the zone's offset.
     int64_t startUtcMillis = 1'893'499'200'000;  // 2030-01-01T12:00:00Z
     int utcOffsetMinutes = 0;
+
+    int isVnAnswer() const { return isVn ? *isVn : country == "vn" ? 1 : 0; }
+    bool pluginFails(std::string_view method) const {
+        for (const std::string& name : pluginFailures)
+            if (name == method) return true;
+        return false;
+    }
 
     // The behaviour of a network by its name in `fill`; a network not listed fills at once.
     NetworkBehaviour network(std::string_view name) const {

@@ -1,10 +1,11 @@
 #pragma once
 // What the app may ask of the device beyond its screen (see ui/Screen.h): the system memory in
-// megabytes, and a request for a full-screen resolution. The host fills it in (the machine's
-// memory, the window's resize); tests set it directly. One belongs to each running engine.
+// megabytes, the device's unique identifier, and a request for a full-screen resolution. The host fills it in
+// (the machine's memory, the window's resize); tests set it directly. One belongs to each running engine.
 // Main thread only.
 
 #include <functional>
+#include <string>
 
 namespace engine {
 
@@ -17,6 +18,8 @@ class Device {
     static Device& of(Engine& engine);
 
     int systemMemoryMb = 4096;
+    // Fixed for the device; the host sets it before the first scene loads.
+    std::string deviceUniqueIdentifier;
 
     // Asks for a full-screen resolution; the host decides what it can do.
     std::function<void(int width, int height)> onSetResolution;

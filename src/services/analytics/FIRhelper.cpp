@@ -1,7 +1,10 @@
 #include "services/analytics/FIRhelper.h"
 
 #include "foundation/PerEngine.h"
+#include "platform/analytics/ServiceReports.h"
+#include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
+#include "platform/text/Strings.h"
 
 namespace muster {
 
@@ -13,6 +16,11 @@ struct PendingEvent {
 struct WaitList {
     std::vector<PendingEvent> events;
 };
+struct RevenueTier {
+    int index = 0;
+};
+constexpr int kTierOne = 0;
+constexpr int kTierOther = 2;
 }  // namespace
 
 engine::Handle<FIRhelper>& FIRhelper::registered() {
@@ -45,6 +53,23 @@ void FIRhelper::logEvent(std::string_view name, const engine::AnalyticsParams& p
 
 size_t FIRhelper::waitingEvents() {
     return perEngine<WaitList>().events.size();
+}
+
+void FIRhelper::checkGroupTier(std::string countrycode) {
+    countrycode = engine::toUpper(countrycode);
+    engine::ServiceReports::sdk("FIRhelper", "checkGroupTier", {{"countrycode", countrycode}});
+    // The tier groups come with the remote configuration; an empty code counts as tier 1.
+    int tier = countrycode.empty() ? kTierOne : kTierOther;
+    perEngine<RevenueTier>().index = tier;
+    engine::Log::info("mysdk: fir checkGroupTier " + countrycode + " idx=" + std::to_string(tier));
+}
+
+int FIRhelper::IdxTier() {
+    return perEngine<RevenueTier>().index;
+}
+
+void FIRhelper::checkcounty() {
+    engine::ServiceReports::sdk("FIRhelper", "checkcounty");
 }
 
 }  // namespace muster

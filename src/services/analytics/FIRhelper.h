@@ -25,6 +25,13 @@ class FIRhelper : public engine::Component {
     // Events waiting for the analytics service to finish starting.
     static size_t waitingEvents();
 
+    // Sets the revenue tier of the country: 0 for the tier-1 group (an empty code counts as in
+    // it), 1 for tier 2, else 2. No tier groups are loaded yet, so any other code is tier 2.
+    static void checkGroupTier(std::string countrycode);
+    static int IdxTier();
+    // Asks for the analytics component's own country check 30 s later; it joins with that check.
+    void checkcounty();
+
     // Whether the outside analytics service has finished its start-up.
     bool isAnalyticsReady() const { return analyticsReady_; }
 

@@ -1,0 +1,14 @@
+#pragma once
+// The localisation facade. This holds its initialisation, which the device facade asks for at
+// its creation; the language tables and texts join it with the app shell.
+
+namespace muster {
+
+class MutilLanguage {
+  public:
+    MutilLanguage() = delete;
+    // Loads the language resources for the device's language; nothing is loaded yet.
+    static void initRes();
+};
+
+}  // namespace muster
