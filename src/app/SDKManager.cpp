@@ -48,7 +48,7 @@ PlayerPrefsBase& prefs() {
 }
 
 struct LaunchStatics {
-    StaticEvent<int> finishShowLanAge;
+    StaticEvent<int> finishShowLanAge{"SDKManager.CBFinishShowLanAge"};
     bool retentionReported = false;
 };
 }  // namespace
@@ -253,8 +253,10 @@ engine::Routine SDKManager::loadSceneRoutine(engine::Handle<SplashLoadingCtr> sp
     load->allowSceneActivation = true;
     co_await engine::seconds(kHandOverWait);
     if (AdsHelper* ads = AdsHelper::Instance()) ads->hideBannerRect();
-    onSplashFinishLoding(true);
-    if (SplashLoadingCtr* s = splash.get()) s->hideAndDestroy();
+    if (SplashLoadingCtr* s = splash.get())
+        s->handOverAndHide(this);
+    else
+        onSplashFinishLoding(true);
 }
 
 void SDKManager::updateTimeSplash(int seconds) {

@@ -16,6 +16,8 @@
 
 namespace muster {
 
+class SDKManager;
+
 class SplashLoadingCtr : public engine::Component {
   public:
     static constexpr float kShortestSplash = 2;
@@ -53,6 +55,9 @@ class SplashLoadingCtr : public engine::Component {
     void setText(const std::string& text);
     // Hides the splash and destroys it at the frame's end.
     void hideAndDestroy();
+    // The splash's last step: hands over to the game through `sdk` (when there is one), then
+    // hides the splash, also when the hand-over throws, so that it never stays over the game.
+    void handOverAndHide(SDKManager* sdk);
 
     void update() override;
 

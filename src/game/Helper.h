@@ -44,7 +44,7 @@ class Helper {
 
       public:
         // Raised once when the time is up, handlers in the order they joined; then cleared.
-        StaticEvent<> OnComplete;
+        StaticEvent<> OnComplete{"Counter.OnComplete"};
     };
     using CounterRef = std::shared_ptr<Counter>;
 

@@ -15,7 +15,7 @@ class ImmortalObject : public engine::Component {
     static ImmortalObject* Instance();
 
     // Raised every frame with the frame's game-time step in seconds.
-    StaticEvent<float> OnUpdate;
+    StaticEvent<float> OnUpdate{"ImmortalObject.OnUpdate"};
 
     void awake() override;
     void update() override;
