@@ -53,15 +53,6 @@ struct LaunchStatics {
 };
 }  // namespace
 
-engine::Handle<SDKManager>& SDKManager::registered() {
-    static engine::Handle<SDKManager> instance;
-    return instance;
-}
-
-SDKManager* SDKManager::Instance() {
-    return registered().get();
-}
-
 StaticEvent<int>& SDKManager::CBFinishShowLanAge() {
     return perEngine<LaunchStatics>().finishShowLanAge;
 }
@@ -72,11 +63,7 @@ void SDKManager::awake() {
     // A release build keeps only exceptions in the log. The desktop host has no developer
     // console overlay to show or hide.
     engine::Log::setFilter(isDisableLog ? engine::LogFilter::ExceptionsOnly : engine::LogFilter::All);
-    if (registered() && registered().get() != this) {
-        engine::GameObject::destroy(&gameObject());
-        return;
-    }
-    registered() = engine::Handle<SDKManager>(this);
+    if (!Registration::claim(*this)) return;  // a second one, destroyed
 
     counSessionGame = prefs().getInt("mem_gl_count_play", 0) + 1;
     prefs().setInt("mem_gl_count_play", counSessionGame);
@@ -173,7 +160,7 @@ engine::Routine SDKManager::screenshotRoutine(ScreenshotCallback callback) {
 // ---- first frame ----
 
 void SDKManager::start() {
-    if (registered().get() != this) return;  // a copy that is on its way out
+    if (Registration::get() != this) return;  // a copy that is on its way out
     getDeviceId();
     firstAdGate();
 

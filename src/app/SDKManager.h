@@ -19,6 +19,7 @@
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/RegisteredInstance.h"
 
 namespace muster {
 
@@ -73,7 +74,7 @@ class SDKManager : public engine::Component {
     engine::Handle<engine::Component> updateGameController;
     std::function<void(bool)> CBPauseGame;
 
-    static SDKManager* Instance();
+    static SDKManager* Instance() { return Registration::get(); }
     // Raised once per launch with 0 when the start-up gates are done; the game builds its first
     // level on it. Lost when nothing has subscribed.
     static StaticEvent<int>& CBFinishShowLanAge();
@@ -114,7 +115,7 @@ class SDKManager : public engine::Component {
     void start() override;
 
   private:
-    static engine::Handle<SDKManager>& registered();
+    using Registration = engine::RegisteredInstance<SDKManager, engine::SecondInstance::DestroyObject>;
     bool checkNewDay();
     void firstAdGate();
     void chooseGate();

@@ -13,6 +13,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/graphics/Camera.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/RegisteredInstance.h"
 #include "platform/ui/Canvas.h"
 #include "ui/BasePopup.h"
 #include "ui/TemplateRef.h"
@@ -46,7 +47,8 @@ class PopupManager : public engine::Component {
 
     // The manager, loaded from its resource when there is none; null when that fails.
     static PopupManager* Instance();
-    static PopupManager* CheckInstance();
+    // The registered manager, if any; never loads one.
+    static PopupManager* CheckInstance() { return Registration::get(); }
 
     template <class T>
     T* showPopup(BasePopup::Callback showCompleted = {}, BasePopup::Callback hideCompleted = {},
@@ -132,7 +134,7 @@ class PopupManager : public engine::Component {
 
   private:
     engine::GameObject* parentObject() const { return parent ? parent.get() : &gameObject(); }
-    static engine::Handle<PopupManager>& registered();
+    using Registration = engine::RegisteredInstance<PopupManager, engine::SecondInstance::DestroyObject>;
 };
 
 }  // namespace muster::GamePlugins

@@ -9,6 +9,7 @@
 #include "platform/core/Handle.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/RegisteredInstance.h"
 #include "platform/ui/Canvas.h"
 #include "ui/BaseScreen.h"
 #include "ui/TemplateRef.h"
@@ -33,7 +34,8 @@ class ScreenManager : public engine::Component {
 
     // The manager, loaded from its resource when there is none; null when that fails.
     static ScreenManager* Instance();
-    static ScreenManager* CheckInstance();
+    // The registered manager, if any; never loads one.
+    static ScreenManager* CheckInstance() { return Registration::get(); }
 
     template <class T>
     T* CheckExistScreen() {
@@ -81,7 +83,7 @@ class ScreenManager : public engine::Component {
 
   private:
     engine::GameObject* parentObject() const { return parent ? parent.get() : &gameObject(); }
-    static engine::Handle<ScreenManager>& registered();
+    using Registration = engine::RegisteredInstance<ScreenManager, engine::SecondInstance::DestroyObject>;
 };
 
 }  // namespace muster::GamePlugins

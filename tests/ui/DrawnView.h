@@ -27,9 +27,9 @@ inline DrawnView drawnOf(engine::GameObject& view, std::string_view control) {
     if (auto* group = view.getComponent<engine::CanvasGroup>()) drawn.alpha = group->alpha;
     drawn.scale = view.transform().localScale().x;
     auto controls = engine::EventSystem::of(engine::Engine::current()).visibleControls();
-    drawn.controlReachable = std::any_of(controls.begin(), controls.end(), [&](const engine::VisibleControl& c) {
-        return c.name == control && c.reachable;
-    });
+    drawn.controlReachable =
+        std::any_of(controls.begin(), controls.end(),
+                    [&](const engine::VisibleControl& c) { return c.name == control && c.reachable; });
     return drawn;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/RegisteredInstance.h"
 
 namespace muster {
 
@@ -18,7 +19,7 @@ struct ObjectAdsCf {
 
 class AdsHelper : public engine::Component {
   public:
-    static AdsHelper* Instance();
+    static AdsHelper* Instance() { return Registration::get(); }
 
     // The remove-ads mask "key_mem_rm_ads": with flagCheckGift 1 only a purchase that also
     // removes rewarded ads counts (bits 2 and 4).
@@ -39,7 +40,7 @@ class AdsHelper : public engine::Component {
     void awake() override;
 
   private:
-    static engine::Handle<AdsHelper>& registered();
+    using Registration = engine::RegisteredInstance<AdsHelper, engine::SecondInstance::DestroyComponent>;
 };
 
 }  // namespace muster

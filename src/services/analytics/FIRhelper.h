@@ -13,12 +13,13 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/RegisteredInstance.h"
 
 namespace muster {
 
 class FIRhelper : public engine::Component {
   public:
-    static FIRhelper* Instance();
+    static FIRhelper* Instance() { return Registration::get(); }
 
     static void logEvent(std::string_view name);
     static void logEvent(std::string_view name, const engine::AnalyticsParams& params);
@@ -31,7 +32,7 @@ class FIRhelper : public engine::Component {
     void awake() override;
 
   private:
-    static engine::Handle<FIRhelper>& registered();
+    using Registration = engine::RegisteredInstance<FIRhelper, engine::SecondInstance::DestroyComponent>;
     bool analyticsReady_ = false;
 };
 
