@@ -8,9 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "services/analytics/AdjustHelper.h"
-
 namespace muster {
+
+// The attribution reporter's event names (services/analytics/AdjustHelper.h).
+enum class AdjustEventName;
 
 enum class Level_type { Common = 0, Normal = 1, Backward = 2 };
 enum class RES_type { GOLD = 0, CRYSTAL = 1, HEART = 2 };

@@ -16,7 +16,8 @@
 //             ...
 //         }
 //       private:
-//         using Registration = engine::RegisteredInstance<AdsHelper, engine::SecondInstance::DestroyComponent>;
+//         using Registration = engine::RegisteredInstance<AdsHelper,
+//         engine::SecondInstance::DestroyComponent>;
 //     };
 //
 // A class whose `Instance()` also finds or makes one (a scene search, a template) registers what
