@@ -45,10 +45,13 @@ class SplashLoadingCtr : public engine::Component {
     // Seconds after which a splash raises `isSplashVNDue`; "cf_show_splash_vn".
     static int CFShowSplashVN();
     static void CFShowSplashVN(int value);
+    // The setting "cf_duration_splash_vn", in seconds.
     static int CFDurationSplashVN();
     static void CFDurationSplashVN(int value);
 
+    // Starts the splash afresh: `time` seconds long (at least 2), the bar at 0%.
     void showLoading(float time, bool isWaitCondition, float minwait);
+    // A new length in seconds; under 3 it is the shortest splash.
     void updateTimeSplash(int newTime);
     // The percentage shown, as a whole number.
     int percent() const { return percent_; }

@@ -58,6 +58,7 @@ class GameRes {
     };
     static ResourceFlow flowOf(int value);
 
+    // The lower-case name of a level counter or resource, as in its settings key.
     static std::string nameOf(Level_type type);
     static std::string nameOf(RES_type type);
 

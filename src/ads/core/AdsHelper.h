@@ -26,7 +26,10 @@ class AdsHelper : public engine::Component {
     static bool isRemoveAds(int flagCheckGift);
     // 0: no app-open ad is due; for the first ad of a launch the configured kind.
     int isShowOpenAds(bool isShowFirst) const;
+    // Asks for a native ad at the placement ("nt_" is put in front when missing), unless ads are
+    // removed and `stillShowWhenRmAd` is false.
     void loadNative(std::string placement, bool stillShowWhenRmAd);
+    // Hides the rectangle banner, if one shows.
     void hideBannerRect();
 
     ObjectAdsCf currConfig;

@@ -21,6 +21,8 @@ class FIRhelper : public engine::Component {
   public:
     static FIRhelper* Instance() { return Registration::get(); }
 
+    // Reports the event to the analytics channel, and keeps it for the outside service until
+    // that has started.
     static void logEvent(std::string_view name);
     static void logEvent(std::string_view name, const engine::AnalyticsParams& params);
     // Events waiting for the analytics service to finish starting.
