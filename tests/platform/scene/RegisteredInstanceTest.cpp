@@ -37,10 +37,10 @@ void checkPolicy(const char* name, Outcome expected) {
     P& second = engine::GameObject::create("Second").addComponent<P>();
     engine::Handle<P> firstHandle(&first), secondHandle(&second);
     engine::Handle<engine::GameObject> secondObject(&second.gameObject());
-    engine->step();  // destruction waits for the frame's end
-
     EXPECT_TRUE(first.registeredAtCreation) << name;
     EXPECT_EQ(second.registeredAtCreation, expected.secondRegistered) << name;
+    engine->step();  // destruction waits for the frame's end
+
     EXPECT_EQ(P::Instance(), expected.secondRegistered ? secondHandle.get() : firstHandle.get()) << name;
     EXPECT_TRUE(firstHandle) << name << ": the first one lives on";
     EXPECT_EQ(bool(secondHandle), expected.secondComponentLives) << name;
