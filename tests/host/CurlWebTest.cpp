@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "Eventually.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/text/Json.h"
@@ -71,6 +72,8 @@ class EchoServer {
             stopped_ = true;
         }
         stopping_.notify_all();
+        // A stop before the listening thread runs its loop would leave it listening for good.
+        muster::testing::eventually([this] { return server_.is_running(); });
         server_.stop();
         thread_.join();
     }

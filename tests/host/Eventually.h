@@ -12,7 +12,8 @@ namespace muster::testing {
 inline constexpr std::chrono::seconds kEventualBound{60};
 
 // True as soon as `condition` holds; false when it still does not after `bound`.
-inline bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds bound = kEventualBound) {
+inline bool eventually(const std::function<bool()>& condition,
+                       std::chrono::milliseconds bound = kEventualBound) {
     const auto deadline = std::chrono::steady_clock::now() + bound;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) return condition();
