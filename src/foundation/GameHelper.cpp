@@ -49,19 +49,6 @@ bool detected(const std::string& country) {
 
 GameHelper::GameHelper() : openAdGate_(isAlowShowOpen, isOpenAdCheck4Lv) {}
 
-engine::Handle<GameHelper>& GameHelper::registered() {
-    static engine::Handle<GameHelper> instance;
-    return instance;
-}
-
-GameHelper* GameHelper::Instance() {
-    return registered().get();
-}
-
-bool GameHelper::isRegistered() const {
-    return registered().get() == this;
-}
-
 bool GameHelper::isShowCMP() {
     return perEngine<ProcessFlags>().isShowCMP;
 }
@@ -69,8 +56,7 @@ bool GameHelper::isShowCMP() {
 // ---- creation and first frame ----
 
 void GameHelper::awake() {
-    if (registered()) return;  // a later copy takes no part
-    registered() = engine::Handle<GameHelper>(this);
+    if (!Registration::claim(*this)) return;  // a second one, destroyed: it takes no part
     deviceid = engine::Device::current().deviceUniqueIdentifier;
     countryCode = prefs().getString("mem_countryCode", "");
     languageCode = prefs().getString("mem_languageCode", kNotDetected);

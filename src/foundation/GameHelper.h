@@ -15,6 +15,7 @@
 #include "foundation/device/Vibration.h"
 #include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/RegisteredInstance.h"
 
 namespace muster {
 
@@ -22,7 +23,7 @@ class GameHelper : public engine::Component {
   public:
     GameHelper();
 
-    static GameHelper* Instance();
+    static GameHelper* Instance() { return Registration::get(); }
 
     // ---- state (other services read these directly) ----
     std::string deviceid;
@@ -99,8 +100,8 @@ class GameHelper : public engine::Component {
     bool receiveMessage(std::string_view method, std::string_view argument) override;
 
   private:
-    static engine::Handle<GameHelper>& registered();
-    bool isRegistered() const;
+    using Registration = engine::RegisteredInstance<GameHelper, engine::SecondInstance::DestroyComponent>;
+    bool isRegistered() const { return Instance() == this; }
     OpenAdGate openAdGate_;
 };
 

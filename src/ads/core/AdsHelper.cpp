@@ -31,21 +31,8 @@ void ObjectAdsCf::loadFromPlayerPrefs() {
     OpenAdTimeWaitShowFirst = prefs.getInt("cf_open_ad_wait_first", 60);
 }
 
-engine::Handle<AdsHelper>& AdsHelper::registered() {
-    static engine::Handle<AdsHelper> instance;
-    return instance;
-}
-
-AdsHelper* AdsHelper::Instance() {
-    return registered().get();
-}
-
 void AdsHelper::awake() {
-    if (registered() && registered().get() != this) {
-        engine::GameObject::destroy(this);
-        return;
-    }
-    registered() = engine::Handle<AdsHelper>(this);
+    if (!Registration::claim(*this)) return;  // a second one, destroyed
     currConfig.loadFromPlayerPrefs();
 }
 

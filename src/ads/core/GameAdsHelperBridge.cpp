@@ -8,7 +8,7 @@ namespace muster {
 
 namespace {
 struct ConsentEvent {
-    StaticEvent<int, std::string> event;
+    StaticEvent<int, std::string> event{"GameAdsHelperBridge.CBRequestGDPR"};
 };
 }  // namespace
 

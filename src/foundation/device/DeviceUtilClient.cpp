@@ -42,8 +42,8 @@ engine::JavaValue DeviceUtilClient::invoke(std::string_view method, const engine
         ongetCountry(args[0].isNull() ? std::string() : args[0].text());
         return {};
     }
-    throw engine::JavaException(engine::kNoSuchMethod,
-                                fmt::format("{}.{}{}", IFGetCountryName, method, engine::describeTypes(args)));
+    throw engine::JavaException(
+        engine::kNoSuchMethod, fmt::format("{}.{}{}", IFGetCountryName, method, engine::describeTypes(args)));
 }
 
 }  // namespace muster

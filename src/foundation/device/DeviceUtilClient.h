@@ -34,7 +34,8 @@ class DeviceUtilClient final : public engine::JavaProxy {
     void ongetCountry(const std::string& countryCode);
 
     // (sender, the reported code)
-    StaticEvent<DeviceUtilClient&, const GetCountryCodeArgs&> onGetCountryCode;
+    StaticEvent<DeviceUtilClient&, const GetCountryCodeArgs&> onGetCountryCode{
+        "DeviceUtilClient.onGetCountryCode"};
 
   protected:
     engine::JavaValue invoke(std::string_view method, const engine::JavaArgs& args) override;

@@ -38,15 +38,26 @@ void hideFirstAdCover() {
 }
 }  // namespace
 
+// The low-floor one ends the pause on its fail or close, the mediated one also on the chained
+// second ad's.
+struct OpenAdGate::FirstAdCallbacks {
+    AdCallBack lowFloor;
+    AdCallBack mediated;
+};
+
+OpenAdGate::~OpenAdGate() = default;
+
 OpenAdGate::OpenAdGate(bool& veto, bool& refusedByLevel)
-    : isAlowShowOpen_(veto), isOpenAdCheck4Lv_(refusedByLevel) {
-    lowFloorFirstAd_ = [](AD_State state) {
+    : isAlowShowOpen_(veto),
+      isOpenAdCheck4Lv_(refusedByLevel),
+      firstAd_(std::make_unique<FirstAdCallbacks>()) {
+    firstAd_->lowFloor = [](AD_State state) {
         if (state == AD_State::AD_SHOW_FAIL || state == AD_State::AD_CLOSE)
             endFirstAdPause();
         else if (state == AD_State::AD_SHOW)
             hideFirstAdCover();
     };
-    mediatedFirstAd_ = [](AD_State state) {
+    firstAd_->mediated = [](AD_State state) {
         switch (state) {
             case AD_State::AD_SHOW_FAIL:
             case AD_State::AD_CLOSE:
@@ -82,8 +93,9 @@ void OpenAdGate::setAllowShowOpenAd(bool isShowopen) {
 }
 
 bool OpenAdGate::showAppOpenAdFirst(int flagShow, bool allow2) {
-    engine::Log::info(fmt::format("mysdk: ads open GameHelper showAppOpenAdFirst isAlowShowOpen={} flagShow={} low2={}",
-                                  trueFalse(isAlowShowOpen_), flagShow, trueFalse(allow2)));
+    engine::Log::info(
+        fmt::format("mysdk: ads open GameHelper showAppOpenAdFirst isAlowShowOpen={} flagShow={} low2={}",
+                    trueFalse(isAlowShowOpen_), flagShow, trueFalse(allow2)));
     AdsHelper* ads = AdsHelper::Instance();
     if (!isAlowShowOpen_ || !ads || ads->isShowOpenAds(true) <= 0) {
         isAlowShowOpen_ = true;
@@ -91,11 +103,11 @@ bool OpenAdGate::showAppOpenAdFirst(int flagShow, bool allow2) {
     }
     if (flagShow == 1 || flagShow == 2) {
         if (AdsBase* lowFloor = ads->adsAdmobMyLower.get())
-            if (lowFloor->showFull(kFirstAdPlacement, 0, false, lowFloorFirstAd_)) return true;
+            if (lowFloor->showFull(kFirstAdPlacement, 0, false, firstAd_->lowFloor)) return true;
     }
     if (flagShow >= 2) {
-        if (ads->showFull(kFirstAdPlacement, GameRes::LevelCommon(), 0, flagShow - kMediatedImageKindBase, 0, false,
-                          true, false, mediatedFirstAd_, false, allow2))
+        if (ads->showFull(kFirstAdPlacement, GameRes::LevelCommon(), 0, flagShow - kMediatedImageKindBase, 0,
+                          false, true, false, firstAd_->mediated, false, allow2))
             return true;
     }
     if (SDKManager* sdk = SDKManager::Instance()) sdk->currPlacement = kFirstAdPlacement;

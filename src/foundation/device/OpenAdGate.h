@@ -6,7 +6,7 @@
 // then the mediated "full_splash" interstitial, as its kind says, and falls back to the plug-in's
 // own ad. The facade holds the two flags; the gate works on them.
 
-#include "ads/core/AdState.h"
+#include <memory>
 
 namespace muster {
 
@@ -15,6 +15,9 @@ class OpenAdGate {
     // `veto`: the facade's isAlowShowOpen (false swallows the next attempt); `refusedByLevel`:
     // its isOpenAdCheck4Lv.
     OpenAdGate(bool& veto, bool& refusedByLevel);
+    ~OpenAdGate();
+    OpenAdGate(const OpenAdGate&) = delete;
+    OpenAdGate& operator=(const OpenAdGate&) = delete;
 
     void setFlagAdShowing();
     void setAllowShowOpenAd(bool isShowopen);
@@ -24,10 +27,9 @@ class OpenAdGate {
   private:
     bool& isAlowShowOpen_;
     bool& isOpenAdCheck4Lv_;
-    // The first ad's callbacks, made once: the low-floor one ends the pause on its fail or close,
-    // the mediated one also on the chained second ad's.
-    AdCallBack lowFloorFirstAd_;
-    AdCallBack mediatedFirstAd_;
+    // The first ad's callbacks, made once.
+    struct FirstAdCallbacks;
+    std::unique_ptr<FirstAdCallbacks> firstAd_;
 };
 
 }  // namespace muster

@@ -65,7 +65,8 @@ struct PluginUtilStandIn::State {
 };
 
 PluginUtilStandIn::PluginUtilStandIn(const SandboxConfig& config, std::string packageName,
-                                     SandboxThreads& threads, LinkOpener& links, const engine::WallClock& clock)
+                                     SandboxThreads& threads, LinkOpener& links,
+                                     const engine::WallClock& clock)
     : state_(std::make_shared<State>(config, std::move(packageName), threads, links, clock)) {
     State* s = state_.get();
     auto none = [](auto change) {
@@ -77,13 +78,15 @@ PluginUtilStandIn::PluginUtilStandIn(const SandboxConfig& config, std::string pa
 
     JavaClassDefinition gameUtil(kGameUtil);
     gameUtil.constructor({}, [](const JavaArgs&) { return std::make_shared<JavaStandInObject>(kGameUtil); });
-    auto define = [&](std::string name, engine::JavaSignature params, JavaClassDefinition::StaticMethod body) {
+    auto define = [&](std::string name, engine::JavaSignature params,
+                      JavaClassDefinition::StaticMethod body) {
         gameUtil.staticMethod(name, std::move(params), s->guard(name, std::move(body)));
     };
     define("isVn", {kActivity}, [s](const JavaArgs&) { return JavaValue(s->config.isVnAnswer()); });
     define("getCountryCode", {kActivity, Type::Bool},
            [s](const JavaArgs&) { return JavaValue(s->config.country); });
-    define("getDetectedCountryCode", {kActivity}, [s](const JavaArgs&) { return JavaValue(s->config.country); });
+    define("getDetectedCountryCode", {kActivity},
+           [s](const JavaArgs&) { return JavaValue(s->config.country); });
     define("getLanguageCode", {kActivity}, [s](const JavaArgs&) { return JavaValue(s->config.language); });
     define("getAdsIdentify", {kActivity}, none([s](const JavaArgs&) { s->sendAdsIdentify(); }));
     define("vibrate", {kActivity, Type::Int, Type::Int}, none([](const JavaArgs&) {}));
@@ -132,9 +135,9 @@ PluginUtilStandIn::PluginUtilStandIn(const SandboxConfig& config, std::string pa
     engine::JavaRegistry::define(
         JavaClassDefinition(kTimeUtil)
             .constructor({}, [](const JavaArgs&) { return std::make_shared<JavaStandInObject>(kTimeUtil); })
-            .staticMethod("getTimeLocal", {kActivity}, s->guard("getTimeLocal", [s](const JavaArgs&) {
-                              return JavaValue(int64_t(s->clock.utcMillis()));
-                          }))
+            .staticMethod("getTimeLocal", {kActivity},
+                          s->guard("getTimeLocal",
+                                   [s](const JavaArgs&) { return JavaValue(int64_t(s->clock.utcMillis())); }))
             .countedOnly("getTimeLocal")
             .countedOnly("<init>"));
 
@@ -142,21 +145,24 @@ PluginUtilStandIn::PluginUtilStandIn(const SandboxConfig& config, std::string pa
         JavaClassDefinition(kDeviceUtil).constructor({kActivity, Type::Object}, [s](const JavaArgs& a) {
             std::weak_ptr<JavaInstance> callback = a[1].object();
             auto util = std::make_shared<JavaStandInObject>(kDeviceUtil);
-            util->define("getCountryCode", {Type::Bool}, s->guard("getCountryCode", [s, callback](const JavaArgs&) {
+            util->define("getCountryCode", {Type::Bool},
+                         s->guard("getCountryCode", [s, callback](const JavaArgs&) {
                              std::string country = s->config.country;
                              s->later(
                                  [callback, country] {
-                                     if (auto target = callback.lock()) target->call("ongetCountry", {country});
+                                     if (auto target = callback.lock())
+                                         target->call("ongetCountry", {country});
                                  },
                                  s->config.pluginDelayMillis);
                              return JavaValue(country);
                          }));
-            util->define("getLanguageCode", {},
-                         s->guard("getLanguageCode", [s](const JavaArgs&) { return JavaValue(s->config.language); }));
+            util->define("getLanguageCode", {}, s->guard("getLanguageCode", [s](const JavaArgs&) {
+                return JavaValue(s->config.language);
+            }));
             util->define("getAdsIdentify", {}, s->guard("getAdsIdentify", [s](const JavaArgs&) {
-                             s->sendAdsIdentify();
-                             return JavaValue();
-                         }));
+                s->sendAdsIdentify();
+                return JavaValue();
+            }));
             return util;
         }));
 
