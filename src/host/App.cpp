@@ -112,6 +112,8 @@ void App::installServices() {
     webOptions.sandboxPort = server_->port();
     web_ = engine::Web::install(e, std::make_unique<CurlWebBackend>(webOptions));
     web_->setReachable(options_.sandbox.online);
+    // Settling between frames does not wait for what the sandbox holds on purpose.
+    web_->setHeldElsewhere([server = server_.get()] { return server->holding(); });
 
     threads_ = std::make_unique<SandboxThreads>(e.wallClock());
     threads_->settleEachFrame(e);

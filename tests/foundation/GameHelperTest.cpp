@@ -88,9 +88,9 @@ TEST_F(GameHelperTest, CreationReadsTheStoreAndAsksTheLanguageFirstFrameConfigur
     EXPECT_THAT(device.reports, Contains("MutilLanguage.initRes()"));
     device.clear();
     frame();
-    EXPECT_THAT(device.methods(),
-                ElementsAre("ShowconsentCMP(false)", "configAppOpenAd(3, 1, 1, 30, \"sandbox-app-open-0001\")",
-                            "getDetectedCountryCode()", "isVn()", "getAdsIdentify()"));
+    EXPECT_THAT(device.methods(), ElementsAre("ShowconsentCMP(false)",
+                                              "configAppOpenAd(3, 1, 1, 30, \"sandbox-app-open-0001\")",
+                                              "getDetectedCountryCode()", "isVn()", "getAdsIdentify()"));
     EXPECT_EQ(helper.countryCode, "us");
     EXPECT_EQ(stored("mem_countryCode"), "<none>") << "only the country message stores the code";
 }
@@ -213,8 +213,8 @@ TEST_F(GameHelperTest, VibrationFollowsTheTableAndTheSettingAndIgnoresAFailure) 
     helper.Vibrate(Type_vibreate::Vib_Error);
     helper.Vibrate(Type_vibreate::Vib_Min);
     helper.Vibrate(Type_vibreate(12));
-    EXPECT_THAT(device.methods(), ElementsAre("vibrate(100, 200)", "vibrate(-1, 70)", "vibrate(60, 35)",
-                                              "vibrate(60, 35)"));
+    EXPECT_THAT(device.methods(),
+                ElementsAre("vibrate(100, 200)", "vibrate(-1, 70)", "vibrate(60, 35)", "vibrate(60, 35)"));
     GameHelper::ChangeSettingVibrate(0);
     device.clear();
     helper.Vibrate(Type_vibreate::Vib_Heavy);
@@ -307,8 +307,8 @@ TEST_F(GameHelperTest, AdsOnScreenAndTheVetoWithholdThePermission) {
     helper.setFlagAdShowing();
     helper.isAlowShowOpen = true;
     helper.setFlagAdShowing();
-    EXPECT_THAT(device.methods(), ElementsAre("setAllowShowOpen(false)", "setAllowShowOpen(false)",
-                                              "setAllowShowOpen(true)"));
+    EXPECT_THAT(device.methods(),
+                ElementsAre("setAllowShowOpen(false)", "setAllowShowOpen(false)", "setAllowShowOpen(true)"));
     quit();
     GameHelper& alone = start({}, 0, false);
     device.clear();
@@ -318,8 +318,10 @@ TEST_F(GameHelperTest, AdsOnScreenAndTheVetoWithholdThePermission) {
 }
 
 // App-open ads due for the first ad of the launch (kind 1), at the second launch.
-const Stored kOpenAdsDue = {{"cf_open_ad_showat", 1}, {"cf_open_ad_level_show", 1},
-                            {"cf_open_ad_show_firstopen", 1}, {"mem_gl_count_play", 1}};
+const Stored kOpenAdsDue = {{"cf_open_ad_showat", 1},
+                            {"cf_open_ad_level_show", 1},
+                            {"cf_open_ad_show_firstopen", 1},
+                            {"mem_gl_count_play", 1}};
 
 TEST_F(GameHelperTest, TheFirstAdOfKindZeroGoesStraightToThePluginsOwnAd) {
     GameHelper& helper = start(kOpenAdsDue);
@@ -378,8 +380,9 @@ TEST_F(GameHelperTest, ThePreloadAndTheTrackingQuestionAskTheOrchestratorOnlyWhe
     GameHelper& due = start(kOpenAdsDue);
     device.clear();
     due.loadAppOpenAdFull4First();
-    EXPECT_THAT(device.reports, ElementsAre("AdsHelper.loadFull4ThisTurn(placement=full_splash, isSplash=true, "
-                                            "level=1, typeImg=0, ischecknumover=false)"));
+    EXPECT_THAT(device.reports,
+                ElementsAre("AdsHelper.loadFull4ThisTurn(placement=full_splash, isSplash=true, "
+                            "level=1, typeImg=0, ischecknumover=false)"));
     PlayerPrefsBase::Instance().setInt("lv_show_request_idfa", 5);
     EXPECT_FALSE(GameHelper::isRequestIDFA());
     GameHelper::requestIDFA();

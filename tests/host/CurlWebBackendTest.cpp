@@ -175,7 +175,6 @@ TEST(CurlWeb, FailuresSayWhatWentWrong) {
     };
     const Case cases[] = {
         {"http://sandbox.test/missing", 0, WebOutcome::ProtocolError, 404, "HTTP/1.1 404 Not Found"},
-        {"http://sandbox.test/slow", 1, WebOutcome::ConnectionError, 0, "Request timeout"},
         {"http://127.0.0.1:1/", 0, WebOutcome::ConnectionError, 0, "Cannot connect to destination host"},
         {"ftp://sandbox.test/file", 0, WebOutcome::ConnectionError, 0, nullptr},
     };
@@ -195,6 +194,20 @@ TEST(CurlWeb, FailuresSayWhatWentWrong) {
     auto missing = WebRequest::get("http://sandbox.test/missing");
     f.run(missing);
     EXPECT_EQ(missing->text(), "missing");  // the body of an error answer is still there
+}
+
+TEST(CurlWeb, ARequestNobodyAnswersIsCancelledAtItsDeadline) {
+    WebFixture f;
+    auto request = WebRequest::get("http://sandbox.test/slow");
+    request->setTimeoutSeconds(1);
+    f.web->send(request);
+    ASSERT_TRUE(host::testing::eventually([&] {
+        f.engine.step();
+        return request->isDone();
+    }));
+    EXPECT_EQ(request->outcome(), WebOutcome::ConnectionError);
+    EXPECT_EQ(request->error(), "Request timeout");
+    EXPECT_EQ(f.web->pending(), 0u) << "the transfer is gone";
 }
 
 TEST(CurlWeb, SwitchedOffNetworkFailsNewRequestsAtTheNextFrame) {

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "Eventually.h"
 #include "TempDir.h"
 #include "host/desktop/CurlWebBackend.h"
 #include "platform/engine/Engine.h"
@@ -33,6 +34,7 @@ struct SandboxFixture {
     explicit SandboxFixture(size_t fileCap = SandboxServer::kDefaultFileCap) {
         fs::create_directories(dir.path() / "promo");
         std::ofstream(dir.path() / "promo" / "game-1.svg") << "<svg/>";
+        std::ofstream(dir.path() / "promo" / "notes.txt") << "plain text";
         std::ofstream(dir.path() / "secret.svg") << "<svg>secret</svg>";
         server = std::make_unique<SandboxServer>(SandboxServer::Options{
             dir.path() / "data", dir.path() / "promo", kKey, [] { return kClock; }, fileCap});
@@ -135,6 +137,43 @@ TEST(SandboxServer, AStopRightAfterTheStartEnds) {
         ASSERT_TRUE(server.start()) << round;
         server.stop();
     }
+}
+
+TEST(SandboxServer, RefusingLogStatusRoutesAndPromoTextFiles) {
+    SandboxFixture f;
+    auto refused = f.run(WebRequest::postForm("http://sandbox.test/logrefuse/login?gameid=0", "{}"));
+    EXPECT_TRUE(refused->succeeded());
+    EXPECT_EQ(refused->text(), "{\"status\":0}");
+    struct Case {
+        const char* url;
+        long status;
+    };
+    for (const Case& c :
+         {Case{"http://sandbox.test/status/503/any/path", 503}, Case{"http://sandbox.test/status/204", 204},
+          Case{"http://sandbox.test/status/42", 400}})
+        EXPECT_EQ(f.run(WebRequest::get(c.url))->status(), c.status) << c.url;
+    auto text = f.run(WebRequest::get("http://sandbox.test/promo/notes.txt"));
+    EXPECT_EQ(text->text(), "plain text");
+    EXPECT_EQ(text->responseHeader("content-type"), "text/plain; charset=utf-8");
+}
+
+TEST(SandboxServer, AStalledRequestIsHeldWithoutBlockingOthersUntilTheClientGivesUp) {
+    SandboxFixture f;
+    std::vector<std::shared_ptr<WebRequest>> stalled;
+    for (int i = 0; i < 6; ++i) {  // more than any fixed pool of workers would have
+        auto request = WebRequest::get("http://sandbox.test/stall/" + std::to_string(i));
+        request->setTimeoutSeconds(3600);
+        stalled.push_back(f.web->send(request));
+    }
+    f.web->setHeldElsewhere([&f] { return f.server->holding(); });
+    f.web->settle(10);  // returns as soon as all six are held
+    EXPECT_EQ(f.server->holding(), 6u);
+    auto probe = f.run(WebRequest::get("http://sandbox.test/probe"));
+    EXPECT_TRUE(probe->succeeded()) << "served beside the held ones";
+    for (auto& request : stalled) EXPECT_FALSE(request->isDone());
+    f.web.reset();
+    f.engine.reset();  // the client gives up: its connections close
+    EXPECT_TRUE(host::testing::eventually([&f] { return f.server->holding() == 0; }));
 }
 
 TEST(SandboxServer, HttpDateForTable) {

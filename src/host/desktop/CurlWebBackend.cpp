@@ -121,8 +121,7 @@ void CurlWebBackend::start(std::shared_ptr<engine::WebRequest> request) {
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
-    if (request->timeoutSeconds() > 0)
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(request->timeoutSeconds()) * 1000L);
+    // Time-outs are the Web service's, on the engine's wall clock (see Web::cancelOverdue).
 
     // The sandbox host never goes through a proxy, and lands on the embedded server.
     curl_easy_setopt(easy, CURLOPT_NOPROXY, "sandbox.test,localhost,127.0.0.1");
@@ -214,17 +213,27 @@ void CurlWebBackend::poll(std::vector<Finished>& finished) {
     if (!transfers_.empty()) collect(finished);
 }
 
-void CurlWebBackend::wait(double seconds) {
+void CurlWebBackend::wait(double seconds, const std::function<size_t()>& heldElsewhere) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!transfers_.empty()) {
         collect(early_);
-        if (transfers_.empty()) break;
+        if (transfers_.size() <= heldElsewhere()) break;
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
                                                                           std::chrono::steady_clock::now());
         if (left.count() <= 0) break;
         int slice = int(std::min<long long>(left.count(), kMaxPollSliceMs));
         curl_multi_poll(multi_, nullptr, 0, slice, nullptr);
     }
+}
+
+bool CurlWebBackend::cancel(const std::shared_ptr<engine::WebRequest>& request) {
+    for (auto it = transfers_.begin(); it != transfers_.end(); ++it) {
+        if (it->second->request != request) continue;
+        curl_multi_remove_handle(multi_, it->first);
+        transfers_.erase(it);
+        return true;
+    }
+    return false;
 }
 
 size_t CurlWebBackend::inFlight() const {

@@ -27,8 +27,9 @@ class CurlWebBackend final : public engine::WebBackend {
 
     void start(std::shared_ptr<engine::WebRequest> request) override;
     void poll(std::vector<Finished>& finished) override;
-    void wait(double seconds) override;
+    void wait(double seconds, const std::function<size_t()>& heldElsewhere) override;
     size_t inFlight() const override;
+    bool cancel(const std::shared_ptr<engine::WebRequest>& request) override;
 
   private:
     struct Transfer;

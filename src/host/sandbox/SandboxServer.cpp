@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <csignal>
 #include <ctime>
 #include <fstream>
 #include <iterator>
@@ -17,7 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kWorkerThreads = 4;
+constexpr int kFirstStatus = 100;
+constexpr int kLastStatus = 599;
+// A held request sends a blank now and then: the way it learns that the client has gone.
+constexpr auto kStallBeat = std::chrono::milliseconds(20);
+constexpr int kStallBeatsPerByte = 10;
 constexpr time_t kKeepAliveSeconds = 1;
 constexpr int kUnauthorized = 401;
 constexpr int kBadRequest = 400;
@@ -71,13 +76,51 @@ bool plainFileName(const std::string& name) {
     return true;
 }
 
-const char* pictureType(const fs::path& file) {
+const char* promoType(const fs::path& file) {
     std::string extension = engine::toLower(file.extension().string());
     if (extension == ".svg") return "image/svg+xml";
     if (extension == ".png") return "image/png";
     if (extension == ".jpg" || extension == ".jpeg") return "image/jpeg";
+    if (extension == ".txt") return "text/plain; charset=utf-8";
+    if (extension == ".json") return "application/json";
+    if (extension == ".dat" || extension == ".bin" || extension == ".html") return "application/octet-stream";
     return nullptr;
 }
+
+// Every connection on a thread of its own, so that a held request ties up none of the others.
+class ThreadPerConnection final : public httplib::TaskQueue {
+  public:
+    void enqueue(std::function<void()> fn) override {
+        std::lock_guard lock(mutex_);
+        std::erase_if(threads_, [](Entry& entry) {
+            if (!*entry.done) return false;
+            entry.thread.join();
+            return true;
+        });
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        threads_.push_back({std::thread([fn = std::move(fn), done] {
+                                fn();
+                                *done = true;
+                            }),
+                            done});
+    }
+    void shutdown() override {
+        std::vector<Entry> all;
+        {
+            std::lock_guard lock(mutex_);
+            all.swap(threads_);
+        }
+        for (Entry& entry : all) entry.thread.join();
+    }
+
+  private:
+    struct Entry {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+    std::mutex mutex_;
+    std::vector<Entry> threads_;
+};
 
 }  // namespace
 
@@ -112,7 +155,10 @@ SandboxServer::Counts SandboxServer::counts() const {
 bool SandboxServer::start() {
     if (server_) return true;
     server_ = std::make_unique<httplib::Server>();
-    server_->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+    server_->new_task_queue = [] { return new ThreadPerConnection(); };
+    // A held request learns that its client has gone from a failed write, not from a signal.
+    std::signal(SIGPIPE, SIG_IGN);
+    stopping_ = false;
     server_->set_tcp_nodelay(true);
     server_->set_keep_alive_timeout(kKeepAliveSeconds);
     routes();
@@ -135,6 +181,7 @@ void SandboxServer::stop() {
     // A stop takes effect only once the listening thread runs its loop: one that came earlier, as
     // on a busy machine right after the start, would leave the thread listening for good.
     while (!server_->is_running() && !listenerEnded_) std::this_thread::yield();
+    stopping_ = true;  // held requests end
     server_->stop();
     if (thread_.joinable()) thread_.join();
     server_.reset();
@@ -215,6 +262,41 @@ void SandboxServer::routes() {
         response.set_content("{\"status\":1,\"message\":\"ok\"}", "application/json");
     });
 
+    server_->Post(R"(/logrefuse/([^/]+))", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("{\"status\":0}", "application/json");
+    });
+
+    auto status = [](const httplib::Request& request, httplib::Response& response) {
+        int code = 0;
+        const std::string digits = request.matches[1];
+        if (digits.size() == 3) code = std::stoi(digits);
+        if (code < kFirstStatus || code > kLastStatus) {
+            response.status = kBadRequest;
+            response.set_content("give a status from 100 to 599", "text/plain");
+            return;
+        }
+        response.status = code;
+        response.set_content("status " + digits, "text/plain");
+    };
+    server_->Get(R"(/status/(\d+)(/.*)?)", status);
+    server_->Post(R"(/status/(\d+)(/.*)?)", status);
+
+    auto stall = [this](const httplib::Request&, httplib::Response& response) {
+        ++holding_;
+        // Not a text type: a compressed answer would hold the blanks back in its buffer.
+        response.set_chunked_content_provider(
+            "application/octet-stream",
+            [this, beats = 0](size_t, httplib::DataSink& sink) mutable {
+                if (stopping_) return false;
+                std::this_thread::sleep_for(kStallBeat);
+                if (++beats % kStallBeatsPerByte != 0) return true;
+                return sink.write(" ", 1);  // false once the client has gone
+            },
+            [this](bool) { --holding_; });
+    };
+    server_->Get(R"(/stall(/.*)?)", stall);
+    server_->Post(R"(/stall(/.*)?)", stall);
+
     server_->Get("/probe", [](const httplib::Request&, httplib::Response& response) {
         response.set_content("ok", "text/plain");
     });
@@ -225,7 +307,7 @@ void SandboxServer::routes() {
     server_->Get(R"(/promo/([^/]+))", [this](const httplib::Request& request, httplib::Response& response) {
         std::string name = request.matches[1];
         fs::path file = options_.pictureFolder / name;
-        const char* type = plainFileName(name) ? pictureType(file) : nullptr;
+        const char* type = plainFileName(name) ? promoType(file) : nullptr;
         std::error_code error;
         if (!type || options_.pictureFolder.empty() || !fs::is_regular_file(file, error)) {
             response.status = kNotFound;

@@ -4,9 +4,14 @@
 //   POST /push          event ingest: newline-separated JSON records; needs the configured
 //                       X-API-KEY header, else 401
 //   POST /log/<event>   the app's own event log; answers {"status":1,"message":"ok"}
+//   POST /logrefuse/<event>  the same log refusing: answers {"status":0}
 //   GET  /probe         connectivity probe, 200
 //   GET  /time          a page whose "date" header carries the configured clock
-//   GET  /promo/<file>  promotion pictures (SVG, PNG, JPEG) from a folder
+//   GET  /promo/<file>  promotion pictures (SVG, PNG, JPEG) and text and data files from a folder
+//   ANY  /status/<code>/...  answers with that HTTP status
+//   ANY  /stall/...     holds the request unanswered until the client gives up (or the server
+//                       stops); each held request has a thread of its own, so the others are
+//                       served meanwhile
 // What arrives is kept in files under <data>/sandbox/, each capped in size by dropping its
 // oldest lines. Keys are checked and never written anywhere.
 
@@ -56,6 +61,8 @@ class SandboxServer {
     void stop();
     int port() const { return port_; }
     Counts counts() const;
+    // Requests held unanswered on purpose right now.
+    size_t holding() const { return holding_; }
 
     std::filesystem::path ingestFile() const { return options_.dataFolder / "sandbox" / "ingest.jsonl"; }
     std::filesystem::path appLogFile() const { return options_.dataFolder / "sandbox" / "applog.jsonl"; }
@@ -72,6 +79,8 @@ class SandboxServer {
     int port_ = 0;
     mutable std::mutex mutex_;
     Counts counts_;
+    std::atomic<size_t> holding_{0};
+    std::atomic<bool> stopping_{false};
 };
 
 // An HTTP date, "Sun, 06 Nov 1994 08:49:37 GMT", for milliseconds since 1970 UTC.

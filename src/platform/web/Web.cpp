@@ -13,6 +13,8 @@ Web::~Web() = default;
 
 std::shared_ptr<Web> Web::install(Engine& engine, std::unique_ptr<WebBackend> backend) {
     auto web = std::make_shared<Web>(std::move(backend));
+    WallClock& clock = engine.wallClock();
+    web->setClock([&clock] { return clock.utcMillis(); });
     engine.provide<Web>(web);
     std::weak_ptr<Web> weak = web;
     engine.addFrameHook(Phase::Input, "Web.deliver", [weak] {
@@ -30,12 +32,32 @@ std::shared_ptr<WebRequest> Web::send(std::shared_ptr<WebRequest> request) {
         ready_.push_back({request, std::move(refused)});
         return request;
     }
+    if (request->timeoutSeconds() > 0 && clock_)
+        deadlines_.push_back({request, clock_() + int64_t(request->timeoutSeconds()) * 1000});
     backend_->start(request);
     return request;
 }
 
+void Web::cancelOverdue() {
+    if (deadlines_.empty() || !clock_) return;
+    const int64_t now = clock_();
+    std::erase_if(deadlines_, [&](const Deadline& d) {
+        auto request = d.request.lock();
+        if (!request || request->isDone()) return true;
+        if (now < d.utcMillis) return false;
+        if (backend_->cancel(request)) {
+            WebResponse timedOut;
+            timedOut.outcome = WebOutcome::ConnectionError;
+            timedOut.error = kTimeoutError;
+            ready_.push_back({request, std::move(timedOut)});
+        }
+        return true;
+    });
+}
+
 void Web::deliver() {
     backend_->poll(ready_);
+    cancelOverdue();
     if (ready_.empty()) return;
     std::vector<WebBackend::Finished> batch;
     batch.swap(ready_);  // callbacks may send again
@@ -46,7 +68,8 @@ void Web::deliver() {
 }
 
 void Web::settle(double maxSeconds) {
-    backend_->wait(maxSeconds);
+    static const std::function<size_t()> kNoneHeld = [] { return size_t(0); };
+    backend_->wait(maxSeconds, heldElsewhere_ ? heldElsewhere_ : kNoneHeld);
     backend_->poll(ready_);
 }
 

@@ -2,9 +2,12 @@
 // The engine's web requests: the service that sends them, knows whether the network is
 // reachable, and hands finished requests back on the main thread at the start of each frame.
 // A backend moves the transfers; the desktop one uses real HTTP. While the network is switched
-// off, new requests fail at the next frame as a phone's would.
+// off, new requests fail at the next frame as a phone's would. Time-outs follow the engine's wall
+// clock (simulated in the test driver): a transfer still running past its deadline is cancelled
+// and fails with "Request timeout".
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -28,9 +31,12 @@ class WebBackend {
     virtual void start(std::shared_ptr<WebRequest> request) = 0;
     // Moves transfers on without blocking and hands over those that have finished.
     virtual void poll(std::vector<Finished>& finished) = 0;
-    // Blocks until no transfer is in flight or `seconds` have passed.
-    virtual void wait(double seconds) = 0;
+    // Blocks until no more transfers are in flight than `heldElsewhere()` says the far end holds
+    // on purpose, or `seconds` have passed.
+    virtual void wait(double seconds, const std::function<size_t()>& heldElsewhere) = 0;
     virtual size_t inFlight() const = 0;
+    // Stops a transfer in flight; it is not handed over. False when it is not (or no longer) in flight.
+    virtual bool cancel(const std::shared_ptr<WebRequest>& request) = 0;
 };
 
 class Web {
@@ -55,9 +61,15 @@ class Web {
 
     // Delivers finished requests: sets their outcome, then runs their callbacks in finishing order.
     void deliver();
-    // Blocks until every request in flight has finished or `maxSeconds` have passed; they are
-    // delivered at the next frame. The test driver calls it between frames.
+    // Blocks until every request in flight has finished, but for those the far end holds on
+    // purpose (see setHeldElsewhere), or `maxSeconds` have passed; they are delivered at the next
+    // frame. The test driver calls it between frames.
     void settle(double maxSeconds = kDefaultSettleSeconds);
+    // How many requests in flight the far end holds without answering on purpose (the sandbox's
+    // stalled requests), which settling does not wait for.
+    void setHeldElsewhere(std::function<size_t()> held) { heldElsewhere_ = std::move(held); }
+    // The clock of the deadlines, in UTC milliseconds; `install` gives it the engine's wall clock.
+    void setClock(std::function<int64_t()> utcMillis) { clock_ = std::move(utcMillis); }
     // Requests sent and not yet delivered.
     size_t pending() const;
 
@@ -65,11 +77,21 @@ class Web {
     void setObserver(std::function<void(const WebRequest&)> observer) { observer_ = std::move(observer); }
 
     static constexpr double kDefaultSettleSeconds = 30;
+    static constexpr const char* kTimeoutError = "Request timeout";
 
   private:
     std::unique_ptr<WebBackend> backend_;
     std::vector<WebBackend::Finished> ready_;
+    void cancelOverdue();
+
+    struct Deadline {
+        std::weak_ptr<WebRequest> request;
+        int64_t utcMillis;
+    };
     std::function<void(const WebRequest&)> observer_;
+    std::function<size_t()> heldElsewhere_;
+    std::function<int64_t()> clock_;
+    std::vector<Deadline> deadlines_;
     bool reachable_ = true;
 };
 

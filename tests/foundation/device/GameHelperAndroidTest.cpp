@@ -46,7 +46,8 @@ TEST_F(GameHelperAndroidTest, EachOperationCallsItsJavaMethodWithItsArgumentsInO
         {[] { GameHelperAndroid::getAdsIdentify(); }, "getAdsIdentify()"},
         {[] { GameHelperAndroid::Vibrate(85, 55); }, "vibrate(85, 55)"},
         {[] { GameHelperAndroid::setRemoveAds4OpenAds(1); }, "setRemoveAds4OpenAds(1)"},
-        {[] { GameHelperAndroid::configAppOpenAd(3, 1, 1, 30, "id"); }, "configAppOpenAd(3, 1, 1, 30, \"id\")"},
+        {[] { GameHelperAndroid::configAppOpenAd(3, 1, 1, 30, "id"); },
+         "configAppOpenAd(3, 1, 1, 30, \"id\")"},
         {[] { GameHelperAndroid::showAppOpenAd(true); }, "showAppOpenAd(true)"},
         {[] { EXPECT_FALSE(GameHelperAndroid::isOpenAdLoaded()); }, "isOpenAdLoaded()"},
         {[] { GameHelperAndroid::setAllowShowOpen(false); }, "setAllowShowOpen(false)"},
@@ -100,9 +101,10 @@ TEST_F(GameHelperAndroidTest, FailuresReachTheCallerUnchanged) {
 TEST_F(GameHelperAndroidTest, ANullJavaTextComesBackAsNone) {
     engine::JavaRegistry::define(
         engine::JavaClassDefinition(GameHelperAndroid::kGameUtil)
-            .constructor({}, [](const engine::JavaArgs&) {
-                return std::make_shared<engine::JavaStandInObject>(GameHelperAndroid::kGameUtil);
-            })
+            .constructor({},
+                         [](const engine::JavaArgs&) {
+                             return std::make_shared<engine::JavaStandInObject>(GameHelperAndroid::kGameUtil);
+                         })
             .staticMethod("getLanguageCode", {engine::JavaValue::Type::Object},
                           [](const engine::JavaArgs&) { return engine::JavaValue(); }));
     EXPECT_EQ(GameHelperAndroid::getLanguageCode(), std::nullopt);

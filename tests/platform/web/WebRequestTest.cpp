@@ -37,8 +37,13 @@ class HeldBackend final : public WebBackend {
         for (auto& item : released) finished.push_back(std::move(item));
         released.clear();
     }
-    void wait(double) override {}
-    size_t inFlight() const override { return started.size(); }
+    void wait(double, const std::function<size_t()>&) override {}
+    size_t inFlight() const override { return started.size() - cancelled.size(); }
+    bool cancel(const std::shared_ptr<WebRequest>& request) override {
+        cancelled.push_back(request);
+        return true;
+    }
+    std::vector<std::shared_ptr<WebRequest>> cancelled;
     void release(size_t index, std::string body) {
         WebResponse response;
         response.outcome = WebOutcome::Success;
@@ -74,6 +79,33 @@ TEST(Web, CallbacksRunInFinishingOrderAndOneThrowingStopsNoOther) {
     EXPECT_TRUE(backend->started[2]->isDone());
     EXPECT_FALSE(backend->started[1]->isDone());
     EXPECT_EQ(backend->started[0]->text(), "a");
+}
+
+TEST(Web, ATransferPastItsDeadlineOnTheWallClockIsCancelledAsATimeout) {
+    auto clock = std::make_shared<ManualWallClock>();
+    Engine engine(Engine::Options{.wallClock = clock});
+    auto owned = std::make_unique<HeldBackend>();
+    HeldBackend* backend = owned.get();
+    auto web = Web::install(engine, std::move(owned));
+    auto slow = WebRequest::get("http://slow/");
+    slow->setTimeoutSeconds(30);
+    auto quick = WebRequest::get("http://quick/");
+    quick->setTimeoutSeconds(30);
+    auto unbounded = WebRequest::get("http://unbounded/");
+    for (auto& request : {slow, quick, unbounded}) web->send(request);
+    clock->advanceMicros(29'999'000);
+    backend->release(1, "in time");
+    engine.step();
+    EXPECT_FALSE(slow->isDone()) << "one millisecond early";
+    EXPECT_TRUE(quick->succeeded());
+    clock->advanceMicros(1'000);
+    engine.step();
+    EXPECT_EQ(slow->outcome(), WebOutcome::ConnectionError);
+    EXPECT_EQ(slow->error(), Web::kTimeoutError);
+    EXPECT_EQ(backend->cancelled, (std::vector<std::shared_ptr<WebRequest>>{slow}));
+    clock->advanceMicros(3'600'000'000);
+    engine.step();
+    EXPECT_FALSE(unbounded->isDone()) << "no time-out, no deadline";
 }
 
 }  // namespace
