@@ -202,7 +202,7 @@ void SDKManager::start() {
 
     startRoutine(localNotifyRoutine());
 
-    if (statusCheckFollowPlay == 1) onEndGame(LevelPassStatus::EndOther, "terminate");
+    if (statusCheckFollowPlay == 1) onEndGame(Myapi::LevelPassStatus::EndOther, "terminate");
 
     engine::Log::info("mysdk: sdkmanager ShowCMP");
     GameHelper::showCMP();
@@ -219,9 +219,9 @@ void SDKManager::start() {
 engine::Routine SDKManager::loginLogRoutine() {
     co_await engine::seconds(kLoginFirstWait);
     co_await engine::seconds(kLoginSecondWait);
-    LogEventApi::logLogin();
+    Myapi::LogEventApi::Instance().logLogin();
     co_await engine::seconds(kPushMemLogWait);
-    LogEventApi::pushMemLog();
+    Myapi::LogEventApi::Instance().pushMemLog();
 }
 
 engine::Routine SDKManager::localNotifyRoutine() {
@@ -401,7 +401,7 @@ void SDKManager::onFirstAdShow() {
 
 // ---- level log and more games ----
 
-void SDKManager::onEndGame(LevelPassStatus /*stateEnd*/, const std::string& /*where*/) {
+void SDKManager::onEndGame(Myapi::LevelPassStatus /*stateEnd*/, const std::string& /*where*/) {
     // The level log posts to the app's log once that joins; the level is no longer in progress.
     statusCheckFollowPlay = 0;
     prefs().setInt("mem_status_play", 0);

@@ -124,7 +124,7 @@ class SDKManager : public engine::Component {
 
     // ---- level log and more games ----
     // A level ended: it is no longer in progress ("mem_status_play" 0).
-    void onEndGame(LevelPassStatus stateEnd, const std::string& where);
+    void onEndGame(Myapi::LevelPassStatus stateEnd, const std::string& where);
     // Reads the more-games list, and downloads its pictures; both empty for now.
     void loadMoreGame();
     void downMoreGame();

@@ -5,6 +5,7 @@
 #include "app/SDKManager.h"
 #include "content/Content.h"
 #include "foundation/GameHelper.h"
+#include "foundation/web/ApiManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Kit.h"
 #include "services/analytics/AppsFlyerHelperScript.h"
@@ -21,12 +22,13 @@ constexpr engine::Vec2 kCoverTextSize{900, 160};
 void buildServices(engine::Scene& scene) {
     using namespace engine;
     GameObject& root = scene.createRoot("Services");
-    // Creation order matters: analytics first, the queue, the controller and the device facade
-    // before the ads orchestrator.
+    // Creation order matters: analytics first, the queue, the controller, the device facade and
+    // the web client before the ads orchestrator.
     GameObject::create("FIRhelper", &root).addComponent<FIRhelper>();
     GameObject::create("AdsProcessCB", &root).addComponent<AdsProcessCB>();
     SDKManager& sdk = GameObject::create("SDKManager", &root).addComponent<SDKManager>();
     GameObject::create("GameHelper", &root).addComponent<GameHelper>();
+    GameObject::create("ApiManager", &root).addComponent<ApiManager>();
     GameObject::create("AdsHelper", &root).addComponent<AdsHelper>();
     GameObject::create("AppsFlyerHelperScript", &root)
         .addComponent<AppsFlyerHelperScript>()

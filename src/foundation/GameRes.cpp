@@ -149,8 +149,8 @@ bool GameRes::applyChange(const std::string& name, int value, const std::string&
         AdjustHelper::Params details{{name, std::to_string(value)}, {"des", desUpdate}};
         ResourceFlow flow = flowOf(value);
         AdjustHelper::LogEvent(flow.event, &details);
-        LogEventApi::logResource(LevelCommon(), flow.flowType, name, kLoggedItemId, name, value, old, after,
-                                 desUpdate);
+        Myapi::LogEventApi::Instance().logResource(LevelCommon(), flow.flowType, name, kLoggedItemId, name,
+                                                   value, old, after, desUpdate);
     }
     const bool covered = int64_t(old) >= -int64_t(value);
     prefs().setInt(resKey(name), covered ? after : 0);
