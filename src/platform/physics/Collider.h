@@ -30,6 +30,8 @@ class Collider : public Component {
     bool live() const { return live_; }
     // Counts changes of the local shape, so that the world knows when to measure again.
     int shapeVersion() const { return version_; }
+    // Counts changes of any collider's local shape.
+    static uint64_t shapeChangeCount() { return shapeChanges_; }
 
     // The shape in world space from the given local-to-world matrix.
     WorldShape worldShape(const Mat4& localToWorld) const;
@@ -49,7 +51,10 @@ class Collider : public Component {
   protected:
     explicit Collider(ShapeKind kind) : kind_(kind) {}
     virtual void fill(WorldShape& shape, const Mat4& m, Vec3 scale) const = 0;
-    void changed() { ++version_; }
+    void changed() {
+        ++version_;
+        ++shapeChanges_;
+    }
 
   private:
     ShapeKind kind_;
@@ -61,6 +66,7 @@ class Collider : public Component {
     std::vector<int> componentIds_;  // what the listener list was built from
     std::vector<Listener> listeners_;
     int64_t seenStep_ = -1;  // the last world step it took part in
+    static inline uint64_t shapeChanges_ = 0;
 };
 
 class SphereCollider : public Collider {

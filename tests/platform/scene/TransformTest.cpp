@@ -33,7 +33,8 @@ float toleranceFor(const Mat4& m) {
 void expectNear(const Mat4& a, const Mat4& b, const std::string& where) {
     float tolerance = toleranceFor(b);
     for (int c = 0; c < 4; ++c)
-        for (int r = 0; r < 4; ++r) ASSERT_NEAR(a[c][r], b[c][r], tolerance) << where << " [" << c << "][" << r << "]";
+        for (int r = 0; r < 4; ++r)
+            ASSERT_NEAR(a[c][r], b[c][r], tolerance) << where << " [" << c << "][" << r << "]";
 }
 
 // Every world reader of `t` against the chain of locals.
@@ -77,17 +78,34 @@ TEST_F(TransformTest, RandomChangesAndReadsAgreeWithTheChainOfLocals) {
         Transform& t = *all[size_t(random.range(0, int(all.size())))];
         int op = random.range(0, 10);
         switch (op) {
-            case 0: t.setLocalPosition(vec(-5, 5)); break;
-            case 1: t.setLocalEulerAngles(vec(0, 360)); break;
-            case 2: t.setLocalScale(vec(0.5f, 2)); break;
-            case 3: t.setPosition(vec(-5, 5)); break;
-            case 4: t.setRotation(quatFromEuler(vec(0, 360))); break;
-            case 5: t.translate(vec(-1, 1)); break;
-            case 6: t.rotate(vec(-30, 30)); break;
-            case 7: t.lookAt(vec(-9, 9)); break;
+            case 0:
+                t.setLocalPosition(vec(-5, 5));
+                break;
+            case 1:
+                t.setLocalEulerAngles(vec(0, 360));
+                break;
+            case 2:
+                t.setLocalScale(vec(0.5f, 2));
+                break;
+            case 3:
+                t.setPosition(vec(-5, 5));
+                break;
+            case 4:
+                t.setRotation(quatFromEuler(vec(0, 360)));
+                break;
+            case 5:
+                t.translate(vec(-1, 1));
+                break;
+            case 6:
+                t.rotate(vec(-30, 30));
+                break;
+            case 7:
+                t.lookAt(vec(-9, 9));
+                break;
             default: {
                 // Re-parent, keeping the world pose or the local one; sometimes to a root.
-                Transform* to = random.range(0, 5) == 0 ? nullptr : all[size_t(random.range(0, int(all.size())))];
+                Transform* to =
+                    random.range(0, 5) == 0 ? nullptr : all[size_t(random.range(0, int(all.size())))];
                 Mat4 before = fromLocals(t);
                 bool keep = random.range(0, 2) == 0;
                 t.setParent(to, keep);
@@ -102,7 +120,8 @@ TEST_F(TransformTest, RandomChangesAndReadsAgreeWithTheChainOfLocals) {
         // Read the changed one at once, then a few others, leaving the rest cached or stale.
         expectWorldOf(t, "changed at step " + std::to_string(step));
         for (int k = 0; k < 3; ++k)
-            expectWorldOf(*all[size_t(random.range(0, int(all.size())))], "other at step " + std::to_string(step));
+            expectWorldOf(*all[size_t(random.range(0, int(all.size())))],
+                          "other at step " + std::to_string(step));
     }
     for (Transform* t : all) expectWorldOf(*t, "at the end");
 }
