@@ -315,40 +315,59 @@ void PhysicsWorld::step() {
 }
 
 void PhysicsWorld::prepareQueries() const {
-    bool rebuild = gridStale_ || grid_.wantsReset();
-    if (!rebuild && poseStamp_ == Transform::changeCount() && shapeStamp_ == Collider::shapeChangeCount())
+    if (!gridStale_ && poseStamp_ == Transform::changeCount() && colliderStamp_ == Collider::changeCount())
         return;
     poseStamp_ = Transform::changeCount();
-    shapeStamp_ = Collider::shapeChangeCount();
-    // Hidden and disabled colliders are measured and placed too, so that switching one on needs
-    // no news; the queries skip them.
-    for (auto& e : entries_)
-        if (Collider* c = e.collider.get()) measure(e, *c);
-    if (rebuild) {
-        std::vector<Bounds> typical;
-        typical.reserve(entries_.size());
-        for (auto& e : entries_)
-            if (e.collider) typical.push_back(e.bounds);
-        grid_.reset(entries_.size(), typical);
-    }
+    colliderStamp_ = Collider::changeCount();
+    // Hidden and disabled colliders are measured and placed too, so that showing one again
+    // costs no rebuild; the queries skip them.
+    size_t moved = 0;
+    queryItems_.resize(entries_.size());
     for (size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = entries_[i];
-        if (!e.collider) {
-            grid_.remove(int(i));
-        } else if (rebuild || e.unplaced) {
-            grid_.place(int(i), e.bounds);
+        Collider* c = e.collider.get();
+        if (!c) {
+            moved += queryItems_[i].collider != nullptr;
+            queryItems_[i] = {};
+            continue;
+        }
+        measure(e, *c);
+        moved += e.unplaced;
+        queryItems_[i] = {c, &c->gameObject(), c->live(), c->isTrigger()};
+    }
+    queryShapes_.resize(entries_.size());
+    if (gridStale_ || moved > entries_.size() / 8 + 8 || grid_.wantsBuild()) {
+        std::vector<Bounds> bounds(entries_.size());
+        std::vector<uint8_t> present(entries_.size());
+        for (size_t i = 0; i < entries_.size(); ++i) {
+            Entry& e = entries_[i];
+            bounds[i] = e.bounds;
+            present[i] = queryItems_[i].collider != nullptr;
+            queryShapes_[i] = e.shape;
             e.unplaced = false;
+        }
+        grid_.build(bounds, present);
+    } else {
+        for (size_t i = 0; i < entries_.size(); ++i) {
+            Entry& e = entries_[i];
+            if (!queryItems_[i].collider) {
+                grid_.remove(int(i));
+            } else if (e.unplaced) {
+                grid_.move(int(i), e.bounds);
+                queryShapes_[i] = e.shape;
+                e.unplaced = false;
+            }
         }
     }
     gridStale_ = false;
 }
 
 Collider* PhysicsWorld::queried(int index, LayerMask mask, TriggerQuery triggers) const {
-    Collider* c = entries_[size_t(index)].collider.get();
-    if (!c || !c->live() || !inMask(mask, c->layer())) return nullptr;
-    if (triggers == TriggerQuery::Ignore && c->isTrigger()) return nullptr;
-    if (doomedObject(c->gameObject())) return nullptr;
-    return c;
+    const QueryItem& item = queryItems_[size_t(index)];
+    if (!item.live || (triggers == TriggerQuery::Ignore && item.trigger)) return nullptr;
+    // Layers and destruction requests reach the collider from its object: read them now.
+    if (!inMask(mask, item.object->layer()) || doomedObject(*item.object)) return nullptr;
+    return item.collider;
 }
 
 namespace {
@@ -383,11 +402,11 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, fl
     prepareQueries();
     std::vector<std::pair<RaycastHit, int>> found;
     float limit = maxDistance;
-    grid_.alongRay(origin, d, limit, [&](int i) {
-        if (!rayMeetsBounds(origin, d, maxDistance, grid_.bounds(i))) return;
-        Collider* c = queried(i, mask, triggers);
-        if (!c) return;
-        if (auto hit = raycastShape(entries_[size_t(i)].shape, origin, d, maxDistance))
+    grid_.alongRay(origin, d, limit, [&](int i, const Bounds& b) {
+        if (!rayMeetsBounds(origin, d, maxDistance, b)) return;
+        auto hit = raycastShape(queryShapes_[size_t(i)], origin, d, maxDistance);
+        if (!hit) return;
+        if (Collider* c = queried(i, mask, triggers))
             found.push_back({{c, origin + d * hit->distance, hit->normal, hit->distance}, i});
     });
     std::sort(found.begin(), found.end(),
@@ -405,11 +424,12 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, flo
     if (d == Vec3(0) || !(maxDistance >= 0)) return best;
     prepareQueries();
     float limit = maxDistance;
-    grid_.alongRay(origin, d, limit, [&](int i) {
-        if (!rayMeetsBounds(origin, d, limit, grid_.bounds(i))) return;
+    grid_.alongRay(origin, d, limit, [&](int i, const Bounds& b) {
+        if (!rayMeetsBounds(origin, d, limit, b)) return;
+        // The mask first: rays limited to a few layers pass crowds of others.
         Collider* c = queried(i, mask, triggers);
         if (!c) return;
-        if (auto hit = raycastShape(entries_[size_t(i)].shape, origin, d, maxDistance)) {
+        if (auto hit = raycastShape(queryShapes_[size_t(i)], origin, d, maxDistance)) {
             RaycastHit h{c, origin + d * hit->distance, hit->normal, hit->distance};
             if (!best || nearerHit(h, i, *best, bestIndex)) {
                 best = h;
@@ -432,12 +452,12 @@ std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 centre, float radius, La
     Bounds box = boundsOf(probe);
     candidates_.clear();
     grid_.forEachInBox(box, [&](int i) {
-        if (!box.overlaps(grid_.bounds(i)) || !queried(i, mask, triggers)) return;
-        if (shapesOverlap(probe, entries_[size_t(i)].shape)) candidates_.push_back(i);
+        if (shapesOverlap(probe, queryShapes_[size_t(i)]) && queried(i, mask, triggers))
+            candidates_.push_back(i);
     });
     std::sort(candidates_.begin(), candidates_.end());
     found.reserve(candidates_.size());
-    for (int i : candidates_) found.push_back(entries_[size_t(i)].collider.get());
+    for (int i : candidates_) found.push_back(queryItems_[size_t(i)].collider);
     return found;
 }
 

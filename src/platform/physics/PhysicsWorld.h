@@ -151,7 +151,17 @@ class PhysicsWorld {
     // after some transform or collider shape changed, or the list of colliders did.
     mutable QueryGrid grid_;
     mutable bool gridStale_ = true;
-    mutable uint64_t poseStamp_ = 0, shapeStamp_ = 0;
+    mutable uint64_t poseStamp_ = 0, colliderStamp_ = 0;
+    // What queries test, by entry, side by side. Between two preparations no collider is
+    // destroyed, switched or resized (each of those counts as a change), so the pointers hold.
+    struct QueryItem {
+        Collider* collider = nullptr;
+        const GameObject* object = nullptr;
+        bool live = false;
+        bool trigger = false;
+    };
+    mutable std::vector<QueryItem> queryItems_;
+    mutable std::vector<WorldShape> queryShapes_;
     mutable std::vector<int> candidates_;
 };
 

@@ -1,168 +1,137 @@
 #include "platform/physics/QueryGrid.h"
 
-#include <algorithm>
-
 namespace engine {
 
 namespace {
-// An item spanning more cells than this waits in the wide list instead.
+// An item spanning more cells than this stays in the loose list.
 constexpr double kMaxCellsPerItem = 64;
-// Bounds grow by this much when placed, so that a ray grazing a cell's face still finds them.
-constexpr float kMargin = 1e-3f;
+// Cells are this many times the median size of an item on the grid's axes: a query then meets
+// a few cells, and an item lies in one to four of them.
+constexpr float kCellsPerSize = 2;
+// The grid has at most this many cells per item (and a few more); beyond, cells grow.
+constexpr double kCellsPerItem = 4;
 }  // namespace
 
-bool QueryGrid::Range::meets(const Range& o) const {
-    for (int a = 0; a < 3; ++a)
-        if (hi[a] < o.lo[a] || o.hi[a] < lo[a]) return false;
-    return true;
-}
-
-void QueryGrid::reset(size_t count, const std::vector<Bounds>& typical) {
-    // Cells about twice the median size of a collider: a query then meets a few cells, and a
-    // collider lies in one to eight of them.
-    std::vector<float> sizes;
-    sizes.reserve(typical.size());
-    for (const Bounds& b : typical) {
-        Vec3 e = b.max - b.min;
-        float size = (e.x + e.y + e.z) / 3;
-        if (std::isfinite(size)) sizes.push_back(size);
-    }
-    float median = 1;
-    if (!sizes.empty()) {
-        auto mid = sizes.begin() + std::ptrdiff_t(sizes.size() / 2);
-        std::nth_element(sizes.begin(), mid, sizes.end());
-        median = *mid;
-    }
-    cell_ = std::clamp(median * 2, 0.25f, 64.0f);
-    inverseCell_ = 1 / cell_;
-    slots_.assign(count, Slot{});
-    seen_.assign(count, 0);
-    query_ = 0;
-    wide_.clear();
-    cells_.clear();
-    keys_.assign(64, kEmpty);
-    cellOfKey_.assign(64, -1);
-    hashShift_ = 64 - 6;
-    placed_ = 0;
-    anyPlaced_ = false;
-}
-
-int QueryGrid::cellOf(float v) const {
-    float c = std::floor(v * inverseCell_);
-    if (!(c > float(-kReach + 1))) return -kReach + 1;  // NaN too
-    if (c > float(kReach - 2)) return kReach - 2;
+int QueryGrid::cellOf(int a, float v) const {
+    float c = std::floor((v - origin_[a]) * inverseCell_);
+    if (!(c >= 0)) return 0;
+    if (c >= float(cells_[a] - 1)) return cells_[a] - 1;
     return int(c);
 }
 
-bool QueryGrid::rangeOf(const Bounds& b, Range& out) const {
-    for (int a = 0; a < 3; ++a) {
-        float lo = b.min[a] - kMargin, hi = b.max[a] + kMargin;
-        if (!std::isfinite(lo) || !std::isfinite(hi)) return false;
-        // Beyond reach the cells would clamp together; such items are few and far.
-        if (std::abs(lo) * inverseCell_ > float(kReach - 2) || std::abs(hi) * inverseCell_ > float(kReach - 2))
-            return false;
-        out.lo[a] = cellOf(lo);
-        out.hi[a] = cellOf(hi);
+void QueryGrid::build(const std::vector<Bounds>& bounds, const std::vector<uint8_t>& present) {
+    size_t n = bounds.size();
+    items_.assign(n, Item{});
+    seen_.assign(n, 0);
+    query_ = 0;
+    loose_.clear();
+    placed_.clear();
+    cells_[0] = cells_[1] = 0;
+    auto finite = [](const Bounds& b) {
+        return std::isfinite(b.min.x + b.min.y + b.min.z) && std::isfinite(b.max.x + b.max.y + b.max.z);
+    };
+    // The grid's axes: the two along which the items' centres spread most.
+    Vec3 sum{0}, sum2{0};
+    float count = 0;
+    for (size_t i = 0; i < n; ++i) {
+        items_[i].bounds = bounds[i];
+        items_[i].present = present[i] != 0;
+        if (!items_[i].present || !finite(bounds[i])) continue;
+        Vec3 c = (bounds[i].min + bounds[i].max) * 0.5f;
+        sum += c;
+        sum2 += c * c;
+        ++count;
     }
-    return true;
-}
-
-const std::vector<int>* QueryGrid::find(Key key) const {
-    size_t mask = keys_.size() - 1;
-    for (size_t i = size_t((key * 0x9E3779B97F4A7C15ull) >> hashShift_);; i = (i + 1) & mask) {
-        if (keys_[i] == key) return &cells_[size_t(cellOfKey_[i])];
-        if (keys_[i] == kEmpty) return nullptr;
+    if (count == 0) {
+        for (size_t i = 0; i < n; ++i)
+            if (items_[i].present) makeLoose(int(i));
+        return;
     }
-}
+    Vec3 spread = sum2 / count - (sum / count) * (sum / count);
+    int flat = spread.y <= spread.x && spread.y <= spread.z ? 1 : (spread.x <= spread.z ? 0 : 2);
+    axes_[0] = flat == 0 ? 1 : 0;
+    axes_[1] = flat == 2 ? 1 : 2;
 
-std::vector<int>& QueryGrid::cell(Key key) {
-    if ((cells_.size() + 1) * 2 > keys_.size()) grow();
-    size_t mask = keys_.size() - 1;
-    for (size_t i = size_t((key * 0x9E3779B97F4A7C15ull) >> hashShift_);; i = (i + 1) & mask) {
-        if (keys_[i] == key) return cells_[size_t(cellOfKey_[i])];
-        if (keys_[i] == kEmpty) {
-            keys_[i] = key;
-            cellOfKey_[i] = int(cells_.size());
-            cells_.emplace_back();
-            return cells_.back();
+    std::vector<float> sizes;
+    float lo[2] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    float hi[2] = {-std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()};
+    for (size_t i = 0; i < n; ++i) {
+        const Bounds& b = bounds[i];
+        if (!items_[i].present || !finite(b)) continue;
+        Vec3 e = b.max - b.min;
+        sizes.push_back((e[axes_[0]] + e[axes_[1]]) / 2);
+        for (int a = 0; a < 2; ++a) {
+            lo[a] = std::min(lo[a], b.min[axes_[a]]);
+            hi[a] = std::max(hi[a], b.max[axes_[a]]);
         }
     }
+    auto mid = sizes.begin() + std::ptrdiff_t(sizes.size() / 2);
+    std::nth_element(sizes.begin(), mid, sizes.end());
+    float cell = std::max(*mid * kCellsPerSize, 1e-3f);
+    // Far-flung items would make the grid huge: cells grow until it holds few per item.
+    double area = double(hi[0] - lo[0]) * double(hi[1] - lo[1]);
+    double most = kCellsPerItem * double(count) + 64;
+    if (area / (double(cell) * double(cell)) > most) cell = float(std::sqrt(area / most)) * 1.01f;
+    cell_ = cell;
+    inverseCell_ = 1 / cell;
+    for (int a = 0; a < 2; ++a) {
+        origin_[a] = lo[a];
+        cells_[a] = std::max(1, int(std::ceil((hi[a] - lo[a]) * inverseCell_)) + 1);
+    }
+
+    // Lay items out cell by cell: count, then place.
+    start_.assign(size_t(cells_[0]) * size_t(cells_[1]) + 1, 0);
+    std::vector<int> range(n * 4);
+    for (size_t i = 0; i < n; ++i) {
+        if (!items_[i].present) continue;
+        const Bounds& b = bounds[i];
+        int* r = &range[i * 4];
+        if (!finite(b)) {
+            makeLoose(int(i));
+            continue;
+        }
+        for (int a = 0; a < 2; ++a) {
+            r[a] = cellOf(a, b.min[axes_[a]]);
+            r[2 + a] = cellOf(a, b.max[axes_[a]]);
+        }
+        if (double(r[2] - r[0] + 1) * double(r[3] - r[1] + 1) > kMaxCellsPerItem) {
+            makeLoose(int(i));
+            continue;
+        }
+        for (int u = r[0]; u <= r[2]; ++u)
+            for (int v = r[1]; v <= r[3]; ++v) ++start_[size_t(u) * size_t(cells_[1]) + size_t(v) + 1];
+    }
+    for (size_t c = 1; c < start_.size(); ++c) start_[c] += start_[c - 1];
+    placed_.resize(size_t(start_.back()));
+    std::vector<int> fill(start_.begin(), start_.end() - 1);
+    for (size_t i = 0; i < n; ++i) {
+        if (!items_[i].present || items_[i].loose) continue;
+        const int* r = &range[i * 4];
+        for (int u = r[0]; u <= r[2]; ++u)
+            for (int v = r[1]; v <= r[3]; ++v)
+                placed_[size_t(fill[size_t(u) * size_t(cells_[1]) + size_t(v)]++)] = {bounds[i], int(i)};
+    }
 }
 
-void QueryGrid::grow() {
-    std::vector<Key> keys(keys_.size() * 2, kEmpty);
-    std::vector<int> cells(keys.size(), -1);
-    --hashShift_;
-    size_t mask = keys.size() - 1;
-    for (size_t k = 0; k < keys_.size(); ++k) {
-        if (keys_[k] == kEmpty) continue;
-        size_t i = size_t((keys_[k] * 0x9E3779B97F4A7C15ull) >> hashShift_);
-        while (keys[i] != kEmpty) i = (i + 1) & mask;
-        keys[i] = keys_[k];
-        cells[i] = cellOfKey_[k];
-    }
-    keys_.swap(keys);
-    cellOfKey_.swap(cells);
+void QueryGrid::makeLoose(int index) {
+    Item& item = items_[size_t(index)];
+    if (item.loose) return;
+    item.loose = true;
+    loose_.push_back(index);
+}
+
+void QueryGrid::move(int index, const Bounds& bounds) {
+    Item& item = items_[size_t(index)];
+    item.bounds = bounds;
+    item.present = true;
+    makeLoose(index);
 }
 
 void QueryGrid::remove(int index) {
-    Slot& s = slots_[size_t(index)];
-    auto drop = [index](std::vector<int>& items) {
-        auto it = std::find(items.begin(), items.end(), index);
-        if (it == items.end()) return;
-        *it = items.back();
-        items.pop_back();
-    };
-    if (s.at == Slot::At::Wide) drop(wide_);
-    if (s.at == Slot::At::Cells)
-        for (int x = s.range.lo[0]; x <= s.range.hi[0]; ++x)
-            for (int y = s.range.lo[1]; y <= s.range.hi[1]; ++y)
-                for (int z = s.range.lo[2]; z <= s.range.hi[2]; ++z) drop(cell(keyOf(x, y, z)));
-    if (s.at != Slot::At::Nowhere) --placed_;
-    s.at = Slot::At::Nowhere;
-}
-
-void QueryGrid::place(int index, const Bounds& bounds) {
-    Slot& s = slots_[size_t(index)];
-    Range r;
-    bool fits = rangeOf(bounds, r);
-    double cells = 1;
-    for (int a = 0; fits && a < 3; ++a) cells *= double(r.hi[a] - r.lo[a] + 1);
-    fits = fits && cells <= kMaxCellsPerItem;
-    if (fits && s.at == Slot::At::Cells) {
-        bool same = true;
-        for (int a = 0; a < 3; ++a) same = same && r.lo[a] == s.range.lo[a] && r.hi[a] == s.range.hi[a];
-        if (same) {
-            s.bounds = bounds;
-            return;
-        }
-    }
-    if (!fits && s.at == Slot::At::Wide) {
-        s.bounds = bounds;
-        return;
-    }
-    remove(index);
-    s.bounds = bounds;
-    ++placed_;
-    if (!fits) {
-        s.at = Slot::At::Wide;
-        wide_.push_back(index);
-        return;
-    }
-    s.at = Slot::At::Cells;
-    s.range = r;
-    for (int x = r.lo[0]; x <= r.hi[0]; ++x)
-        for (int y = r.lo[1]; y <= r.hi[1]; ++y)
-            for (int z = r.lo[2]; z <= r.hi[2]; ++z) cell(keyOf(x, y, z)).push_back(index);
-    if (!anyPlaced_) {
-        extent_ = r;
-        anyPlaced_ = true;
-        return;
-    }
-    for (int a = 0; a < 3; ++a) {
-        extent_.lo[a] = std::min(extent_.lo[a], r.lo[a]);
-        extent_.hi[a] = std::max(extent_.hi[a], r.hi[a]);
-    }
+    Item& item = items_[size_t(index)];
+    if (!item.present) return;
+    item.present = false;
+    makeLoose(index);
 }
 
 }  // namespace engine

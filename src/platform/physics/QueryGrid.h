@@ -1,13 +1,17 @@
 #pragma once
-// The broad phase of rays and overlap queries: a uniform grid of cubic cells over the colliders'
-// world bounds, hashed, so that a query looks at the colliders near it instead of all of them.
-// Items are numbered by the caller (the world's collider list) and placed with their bounds; an
-// item whose bounds keep their cells stays where it is. An item that spans too many cells, or
-// whose bounds are not finite, goes to a short list that every query visits.
+// The broad phase of rays and overlap queries: a uniform grid of square cells over the colliders'
+// world bounds, so that a query looks at the colliders near it instead of all of them. The grid
+// spans the two axes on which the colliders spread most (on a track or a board, the ground's);
+// along the third, the bounds test alone sorts candidates out.
+//
+// Items are numbered by the caller (the world's collider list). A build lays every item out
+// cell by cell in one array, each with a copy of its bounds, so that a query reads a few short
+// runs of memory. An item that moves afterwards waits in a short list of loose items, which
+// every query tests as well, until there are enough of them that a build pays. An item that
+// spans too many cells, or whose bounds are not finite, is kept in the loose list for good.
 //
 // A query visits each candidate at most once, in no particular order: callers that need an
-// order sort what they find. Candidates are conservative: the caller still tests the bounds
-// (`bounds(item)`) and the shape.
+// order sort what they find.
 
 #include <algorithm>
 #include <cmath>
@@ -21,78 +25,56 @@ namespace engine {
 
 class QueryGrid {
   public:
-    // Forgets every item and makes room for `count`; the cell size follows the typical size of
-    // the bounds given.
-    void reset(size_t count, const std::vector<Bounds>& typical);
-    // Places item `index` or moves it to new bounds.
-    void place(int index, const Bounds& bounds);
+    // Lays out the items whose `present` is set, with their bounds.
+    void build(const std::vector<Bounds>& bounds, const std::vector<uint8_t>& present);
+    // Item `index` now has these bounds (or is gone).
+    void move(int index, const Bounds& bounds);
     void remove(int index);
-    // True when the grid has collected enough empty cells that a rebuild would pay.
-    bool wantsReset() const { return cells_.size() > 8 * (slots_.size() + 16); }
-    size_t size() const { return slots_.size(); }
-    const Bounds& bounds(int index) const { return slots_[size_t(index)].bounds; }
+    // True when so many items have moved since the build that a new one would pay.
+    bool wantsBuild() const { return loose_.size() > items_.size() / 8 + 8; }
+    size_t size() const { return items_.size(); }
     float cellSize() const { return cell_; }
 
-    // Visits every placed item whose cells meet the box.
+    // Calls visit(item) for every item whose bounds meet the box.
     template <class Visit>
     void forEachInBox(const Bounds& box, Visit visit) const;
-    // Visits the items along the ray from `origin` in the unit direction `d`, cell by cell
-    // outwards, up to `limit`; the visitor may lower `limit` (to the nearest hit so far), and
-    // the walk stops once the cells ahead lie beyond it.
+    // Calls visit(item, bounds) for the items along the ray from `origin` in the unit direction
+    // `d`, cell by cell outwards, up to `limit`; the visitor may lower `limit` (to the nearest
+    // hit so far), and the walk stops once the cells ahead lie beyond it.
     template <class Visit>
     void alongRay(Vec3 origin, Vec3 d, float& limit, Visit visit) const;
 
   private:
-    using Key = uint64_t;
-    static constexpr Key kEmpty = ~Key(0);
-    // Cells a coordinate may take on each axis; bounds beyond go to the wide list.
-    static constexpr int kReach = 1 << 20;
-    struct Range {
-        int lo[3], hi[3];
-        bool meets(const Range& o) const;
-    };
-    struct Slot {
+    struct Placed {
         Bounds bounds;
-        Range range{};
-        enum class At : uint8_t { Nowhere, Cells, Wide } at = At::Nowhere;
+        int index;
     };
-    static Key keyOf(int x, int y, int z) {
-        return (Key(uint32_t(x + kReach)) << 42) | (Key(uint32_t(y + kReach)) << 21) | Key(uint32_t(z + kReach));
-    }
-    // The cell holding a coordinate, clamped into reach.
-    int cellOf(float v) const;
-    bool rangeOf(const Bounds& b, Range& out) const;
-    // The items of a cell, or null for an empty one.
-    const std::vector<int>* find(Key key) const;
-    std::vector<int>& cell(Key key);
-    void grow();
+    struct Item {
+        Bounds bounds;
+        bool present = false;
+        bool loose = false;  // in the loose list; its laid-out copies no longer count
+    };
+    // The cell of a coordinate on grid axis `a`, clamped to the grid.
+    int cellOf(int a, float v) const;
     bool firstVisit(int index) const;
-    // Every item, for queries that would cross more cells than there are items.
+    void beginQuery() const;
+    void makeLoose(int index);
     template <class Visit>
-    void forEachItem(Visit visit) const;
+    void visitCell(int u, int v, Visit visit) const;
 
     float cell_ = 1;
     float inverseCell_ = 1;
-    std::vector<Slot> slots_;
-    std::vector<int> wide_;
-    // Open addressing: a key's first slot comes from a multiplicative hash, collisions probe on.
-    std::vector<Key> keys_;
-    std::vector<int> cellOfKey_;
-    int hashShift_ = 64;
-    std::vector<std::vector<int>> cells_;
-    int placed_ = 0;
-    Range extent_{};  // the cells of every placed item, grown as items move
-    bool anyPlaced_ = false;
+    int axes_[2] = {0, 2};
+    float origin_[2] = {0, 0};  // the corner of cell (0, 0)
+    int cells_[2] = {0, 0};
+    std::vector<int> start_;  // by cell, then one past the end: where its run in `placed_` begins
+    std::vector<Placed> placed_;
+    std::vector<Item> items_;
+    std::vector<int> loose_;
     // Marks visited items, so that each counts once per query.
     mutable std::vector<uint32_t> seen_;
     mutable uint32_t query_ = 0;
 };
-
-template <class Visit>
-void QueryGrid::forEachItem(Visit visit) const {
-    for (size_t i = 0; i < slots_.size(); ++i)
-        if (slots_[i].at != Slot::At::Nowhere) visit(int(i));
-}
 
 inline bool QueryGrid::firstVisit(int index) const {
     uint32_t& mark = seen_[size_t(index)];
@@ -101,95 +83,89 @@ inline bool QueryGrid::firstVisit(int index) const {
     return true;
 }
 
-template <class Visit>
-void QueryGrid::forEachInBox(const Bounds& box, Visit visit) const {
+inline void QueryGrid::beginQuery() const {
     if (++query_ == 0) {
         std::fill(seen_.begin(), seen_.end(), 0);
         query_ = 1;
     }
-    Range r;
-    if (!rangeOf(box, r)) {
-        forEachItem(visit);
-        return;
+}
+
+template <class Visit>
+void QueryGrid::visitCell(int u, int v, Visit visit) const {
+    size_t c = size_t(u) * size_t(cells_[1]) + size_t(v);
+    for (int k = start_[c], end = start_[c + 1]; k < end; ++k) visit(placed_[size_t(k)]);
+}
+
+template <class Visit>
+void QueryGrid::forEachInBox(const Bounds& box, Visit visit) const {
+    beginQuery();
+    for (int i : loose_) {
+        const Item& item = items_[size_t(i)];
+        if (item.present && item.bounds.overlaps(box) && firstVisit(i)) visit(i);
     }
-    for (int i : wide_)
-        if (firstVisit(i)) visit(i);
-    if (!anyPlaced_ || !r.meets(extent_)) return;
-    for (int a = 0; a < 3; ++a) {
-        r.lo[a] = std::max(r.lo[a], extent_.lo[a]);
-        r.hi[a] = std::min(r.hi[a], extent_.hi[a]);
+    if (cells_[0] == 0) return;
+    int lo[2], hi[2];
+    for (int a = 0; a < 2; ++a) {
+        float from = box.min[axes_[a]], to = box.max[axes_[a]];
+        if (!(from <= to)) return;  // NaN too
+        lo[a] = cellOf(a, from);
+        hi[a] = cellOf(a, to);
     }
-    double cells = 1;
-    for (int a = 0; a < 3; ++a) cells *= double(r.hi[a] - r.lo[a] + 1);
-    if (cells > double(placed_) * 2 + 8) {
-        for (size_t i = 0; i < slots_.size(); ++i)
-            if (slots_[i].at == Slot::At::Cells && slots_[i].range.meets(r) && firstVisit(int(i))) visit(int(i));
-        return;
-    }
-    for (int x = r.lo[0]; x <= r.hi[0]; ++x)
-        for (int y = r.lo[1]; y <= r.hi[1]; ++y)
-            for (int z = r.lo[2]; z <= r.hi[2]; ++z)
-                if (const std::vector<int>* items = find(keyOf(x, y, z)))
-                    for (int i : *items)
-                        if (firstVisit(i)) visit(i);
+    for (int u = lo[0]; u <= hi[0]; ++u)
+        for (int v = lo[1]; v <= hi[1]; ++v)
+            visitCell(u, v, [&](const Placed& p) {
+                if (p.bounds.overlaps(box) && !items_[size_t(p.index)].loose && firstVisit(p.index))
+                    visit(p.index);
+            });
 }
 
 template <class Visit>
 void QueryGrid::alongRay(Vec3 origin, Vec3 d, float& limit, Visit visit) const {
-    if (++query_ == 0) {
-        std::fill(seen_.begin(), seen_.end(), 0);
-        query_ = 1;
+    beginQuery();
+    for (int i : loose_) {
+        const Item& item = items_[size_t(i)];
+        if (item.present && firstVisit(i)) visit(i, item.bounds);
     }
-    for (int i : wide_)
-        if (firstVisit(i)) visit(i);
-    if (!anyPlaced_) return;
-    // Clip the ray to the cells in use.
+    if (cells_[0] == 0) return;
+    // The ray in the grid's plane, clipped to the grid.
+    float o[2] = {origin[axes_[0]] - origin_[0], origin[axes_[1]] - origin_[1]};
+    float dir[2] = {d[axes_[0]], d[axes_[1]]};
     float t0 = 0, t1 = limit;
-    for (int a = 0; a < 3; ++a) {
-        float lo = float(extent_.lo[a]) * cell_, hi = float(extent_.hi[a] + 1) * cell_;
-        if (d[a] == 0) {
-            if (origin[a] < lo || origin[a] > hi) return;
+    for (int a = 0; a < 2; ++a) {
+        float hi = float(cells_[a]) * cell_;
+        if (dir[a] == 0) {
+            if (!(o[a] >= 0 && o[a] <= hi)) return;
             continue;
         }
-        float ta = (lo - origin[a]) / d[a], tb = (hi - origin[a]) / d[a];
+        float ta = -o[a] / dir[a], tb = (hi - o[a]) / dir[a];
         if (ta > tb) std::swap(ta, tb);
         t0 = std::max(t0, ta);
         t1 = std::min(t1, tb);
     }
     if (!(t0 <= t1)) return;
-    int at[3], step[3], end[3];
-    float next[3], delta[3];
-    double crossed = 1;
-    for (int a = 0; a < 3; ++a) {
-        at[a] = std::clamp(cellOf(origin[a] + d[a] * t0), extent_.lo[a], extent_.hi[a]);
-        end[a] = std::clamp(cellOf(origin[a] + d[a] * t1), extent_.lo[a], extent_.hi[a]);
-        crossed += std::abs(double(end[a]) - double(at[a]));
-        step[a] = d[a] > 0 ? 1 : (d[a] < 0 ? -1 : 0);
+    int at[2], step[2];
+    float next[2], delta[2];
+    for (int a = 0; a < 2; ++a) {
+        at[a] = std::clamp(int(std::floor((o[a] + dir[a] * t0) * inverseCell_)), 0, cells_[a] - 1);
+        step[a] = dir[a] > 0 ? 1 : (dir[a] < 0 ? -1 : 0);
         if (step[a] == 0) {
             next[a] = delta[a] = std::numeric_limits<float>::infinity();
             continue;
         }
         float boundary = float(at[a] + (step[a] > 0 ? 1 : 0)) * cell_;
-        next[a] = (boundary - origin[a]) / d[a];
-        delta[a] = cell_ / std::abs(d[a]);
+        next[a] = (boundary - o[a]) / dir[a];
+        delta[a] = cell_ / std::abs(dir[a]);
     }
-    if (crossed > double(placed_) * 2 + 8) {
-        // A long walk through mostly empty cells: looking at every item costs less.
-        forEachItem([&](int i) {
-            if (firstVisit(i)) visit(i);
-        });
-        return;
-    }
-    float t = t0;
     for (;;) {
-        if (const std::vector<int>* items = find(keyOf(at[0], at[1], at[2])))
-            for (int i : *items)
-                if (firstVisit(i)) visit(i);
-        int a = next[0] <= next[1] ? (next[0] <= next[2] ? 0 : 2) : (next[1] <= next[2] ? 1 : 2);
-        t = next[a];
+        visitCell(at[0], at[1], [&](const Placed& p) {
+            if (!items_[size_t(p.index)].loose && firstVisit(p.index)) visit(p.index, p.bounds);
+        });
+        if (step[0] == 0 && step[1] == 0) return;  // straight across the grid: one cell
+        int a = next[0] <= next[1] ? 0 : 1;
+        float t = next[a];
         if (!(t <= t1) || t > limit) return;
         at[a] += step[a];
-        if (at[a] < extent_.lo[a] || at[a] > extent_.hi[a]) return;
+        if (at[a] < 0 || at[a] >= cells_[a]) return;
         next[a] += delta[a];
     }
 }

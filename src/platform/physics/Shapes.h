@@ -22,9 +22,10 @@ struct WorldShape {
 
 struct Bounds {
     Vec3 min{0}, max{0};
+    // Without branches: broad phases call this on many candidates that fail at random.
     bool overlaps(const Bounds& o) const {
-        return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y &&
-               min.z <= o.max.z && o.min.z <= max.z;
+        return (min.x <= o.max.x) & (o.min.x <= max.x) & (min.y <= o.max.y) & (o.min.y <= max.y) &
+               (min.z <= o.max.z) & (o.min.z <= max.z);
     }
 };
 
