@@ -550,3 +550,82 @@ TEST_F(PhysicsTest, LayersThatDoNotPairNeverMeetInTheStep) {
 }
 
 }  // namespace
+
+namespace {
+
+WorldShape randomShape(Random& random, int kind) {
+    WorldShape s;
+    Vec3 at{random.range(-1.5f, 1.5f), random.range(-1.5f, 1.5f), random.range(-1.5f, 1.5f)};
+    Quat q =
+        quatFromEuler({random.range(0.0f, 360.0f), random.range(0.0f, 360.0f), random.range(0.0f, 360.0f)});
+    switch (kind) {
+        case 0:
+            s.kind = ShapeKind::Sphere;
+            s.a = s.b = at;
+            s.radius = random.range(0.2f, 1.2f);
+            break;
+        case 1: {
+            s.kind = ShapeKind::Capsule;
+            Vec3 half = q * Vec3(0, random.range(0.1f, 1.2f), 0);
+            s.a = at - half;
+            s.b = at + half;
+            s.radius = random.range(0.2f, 0.8f);
+            break;
+        }
+        default:
+            s.kind = ShapeKind::Box;
+            s.center = at;
+            s.half = {random.range(0.2f, 1.2f), random.range(0.2f, 1.2f), random.range(0.2f, 1.2f)};
+            for (int i = 0; i < 3; ++i) s.axes[i] = q * Vec3(i == 0, i == 1, i == 2);
+            break;
+    }
+    return s;
+}
+
+WorldShape moved(WorldShape s, Vec3 by) {
+    s.a += by;
+    s.b += by;
+    s.center += by;
+    return s;
+}
+
+// The contact is the shortest way apart: moving `s` a little further than `depth` along the
+// normal parts the shapes, and no move shorter than `depth`, in any direction, does.
+TEST(PhysicsShapes, ContactNormalAndDepthAreTheShortestWayApart) {
+    Random random(9);
+    int deep = 0;
+    for (int n = 0; n < 1500; ++n) {
+        WorldShape s = randomShape(random, n % 3), t = randomShape(random, (n / 3) % 3);
+        auto contact = shapeContact(s, t);
+        bool overlap = shapesOverlap(s, t);
+        if (contact.has_value() != overlap) {
+            // Only a touch may read either way.
+            ASSERT_TRUE(contact && contact->depth < 1e-3f) << n;
+            continue;
+        }
+        if (!contact) continue;
+        ASSERT_NEAR(glm::length(contact->normal), 1, 1e-4) << n;
+        ASSERT_GE(contact->depth, 0) << n;
+        auto back = shapeContact(t, s);
+        ASSERT_TRUE(back) << n;
+        EXPECT_NEAR(back->depth, contact->depth, 2e-3f) << n;
+        if (contact->depth < 0.02f) continue;
+        ++deep;
+        EXPECT_FALSE(shapesOverlap(moved(s, contact->normal * (contact->depth + 0.01f)), t)) << n;
+        EXPECT_TRUE(shapesOverlap(moved(s, contact->normal * (contact->depth - 0.01f)), t)) << n;
+        for (int k = 0; k < 4; ++k) {
+            Vec3 way = normalizedOrZero(
+                {random.range(-1.0f, 1.0f), random.range(-1.0f, 1.0f), random.range(-1.0f, 1.0f)});
+            EXPECT_TRUE(shapesOverlap(moved(s, way * (contact->depth - 0.01f)), t)) << n << " way " << k;
+        }
+    }
+    EXPECT_GT(deep, 300);
+    // Two spheres at one centre still get a usable normal.
+    WorldShape a = randomShape(random, 0), b = a;
+    auto same = shapeContact(a, b);
+    ASSERT_TRUE(same);
+    EXPECT_EQ(same->normal, vec3::up);
+    EXPECT_NEAR(same->depth, 2 * a.radius, 1e-5);
+}
+
+}  // namespace
