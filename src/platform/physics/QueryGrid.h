@@ -111,12 +111,22 @@ void QueryGrid::forEachInBox(const Bounds& box, Visit visit) const {
         lo[a] = cellOf(a, from);
         hi[a] = cellOf(a, to);
     }
+    // Each cell's run is filtered by its bounds without branches first, as most fail at random.
+    int near[64];
     for (int u = lo[0]; u <= hi[0]; ++u)
-        for (int v = lo[1]; v <= hi[1]; ++v)
-            visitCell(u, v, [&](const Placed& p) {
-                if (p.bounds.overlaps(box) && !items_[size_t(p.index)].loose && firstVisit(p.index))
-                    visit(p.index);
-            });
+        for (int v = lo[1]; v <= hi[1]; ++v) {
+            size_t c = size_t(u) * size_t(cells_[1]) + size_t(v);
+            for (int k = start_[c], end = start_[c + 1]; k < end;) {
+                int count = 0;
+                for (int stop = std::min(end, k + 64); k < stop; ++k) {
+                    const Placed& p = placed_[size_t(k)];
+                    near[count] = p.index;
+                    count += p.bounds.overlaps(box);
+                }
+                for (int j = 0; j < count; ++j)
+                    if (!items_[size_t(near[j])].loose && firstVisit(near[j])) visit(near[j]);
+            }
+        }
 }
 
 template <class Visit>
