@@ -148,7 +148,7 @@ class PhysicsWorld {
     std::array<LayerMask, 32> layerPairs_;
 
     // The query side: shapes measured on demand and the grid over them. A query measures only
-    // after some transform or collider shape changed, or the list of colliders did.
+    // after some transform or collider changed, or the list of colliders did.
     mutable QueryGrid grid_;
     mutable bool gridStale_ = true;
     mutable uint64_t poseStamp_ = 0, colliderStamp_ = 0;

@@ -32,8 +32,6 @@ class QueryGrid {
     void remove(int index);
     // True when so many items have moved since the build that a new one would pay.
     bool wantsBuild() const { return loose_.size() > items_.size() / 8 + 8; }
-    size_t size() const { return items_.size(); }
-    float cellSize() const { return cell_; }
 
     // Calls visit(item) for every item whose bounds meet the box.
     template <class Visit>
