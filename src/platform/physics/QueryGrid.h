@@ -154,7 +154,8 @@ void QueryGrid::alongRay(Vec3 origin, Vec3 d, float& limit, Visit visit) const {
     int at[2], step[2];
     float next[2], delta[2];
     for (int a = 0; a < 2; ++a) {
-        at[a] = std::clamp(int(std::floor((o[a] + dir[a] * t0) * inverseCell_)), 0, cells_[a] - 1);
+        float cell = std::floor((o[a] + dir[a] * t0) * inverseCell_);
+        at[a] = cell >= 0 ? (cell < float(cells_[a] - 1) ? int(cell) : cells_[a] - 1) : 0;  // NaN too
         step[a] = dir[a] > 0 ? 1 : (dir[a] < 0 ? -1 : 0);
         if (step[a] == 0) {
             next[a] = delta[a] = std::numeric_limits<float>::infinity();

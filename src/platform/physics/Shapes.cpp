@@ -380,7 +380,8 @@ std::optional<RayHit> raycastShape(const WorldShape& s, Vec3 origin, Vec3 d, flo
             hit = rayBox(origin, d, s);
             break;
     }
-    if (hit && hit->distance > maxDistance) return std::nullopt;
+    // Beyond reach, or not a number (a ray from a point that is not finite hits nothing).
+    if (hit && !(hit->distance <= maxDistance)) return std::nullopt;
     return hit;
 }
 

@@ -521,6 +521,12 @@ TEST_F(PhysicsTest, AQueryAfterAMoveSeesTheNewPoseBeforeTheNextStep) {
     tweens::moveX(runner.transform(), 20, 0.5f);
     for (int i = 0; i < 40; ++i) frame();
     EXPECT_EQ(world.overlapSphere({20, 0, 5}, 0.1f), std::vector<Collider*>{&runner});
+    // Bad input finds nothing or everything, as the shapes say, and never walks off the grid.
+    float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(world.overlapSphere({nan, 0, 0}, 1), std::vector<Collider*>{});
+    EXPECT_EQ(world.overlapSphere({1e30f, 0, -1e30f}, inf).size(), 1u);
+    EXPECT_EQ(world.raycast({nan, 0, 0}, {0, 0, 1}), std::nullopt);
+    EXPECT_EQ(world.raycast({20, 0, -1e5f}, {0, 0, 1}, inf)->collider, &runner);
 }
 
 TEST_F(PhysicsTest, LayersThatDoNotPairNeverMeetInTheStep) {
