@@ -130,11 +130,6 @@ Mat4 affineProduct(const Mat4& a, const Mat4& b) {
 }
 }  // namespace
 
-void Transform::changed() {
-    ++changeCount_;
-    markStale();
-}
-
 void Transform::markStale() {
     if (stale_ == kAll) return;  // its descendants are stale already
     stale_ = kAll;

@@ -93,7 +93,10 @@ class Transform {
   private:
     enum Stale : uint8_t { kMatrix = 1, kRotation = 2, kScale = 4, kAll = 7 };
     // After a change of the local pose or the parent.
-    void changed();
+    void changed() {
+        ++changeCount_;
+        if (stale_ != kAll) markStale();
+    }
     void markStale();
 
     GameObject& owner_;
