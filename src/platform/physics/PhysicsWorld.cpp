@@ -38,7 +38,7 @@ const char* eventName(int event) {
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
     layerPairs_.fill(kAllLayers);
-    hook_ = engine_.addFrameHook(Phase::Triggers, "triggers", [this] { step(); });
+    hook_ = engine_.addFrameHook(Phase::Triggers, "PhysicsWorld.step", [this] { step(); });
 }
 
 PhysicsWorld::~PhysicsWorld() {
