@@ -57,21 +57,35 @@ void ApiManager::postRequest(std::string url, ApiResult result, int timeout, boo
     send({std::move(url), Payload::Empty, {}, {}, std::move(result), timeout, isgetCache, isCache});
 }
 
-void ApiManager::postRequest(std::string url, std::string data, ApiResult result, int timeout, bool isgetCache,
-                             bool isCache) {
-    send({std::move(url), Payload::Form, std::move(data), {}, std::move(result), timeout, isgetCache, isCache});
+void ApiManager::postRequest(std::string url, std::string data, ApiResult result, int timeout,
+                             bool isgetCache, bool isCache) {
+    send({std::move(url),
+          Payload::Form,
+          std::move(data),
+          {},
+          std::move(result),
+          timeout,
+          isgetCache,
+          isCache});
 }
 
 void ApiManager::postRequest(std::string url, std::vector<uint8_t> bytes, ApiResult result, int timeout,
                              bool isgetCache, bool isCache) {
-    send({std::move(url), Payload::Raw, std::string(bytes.begin(), bytes.end()), {}, std::move(result), timeout,
-          isgetCache, isCache});
+    send({std::move(url),
+          Payload::Raw,
+          std::string(bytes.begin(), bytes.end()),
+          {},
+          std::move(result),
+          timeout,
+          isgetCache,
+          isCache});
 }
 
 void ApiManager::postRequest(std::string url, const std::map<std::string, std::string>* fields,
-                             const std::map<std::string, std::string>* dicfiles, ApiResult result, int timeout,
-                             bool isgetCache, bool isCache) {
-    Request request{std::move(url), Payload::Multipart, {}, {}, std::move(result), timeout, isgetCache, isCache};
+                             const std::map<std::string, std::string>* dicfiles, ApiResult result,
+                             int timeout, bool isgetCache, bool isCache) {
+    Request request{std::move(url), Payload::Multipart, {},     {}, std::move(result),
+                    timeout,        isgetCache,         isCache};
     if (fields)
         for (const auto& [name, value] : *fields) request.parts.push_back({name, value, {}, {}});
     if (dicfiles) {
@@ -116,7 +130,8 @@ engine::Routine ApiManager::requestRoutine(std::shared_ptr<Request> spec) {
             request = engine::WebRequest::postForm(spec->url, spec->body);
             break;
         case Payload::Raw:
-            request = engine::WebRequest::postRaw(spec->url, spec->body, {{"Content-Type", "application/json"}});
+            request =
+                engine::WebRequest::postRaw(spec->url, spec->body, {{"Content-Type", "application/json"}});
             break;
         case Payload::Multipart:
             request = engine::WebRequest::postMultipart(spec->url, spec->parts);

@@ -39,20 +39,23 @@ void BaseApi::PostRequest(int64_t idRequest, std::string url, int timeout, bool 
 void BaseApi::PostRequest(int64_t idRequest, std::string url, std::string data, int timeout, bool isgetCache,
                           bool isCache) {
     if (ApiManager* web = manager(this, idRequest))
-        web->postRequest(std::move(url), std::move(data), routed(this, idRequest), timeout, isgetCache, isCache);
+        web->postRequest(std::move(url), std::move(data), routed(this, idRequest), timeout, isgetCache,
+                         isCache);
 }
 
 void BaseApi::PostRequest(int64_t idRequest, std::string url, std::vector<uint8_t> bytes, int timeout,
                           bool isgetCache, bool isCache) {
     if (ApiManager* web = manager(this, idRequest))
-        web->postRequest(std::move(url), std::move(bytes), routed(this, idRequest), timeout, isgetCache, isCache);
+        web->postRequest(std::move(url), std::move(bytes), routed(this, idRequest), timeout, isgetCache,
+                         isCache);
 }
 
 void BaseApi::PostRequest(int64_t idRequest, std::string url, const std::map<std::string, std::string>* field,
                           const std::map<std::string, std::string>* dicfiles, int timeout, bool isgetCache,
                           bool isCache) {
     if (ApiManager* web = manager(this, idRequest))
-        web->postRequest(std::move(url), field, dicfiles, routed(this, idRequest), timeout, isgetCache, isCache);
+        web->postRequest(std::move(url), field, dicfiles, routed(this, idRequest), timeout, isgetCache,
+                         isCache);
 }
 
 }  // namespace muster

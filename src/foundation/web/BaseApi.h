@@ -21,8 +21,8 @@ class BaseApi {
     void PostRequest(int64_t idRequest, std::string url, int timeout, bool isgetCache, bool isCache);
     void PostRequest(int64_t idRequest, std::string url, std::string data, int timeout, bool isgetCache,
                      bool isCache);
-    void PostRequest(int64_t idRequest, std::string url, std::vector<uint8_t> bytes, int timeout, bool isgetCache,
-                     bool isCache);
+    void PostRequest(int64_t idRequest, std::string url, std::vector<uint8_t> bytes, int timeout,
+                     bool isgetCache, bool isCache);
     void PostRequest(int64_t idRequest, std::string url, const std::map<std::string, std::string>* field,
                      const std::map<std::string, std::string>* dicfiles, int timeout, bool isgetCache,
                      bool isCache);

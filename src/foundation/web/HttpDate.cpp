@@ -48,7 +48,8 @@ std::optional<int64_t> parseHttpDate(std::string_view text) {
     if (*year < 1 || *day < 1 || *day > daysInMonth(*year, *month + 1) || *hour > 23 || *minute > 59 ||
         *second > 59)
         return std::nullopt;
-    DateTime time = DateTime::fromCivil(*year, *month + 1, *day, *hour, *minute, *second, 0, DateTimeKind::Utc);
+    DateTime time =
+        DateTime::fromCivil(*year, *month + 1, *day, *hour, *minute, *second, 0, DateTimeKind::Utc);
     // The day name must match the date, as an exact parse demands.
     int64_t days = time.unixSeconds() / 86'400 - (time.unixSeconds() % 86'400 < 0 ? 1 : 0);
     int64_t computed = ((days % 7) + 7 + 4) % 7;  // 1970-01-01 was a Thursday
