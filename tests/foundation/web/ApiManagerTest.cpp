@@ -89,8 +89,8 @@ TEST_F(ApiManagerTest, ACachedAnswerOfMoreThanFiveCharactersComesAfterAMomentWit
 
 TEST_F(ApiManagerTest, PostsCarryTheirBodies) {
     Outcome form;
-    api().postRequest("http://sandbox.test/log/login?gameid=0", std::string("{\"a\":\"b c\"}"), form.callback(), 0,
-                      false, false);
+    api().postRequest("http://sandbox.test/log/login?gameid=0", std::string("{\"a\":\"b c\"}"),
+                      form.callback(), 0, false, false);
     ASSERT_TRUE(pumpUntil([&] { return form.calls > 0; }));
     EXPECT_TRUE(form.success);
     EXPECT_THAT(readData("sandbox/applog.jsonl"), ::testing::HasSubstr(R"("data":{"a":"b c"})"));
@@ -150,10 +150,10 @@ TEST(CacheFiles, NamesFollowTheExtensionRuleAndBase64) {
     const Case cases[] = {
         {"photo?w=1&h=2", 1, "cGhvdG8_dz0xJmg9Mg==.jpg"},
         {"a/b?c.png", 0, "YS9iP2M=.png"},
-        {"a/b?c.jpeg", 2, "YS9iP2M=.jpeg"},   // four letters after the dot
+        {"a/b?c.jpeg", 2, "YS9iP2M=.jpeg"},          // four letters after the dot
         {"a/b?c.jpegs", 2, "YS9iP2MuanBlZ3M=.dat"},  // five: the default
-        {"a/b?c.j", 0, "YS9iP2Muag==.txt"},   // one: the default
-        {"http://x.y/a", 1, "aHR0cDovL3g=.y/a"},  // the rule keeps a "/": such a file cannot be written
+        {"a/b?c.j", 0, "YS9iP2Muag==.txt"},          // one: the default
+        {"http://x.y/a", 1, "aHR0cDovL3g=.y/a"},     // the rule keeps a "/": such a file cannot be written
         {"", 0, ".txt"},
     };
     for (const Case& c : cases) EXPECT_EQ(CacheFiles::nameOf(c.url, c.type), c.name) << c.url;
@@ -164,7 +164,8 @@ TEST(Base64, EncodesAndDecodesWithPadding) {
         EXPECT_EQ(engine::base64Decode(engine::base64Encode(text)), text);
     EXPECT_EQ(engine::base64Encode("foobar"), "Zm9vYmFy");
     EXPECT_EQ(engine::base64Encode("fo"), "Zm8=");
-    for (const char* bad : {"Zm9", "Zm=v", "Z===", "Zm9v!A=="}) EXPECT_EQ(engine::base64Decode(bad), std::nullopt);
+    for (const char* bad : {"Zm9", "Zm=v", "Z===", "Zm9v!A=="})
+        EXPECT_EQ(engine::base64Decode(bad), std::nullopt);
 }
 
 // ---- typed clients ----
@@ -182,7 +183,9 @@ struct Answer {
 class EchoApi : public SingleTonApi<EchoApi, Answer> {
   public:
     std::vector<std::string> seen;
-    void Process(int64_t id, const Answer& data) override { seen.push_back(std::to_string(id) + " " + data.message); }
+    void Process(int64_t id, const Answer& data) override {
+        seen.push_back(std::to_string(id) + " " + data.message);
+    }
     void OnError(int64_t id, const std::string&) override { seen.push_back(std::to_string(id) + " error"); }
 };
 

@@ -28,8 +28,9 @@ class WebStackFixture : public AppFixture {
     void SetUp() override {
         AppFixture::SetUp();
         std::filesystem::create_directories(dir.path() / "promo");
-        server = std::make_unique<host::SandboxServer>(host::SandboxServer::Options{
-            dir.path() / "data", dir.path() / "promo", "key", [this] { return clock ? clock->utcMillis() : 0; }});
+        server = std::make_unique<host::SandboxServer>(
+            host::SandboxServer::Options{dir.path() / "data", dir.path() / "promo", "key",
+                                         [this] { return clock ? clock->utcMillis() : 0; }});
         ASSERT_TRUE(server->start());
     }
     void TearDown() override {
