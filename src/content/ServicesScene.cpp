@@ -6,6 +6,8 @@
 #include "content/Content.h"
 #include "foundation/GameHelper.h"
 #include "foundation/web/ApiManager.h"
+#include "foundation/web/DownLoadUtil.h"
+#include "foundation/web/ImageLoader.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Kit.h"
 #include "services/analytics/AppsFlyerHelperScript.h"
@@ -23,12 +25,14 @@ void buildServices(engine::Scene& scene) {
     using namespace engine;
     GameObject& root = scene.createRoot("Services");
     // Creation order matters: analytics first, the queue, the controller, the device facade and
-    // the web client before the ads orchestrator.
+    // the web client, downloads and pictures before the ads orchestrator.
     GameObject::create("FIRhelper", &root).addComponent<FIRhelper>();
     GameObject::create("AdsProcessCB", &root).addComponent<AdsProcessCB>();
     SDKManager& sdk = GameObject::create("SDKManager", &root).addComponent<SDKManager>();
     GameObject::create("GameHelper", &root).addComponent<GameHelper>();
     GameObject::create("ApiManager", &root).addComponent<ApiManager>();
+    GameObject::create("DownLoadUtil", &root).addComponent<DownLoadUtil>();
+    GameObject::create("ImageLoader", &root).addComponent<ImageLoader>();
     GameObject::create("AdsHelper", &root).addComponent<AdsHelper>();
     GameObject::create("AppsFlyerHelperScript", &root)
         .addComponent<AppsFlyerHelperScript>()

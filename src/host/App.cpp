@@ -13,6 +13,7 @@
 #include "host/desktop/GlRenderer.h"
 #include "host/desktop/LinkOpener.h"
 #include "host/desktop/SdlAudio.h"
+#include "host/desktop/SdlImageCodec.h"
 #include "host/desktop/SqliteSettingsBackend.h"
 #include "host/desktop/Window.h"
 #include "host/sandbox/AndroidStandIn.h"
@@ -134,6 +135,7 @@ void App::installServices() {
         audio_ = std::make_shared<engine::NullAudio>();
     e.provide<engine::Audio>(audio_);
 
+    e.provide<engine::ImageCodec>(std::make_shared<SdlImageCodec>());
     engine::Screen::of(e).setSize(options_.width, options_.height);
     // The sandbox's phone, not the desktop's memory: the app's choices follow the configured device.
     engine::Device::of(e).systemMemoryMb = options_.sandbox.memoryMb;

@@ -31,7 +31,8 @@ class LogEventApiTest : public apptest::WebStackFixture {
     // The events the sandbox received, decoded.
     std::vector<engine::Json> received() {
         std::vector<engine::Json> out;
-        for (const std::string& line : engine::split(readData("sandbox/applog.jsonl"), '\n', engine::SplitMode::DropEmpty))
+        for (const std::string& line :
+             engine::split(readData("sandbox/applog.jsonl"), '\n', engine::SplitMode::DropEmpty))
             out.push_back(engine::Json::parseOr(line));
         return out;
     }
@@ -43,7 +44,8 @@ class LogEventApiTest : public apptest::WebStackFixture {
 };
 
 TEST_F(LogEventApiTest, AnEventPostsItsJsonToTheBaseAndEventNameWithTheQueryFields) {
-    start({{"mem_url_log", std::string(kLog)}, {"mem_countryCode", std::string("us")},
+    start({{"mem_url_log", std::string(kLog)},
+           {"mem_countryCode", std::string("us")},
            {"key_ads_identify", std::string("ad-id")}});
     const int64_t sentAt = clock->utcMillis();
     log().logLevel(12, "normal", TypeDif::Hard, LevelPassStatus::Win, 95, "result");
@@ -58,8 +60,9 @@ TEST_F(LogEventApiTest, AnEventPostsItsJsonToTheBaseAndEventNameWithTheQueryFiel
     EXPECT_EQ(query["platform"].text(), "ANDROID");
     EXPECT_EQ(query["country"].text(), "us");
     EXPECT_EQ(query["createTime"].text(), std::to_string(sentAt / 1000));
-    EXPECT_EQ(events[0]["data"].dump(),
-              R"({"level":12,"mode":"normal","levelDifficulty":"Hard","duration":"95","passLevelStatus":"Win","where":"result"})");
+    EXPECT_EQ(
+        events[0]["data"].dump(),
+        R"({"level":12,"mode":"normal","levelDifficulty":"Hard","duration":"95","passLevelStatus":"Win","where":"result"})");
     EXPECT_TRUE(log().listQueueLog().empty());
 }
 
@@ -188,12 +191,12 @@ TEST_F(LogEventApiTest, APostThatHangsCountsAsNotDeliveredAfterThirtySeconds) {
 TEST_F(LogEventApiTest, LoadingDropsOnlyOldRecordsTriedOftenAndSkipsBadLines) {
     const int64_t now = apptest::kStartUtcMillis;
     const std::vector<std::string> lines = {
-        toLine({now - 4 * kDayMillis, "http://a/1", "{}", 4}),          // dropped: old and tried often
-        toLine({now - 4 * kDayMillis, "http://a/2", "{}", 3}),          // kept: 3 tries
-        toLine({now - 1 * kDayMillis, "http://a/3", "{}", 50}),         // kept: young
-        "not a record",                                                 // skipped
-        "12;s;x;s;http://a/4;s;{}",                                     // skipped: the count
-        toLine({now, "http://a/5", R"({"where":"a;s;b"})", 0}),         // kept: the JSON may hold ";s;"
+        toLine({now - 4 * kDayMillis, "http://a/1", "{}", 4}),   // dropped: old and tried often
+        toLine({now - 4 * kDayMillis, "http://a/2", "{}", 3}),   // kept: 3 tries
+        toLine({now - 1 * kDayMillis, "http://a/3", "{}", 50}),  // kept: young
+        "not a record",                                          // skipped
+        "12;s;x;s;http://a/4;s;{}",                              // skipped: the count
+        toLine({now, "http://a/5", R"({"where":"a;s;b"})", 0}),  // kept: the JSON may hold ";s;"
     };
     std::filesystem::create_directories(dataDir());
     std::ofstream(dataDir() / "log.dat") << engine::join(lines, "\n") << "\n";

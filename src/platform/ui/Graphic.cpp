@@ -8,7 +8,11 @@ UiResources UiResources::from(Renderer& renderer) {
     Renderer* r = &renderer;
     return {.measureText = [r](const std::string& text, float size,
                                FontId font) { return r->measureText(text, size, font); },
-            .loadTexture = [r](const std::string& path) { return r->loadTexture(path); }};
+            .loadTexture = [r](const std::string& path) { return r->loadTexture(path); },
+            .createTexture =
+                [r](int width, int height, const std::vector<uint8_t>& rgba) {
+                    return r->createTexture(width, height, rgba);
+                }};
 }
 
 void Graphic::setTintSource(Selectable* source) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Handle.h"
 #include "platform/graphics/DrawList.h"
@@ -20,6 +21,8 @@ class Selectable;
 struct UiResources {
     std::function<Vec2(const std::string& text, float pixelSize, FontId font)> measureText;
     std::function<TextureId(const std::string& assetPath)> loadTexture;
+    // Uploads a picture made in code (straight-alpha RGBA rows, top row first).
+    std::function<TextureId(int width, int height, const std::vector<uint8_t>& rgba)> createTexture;
 
     static UiResources from(Renderer& renderer);
 };

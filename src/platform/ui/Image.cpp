@@ -5,14 +5,24 @@
 namespace engine {
 
 void Image::setSprite(std::string assetPath) {
-    if (assetPath == sprite_) return;
+    if (assetPath == sprite_ && !spriteObject_) return;
+    spriteObject_.reset();
     sprite_ = std::move(assetPath);
     texture_ = 0;
     loadTried_ = false;
 }
 
+void Image::setSprite(std::shared_ptr<Sprite> sprite) {
+    sprite_.clear();
+    spriteObject_ = std::move(sprite);
+    texture_ = 0;
+    loadTried_ = true;
+    if (spriteObject_) uv = spriteObject_->uv();
+}
+
 void Image::setTexture(TextureId texture) {
     sprite_.clear();
+    spriteObject_.reset();
     texture_ = texture;
     loadTried_ = true;
 }
@@ -24,6 +34,8 @@ void Image::emit(UiDrawList& out, const LayoutFrame& frame, float alpha, const U
     c.colour = finalColour(colour, alpha);
     // A radial fill needs the picture path of the renderer; a plain one draws as a blank texture.
     if (hasPicture() || fillMethod == FillMethod::Radial360) {
+        if (spriteObject_ && spriteObject_->texture && resources.createTexture)
+            texture_ = spriteObject_->texture->rendererTexture(resources.createTexture);
         if (!loadTried_ && !sprite_.empty() && resources.loadTexture) {
             loadTried_ = true;
             texture_ = resources.loadTexture(sprite_);

@@ -2,12 +2,14 @@
 // A picture or a plain shape on the UI. Without a texture it draws a rounded panel (corner
 // radius, border, vertical gradient from `colour` at the top to `gradientBottom`), which is most
 // of this game's look; with a texture (an asset path or a renderer texture) it draws that,
-// tinted by `colour`. A fill crops it for bars and timers: horizontal fills grow from the left,
-// vertical ones from the bottom; a radial fill (a timer) always draws as a picture, blank
-// when none is set. Sizes are canvas units.
+// tinted by `colour`; a sprite made in code (a downloaded picture) is uploaded when first drawn. A fill crops
+// it for bars and timers: horizontal fills grow from the left, vertical ones from the bottom; a radial fill
+// (a timer) always draws as a picture, blank when none is set. Sizes are canvas units.
 
+#include <memory>
 #include <string>
 
+#include "platform/graphics/Sprite.h"
 #include "platform/ui/Graphic.h"
 
 namespace engine {
@@ -31,12 +33,16 @@ class Image : public Graphic {
     void setSprite(std::string assetPath);
     TextureId texture() const { return texture_; }
     void setTexture(TextureId texture);
-    bool hasPicture() const { return texture_ != 0 || !sprite_.empty(); }
+    // Shows the sprite's part of its texture; null shows none.
+    void setSprite(std::shared_ptr<Sprite> sprite);
+    const std::shared_ptr<Sprite>& spriteObject() const { return spriteObject_; }
+    bool hasPicture() const { return texture_ != 0 || !sprite_.empty() || spriteObject_; }
 
     void emit(UiDrawList& out, const LayoutFrame& frame, float alpha, const UiResources& resources) override;
 
   private:
     std::string sprite_;
+    std::shared_ptr<Sprite> spriteObject_;
     TextureId texture_ = 0;
     bool loadTried_ = false;
 };

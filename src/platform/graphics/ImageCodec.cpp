@@ -1,0 +1,12 @@
+#include "platform/graphics/ImageCodec.h"
+
+#include "platform/engine/Engine.h"
+
+namespace engine {
+
+const ImageCodec* ImageCodec::current() {
+    Engine* engine = Engine::currentOrNull();
+    return engine ? engine->service<ImageCodec>() : nullptr;
+}
+
+}  // namespace engine
