@@ -114,7 +114,8 @@ void App::installServices() {
     web_ = engine::Web::install(e, std::make_unique<CurlWebBackend>(webOptions));
     web_->setReachable(options_.sandbox.online);
     // Settling between frames does not wait for what the sandbox holds on purpose.
-    web_->setHeldElsewhere([server = server_.get()] { return server->holding(); });
+    web_->setHeldOnPurpose(
+        [](const engine::WebRequest& request) { return SandboxServer::holdsOnPurpose(request.url()); });
 
     threads_ = std::make_unique<SandboxThreads>(e.wallClock());
     threads_->settleEachFrame(e);

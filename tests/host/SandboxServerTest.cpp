@@ -165,9 +165,9 @@ TEST(SandboxServer, AStalledRequestIsHeldWithoutBlockingOthersUntilTheClientGive
         request->setTimeoutSeconds(3600);
         stalled.push_back(f.web->send(request));
     }
-    f.web->setHeldElsewhere([&f] { return f.server->holding(); });
-    f.web->settle(10);  // returns as soon as all six are held
-    EXPECT_EQ(f.server->holding(), 6u);
+    f.web->setHeldOnPurpose([](const WebRequest& r) { return SandboxServer::holdsOnPurpose(r.url()); });
+    f.web->settle(10);  // waits for none of them
+    EXPECT_TRUE(host::testing::eventually([&f] { return f.server->holding() == 6; }));
     auto probe = f.run(WebRequest::get("http://sandbox.test/probe"));
     EXPECT_TRUE(probe->succeeded()) << "served beside the held ones";
     for (auto& request : stalled) EXPECT_FALSE(request->isDone());

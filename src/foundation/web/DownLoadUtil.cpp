@@ -96,7 +96,8 @@ engine::Routine DownLoadUtil::downloadRoutine(Object4DownloadUtil job) {
             if (callback) callback(-1);
         }
     } else {
-        engine::Log::warning("mysdk: DownLoadUtil err=" + (request ? request->error() : std::string("no web client")));
+        engine::Log::warning("mysdk: DownLoadUtil err=" +
+                             (request ? request->error() : std::string("no web client")));
         if (callback) callback(-1);
     }
     if (!listLoad.empty() && !isloading) {

@@ -41,8 +41,8 @@ engine::Routine writePng(std::shared_ptr<engine::Texture2D> texture, std::string
         co_return;
     }
     engine::DecodedImage image{texture->width(), texture->height(), texture->pixels()};
-    auto encoding = std::make_shared<std::future<std::optional<std::string>>>(
-        std::async(std::launch::async, [codec, image = std::move(image)] { return codec->encodePng(image); }));
+    auto encoding = std::make_shared<std::future<std::optional<std::string>>>(std::async(
+        std::launch::async, [codec, image = std::move(image)] { return codec->encodePng(image); }));
     std::function<bool()> encoded = [encoding] {
         return encoding->wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     };
@@ -130,7 +130,9 @@ engine::Routine ImageLoader::requestRoutine(std::string url, onLoadImageTexture 
     isloading = false;
     if (auto texture = fetch->texture()) {
         if (cb) cb(texture);
-        saveTextturetocache(texture, name);
+        // The queue waits for the file, so that the next request of this address finds it.
+        engine::Routine saving = saveToCache(texture, name);
+        co_await saving;
     } else {
         engine::Log::info("mysdk: ImageLoader fetch failed " + url + ": " + fetch->error());
     }
@@ -163,19 +165,27 @@ engine::Routine ImageLoader::cacheRoutine(std::string path, onLoadImageTexture c
 
 void ImageLoader::saveTextturetocache(std::shared_ptr<engine::Texture2D> texture, const std::string& name) {
     if (!texture) return;
+    startRoutine(saveToCache(std::move(texture), name));
+}
+
+engine::Routine ImageLoader::saveToCache(std::shared_ptr<engine::Texture2D> texture, std::string name) {
+    if (!texture) co_return;
     CacheFiles::ensureFolder();
     // The caller's texture itself takes point filtering and clamped wrapping.
     texture->filterMode = engine::FilterMode::Point;
     texture->wrapMode = engine::TextureWrapMode::Clamp;
     texture->Apply();
-    startRoutine(writePng(texture, CacheFiles::folder() + "/" + name, "mysdk: ImageLoader-saveTextturetocache err="));
+    engine::Routine writing =
+        writePng(texture, CacheFiles::folder() + "/" + name, "mysdk: ImageLoader-saveTextturetocache err=");
+    co_await writing;
 }
 
 void ImageLoader::SaveTexture(std::shared_ptr<engine::Texture2D> texture, const std::string& name) {
     ImageLoader* loader = Instance();
     engine::Files* disk = files();
     if (!texture || !loader || !disk) return;
-    loader->startRoutine(writePng(texture, disk->dataPath() + "/" + name + ".png", "mysdk: ImageLoader-SaveTexture err="));
+    loader->startRoutine(
+        writePng(texture, disk->dataPath() + "/" + name + ".png", "mysdk: ImageLoader-SaveTexture err="));
 }
 
 void ImageLoader::LoadSprite(const std::string& name, int, int,

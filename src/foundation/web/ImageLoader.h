@@ -52,8 +52,8 @@ class ImageLoader : public engine::Component {
     engine::Routine LoadSprite(std::string path, std::string name, int width, int height,
                                std::function<void(std::shared_ptr<engine::Sprite>)> action);
     // A social profile picture of the user at the size, as a sprite.
-    static void loadImageFB(const std::string& fbId, std::function<void(std::shared_ptr<engine::Sprite>)> s, int w,
-                            int h);
+    static void loadImageFB(const std::string& fbId, std::function<void(std::shared_ptr<engine::Sprite>)> s,
+                            int w, int h);
 
     void loadTexttureFromCache(const std::string& name, int, int, onLoadImageTexture cbLoad);
     void saveTextturetocache(std::shared_ptr<engine::Texture2D> texture, const std::string& name);
@@ -70,6 +70,7 @@ class ImageLoader : public engine::Component {
     void request(const std::string& url, int w, int h, onLoadImageTexture cb);
     engine::Routine requestRoutine(std::string url, onLoadImageTexture cb);
     engine::Routine cacheRoutine(std::string path, onLoadImageTexture cb);
+    engine::Routine saveToCache(std::shared_ptr<engine::Texture2D> texture, std::string name);
     void next();
 };
 

@@ -213,11 +213,14 @@ void CurlWebBackend::poll(std::vector<Finished>& finished) {
     if (!transfers_.empty()) collect(finished);
 }
 
-void CurlWebBackend::wait(double seconds, const std::function<size_t()>& heldElsewhere) {
+void CurlWebBackend::wait(double seconds,
+                          const std::function<bool(const engine::WebRequest&)>& heldOnPurpose) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!transfers_.empty()) {
         collect(early_);
-        if (transfers_.size() <= heldElsewhere()) break;
+        bool waiting = std::any_of(transfers_.begin(), transfers_.end(),
+                                   [&](const auto& entry) { return !heldOnPurpose(*entry.second->request); });
+        if (!waiting) break;
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
                                                                           std::chrono::steady_clock::now());
         if (left.count() <= 0) break;

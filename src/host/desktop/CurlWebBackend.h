@@ -27,7 +27,7 @@ class CurlWebBackend final : public engine::WebBackend {
 
     void start(std::shared_ptr<engine::WebRequest> request) override;
     void poll(std::vector<Finished>& finished) override;
-    void wait(double seconds, const std::function<size_t()>& heldElsewhere) override;
+    void wait(double seconds, const std::function<bool(const engine::WebRequest&)>& heldOnPurpose) override;
     size_t inFlight() const override;
     bool cancel(const std::shared_ptr<engine::WebRequest>& request) override;
 

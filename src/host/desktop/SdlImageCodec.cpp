@@ -22,13 +22,16 @@ SDL_RWops* growingStream(std::string* out) {
     if (!stream) return nullptr;
     stream->type = SDL_RWOPS_UNKNOWN;
     stream->hidden.unknown.data1 = out;
-    stream->size = [](SDL_RWops* rw) -> Sint64 { return Sint64(static_cast<std::string*>(rw->hidden.unknown.data1)->size()); };
+    stream->size = [](SDL_RWops* rw) -> Sint64 {
+        return Sint64(static_cast<std::string*>(rw->hidden.unknown.data1)->size());
+    };
     stream->seek = [](SDL_RWops* rw, Sint64, int) -> Sint64 {
         return Sint64(static_cast<std::string*>(rw->hidden.unknown.data1)->size());
     };
     stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
     stream->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
-        static_cast<std::string*>(rw->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        static_cast<std::string*>(rw->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
         return count;
     };
     stream->close = [](SDL_RWops* rw) -> int {
@@ -38,6 +41,10 @@ SDL_RWops* growingStream(std::string* out) {
     return stream;
 }
 }  // namespace
+
+SdlImageCodec::SdlImageCodec() {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
 
 std::optional<engine::DecodedImage> SdlImageCodec::decode(std::string_view bytes) const {
     if (bytes.empty()) return std::nullopt;
@@ -53,8 +60,8 @@ std::optional<engine::DecodedImage> SdlImageCodec::decode(std::string_view bytes
     image.rgba.resize(size_t(rgba->w) * size_t(rgba->h) * kBytesPerPixel);
     const size_t row = size_t(rgba->w) * kBytesPerPixel;
     for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&image.rgba[size_t(y) * row], static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch),
-                    row);
+        std::memcpy(&image.rgba[size_t(y) * row],
+                    static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch), row);
     return image;
 }
 

@@ -8,6 +8,8 @@ namespace host {
 
 class SdlImageCodec final : public engine::ImageCodec {
   public:
+    // Loads the format libraries here, on one thread: their lazy loading is not safe on several.
+    SdlImageCodec();
     std::optional<engine::DecodedImage> decode(std::string_view bytes) const override;
     std::optional<std::string> encodePng(const engine::DecodedImage& image) const override;
 };

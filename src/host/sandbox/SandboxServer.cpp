@@ -124,6 +124,13 @@ class ThreadPerConnection final : public httplib::TaskQueue {
 
 }  // namespace
 
+bool SandboxServer::holdsOnPurpose(std::string_view url) {
+    constexpr std::string_view kStall = "http://sandbox.test/stall";
+    if (!url.starts_with(kStall)) return false;
+    url.remove_prefix(kStall.size());
+    return url.empty() || url.front() == '/' || url.front() == '?';
+}
+
 std::string httpDate(int64_t utcMillis) {
     static const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",

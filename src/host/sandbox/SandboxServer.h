@@ -63,6 +63,8 @@ class SandboxServer {
     Counts counts() const;
     // Requests held unanswered on purpose right now.
     size_t holding() const { return holding_; }
+    // Whether the server holds a request to this address unanswered on purpose.
+    static bool holdsOnPurpose(std::string_view url);
 
     std::filesystem::path ingestFile() const { return options_.dataFolder / "sandbox" / "ingest.jsonl"; }
     std::filesystem::path appLogFile() const { return options_.dataFolder / "sandbox" / "applog.jsonl"; }

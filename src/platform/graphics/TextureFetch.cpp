@@ -49,7 +49,8 @@ void TextureFetch::decodeLater(std::optional<std::string> bytes, std::string mis
         decoding_ = std::async(std::launch::deferred, [] { return std::optional<DecodedImage>(); });
         return;
     }
-    decoding_ = std::async(std::launch::async, [codec, bytes = std::move(*bytes)] { return codec->decode(bytes); });
+    decoding_ =
+        std::async(std::launch::async, [codec, bytes = std::move(*bytes)] { return codec->decode(bytes); });
 }
 
 void TextureFetch::fail(std::string error) {

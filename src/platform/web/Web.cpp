@@ -68,8 +68,8 @@ void Web::deliver() {
 }
 
 void Web::settle(double maxSeconds) {
-    static const std::function<size_t()> kNoneHeld = [] { return size_t(0); };
-    backend_->wait(maxSeconds, heldElsewhere_ ? heldElsewhere_ : kNoneHeld);
+    static const std::function<bool(const WebRequest&)> kNoneHeld = [](const WebRequest&) { return false; };
+    backend_->wait(maxSeconds, heldOnPurpose_ ? heldOnPurpose_ : kNoneHeld);
     backend_->poll(ready_);
 }
 

@@ -31,9 +31,9 @@ class WebBackend {
     virtual void start(std::shared_ptr<WebRequest> request) = 0;
     // Moves transfers on without blocking and hands over those that have finished.
     virtual void poll(std::vector<Finished>& finished) = 0;
-    // Blocks until no more transfers are in flight than `heldElsewhere()` says the far end holds
-    // on purpose, or `seconds` have passed.
-    virtual void wait(double seconds, const std::function<size_t()>& heldElsewhere) = 0;
+    // Blocks until every transfer in flight has finished but those that `heldOnPurpose` picks (the
+    // far end holds them unanswered on purpose), or `seconds` have passed.
+    virtual void wait(double seconds, const std::function<bool(const WebRequest&)>& heldOnPurpose) = 0;
     virtual size_t inFlight() const = 0;
     // Stops a transfer in flight; it is not handed over. False when it is not (or no longer) in flight.
     virtual bool cancel(const std::shared_ptr<WebRequest>& request) = 0;
@@ -62,12 +62,12 @@ class Web {
     // Delivers finished requests: sets their outcome, then runs their callbacks in finishing order.
     void deliver();
     // Blocks until every request in flight has finished, but for those the far end holds on
-    // purpose (see setHeldElsewhere), or `maxSeconds` have passed; they are delivered at the next
+    // purpose (see setHeldOnPurpose), or `maxSeconds` have passed; they are delivered at the next
     // frame. The test driver calls it between frames.
     void settle(double maxSeconds = kDefaultSettleSeconds);
-    // How many requests in flight the far end holds without answering on purpose (the sandbox's
-    // stalled requests), which settling does not wait for.
-    void setHeldElsewhere(std::function<size_t()> held) { heldElsewhere_ = std::move(held); }
+    // Picks the requests that the far end holds unanswered on purpose (the sandbox's stalled
+    // ones), which settling does not wait for: they end only at their time-out.
+    void setHeldOnPurpose(std::function<bool(const WebRequest&)> held) { heldOnPurpose_ = std::move(held); }
     // The clock of the deadlines, in UTC milliseconds; `install` gives it the engine's wall clock.
     void setClock(std::function<int64_t()> utcMillis) { clock_ = std::move(utcMillis); }
     // Requests sent and not yet delivered.
@@ -89,7 +89,7 @@ class Web {
         int64_t utcMillis;
     };
     std::function<void(const WebRequest&)> observer_;
-    std::function<size_t()> heldElsewhere_;
+    std::function<bool(const WebRequest&)> heldOnPurpose_;
     std::function<int64_t()> clock_;
     std::vector<Deadline> deadlines_;
     bool reachable_ = true;

@@ -4,11 +4,13 @@
 // services scene. `pump` lets requests and stand-in threads settle before each frame, as the
 // test driver does.
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/AppFixture.h"
 #include "foundation/GameHelper.h"
@@ -47,7 +49,9 @@ class WebStackFixture : public AppFixture {
         app->provide<engine::Files>(std::make_shared<host::DiskFiles>(dataDir(), dir.path() / "assets"));
         web = engine::Web::install(
             *app, std::make_unique<host::CurlWebBackend>(host::CurlWebBackend::Options{server->port()}));
-        web->setHeldElsewhere([this] { return server->holding(); });
+        web->setHeldOnPurpose([](const engine::WebRequest& request) {
+            return host::SandboxServer::holdsOnPurpose(request.url());
+        });
         engine::AppValues::of(*app).set("time_url", "http://sandbox.test/time");
         app->registerScene(0, "Services", [more](engine::Scene& scene) {
             auto& root = scene.createRoot("Services");
@@ -70,6 +74,17 @@ class WebStackFixture : public AppFixture {
     bool pumpUntil(const std::function<bool()>& done, int maxFrames = 120) {
         for (int i = 0; i < maxFrames && !done(); ++i) pump();
         return done();
+    }
+    // Pumps until `done` holds for work on other threads (decoding, encoding): a short real pause
+    // between frames, for at most the bound that only a fault reaches.
+    bool pumpUntilBackground(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return done();
+            pump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
     }
     std::filesystem::path dataDir() const { return dir.path() / "data"; }
     std::string readData(const std::string& name) const {

@@ -37,7 +37,7 @@ class HeldBackend final : public WebBackend {
         for (auto& item : released) finished.push_back(std::move(item));
         released.clear();
     }
-    void wait(double, const std::function<size_t()>&) override {}
+    void wait(double, const std::function<bool(const WebRequest&)>&) override {}
     size_t inFlight() const override { return started.size() - cancelled.size(); }
     bool cancel(const std::shared_ptr<WebRequest>& request) override {
         cancelled.push_back(request);
