@@ -27,12 +27,18 @@ using MeshId = int;     // 0: none
 using TextureId = int;  // 0: none (a plain white texture)
 using FontId = int;
 
+// A rectangle with y down: screen pixels in the UI, fractions of the screen for a viewport.
+struct UiRect {
+    float x = 0, y = 0, w = 0, h = 0;
+};
+
 struct Camera3D {
     Vec3 position{0, 10, -10};
     Quat rotation{1, 0, 0, 0};
     float verticalFovDegrees = 60;
     float nearPlane = 0.3f;
     float farPlane = 500;
+    UiRect viewport{0, 0, 1, 1};  // fractions of the screen, from its top left corner
 };
 
 struct WorldLight {
@@ -68,9 +74,6 @@ struct WorldDrawList {
 };
 
 // ---- UI, in screen pixels with y down ----
-struct UiRect {
-    float x = 0, y = 0, w = 0, h = 0;
-};
 
 enum class TextAlign { Left, Centre, Right };
 enum class TextVAlign { Top, Middle, Bottom };

@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/Quality.h"
 #include "platform/graphics/WorldLighting.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -27,12 +28,9 @@ void buildWorldDrawList(Engine& engine, WorldDrawList& out,
     Camera* camera = Camera::main(engine);
     out.enabled = camera != nullptr;
     if (!camera) return;
-    out.camera.position = camera->transform().position();
-    out.camera.rotation = camera->transform().rotation();
-    out.camera.verticalFovDegrees = camera->fieldOfView;
-    out.camera.nearPlane = camera->nearClipPlane;
-    out.camera.farPlane = camera->farClipPlane;
+    out.camera = camera->view();
 
+    const bool shadows = Quality::of(engine).shadows();
     bool lit = false;
     engine.forEachObject([&](GameObject& object) {
         if (!object.activeInHierarchy()) return;
@@ -43,7 +41,7 @@ void buildWorldDrawList(Engine& engine, WorldDrawList& out,
                 MeshId id = meshId(renderer->mesh);
                 if (id)
                     out.instances.push_back({id, object.transform().localToWorldMatrix(), renderer->tint});
-            } else if (auto* caster = dynamic_cast<BlobShadowCaster*>(c)) {
+            } else if (auto* caster = dynamic_cast<BlobShadowCaster*>(c); caster && shadows) {
                 Vec3 p = object.transform().position();
                 float height = std::max(0.0f, p.y - caster->groundHeight);
                 float fade = caster->fadeHeight > 0 ? std::max(0.0f, 1 - height / caster->fadeHeight) : 1;

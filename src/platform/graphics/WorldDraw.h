@@ -1,7 +1,7 @@
 #pragma once
 // Collects what the world draws this frame from the loaded scenes: the main camera, the
-// lighting, every active mesh renderer and blob shadow. Without an active camera the world list
-// stays disabled and only the UI is drawn.
+// lighting, every active mesh renderer and, while shadows are on, every blob shadow. Without an
+// active camera the world list stays disabled and only the UI is drawn.
 
 #include <functional>
 #include <memory>
