@@ -40,7 +40,8 @@ void buildWorldDrawList(Engine& engine, WorldDrawList& out,
             if (auto* renderer = dynamic_cast<MeshRenderer*>(c)) {
                 MeshId id = meshId(renderer->mesh);
                 if (id)
-                    out.instances.push_back({id, object.transform().localToWorldMatrix(), renderer->tint});
+                    out.instances.push_back(
+                        {id, object.transform().localToWorldMatrix(), renderer->drawTint()});
             } else if (auto* caster = dynamic_cast<BlobShadowCaster*>(c); caster && shadows) {
                 Vec3 p = object.transform().position();
                 float height = std::max(0.0f, p.y - caster->groundHeight);
