@@ -25,7 +25,8 @@ T sampleWith(const std::vector<Key<T>>& keys, float time, T fallback, Mix mix) {
 
 template <class T>
 void sortKeys(std::vector<Key<T>>& keys) {
-    std::stable_sort(keys.begin(), keys.end(), [](const Key<T>& a, const Key<T>& b) { return a.time < b.time; });
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const Key<T>& a, const Key<T>& b) { return a.time < b.time; });
 }
 
 bool readVec3(const Json& value, Vec3& out) {
@@ -88,7 +89,8 @@ Vec3 sampleKeys(const std::vector<Key<Vec3>>& keys, float time) {
 }
 
 Quat sampleKeys(const std::vector<Key<Quat>>& keys, float time) {
-    return sampleWith(keys, time, identityQuat(), [](Quat a, Quat b, float t) { return glm::slerp(a, b, t); });
+    return sampleWith(keys, time, identityQuat(),
+                      [](Quat a, Quat b, float t) { return glm::slerp(a, b, t); });
 }
 
 std::optional<AnimationClip> readClip(const Json& json, std::string& error) {
@@ -112,12 +114,15 @@ std::optional<AnimationClip> readClip(const Json& json, std::string& error) {
             for (const auto& [channel, keys] : *channels.asDict()) {
                 bool ok = true;
                 if (channel == "position")
-                    ok = readKeys(keys, track.position, [](Vec3 v) { return v; }, error, at + " position");
+                    ok = readKeys(
+                        keys, track.position, [](Vec3 v) { return v; }, error, at + " position");
                 else if (channel == "rotation")
-                    ok = readKeys(keys, track.rotation, [](Vec3 v) { return quatFromEuler(v); }, error,
-                                  at + " rotation");
+                    ok = readKeys(
+                        keys, track.rotation, [](Vec3 v) { return quatFromEuler(v); }, error,
+                        at + " rotation");
                 else if (channel == "scale")
-                    ok = readKeys(keys, track.scale, [](Vec3 v) { return v; }, error, at + " scale");
+                    ok = readKeys(
+                        keys, track.scale, [](Vec3 v) { return v; }, error, at + " scale");
                 else {
                     error = at + ": unknown channel \"" + channel + "\"";
                     ok = false;

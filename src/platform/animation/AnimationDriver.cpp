@@ -24,7 +24,8 @@ AnimationDriver& AnimationDriver::of(Engine& engine) {
 }
 
 void AnimationDriver::add(Animated* animated) {
-    if (std::find(animated_.begin(), animated_.end(), animated) == animated_.end()) animated_.push_back(animated);
+    if (std::find(animated_.begin(), animated_.end(), animated) == animated_.end())
+        animated_.push_back(animated);
 }
 
 void AnimationDriver::remove(Animated* animated) {

@@ -206,7 +206,8 @@ void Animator::play(std::string_view state, int layer, float normalizedTime) {
     enter(l, layers_[size_t(l)].current, bound_->stateIndex(l, state), normalizedTime);
 }
 
-void Animator::crossFade(std::string_view state, float normalizedDuration, int layer, float normalizedOffset) {
+void Animator::crossFade(std::string_view state, float normalizedDuration, int layer,
+                         float normalizedOffset) {
     if (!ready()) return;
     int l = layerOf(state, layer);
     if (l < 0) return Log::warning("Animator on " + name() + ": no state \"" + std::string(state) + "\"");
@@ -229,7 +230,8 @@ float Animator::layerWeight(int layer) const {
 
 void Animator::setLayerWeight(int layer, float weight) {
     ready();
-    if (layer >= 0 && size_t(layer) < layers_.size()) layers_[size_t(layer)].weight = std::clamp(weight, 0.0f, 1.0f);
+    if (layer >= 0 && size_t(layer) < layers_.size())
+        layers_[size_t(layer)].weight = std::clamp(weight, 0.0f, 1.0f);
 }
 
 std::string_view Animator::currentState(int layer) const {
@@ -284,7 +286,8 @@ bool Animator::holds(const AnimatorTransition& t) const {
 
 void Animator::consumeTriggers(const AnimatorTransition& t) {
     for (const TransitionCondition& c : t.conditions)
-        if (bound_->parameters[size_t(c.parameterIndex)].type == ParameterType::Trigger) values_[size_t(c.parameterIndex)] = 0;
+        if (bound_->parameters[size_t(c.parameterIndex)].type == ParameterType::Trigger)
+            values_[size_t(c.parameterIndex)] = 0;
 }
 
 void Animator::checkTransitions(int layer, double before) {
@@ -333,7 +336,8 @@ void Animator::sample(const Playing& playing, int layer, float weight) {
     if (weight <= 0) return;
     const AnimatorState& state = stateAt(layer, playing.state);
     const ClipSet& clips = bound_->clips();
-    if (state.clip) return rig_.addSample(clips, state.clipIndex, clipTime(*state.clip, playing.time), weight);
+    if (state.clip)
+        return rig_.addSample(clips, state.clipIndex, clipTime(*state.clip, playing.time), weight);
     if (state.blend.empty()) return;
     blendWeights(state, weights_);
     for (size_t i = 0; i < weights_.size(); ++i)
@@ -351,7 +355,8 @@ void Animator::animate(float deltaTime) {
         std::vector<std::pair<int, int>> told;
         told.swap(entered_);
         for (auto [layer, state] : told)
-            for (const auto& behaviour : stateAt(layer, state).behaviours) behaviour->onStateEnter(*this, layer);
+            for (const auto& behaviour : stateAt(layer, state).behaviours)
+                behaviour->onStateEnter(*this, layer);
         if (bound_ != keep) return;
     }
     for (size_t l = 0; l < layers_.size(); ++l) {

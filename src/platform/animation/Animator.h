@@ -41,7 +41,8 @@ class Animator : public Component, public Animated {
     // layer that has a state of that name.
     void play(std::string_view state, int layer = -1, float normalizedTime = 0);
     // Cross-fades to the state over a fraction of the present state's length.
-    void crossFade(std::string_view state, float normalizedDuration, int layer = -1, float normalizedOffset = 0);
+    void crossFade(std::string_view state, float normalizedDuration, int layer = -1,
+                   float normalizedOffset = 0);
     // Cross-fades to the state over `seconds`; it starts `offsetSeconds` in.
     void crossFadeInFixedTime(std::string_view state, float seconds, int layer = -1, float offsetSeconds = 0);
     // Back to the start: the rest pose, every layer in its default state, parameters at their
@@ -68,7 +69,7 @@ class Animator : public Component, public Animated {
   private:
     struct Playing {
         int state = -1;
-        double time = 0;  // in loops of the state, unwrapped
+        double time = 0;    // in loops of the state, unwrapped
         bool fresh = true;  // no step yet: events at its very start are still due
     };
     struct LayerRun {

@@ -23,7 +23,8 @@ AnimatorState* AnimatorController::state(std::string_view name, int layer) {
     return index < 0 ? nullptr : &layers[size_t(layer)].states[size_t(index)];
 }
 
-bool AnimatorController::resolve(AnimatorTransition& t, int layer, const std::string& where, std::string& error) {
+bool AnimatorController::resolve(AnimatorTransition& t, int layer, const std::string& where,
+                                 std::string& error) {
     t.target = stateIndex(layer, t.to);
     if (t.target < 0) {
         error = where + ": no state \"" + t.to + "\" to go to";
@@ -89,8 +90,9 @@ namespace {
 bool readTransitions(const Json& list, std::vector<AnimatorTransition>& out, const std::string& where,
                      std::string& error) {
     static const std::pair<const char*, ConditionMode> kModes[] = {
-        {"if", ConditionMode::If},         {"ifNot", ConditionMode::IfNot},   {"greater", ConditionMode::Greater},
-        {"less", ConditionMode::Less},     {"equals", ConditionMode::Equals}, {"notEqual", ConditionMode::NotEqual},
+        {"if", ConditionMode::If},           {"ifNot", ConditionMode::IfNot},
+        {"greater", ConditionMode::Greater}, {"less", ConditionMode::Less},
+        {"equals", ConditionMode::Equals},   {"notEqual", ConditionMode::NotEqual},
     };
     for (size_t i = 0; i < list.size(); ++i) {
         const Json& j = list[i];
@@ -140,7 +142,8 @@ std::shared_ptr<AnimatorController> parseAnimatorController(const Json& json, co
     const Json& parameters = json["parameters"];
     for (size_t i = 0; i < parameters.size(); ++i) {
         const Json& p = parameters[i];
-        AnimatorParameter parameter{p["name"].asText(), ParameterType::Float, float(p["default"].asDouble(0))};
+        AnimatorParameter parameter{p["name"].asText(), ParameterType::Float,
+                                    float(p["default"].asDouble(0))};
         std::string type = p["type"].asText("float");
         if (type == "int")
             parameter.type = ParameterType::Int;

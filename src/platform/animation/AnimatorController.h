@@ -88,7 +88,7 @@ struct AnimatorState {
 
 struct AnimatorLayer {
     std::string name;
-    float weight = 1;  // the base layer always counts fully
+    float weight = 1;          // the base layer always counts fully
     std::string defaultState;  // empty: the first state
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> anyState;

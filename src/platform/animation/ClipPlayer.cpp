@@ -48,9 +48,8 @@ bool ClipPlayer::isPlaying() const {
 
 bool ClipPlayer::isPlaying(std::string_view name) const {
     int clip = clips_.find(name);
-    return clip >= 0 && std::any_of(playing_.begin(), playing_.end(), [clip](const Channel& c) {
-               return c.clip == clip && c.fadeRate >= 0;
-           });
+    return clip >= 0 && std::any_of(playing_.begin(), playing_.end(),
+                                    [clip](const Channel& c) { return c.clip == clip && c.fadeRate >= 0; });
 }
 
 void ClipPlayer::start() {

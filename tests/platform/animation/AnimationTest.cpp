@@ -88,8 +88,10 @@ TEST_F(AnimationTest, ClipsReadFromJsonSampleBetweenKeysAndNameTheirMistakes) {
     EXPECT_EQ(clip->events[0].argument, "x");
 
     const std::pair<const char*, const char*> mistakes[] = {
-        {R"({"name": "A", "nodes": {"Arm": {"spin": []}}})", "clip \"A\" node \"Arm\": unknown channel \"spin\""},
-        {R"({"name": "B", "nodes": {"Arm": {"rotation": [[0, [1, 2]]]}}})", "clip \"B\" node \"Arm\" rotation key 0"},
+        {R"({"name": "A", "nodes": {"Arm": {"spin": []}}})",
+         "clip \"A\" node \"Arm\": unknown channel \"spin\""},
+        {R"({"name": "B", "nodes": {"Arm": {"rotation": [[0, [1, 2]]]}}})",
+         "clip \"B\" node \"Arm\" rotation key 0"},
         {R"({"name": "C", "events": [{"time": 1}]})", "clip \"C\" event 0"},
         {R"([1, 2])", "a clip must be an object"},
         {"{", "not valid JSON"},
@@ -389,12 +391,14 @@ TEST_F(AnimationTest, ControllersReadFromJsonResolveTheirClipsAndStates) {
     EXPECT_NEAR(pitchOf(arm.transform()), 30, 0.05f);
 
     const std::pair<const char*, const char*> mistakes[] = {
-        {R"({"layers": [{"name": "L", "states": [{"name": "S", "clip": "Fly"}]}]})", "layer \"L\" state \"S\": no clip \"Fly\""},
+        {R"({"layers": [{"name": "L", "states": [{"name": "S", "clip": "Fly"}]}]})",
+         "layer \"L\" state \"S\": no clip \"Fly\""},
         {R"({"layers": [{"name": "L", "states": [{"name": "S", "transitions": [{"to": "T"}]}]}]})",
          "layer \"L\" state \"S\": no state \"T\""},
         {R"({"layers": [{"name": "L", "states": [{"name": "S", "transitions": [{"to": "S", "conditions": [["X"]]}]}]}]})",
          "no parameter \"X\""},
-        {R"({"layers": [{"name": "L", "default": "Q", "states": [{"name": "S"}]}]})", "no default state \"Q\""},
+        {R"({"layers": [{"name": "L", "default": "Q", "states": [{"name": "S"}]}]})",
+         "no default state \"Q\""},
         {R"({"parameters": [{"name": "P", "type": "text"}], "layers": []})", "unknown type \"text\""},
         {R"({"layers": []})", "needs a layer"},
     };
