@@ -115,7 +115,7 @@ class ParticleSystem : public Component, public Animated {
 
     std::vector<Particle> particles_;
     bool emitting_ = false;
-    double time_ = 0;       // seconds since play, over all cycles
+    double time_ = 0;      // seconds since play, over all cycles
     double rateDebt_ = 0;  // particles owed to the rate, below one
 };
 
