@@ -14,7 +14,15 @@ using namespace engine;
 
 namespace {
 enum ParticleAttribute : GLuint { kParticleCorner, kParticlePositionSize, kParticleColour };
-enum TextAttribute : GLuint { kTextCorner, kTextModel0, kTextModel1, kTextModel2, kTextModel3, kTextRect, kTextUv };
+enum TextAttribute : GLuint {
+    kTextCorner,
+    kTextModel0,
+    kTextModel1,
+    kTextModel2,
+    kTextModel3,
+    kTextRect,
+    kTextUv
+};
 
 void instanceAttribute(GLuint slot, GLint size, GLsizei stride, size_t offset) {
     glEnableVertexAttribArray(slot);
@@ -49,13 +57,15 @@ WorldEffectsPass::WorldEffectsPass(FontCache& fonts, GLuint corners)
     cornerAttribute(kTextCorner, corners);
     glBindBuffer(GL_ARRAY_BUFFER, textBuffer_.get());
     for (GLuint column = 0; column < 4; ++column)
-        instanceAttribute(kTextModel0 + column, 4, sizeof(TextData), offsetof(TextData, model) + column * sizeof(Vec4));
+        instanceAttribute(kTextModel0 + column, 4, sizeof(TextData),
+                          offsetof(TextData, model) + column * sizeof(Vec4));
     instanceAttribute(kTextRect, 4, sizeof(TextData), offsetof(TextData, rect));
     instanceAttribute(kTextUv, 4, sizeof(TextData), offsetof(TextData, uv));
     glBindVertexArray(0);
 }
 
-void WorldEffectsPass::draw(const WorldDrawList& world, const WorldView& view, int& drawCalls, long& triangles) {
+void WorldEffectsPass::draw(const WorldDrawList& world, const WorldView& view, int& drawCalls,
+                            long& triangles) {
     if (world.particles.empty() && world.texts.empty()) return;
     glDisable(GL_CULL_FACE);
     drawParticles(world, view, drawCalls, triangles);
@@ -118,13 +128,15 @@ void WorldEffectsPass::drawTexts(const WorldDrawList& world, const WorldView& vi
     }
     if (texts_.empty()) return;
     textProgram_.use();
-    glUniformMatrix4fv(textProgram_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    glUniformMatrix4fv(textProgram_.uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(view.viewProjection));
     glUniform3fv(textProgram_.uniform("uCameraPosition"), 1, glm::value_ptr(view.cameraPosition));
     glUniform2fv(textProgram_.uniform("uFog"), 1, glm::value_ptr(view.fog));
     glUniform3fv(textProgram_.uniform("uFogColour"), 1, glm::value_ptr(view.fogColour));
     glUniform1i(textProgram_.uniform("uTexture"), 0);
     glBindBuffer(GL_ARRAY_BUFFER, textBuffer_.get());
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(texts_.size() * sizeof(TextData)), texts_.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(texts_.size() * sizeof(TextData)), texts_.data(),
+                 GL_STREAM_DRAW);
     glBindVertexArray(textArray_.get());
     glActiveTexture(GL_TEXTURE0);
     // The atlas holds premultiplied colour.
@@ -135,13 +147,16 @@ void WorldEffectsPass::drawTexts(const WorldDrawList& world, const WorldView& vi
         if (i < texts_.size() && textTextures_[i] == textTextures_[runStart]) continue;
         glBindTexture(GL_TEXTURE_2D, textTextures_[runStart]);
         for (GLuint column = 0; column < 4; ++column)
-            glVertexAttribPointer(kTextModel0 + column, 4, GL_FLOAT, GL_FALSE, sizeof(TextData),
-                                  reinterpret_cast<const void*>(runStart * sizeof(TextData) +
-                                                                offsetof(TextData, model) + column * sizeof(Vec4)));
-        glVertexAttribPointer(kTextRect, 4, GL_FLOAT, GL_FALSE, sizeof(TextData),
-                              reinterpret_cast<const void*>(runStart * sizeof(TextData) + offsetof(TextData, rect)));
-        glVertexAttribPointer(kTextUv, 4, GL_FLOAT, GL_FALSE, sizeof(TextData),
-                              reinterpret_cast<const void*>(runStart * sizeof(TextData) + offsetof(TextData, uv)));
+            glVertexAttribPointer(
+                kTextModel0 + column, 4, GL_FLOAT, GL_FALSE, sizeof(TextData),
+                reinterpret_cast<const void*>(runStart * sizeof(TextData) + offsetof(TextData, model) +
+                                              column * sizeof(Vec4)));
+        glVertexAttribPointer(
+            kTextRect, 4, GL_FLOAT, GL_FALSE, sizeof(TextData),
+            reinterpret_cast<const void*>(runStart * sizeof(TextData) + offsetof(TextData, rect)));
+        glVertexAttribPointer(
+            kTextUv, 4, GL_FLOAT, GL_FALSE, sizeof(TextData),
+            reinterpret_cast<const void*>(runStart * sizeof(TextData) + offsetof(TextData, uv)));
         glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(i - runStart));
         ++drawCalls;
         triangles += 2 * long(i - runStart);

@@ -43,7 +43,8 @@ class WorldEffectsPass {
     };
     void drawParticles(const engine::WorldDrawList& world, const WorldView& view, int& drawCalls,
                        long& triangles);
-    void drawTexts(const engine::WorldDrawList& world, const WorldView& view, int& drawCalls, long& triangles);
+    void drawTexts(const engine::WorldDrawList& world, const WorldView& view, int& drawCalls,
+                   long& triangles);
 
     FontCache& fonts_;
     ShaderProgram particleProgram_;
