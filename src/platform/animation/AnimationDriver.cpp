@@ -8,6 +8,20 @@
 
 namespace engine {
 
+void AnimatedComponent::onEnable() {
+    AnimationDriver::of(Engine::current()).add(this);
+}
+
+void AnimatedComponent::onDisable() {
+    // Never makes a driver: at teardown the engine's may be gone already.
+    if (Engine* e = Engine::currentOrNull())
+        if (auto* driver = e->service<AnimationDriver>()) driver->remove(this);
+}
+
+void AnimatedComponent::onDestroy() {
+    AnimatedComponent::onDisable();
+}
+
 AnimationDriver::AnimationDriver(Engine& engine) : engine_(engine) {
     hook_ = engine_.addFrameHook(Phase::Animation, "animation", [this] { step(); });
 }

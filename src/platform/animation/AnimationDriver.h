@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/Component.h"
+
 namespace engine {
 
 class Engine;
@@ -18,6 +20,16 @@ class Animated {
     virtual void animate(float deltaTime) = 0;
     // The name its exceptions are reported under.
     virtual std::string animatedName() const = 0;
+};
+
+// A component the driver steps while it is active and enabled. Subclasses that add to the
+// enable and disable steps call these first.
+class AnimatedComponent : public Component, public Animated {
+  public:
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+    std::string animatedName() const override { return typeName(); }
 };
 
 class AnimationDriver {

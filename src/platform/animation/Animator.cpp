@@ -13,36 +13,19 @@ namespace {
 // An empty state still passes time, so exit times work on it.
 constexpr float kEmptyStateSeconds = 1;
 
-// Seconds into the clip at a point given in loops of its state.
-float clipTime(const AnimationClip& clip, double loops) {
-    double length = clip.duration();
+// Seconds into a clip of that length at a point given in loops of its state.
+float clipTime(bool loop, float length, double loops) {
     if (loops <= 0) return 0;
-    if (clip.loop) return float(std::fmod(loops, 1.0) * length);
+    if (loop) return float((loops - std::floor(loops)) * length);
     return float(std::min(loops, 1.0) * length);
 }
 
-void leaveDriver(Animated* animated) {
-    if (Engine* e = Engine::currentOrNull())
-        if (auto* driver = e->service<AnimationDriver>()) driver->remove(animated);
-}
 }  // namespace
 
 // ---- set-up ----
 
 void Animator::awake() {
     ready();
-}
-
-void Animator::onEnable() {
-    AnimationDriver::of(Engine::current()).add(this);
-}
-
-void Animator::onDisable() {
-    leaveDriver(this);
-}
-
-void Animator::onDestroy() {
-    leaveDriver(this);
 }
 
 bool Animator::ready() {
@@ -169,12 +152,13 @@ void Animator::blendWeights(const AnimatorState& state, std::vector<float>& weig
 }
 
 float Animator::lengthOf(const AnimatorState& state) const {
-    if (state.clip) return state.clip->duration();
+    const ClipSet& clips = bound_->clips();
+    if (state.clip) return clips.duration(state.clipIndex);
     if (state.blend.empty()) return kEmptyStateSeconds;
-    std::vector<float> weights;
-    blendWeights(state, weights);
+    blendWeights(state, weights_);
     float length = 0;
-    for (size_t i = 0; i < weights.size(); ++i) length += weights[i] * state.blend[i].clip->duration();
+    for (size_t i = 0; i < weights_.size(); ++i)
+        length += weights_[i] * clips.duration(state.blend[i].clipIndex);
     return std::max(length, 1e-4f);
 }
 
@@ -318,16 +302,17 @@ void Animator::advance(int layer, Playing& playing, float deltaTime, bool events
     if (deltaTime <= 0 || state.speed <= 0) return;
     const double before = playing.time;
     playing.time += double(deltaTime) * state.speed / lengthOf(state);
-    const AnimationClip* clip = state.clip.get();
-    if (!clip && !state.blend.empty()) {
+    int clip = state.clipIndex;
+    if (clip < 0 && !state.blend.empty()) {
         // A blend tells the events of the clip that weighs most.
         blendWeights(state, weights_);
         size_t heaviest = size_t(std::max_element(weights_.begin(), weights_.end()) - weights_.begin());
-        clip = state.blend[heaviest].clip.get();
+        clip = state.blend[heaviest].clipIndex;
     }
-    if (clip && eventsDue) {
-        double length = clip->duration();
-        collectEvents(*clip, before * length, playing.time * length, playing.fresh, events_);
+    const ClipSet& clips = bound_->clips();
+    if (clip >= 0 && eventsDue && !clips.clip(clip).events.empty()) {
+        double length = clips.duration(clip);
+        collectEvents(clips.clip(clip), before * length, playing.time * length, playing.fresh, events_);
     }
     playing.fresh = false;
 }
@@ -336,13 +321,13 @@ void Animator::sample(const Playing& playing, int layer, float weight) {
     if (weight <= 0) return;
     const AnimatorState& state = stateAt(layer, playing.state);
     const ClipSet& clips = bound_->clips();
-    if (state.clip)
-        return rig_.addSample(clips, state.clipIndex, clipTime(*state.clip, playing.time), weight);
+    auto at = [&](int clip) { return clipTime(clips.clip(clip).loop, clips.duration(clip), playing.time); };
+    if (state.clip) return rig_.addSample(clips, state.clipIndex, at(state.clipIndex), weight);
     if (state.blend.empty()) return;
     blendWeights(state, weights_);
     for (size_t i = 0; i < weights_.size(); ++i)
         if (weights_[i] > 0)
-            rig_.addSample(clips, state.blend[i].clipIndex, clipTime(*state.blend[i].clip, playing.time),
+            rig_.addSample(clips, state.blend[i].clipIndex, at(state.blend[i].clipIndex),
                            weight * weights_[i]);
 }
 
@@ -378,6 +363,9 @@ void Animator::animate(float deltaTime) {
     for (size_t l = 0; l < layers_.size(); ++l) {
         const LayerRun& run = layers_[l];
         float weight = l == 0 ? 1.0f : run.weight;
+        // An empty state alone leaves the pose below as it is.
+        const AnimatorState& current = stateAt(int(l), run.current.state);
+        if (!run.fading && !current.clip && current.blend.empty()) continue;
         rig_.beginLayer();
         if (run.fading) {
             float w = std::clamp(run.fadeElapsed / run.fadeDuration, 0.0f, 1.0f);

@@ -16,11 +16,10 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/ClipEvents.h"
 #include "platform/animation/Rig.h"
-#include "platform/scene/Component.h"
 
 namespace engine {
 
-class Animator : public Component, public Animated {
+class Animator : public AnimatedComponent {
   public:
     // Set before the object wakes, or call rebind after changing it.
     std::shared_ptr<AnimatorController> controller;
@@ -60,11 +59,7 @@ class Animator : public Component, public Animated {
     float normalizedTime(int layer = 0) const;
 
     void awake() override;
-    void onEnable() override;
-    void onDisable() override;
-    void onDestroy() override;
     void animate(float deltaTime) override;
-    std::string animatedName() const override { return typeName(); }
 
   private:
     struct Playing {
@@ -104,7 +99,7 @@ class Animator : public Component, public Animated {
     std::vector<std::pair<int, int>> entered_;  // (layer, state) not yet told to behaviours
     Rig rig_;
     std::vector<PendingEvent> events_;
-    std::vector<float> weights_;
+    mutable std::vector<float> weights_;  // scratch for blend weights
     bool warnedInvalid_ = false;
 };
 

@@ -56,19 +56,6 @@ void ClipPlayer::start() {
     if (playAutomatically && !isPlaying()) play();
 }
 
-void ClipPlayer::onEnable() {
-    AnimationDriver::of(Engine::current()).add(this);
-}
-
-void ClipPlayer::onDisable() {
-    if (Engine* e = Engine::currentOrNull())
-        if (auto* driver = e->service<AnimationDriver>()) driver->remove(this);
-}
-
-void ClipPlayer::onDestroy() {
-    onDisable();
-}
-
 void ClipPlayer::animate(float deltaTime) {
     if (playing_.empty()) return;
     if (rig_.boundPaths() < int(clips_.paths().size())) rig_.bind(transform(), clips_);
@@ -87,7 +74,7 @@ void ClipPlayer::animate(float deltaTime) {
     rig_.beginLayer();
     for (const Channel& c : playing_) {
         const AnimationClip& clip = clips_.clip(c.clip);
-        double length = clip.duration();
+        double length = clips_.duration(c.clip);
         float t = clip.loop ? float(std::fmod(c.time, length)) : float(std::min(c.time, length));
         rig_.addSample(clips_, c.clip, t, c.weight);
     }
@@ -96,7 +83,7 @@ void ClipPlayer::animate(float deltaTime) {
     // Faded out, or played to the end once: the pose just written stays.
     std::erase_if(playing_, [this](const Channel& c) {
         const AnimationClip& clip = clips_.clip(c.clip);
-        return (c.fadeRate < 0 && c.weight <= 0) || (!clip.loop && c.time >= clip.duration());
+        return (c.fadeRate < 0 && c.weight <= 0) || (!clip.loop && c.time >= clips_.duration(c.clip));
     });
     if (!events_.empty()) sendEvents(gameObject(), events_);
 }

@@ -14,11 +14,10 @@
 #include "platform/animation/AnimationDriver.h"
 #include "platform/animation/ClipEvents.h"
 #include "platform/animation/Rig.h"
-#include "platform/scene/Component.h"
 
 namespace engine {
 
-class ClipPlayer : public Component, public Animated {
+class ClipPlayer : public AnimatedComponent {
   public:
     // Plays the first clip when the object first becomes active.
     bool playAutomatically = false;
@@ -36,11 +35,7 @@ class ClipPlayer : public Component, public Animated {
     bool isPlaying(std::string_view name) const;
 
     void start() override;
-    void onEnable() override;
-    void onDisable() override;
-    void onDestroy() override;
     void animate(float deltaTime) override;
-    std::string animatedName() const override { return typeName(); }
 
   private:
     struct Channel {

@@ -11,7 +11,7 @@ int ClipSet::add(std::shared_ptr<const AnimationClip> clip) {
     if (!clip) return -1;
     for (size_t i = 0; i < clips_.size(); ++i)
         if (clips_[i].clip == clip) return int(i);
-    Entry entry{clip, {}};
+    Entry entry{clip, {}, clip->duration()};
     for (const NodeTrack& track : clip->tracks) {
         auto found = std::find(paths_.begin(), paths_.end(), track.path);
         int index = int(found - paths_.begin());

@@ -29,6 +29,8 @@ class ClipSet {
     // The first clip of that name, or -1.
     int find(std::string_view name) const;
     const AnimationClip& clip(int index) const { return *clips_[size_t(index)].clip; }
+    // The clip's length in seconds, taken when it was added.
+    float duration(int index) const { return clips_[size_t(index)].duration; }
     int size() const { return int(clips_.size()); }
     const std::vector<std::string>& paths() const { return paths_; }
     uint8_t channels(int path) const { return channels_[size_t(path)]; }
@@ -39,6 +41,7 @@ class ClipSet {
     struct Entry {
         std::shared_ptr<const AnimationClip> clip;
         std::vector<int> trackPaths;
+        float duration = 0;
     };
     std::vector<Entry> clips_;
     std::vector<std::string> paths_;

@@ -144,19 +144,14 @@ Vec3 ParticleSystem::worldPosition(const Particle& p) const {
 }
 
 void ParticleSystem::onEnable() {
-    AnimationDriver::of(Engine::current()).add(this);
+    AnimatedComponent::onEnable();
     if (playOnAwake) play(false);
 }
 
 void ParticleSystem::onDisable() {
+    AnimatedComponent::onDisable();
     emitting_ = false;
     particles_.clear();
-    if (Engine* e = Engine::currentOrNull())
-        if (auto* driver = e->service<AnimationDriver>()) driver->remove(this);
-}
-
-void ParticleSystem::onDestroy() {
-    onDisable();
 }
 
 }  // namespace engine

@@ -15,7 +15,6 @@
 
 #include "platform/animation/AnimationDriver.h"
 #include "platform/graphics/DrawList.h"
-#include "platform/scene/Component.h"
 
 namespace engine {
 
@@ -48,7 +47,7 @@ struct Particle {
     float spinSpeed = 0;  // degrees per second
 };
 
-class ParticleSystem : public Component, public Animated {
+class ParticleSystem : public AnimatedComponent {
   public:
     static constexpr float kGravity = 9.81f;
 
@@ -103,9 +102,7 @@ class ParticleSystem : public Component, public Animated {
 
     void onEnable() override;
     void onDisable() override;
-    void onDestroy() override;
     void animate(float deltaTime) override;
-    std::string animatedName() const override { return typeName(); }
 
   private:
     template <class Visit>

@@ -14,7 +14,8 @@ namespace {
 TEST(AudioSource, PlaysLoopsAndOneShotsUntilStoppedOrHidden) {
     Engine engine;
     auto audio = std::make_shared<NullAudio>();
-    for (const char* clip : {"running", "impact", "hum"}) audio->registerClip(clip, PcmSamples{{0.1f}, 8000, 1});
+    for (const char* clip : {"running", "impact", "hum"})
+        audio->registerClip(clip, PcmSamples{{0.1f}, 8000, 1});
     engine.provide<Audio>(audio);
 
     GameObject& object = GameObject::create("runner");
