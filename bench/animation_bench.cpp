@@ -17,7 +17,8 @@ namespace {
 
 using namespace engine;
 
-constexpr const char* kParts[] = {"Body", "Body/Head", "Body/ArmL", "Body/ArmR", "LegL", "LegR", "Body/Weapon"};
+constexpr const char* kParts[] = {"Body", "Body/Head", "Body/ArmL",  "Body/ArmR",
+                                  "LegL", "LegR",      "Body/Weapon"};
 
 std::shared_ptr<AnimationClip> swingAll(std::string name, float amplitude, float length) {
     auto clip = std::make_shared<AnimationClip>();
