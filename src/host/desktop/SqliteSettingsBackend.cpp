@@ -2,12 +2,12 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
 #include <limits>
 #include <system_error>
 
 #include "platform/core/Log.h"
 #include "platform/settings/MemorySettingsBackend.h"
+#include "platform/time/Calendar.h"
 
 namespace host {
 namespace {
@@ -103,11 +103,10 @@ bool openAndRead(const fs::path& file, SqliteDb& db,
     return true;
 }
 
-// Moves the database and its journal files to a free "settings.db.broken-<time>" name.
-std::optional<fs::path> moveAside(const fs::path& file) {
-    auto stamp =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
+// Moves the database and its journal files to a free "settings.db.broken-<seconds since 1970>"
+// name.
+std::optional<fs::path> moveAside(const fs::path& file, const engine::WallClock& clock) {
+    const int64_t stamp = engine::floorDiv(clock.utcMillis(), 1000);
     fs::path target;
     for (int attempt = 0;; ++attempt) {
         std::string name = file.filename().string() + ".broken-" + std::to_string(stamp);
@@ -137,6 +136,7 @@ void SqliteFinalizer::operator()(sqlite3_stmt* statement) const {
 }
 
 std::unique_ptr<SqliteSettingsBackend> SqliteSettingsBackend::open(const fs::path& dataDir,
+                                                                   const engine::WallClock& clock,
                                                                    std::string& error) {
     std::error_code dirError;
     fs::create_directories(dataDir, dirError);
@@ -149,7 +149,7 @@ std::unique_ptr<SqliteSettingsBackend> SqliteSettingsBackend::open(const fs::pat
     backend.reset(new SqliteSettingsBackend());
     std::error_code existsError;
     if (fs::exists(file, existsError)) {
-        backend->setAside_ = moveAside(file);
+        backend->setAside_ = moveAside(file, clock);
         if (!backend->setAside_) {
             error = "cannot move the unreadable database aside";
             return nullptr;
@@ -231,9 +231,10 @@ bool SqliteSettingsBackend::commit(const std::vector<engine::SettingWrite>& writ
     return false;
 }
 
-std::unique_ptr<engine::SettingsBackend> openDesktopSettings(const std::filesystem::path& dataDir) {
+std::unique_ptr<engine::SettingsBackend> openDesktopSettings(const std::filesystem::path& dataDir,
+                                                             const engine::WallClock& clock) {
     std::string error;
-    if (auto backend = SqliteSettingsBackend::open(dataDir, error)) return backend;
+    if (auto backend = SqliteSettingsBackend::open(dataDir, clock, error)) return backend;
     engine::Log::error("settings: no database can be made in " + dataDir.string() + " (" + error +
                        "); settings of this run will not be kept");
     return std::make_unique<engine::MemorySettingsBackend>();

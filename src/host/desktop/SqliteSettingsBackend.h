@@ -2,7 +2,7 @@
 // The desktop settings backend: `settings.db` in the data folder, an SQLite database in WAL
 // mode with one table, settings(key TEXT PRIMARY KEY, value), whose values are INTEGER, REAL or
 // TEXT. A database that cannot be opened or read is renamed aside (never deleted) and a fresh
-// one is made in its place.
+// one is made in its place, under a name that carries the wall clock's time.
 
 #include <filesystem>
 #include <memory>
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/settings/SettingsBackend.h"
+#include "platform/time/Clocks.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -31,9 +32,9 @@ class SqliteSettingsBackend final : public engine::SettingsBackend {
     static constexpr const char* kFileName = "settings.db";
 
     // Opens or makes the database in `dataDir` (made when missing). Null, with `error` set,
-    // only when even a fresh database cannot be made there.
+    // only when even a fresh database cannot be made there. `clock` names a database set aside.
     static std::unique_ptr<SqliteSettingsBackend> open(const std::filesystem::path& dataDir,
-                                                       std::string& error);
+                                                       const engine::WallClock& clock, std::string& error);
     ~SqliteSettingsBackend() override;
 
     std::vector<std::pair<std::string, engine::SettingValue>> loadAll() override;
@@ -57,6 +58,7 @@ class SqliteSettingsBackend final : public engine::SettingsBackend {
 
 // The store's backend for a data folder: SQLite, or, when no database can be made there, one
 // in memory so the app plays on (the failure is logged).
-std::unique_ptr<engine::SettingsBackend> openDesktopSettings(const std::filesystem::path& dataDir);
+std::unique_ptr<engine::SettingsBackend> openDesktopSettings(const std::filesystem::path& dataDir,
+                                                             const engine::WallClock& clock);
 
 }  // namespace host
