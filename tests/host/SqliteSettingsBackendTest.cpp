@@ -142,6 +142,29 @@ TEST(SqliteSettings, WriteRefusedByALockIsLoggedAndMadeLater) {
               (std::map<std::string, SettingValue>{{"coins", 5}, {"name", std::string("later")}}));
 }
 
+TEST(SqliteSettings, CheckpointsRunOnTheirOwnThreadAndKeepTheLogShort) {
+    constexpr size_t kPageBytes = 4096;
+    constexpr int kFrames = 240;
+    TempDir dir;
+    std::string error;
+    auto owned = SqliteSettingsBackend::open(dir.path(), testClock(), error);
+    ASSERT_TRUE(owned) << error;
+    SqliteSettingsBackend* backend = owned.get();
+    engine::Settings settings(std::move(owned));
+    // Each frame appends some 17 pages to the log: 4000 in all, four times what it may hold.
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        settings.setInt("frame", frame);
+        settings.setString("text", std::string(64 * 1024, char('a' + frame % 26)));
+        ASSERT_TRUE(settings.commit());
+        backend->settleCheckpoints();
+    }
+    EXPECT_EQ(backend->transactions(), kFrames);
+    EXPECT_GE(backend->settleCheckpoints(), 3);
+    // The log starts again after each checkpoint instead of growing by every frame.
+    EXPECT_LT(fs::file_size(dir.path() / "settings.db-wal"), 1100 * kPageBytes);
+    EXPECT_GT(fs::file_size(dir.path() / "settings.db"), 64 * 1024u);  // the rows reached the file
+}
+
 // Writes a store with some rows, then damages the file in the given way.
 void damage(const fs::path& dir, const std::string& how) {
     fs::path file = dir / "settings.db";

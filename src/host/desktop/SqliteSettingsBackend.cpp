@@ -2,8 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <condition_variable>
 #include <limits>
+#include <mutex>
 #include <system_error>
+#include <thread>
 
 #include "platform/core/Log.h"
 #include "platform/settings/MemorySettingsBackend.h"
@@ -16,6 +19,8 @@ namespace fs = std::filesystem;
 
 // How long a write waits for a lock held by another process before it fails (and is retried).
 constexpr int kBusyTimeoutMs = 100;
+// A log this many pages long is copied back into the database: SQLite's own default.
+constexpr int kCheckpointPages = 1000;
 
 bool run(sqlite3* db, const char* sql, std::string& error) {
     char* message = nullptr;
@@ -128,6 +133,62 @@ std::optional<fs::path> moveAside(const fs::path& file, const engine::WallClock&
 
 }  // namespace
 
+// Copies the write-ahead log into the database whenever asked, on its own thread and connection.
+// A passive checkpoint neither waits for the frame's writes nor holds them up, and a process
+// killed in the middle of one leaves the database and its log as whole as before.
+class SqliteSettingsBackend::Checkpointer {
+  public:
+    explicit Checkpointer(SqliteDb db) : db_(std::move(db)), thread_([this] { run(); }) {}
+    ~Checkpointer() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+
+    void request() {
+        {
+            std::lock_guard lock(mutex_);
+            if (asked_ > started_) return;  // one is waiting already
+            ++asked_;
+        }
+        wake_.notify_one();
+    }
+
+    int settle() {
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [&] { return finished_ == asked_; });
+        return finished_;
+    }
+
+  private:
+    void run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return stopping_ || asked_ > started_; });
+            if (stopping_) return;
+            started_ = asked_;
+            lock.unlock();
+            if (sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) !=
+                SQLITE_OK)
+                engine::Log::warning(std::string("settings: checkpoint put off: ") +
+                                     sqlite3_errmsg(db_.get()));
+            lock.lock();
+            finished_ = started_;
+            done_.notify_all();
+        }
+    }
+
+    SqliteDb db_;
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    int asked_ = 0, started_ = 0, finished_ = 0;
+    bool stopping_ = false;
+    std::thread thread_;  // last, so that it starts once the rest is made
+};
+
 void SqliteCloser::operator()(sqlite3* db) const {
     sqlite3_close_v2(db);
 }
@@ -143,7 +204,8 @@ std::unique_ptr<SqliteSettingsBackend> SqliteSettingsBackend::open(const fs::pat
     fs::path file = dataDir / kFileName;
 
     std::unique_ptr<SqliteSettingsBackend> backend(new SqliteSettingsBackend());
-    if (openAndRead(file, backend->db_, backend->loaded_, error) && backend->prepare(error)) return backend;
+    if (openAndRead(file, backend->db_, backend->loaded_, error) && backend->prepare(file, error))
+        return backend;
 
     engine::Log::error("settings: " + file.string() + " is unreadable (" + error + ")");
     backend.reset(new SqliteSettingsBackend());
@@ -157,11 +219,15 @@ std::unique_ptr<SqliteSettingsBackend> SqliteSettingsBackend::open(const fs::pat
         engine::Log::warning("settings: moved it to " + backend->setAside_->string() + " and started afresh");
     }
     error.clear();
-    if (openAndRead(file, backend->db_, backend->loaded_, error) && backend->prepare(error)) return backend;
+    if (openAndRead(file, backend->db_, backend->loaded_, error) && backend->prepare(file, error))
+        return backend;
     return nullptr;
 }
 
+SqliteSettingsBackend::SqliteSettingsBackend() = default;
+
 SqliteSettingsBackend::~SqliteSettingsBackend() {
+    checkpointer_.reset();
     // Statements go before the connection they belong to.
     begin_.reset();
     commit_.reset();
@@ -170,7 +236,7 @@ SqliteSettingsBackend::~SqliteSettingsBackend() {
     erase_.reset();
 }
 
-bool SqliteSettingsBackend::prepare(std::string& error) {
+bool SqliteSettingsBackend::prepare(const fs::path& file, std::string& error) {
     struct Wanted {
         SqliteStatement& slot;
         const char* sql;
@@ -193,7 +259,31 @@ bool SqliteSettingsBackend::prepare(std::string& error) {
         }
         w.slot.reset(statement);
     }
+    // The checkpoints move to a connection of their own; without one they stay with the commits.
+    sqlite3* raw = nullptr;
+    SqliteDb second;
+    const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    second.reset(raw);
+    std::string secondError;
+    if (rc == SQLITE_OK) sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    // A connection checkpoints only once it has seen the log; reading the mode opens it.
+    if (rc != SQLITE_OK || !run(raw, "PRAGMA journal_mode=WAL", secondError)) {
+        if (rc != SQLITE_OK) secondError = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+        engine::Log::warning("settings: checkpoints stay on the frame (" + secondError + ")");
+        return true;
+    }
+    checkpointer_ = std::make_unique<Checkpointer>(std::move(second));
+    sqlite3_wal_hook(db_.get(), &SqliteSettingsBackend::afterCommit, this);  // ends the automatic ones
     return true;
+}
+
+int SqliteSettingsBackend::afterCommit(void* self, sqlite3*, const char*, int logPages) {
+    if (logPages >= kCheckpointPages) static_cast<SqliteSettingsBackend*>(self)->checkpointer_->request();
+    return SQLITE_OK;
+}
+
+int SqliteSettingsBackend::settleCheckpoints() {
+    return checkpointer_ ? checkpointer_->settle() : 0;
 }
 
 std::vector<std::pair<std::string, engine::SettingValue>> SqliteSettingsBackend::loadAll() {

@@ -2,7 +2,9 @@
 // The desktop settings backend: `settings.db` in the data folder, an SQLite database in WAL
 // mode with one table, settings(key TEXT PRIMARY KEY, value), whose values are INTEGER, REAL or
 // TEXT. A database that cannot be opened or read is renamed aside (never deleted) and a fresh
-// one is made in its place, under a name that carries the wall clock's time.
+// one is made in its place, under a name that carries the wall clock's time. A frame's commit
+// only appends to the write-ahead log; copying the log back into the database, with the disk
+// flushes that takes, runs on a thread of its own over a second connection.
 
 #include <filesystem>
 #include <memory>
@@ -42,14 +44,21 @@ class SqliteSettingsBackend final : public engine::SettingsBackend {
 
     // Successful transactions since opening.
     int transactions() const { return transactions_; }
+    // Waits until every checkpoint asked for so far has run, and gives how many have run since
+    // opening.
+    int settleCheckpoints();
     // Where an unreadable database was moved at opening, if one was.
     const std::optional<std::filesystem::path>& setAside() const { return setAside_; }
 
   private:
-    SqliteSettingsBackend() = default;
-    bool prepare(std::string& error);
+    class Checkpointer;
+
+    SqliteSettingsBackend();
+    bool prepare(const std::filesystem::path& file, std::string& error);
+    static int afterCommit(void* self, sqlite3* db, const char* schema, int logPages);
 
     SqliteDb db_;
+    std::unique_ptr<Checkpointer> checkpointer_;
     SqliteStatement begin_, commit_, rollback_, upsert_, erase_;
     std::vector<std::pair<std::string, engine::SettingValue>> loaded_;
     std::optional<std::filesystem::path> setAside_;
