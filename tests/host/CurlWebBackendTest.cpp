@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -54,20 +57,30 @@ class EchoServer {
             response.status = 404;
             response.set_content("missing", "text/plain");
         });
-        server_.Get("/slow", [](const httplib::Request&, httplib::Response& response) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        // Answers only once the server stops, so that any timeout a request sets runs out first.
+        server_.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
+            std::unique_lock lock(mutex_);
+            released_.wait_for(lock, std::chrono::seconds(30), [this] { return stopping_; });
             response.set_content("late", "text/plain");
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
     }
     ~EchoServer() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        released_.notify_all();
         server_.stop();
         thread_.join();
     }
     int port() const { return port_; }
 
   private:
+    std::mutex mutex_;
+    std::condition_variable released_;
+    bool stopping_ = false;
     httplib::Server server_;
     std::thread thread_;
     int port_ = 0;
@@ -168,7 +181,6 @@ TEST(CurlWeb, FailuresSayWhatWentWrong) {
         SCOPED_TRACE(c.url);
         auto request = WebRequest::get(c.url);
         request->setTimeoutSeconds(c.timeout);
-        auto started = std::chrono::steady_clock::now();
         f.run(request);
         ASSERT_TRUE(request->isDone());
         EXPECT_EQ(request->outcome(), c.outcome);
@@ -177,7 +189,6 @@ TEST(CurlWeb, FailuresSayWhatWentWrong) {
             EXPECT_EQ(request->error(), c.error);
         }
         EXPECT_FALSE(request->error().empty());
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(1400));
     }
     auto missing = WebRequest::get("http://sandbox.test/missing");
     f.run(missing);
