@@ -171,10 +171,9 @@ class SqliteSettingsBackend::Checkpointer {
             if (stopping_) return;
             started_ = asked_;
             lock.unlock();
-            if (sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) !=
-                SQLITE_OK)
-                engine::Log::warning(std::string("settings: checkpoint put off: ") +
-                                     sqlite3_errmsg(db_.get()));
+            // One that cannot run now (another process checkpoints) is asked again by a later
+            // commit; the log only grows meanwhile.
+            sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
             lock.lock();
             finished_ = started_;
             done_.notify_all();
@@ -227,6 +226,7 @@ std::unique_ptr<SqliteSettingsBackend> SqliteSettingsBackend::open(const fs::pat
 SqliteSettingsBackend::SqliteSettingsBackend() = default;
 
 SqliteSettingsBackend::~SqliteSettingsBackend() {
+    if (db_) sqlite3_wal_hook(db_.get(), nullptr, nullptr);
     checkpointer_.reset();
     // Statements go before the connection they belong to.
     begin_.reset();
