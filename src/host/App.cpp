@@ -95,7 +95,7 @@ void App::installServices() {
     std::filesystem::create_directories(options_.dataDir);
 
     e.provide<engine::Files>(std::make_shared<DiskFiles>(options_.dataDir, assetDir_));
-    settings_ = engine::Settings::install(e, openDesktopSettings(options_.dataDir));
+    settings_ = engine::Settings::install(e, openDesktopSettings(options_.dataDir, e.wallClock()));
 
     SandboxServer::Options serverOptions;
     serverOptions.dataFolder = options_.dataDir;
