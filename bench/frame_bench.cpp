@@ -14,12 +14,11 @@
 
 namespace {
 
-std::unique_ptr<muster::App> launchedApp(const std::filesystem::path& dataDir) {
+std::unique_ptr<host::App> launchedApp(const std::filesystem::path& dataDir) {
     std::string dir = dataDir.string();
     const char* argv[] = {"muster-drive", "--data-dir", dir.c_str(), "-"};
-    muster::OptionsResult parsed =
-        muster::parseOptions(muster::Program::Driver, 4, argv, muster::findAssetDir());
-    auto app = std::make_unique<muster::App>(*parsed.options, muster::AppMode::Headless);
+    host::OptionsResult parsed = host::parseOptions(host::Program::Driver, 4, argv, host::findAssetDir());
+    auto app = std::make_unique<host::App>(*parsed.options, host::AppMode::Headless);
     bool handedOver = false;
     engine::Analytics::of(app->engine())
         .addListener([&](std::string_view event, const engine::AnalyticsParams&) {

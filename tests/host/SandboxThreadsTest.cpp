@@ -23,8 +23,8 @@
 namespace {
 
 using namespace engine;
-using muster::SandboxThreads;
-using muster::ServiceWorker;
+using host::SandboxThreads;
+using host::ServiceWorker;
 using Type = JavaValue::Type;
 
 TEST(ServiceWorker, DeliversOnItsThreadByDueTimeOnlyWhenSettledAndCountsFollowUpsFromTheDueTime) {
