@@ -4,11 +4,11 @@
 #include <SDL2/SDL_mixer.h>
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <future>
 #include <mutex>
 
@@ -166,7 +166,7 @@ SdlAudio::~SdlAudio() {
 
 // Only noted here: the device need not be open, and nothing is decoded until the clip plays.
 bool SdlAudio::registerClip(const std::string& name, const std::string& filePath) {
-    if (!std::ifstream(filePath, std::ios::binary)) return false;
+    if (access(filePath.c_str(), R_OK) != 0) return false;  // cheaper than opening it
     if (name == music_) stopMusic();
     clips_[name] = Clip{filePath, nullptr, std::nullopt};
     return true;
