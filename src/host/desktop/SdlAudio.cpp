@@ -225,21 +225,26 @@ SdlAudio::Clip* SdlAudio::find(const std::string& name) {
     return nullptr;
 }
 
+Mix_Chunk* SdlAudio::samplesOf(Clip& clip) {
+    openDevice();
+    if (!deviceOpen_) return nullptr;
+    if (!clip.chunk && !clip.path.empty() && !clip.unreadable) {
+        clip.chunk = ChunkPtr(mixer()->LoadWAV_RW(SDL_RWFromFile(clip.path.c_str(), "rb"), 1));
+        if (!clip.chunk) {
+            clip.unreadable = true;
+            engine::Log::warning("sound not read: " + clip.path + ": " + SDL_GetError());
+        }
+    }
+    return clip.chunk.get();
+}
+
 void SdlAudio::playEffect(const std::string& name, float volume) {
     Clip* clip = find(name);
     if (!clip || muted_) return;
-    openDevice();
-    if (!deviceOpen_) return;
+    Mix_Chunk* chunk = samplesOf(*clip);
+    if (!chunk) return;
     const Mixer* m = mixer();
-    if (!clip->chunk && !clip->path.empty() && !clip->unreadable) {
-        clip->chunk = ChunkPtr(m->LoadWAV_RW(SDL_RWFromFile(clip->path.c_str(), "rb"), 1));
-        if (!clip->chunk) {
-            clip->unreadable = true;
-            engine::Log::warning("sound not read: " + clip->path + ": " + SDL_GetError());
-        }
-    }
-    if (!clip->chunk) return;
-    int channel = m->PlayChannelTimed(-1, clip->chunk.get(), 0, -1);
+    int channel = m->PlayChannelTimed(-1, chunk, 0, -1);
     if (channel >= 0) m->Volume(channel, mixVolume(volume * effectsVolume_));
 }
 

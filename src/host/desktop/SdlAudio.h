@@ -94,6 +94,9 @@ class SdlAudio final : public engine::Audio {
     void applyMusicVolume();
     // The clip of that name, or null after logging it as missing (once per name).
     Clip* find(const std::string& name);
+    // The clip's samples in the device's format, decoding its file at the first call; null
+    // without a device or for a file that does not decode.
+    Mix_Chunk* samplesOf(Clip& clip);
     // Stops whatever music sounds, stream or channel.
     void haltMusic();
 };
