@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "Voice.h"
-
 namespace synth {
 
 Buffer noiseBurst(const NoiseBurst& burst) {
@@ -25,13 +23,16 @@ Buffer noiseBurst(const NoiseBurst& burst) {
     return out;
 }
 
+Voice struck(float decay, float fromSemitones, float glideTime) {
+    Voice v;
+    v.envelope = {0.001f, decay, 0, 0.02f};
+    v.glideSemitones = fromSemitones;
+    v.glideTime = glideTime;
+    return v;
+}
+
 Buffer kick(float punch) {
-    Voice body;
-    body.wave = Wave::Sine;
-    body.envelope = {0.001f, 0.28f, 0, 0.02f};
-    body.glideSemitones = 24 * punch;
-    body.glideTime = 0.06f;
-    Buffer out = renderNote(body, 48, 0.3f);
+    Buffer out = renderNote(struck(0.28f, 24 * punch, 0.06f), 48, 0.3f);
     // A touch of click at the front, so the kick reads on small speakers.
     Buffer click = noiseBurst({Biquad::Kind::Lowpass, 3000, 0.7f, 0, 0.0005f, 0.012f, 0.02f, 3});
     mixInto(out, click, 0, 0.25f * punch);
@@ -40,11 +41,7 @@ Buffer kick(float punch) {
 }
 
 Buffer snare() {
-    Voice body;
-    body.envelope = {0.001f, 0.09f, 0, 0.02f};
-    body.glideSemitones = 5;
-    body.glideTime = 0.03f;
-    Buffer out = renderNote(body, 185, 0.1f);
+    Buffer out = renderNote(struck(0.09f, 5, 0.03f), 185, 0.1f);
     mixInto(out, noiseBurst({Biquad::Kind::Bandpass, 2400, 0.6f, 0, 0.001f, 0.18f, 0.22f, 11}), 0, 0.9f);
     normalise(out, 0);
     return out;
@@ -72,11 +69,7 @@ Buffer clap() {
 }
 
 Buffer tom(float hz) {
-    Voice body;
-    body.envelope = {0.001f, 0.3f, 0, 0.03f};
-    body.glideSemitones = 7;
-    body.glideTime = 0.08f;
-    Buffer out = renderNote(body, hz, 0.32f);
+    Buffer out = renderNote(struck(0.3f, 7, 0.08f), hz, 0.32f);
     normalise(out, 0);
     return out;
 }

@@ -3,6 +3,7 @@
 // clap, a tom and a shaker. Peaks are near 1 before the mix sets their level.
 
 #include "Synth.h"
+#include "Voice.h"
 
 namespace synth {
 
@@ -19,6 +20,10 @@ struct NoiseBurst {
     uint32_t seed = 7;
 };
 Buffer noiseBurst(const NoiseBurst& burst);
+
+// A struck body: a sine that falls from `fromSemitones` above its pitch to it over `glideTime`
+// and fades to silence over `decay`, the heart of every drum and thud.
+Voice struck(float decay, float fromSemitones, float glideTime);
 
 Buffer kick(float punch = 1);
 Buffer snare();

@@ -256,11 +256,7 @@ Buffer jump() {
 
 Buffer explosion() {
     Buffer out = noiseBurst({Biquad::Kind::Lowpass, 3000, 0.8f, 180, 0.002f, 0.75f, 0.8f, 67});
-    Voice thump;
-    thump.envelope = {0.001f, 0.35f, 0, 0.05f};
-    thump.glideSemitones = 24;
-    thump.glideTime = 0.08f;
-    mixInto(out, renderNote(thump, 55, 0.35f), 0, 0.9f);
+    mixInto(out, renderNote(struck(0.35f, 24, 0.08f), 55, 0.35f), 0, 0.9f);
     return finish(withRoom(out, 0.2f, {1.1f, 0.7f, 0.2f, 0.5f}), -4);
 }
 
@@ -286,11 +282,7 @@ Buffer buttonTrigger() {
 
 Buffer impact() {
     Buffer out = noiseBurst({Biquad::Kind::Lowpass, 900, 0.7f, 0, 0.001f, 0.12f, 0.15f, 73});
-    Voice thud;
-    thud.envelope = {0.001f, 0.13f, 0, 0.03f};
-    thud.glideSemitones = 12;
-    thud.glideTime = 0.04f;
-    mixInto(out, renderNote(thud, 85, 0.13f), 0, 0.9f);
+    mixInto(out, renderNote(struck(0.13f, 12, 0.04f), 85, 0.13f), 0, 0.9f);
     return finish(out, -6);
 }
 
