@@ -286,6 +286,36 @@ Buffer impact() {
     return finish(out, -6);
 }
 
+Buffer zombieAttack() {
+    // A short, low growl: a buzzing voice wobbling through a mouth-like band.
+    Voice growl;
+    growl.wave = Wave::Saw;
+    growl.envelope = {0.04f, 0.2f, 0.6f, 0.12f};
+    growl.glideSemitones = 3;
+    growl.glideTime = 0.35f;
+    growl.vibratoHz = 11;
+    growl.vibratoSemitones = 0.8f;
+    Buffer out = renderNote(growl, 82, 0.35f);
+    applyFilter(out, Biquad(Biquad::Kind::Bandpass, 550, 1.4f));
+    return finish(out, -8);
+}
+
+Buffer creeperFuse() {
+    // A fuse fizzing louder and brighter as it runs down.
+    Buffer out = noiseBurst({Biquad::Kind::Bandpass, 2500, 1.2f, 6500, 0.9f, 1.2f, 1.2f, 79});
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = float(i) / kSampleRate;
+        out[i] *= std::min(t / 1.1f, 1.0f);  // swells instead of fading
+    }
+    Noise crackle(83);
+    for (size_t i = 0; i < out.size(); i += size_t(samplesFor(0.031f))) {
+        Buffer pop =
+            noiseBurst({Biquad::Kind::Highpass, 4000, 0.7f, 0, 0.0005f, 0.008f, 0.01f, uint32_t(89 + i)});
+        mixInto(out, pop, int(i), 0.15f + 0.15f * std::abs(crackle.next()));
+    }
+    return finish(out, -10);
+}
+
 }  // namespace
 
 const std::vector<EffectClip>& effectClips() {
@@ -312,6 +342,9 @@ const std::vector<EffectClip>& effectClips() {
         {"TrapSound", trapSound},
         {"ButtonTrigger", buttonTrigger},
         {"impact", impact},
+        // The road enemies' own attack sounds, on their sound sources.
+        {"zombie_attack", zombieAttack},
+        {"creeper_fuse", creeperFuse},
     };
     return clips;
 }

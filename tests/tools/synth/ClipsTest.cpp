@@ -50,10 +50,12 @@ float seconds(const Buffer& b) {
 
 TEST(Clips, EveryNameTheGamePlaysHasAClipOfItsKind) {
     const std::set<std::string> expectedEffects = {
-        "upgrade_chess",    "collect_chess",   "Ready",         "Fight",     "WinBattle",      "LoseBattle",
-        "unlock_new_chess", "button_click",    "collect_coin",  "OpenChest", "coin_add",       "IconUIfly",
-        "TickSpin",         "collect_item_14", "ConnectAllies", "death",     "chess_level_up", "jump",
-        "explosion",        "TrapSound",       "ButtonTrigger", "impact"};
+        "upgrade_chess", "collect_chess", "Ready", "Fight", "WinBattle", "LoseBattle", "unlock_new_chess",
+        "button_click", "collect_coin", "OpenChest", "coin_add", "IconUIfly", "TickSpin", "collect_item_14",
+        "ConnectAllies", "death", "chess_level_up", "jump", "explosion", "TrapSound", "ButtonTrigger",
+        "impact",
+        // the road enemies' own attack sounds
+        "zombie_attack", "creeper_fuse"};
     const std::set<std::string> expectedMusic = {"music_menu", "running", "music_battle", "Vevizi"};
     std::multiset<std::string> effectNames, musicNames;
     for (const EffectClip& clip : effectClips()) effectNames.insert(clip.name);
