@@ -229,7 +229,12 @@ Mix_Chunk* SdlAudio::samplesOf(Clip& clip) {
     openDevice();
     if (!deviceOpen_) return nullptr;
     if (!clip.chunk && !clip.path.empty() && !clip.unreadable) {
-        clip.chunk = ChunkPtr(mixer()->LoadWAV_RW(SDL_RWFromFile(clip.path.c_str(), "rb"), 1));
+        // The file is closed here rather than by the mixer, which leaks it when it cannot
+        // read the samples.
+        if (SDL_RWops* file = SDL_RWFromFile(clip.path.c_str(), "rb")) {
+            clip.chunk = ChunkPtr(mixer()->LoadWAV_RW(file, 0));
+            SDL_RWclose(file);
+        }
         if (!clip.chunk) {
             clip.unreadable = true;
             engine::Log::warning("sound not read: " + clip.path + ": " + SDL_GetError());
