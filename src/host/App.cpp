@@ -21,7 +21,6 @@
 #include "host/sandbox/SandboxThreads.h"
 #include "platform/audio/NullAudio.h"
 #include "platform/core/Log.h"
-#include "platform/core/MainThreadDispatcher.h"
 #include "platform/device/Device.h"
 #include "platform/files/Files.h"
 #include "platform/settings/Settings.h"
@@ -101,7 +100,6 @@ void App::installServices() {
 
     e.provide<engine::Files>(std::make_shared<DiskFiles>(options_.dataDir, assetDir_));
     settings_ = engine::Settings::install(e, openDesktopSettings(options_.dataDir));
-    engine::MainThreadDispatcher::install(e);
 
     SandboxServer::Options serverOptions;
     serverOptions.dataFolder = options_.dataDir;
