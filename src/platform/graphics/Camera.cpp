@@ -1,6 +1,7 @@
 #include "platform/graphics/Camera.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/graphics/Projection.h"
 #include "platform/scene/GameObject.h"
 
 namespace engine {
@@ -20,6 +21,21 @@ Camera* Camera::main(Engine& engine) {
             }
     });
     return tagged ? tagged : first;
+}
+
+Camera3D Camera::view() const {
+    Camera3D view;
+    view.position = transform().position();
+    view.rotation = transform().rotation();
+    view.verticalFovDegrees = fieldOfView;
+    view.nearPlane = nearClipPlane;
+    view.farPlane = farClipPlane;
+    view.viewport = viewport;
+    return view;
+}
+
+Vec3 Camera::worldToScreenPoint(Vec3 world, int screenWidth, int screenHeight) const {
+    return projectToScreen(view(), world, screenWidth, screenHeight);
 }
 
 }  // namespace engine
