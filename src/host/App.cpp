@@ -22,6 +22,7 @@
 #include "host/sandbox/SandboxServer.h"
 #include "host/sandbox/SandboxThreads.h"
 #include "platform/audio/NullAudio.h"
+#include "platform/core/BackgroundTasks.h"
 #include "platform/core/Log.h"
 #include "platform/device/AppValues.h"
 #include "platform/device/Device.h"
@@ -177,7 +178,9 @@ host::GlRenderer* App::renderer() {
 
 void App::settle() {
     threads_->settle();
-    if (mode_ == AppMode::Headless) web_->settle();
+    if (mode_ != AppMode::Headless) return;
+    engine::BackgroundTasks::waitIdle(engine::Web::kDefaultSettleSeconds);
+    web_->settle();
 }
 
 void App::step() {

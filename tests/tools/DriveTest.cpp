@@ -168,3 +168,26 @@ TEST(DriveTest, AFailedCommandExitsOneAndABadScriptOrOptionTwo) {
 }
 
 }  // namespace
+
+TEST(DriveTest, PicturesDownloadsAndTheOnlineTimeReportWhenTheyAnswerAndAStallDoesNotHang) {
+    host::testing::TempDir dir;
+    DriveRun run = drive(dir.path(),
+                         "image http://sandbox.test/promo/poster.jpg\n"
+                         "download http://sandbox.test/promo/notes.txt\n"
+                         "download http://sandbox.test/stall/file\n"
+                         "online-time\n"
+                         "until download http://sandbox.test/stall/file 70\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const nlohmann::json* image = find(run, "image", "http://sandbox.test/promo/poster.jpg");
+    ASSERT_NE(image, nullptr) << run.out;
+    EXPECT_EQ((*image)["data"]["width"], 720);
+    EXPECT_EQ((*image)["data"]["height"], 1280);
+    EXPECT_EQ((*find(run, "download", "http://sandbox.test/promo/notes.txt"))["data"]["result"], 1);
+    const nlohmann::json* stalled = find(run, "download", "http://sandbox.test/stall/file");
+    EXPECT_EQ((*stalled)["data"]["result"], -1);
+    EXPECT_GE((*stalled)["t"].get<double>(), 60.0) << "it fails at its time-out on the simulated clock";
+    const nlohmann::json* time = find(run, "online_time", "online_time");
+    ASSERT_NE(time, nullptr);
+    EXPECT_EQ((*time)["data"]["ok"], true);
+    EXPECT_EQ((*time)["data"]["ms"], 1'893'499'200'000);
+}

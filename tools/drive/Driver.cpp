@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+#include "foundation/web/ApiManager.h"
+#include "foundation/web/DownLoadUtil.h"
+#include "foundation/web/ImageLoader.h"
 #include "host/App.h"
 #include "host/desktop/GlRenderer.h"
 #include "host/desktop/LinkOpener.h"
@@ -333,6 +336,34 @@ std::string Driver::perform(const command::Ui&) {
                             {"reachable", c.reachable}});
     }
     recorder_.emit(now(), "ui", "ui", dump(Json{{"controls", controls}}));
+    return "";
+}
+
+std::string Driver::perform(const command::Image& c) {
+    if (!ImageLoader::Instance()) return "no image loader";
+    ImageLoader::loadImageTexture(c.url, 0, 0,
+                                  [this, url = c.url](std::shared_ptr<engine::Texture2D> texture) {
+                                      recorder_.emit(now(), "image", url,
+                                                     dump(Json{{"width", texture ? texture->width() : 0},
+                                                               {"height", texture ? texture->height() : 0}}));
+                                  });
+    return "";
+}
+
+std::string Driver::perform(const command::Download& c) {
+    if (!DownLoadUtil::Instance()) return "no downloader";
+    DownLoadUtil::downloadData(c.url, c.path, [this, url = c.url](int result) {
+        recorder_.emit(now(), "download", url, dump(Json{{"result", result}}));
+    });
+    return "";
+}
+
+std::string Driver::perform(const command::OnlineTime&) {
+    ApiManager* web = ApiManager::Instance();
+    if (!web) return "no web client";
+    web->getTimeOnline([this](bool ok, int64_t ms) {
+        recorder_.emit(now(), "online_time", "online_time", dump(Json{{"ok", ok}, {"ms", ms}}));
+    });
     return "";
 }
 

@@ -45,6 +45,9 @@ class Driver {
     std::string perform(const command::Screenshot& c);
     std::string perform(const command::Ui& c);
     std::string perform(const command::Stats& c);
+    std::string perform(const command::Image& c);
+    std::string perform(const command::Download& c);
+    std::string perform(const command::OnlineTime& c);
 
     void tapAt(engine::Vec2 point);
     void drag(engine::Vec2 from, engine::Vec2 to, double seconds);

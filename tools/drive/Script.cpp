@@ -161,6 +161,20 @@ Stats Stats::parse(Words& words) {
     return {};
 }
 
+Image Image::parse(Words& words) {
+    return {.url = words.take(1, 1)[0]};
+}
+
+Download Download::parse(Words& words) {
+    auto w = words.take(1, 2);
+    return {.url = w[0], .path = w.size() > 1 ? w[1] : std::string()};
+}
+
+OnlineTime OnlineTime::parse(Words& words) {
+    words.take(0, 0);
+    return {};
+}
+
 }  // namespace command
 
 namespace {

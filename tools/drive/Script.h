@@ -119,11 +119,36 @@ struct Stats {
     static Stats parse(Words& words);
 };
 
+// `image URL`: asks the image loader for the picture; an `image` record with its size follows when
+// the loader calls back (never for a failed fetch).
+struct Image {
+    static constexpr std::string_view verb = "image";
+    std::string url;
+    static Image parse(Words& words);
+};
+
+// `download URL [PATH]`: downloads the address (into the cache without a path); a `download`
+// record with the result, 1 or -1, follows.
+struct Download {
+    static constexpr std::string_view verb = "download";
+    std::string url;
+    std::string path;
+    static Download parse(Words& words);
+};
+
+// `online-time`: asks the web client for the server time; an `online_time` record with `ok` and
+// `ms` follows.
+struct OnlineTime {
+    static constexpr std::string_view verb = "online-time";
+    static OnlineTime parse(Words& words);
+};
+
 }  // namespace command
 
-using Action = std::variant<command::Wait, command::Until, command::Tap, command::Drag, command::Away,
-                            command::Network, command::Play, command::Monkey, command::Setting, command::Get,
-                            command::Screenshot, command::Ui, command::Stats>;
+using Action =
+    std::variant<command::Wait, command::Until, command::Tap, command::Drag, command::Away, command::Network,
+                 command::Play, command::Monkey, command::Setting, command::Get, command::Screenshot,
+                 command::Ui, command::Stats, command::Image, command::Download, command::OnlineTime>;
 
 struct Command {
     Action action;

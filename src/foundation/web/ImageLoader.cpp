@@ -7,6 +7,7 @@
 
 #include "foundation/web/CacheFiles.h"
 #include "foundation/web/TextEscapes.h"
+#include "platform/core/BackgroundTasks.h"
 #include "platform/core/Log.h"
 #include "platform/device/AppValues.h"
 #include "platform/engine/Engine.h"
@@ -41,8 +42,8 @@ engine::Routine writePng(std::shared_ptr<engine::Texture2D> texture, std::string
         co_return;
     }
     engine::DecodedImage image{texture->width(), texture->height(), texture->pixels()};
-    auto encoding = std::make_shared<std::future<std::optional<std::string>>>(std::async(
-        std::launch::async, [codec, image = std::move(image)] { return codec->encodePng(image); }));
+    auto encoding = std::make_shared<std::future<std::optional<std::string>>>(engine::BackgroundTasks::start(
+        [codec, image = std::move(image)] { return codec->encodePng(image); }));
     std::function<bool()> encoded = [encoding] {
         return encoding->wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     };

@@ -283,7 +283,10 @@ void SandboxServer::routes() {
             return;
         }
         response.status = code;
-        response.set_content("status " + digits, "text/plain");
+        // These statuses carry no body; one would be read as the start of the next answer.
+        constexpr int kNoContent = 204, kNotModified = 304, kFirstWithBody = 200;
+        if (code >= kFirstWithBody && code != kNoContent && code != kNotModified)
+            response.set_content("status " + digits, "text/plain");
     };
     server_->Get(R"(/status/(\d+)(/.*)?)", status);
     server_->Post(R"(/status/(\d+)(/.*)?)", status);

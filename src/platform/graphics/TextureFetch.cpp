@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "platform/core/BackgroundTasks.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/Files.h"
 #include "platform/web/Web.h"
@@ -30,7 +31,7 @@ std::shared_ptr<TextureFetch> TextureFetch::fromFile(std::string path) {
     Files* files = Engine::current().service<Files>();
     const ImageCodec* codec = ImageCodec::current();
     // The read goes to the decoding thread too.
-    fetch->decoding_ = std::async(std::launch::async, [files, codec, path = std::move(path)] {
+    fetch->decoding_ = BackgroundTasks::start([files, codec, path = std::move(path)] {
         std::optional<DecodedImage> image;
         if (!files || !codec) return image;
         if (auto bytes = files->read(path)) image = codec->decode(*bytes);
@@ -49,8 +50,7 @@ void TextureFetch::decodeLater(std::optional<std::string> bytes, std::string mis
         decoding_ = std::async(std::launch::deferred, [] { return std::optional<DecodedImage>(); });
         return;
     }
-    decoding_ =
-        std::async(std::launch::async, [codec, bytes = std::move(*bytes)] { return codec->decode(bytes); });
+    decoding_ = BackgroundTasks::start([codec, bytes = std::move(*bytes)] { return codec->decode(bytes); });
 }
 
 void TextureFetch::fail(std::string error) {

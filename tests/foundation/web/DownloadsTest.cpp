@@ -21,8 +21,9 @@ class DownloadsTest : public apptest::WebStackFixture {
   protected:
     void SetUp() override {
         WebStackFixture::SetUp();
-        std::filesystem::copy(std::filesystem::path(MUSTER_ASSET_DIR) / "promo", dir.path() / "promo",
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(
+            std::filesystem::path(MUSTER_ASSET_DIR) / "promo", dir.path() / "promo",
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         launchWeb({}, [](engine::GameObject& root) {
             engine::GameObject::create("DownLoadUtil", &root).addComponent<DownLoadUtil>();
             engine::GameObject::create("ImageLoader", &root).addComponent<ImageLoader>();
@@ -43,21 +44,26 @@ TEST_F(DownloadsTest, ADownloadIsWrittenToTheCacheAndACachedOneAnswersInsideTheC
               "Muster promotion: crowd runner, merge board and battle.\n");
     std::ofstream(cached) << "stale";
     DownLoadUtil::downloadText(url("notes.txt"), "ab", [&](int r) { results.push_back(r); });
-    EXPECT_THAT(results, ElementsAre(1, 1)) << "a two-character path is the cache: answered at once, stale or not";
+    EXPECT_THAT(results, ElementsAre(1, 1))
+        << "a two-character path is the cache: answered at once, stale or not";
 }
 
 TEST_F(DownloadsTest, QueuedDownloadsRunOneByOneEachWithItsOwnCallbackAndFailuresKeepOldFiles) {
     const std::string target = (dataDir() / "catalogue.txt").string();
     std::ofstream(target) << "old catalogue";
     std::vector<std::string> results;
-    DownLoadUtil::downloadData(url("list.json"), target, [&](int r) { results.push_back("a" + std::to_string(r)); });
-    DownLoadUtil::downloadData(url("list.json"), target, [&](int r) { results.push_back("b" + std::to_string(r)); });
-    DownLoadUtil::downloadData(url("missing.dat"), target, [&](int r) { results.push_back("c" + std::to_string(r)); });
+    DownLoadUtil::downloadData(url("list.json"), target,
+                               [&](int r) { results.push_back("a" + std::to_string(r)); });
+    DownLoadUtil::downloadData(url("list.json"), target,
+                               [&](int r) { results.push_back("b" + std::to_string(r)); });
+    DownLoadUtil::downloadData(url("missing.dat"), target,
+                               [&](int r) { results.push_back("c" + std::to_string(r)); });
     DownLoadUtil::downloadData("http://sandbox.test/status/503/x", target, nullptr);
     EXPECT_EQ(DownLoadUtil::Instance()->listLoad.size(), 3u);
     ASSERT_TRUE(pumpUntil([&] { return results.size() == 3 && !DownLoadUtil::Instance()->isloading; }));
     EXPECT_THAT(results, ElementsAre("a1", "b1", "c-1"));
-    EXPECT_EQ(readData("catalogue.txt"), "{\"games\":[{\"name\":\"Meadow Merge\",\"icon\":\"game-2.svg\"}]}\n")
+    EXPECT_EQ(readData("catalogue.txt"),
+              "{\"games\":[{\"name\":\"Meadow Merge\",\"icon\":\"game-2.svg\"}]}\n")
         << "the failures wrote nothing";
 }
 
@@ -76,12 +82,12 @@ TEST_F(DownloadsTest, ACacheNameThatCannotBeWrittenFailsAndIsLogged) {
     // The naming rule keeps a "/" of the extension, and very long addresses give names over 255 bytes.
     std::vector<int> results;
     DownLoadUtil::downloadText("http://sandbox.test/promo/a.b/cd", "", [&](int r) { results.push_back(r); });
-    DownLoadUtil::downloadText(url("notes.txt?") + std::string(300, 'x'), "", [&](int r) { results.push_back(r); });
+    DownLoadUtil::downloadText(url("notes.txt?") + std::string(300, 'x'), "",
+                               [&](int r) { results.push_back(r); });
     ASSERT_TRUE(pumpUntil([&] { return results.size() == 2; }));
     EXPECT_THAT(results, ElementsAre(-1, -1));
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](auto& l) {
-        return l.starts_with("mysdk: DownLoadUtil err");
-    }));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [](auto& l) { return l.starts_with("mysdk: DownLoadUtil err"); }));
 }
 
 TEST_F(DownloadsTest, WithoutTheDownloaderNothingIsFetchedAndNobodyHears) {
@@ -113,9 +119,11 @@ TEST_F(DownloadsTest, APictureIsDecodedHandedOverStoredAsPngAndServedFromTheCach
 
 TEST_F(DownloadsTest, AFailedPictureNeverCallsBackAndTheQueueGoesOn) {
     std::vector<std::string> got;
-    ImageLoader::loadImageTexture("http://sandbox.test/status/404/a.png", 0, 0, [&](auto) { got.push_back("404"); });
+    ImageLoader::loadImageTexture("http://sandbox.test/status/404/a.png", 0, 0,
+                                  [&](auto) { got.push_back("404"); });
     ImageLoader::loadImageTexture(url("notes.txt"), 0, 0, [&](auto) { got.push_back("text"); });
-    ImageLoader::loadImageTexture(url("game-1.svg"), 0, 0, [&](auto t) { got.push_back(std::to_string(t->width())); });
+    ImageLoader::loadImageTexture(url("game-1.svg"), 0, 0,
+                                  [&](auto t) { got.push_back(std::to_string(t->width())); });
     ASSERT_TRUE(pumpUntilBackground([&] { return got.size() == 1 && !ImageLoader::Instance()->isloading; }));
     pump(5);
     EXPECT_THAT(got, ElementsAre("256"));

@@ -19,6 +19,7 @@
 #include "host/desktop/CurlWebBackend.h"
 #include "host/desktop/DiskFiles.h"
 #include "host/sandbox/SandboxServer.h"
+#include "platform/core/BackgroundTasks.h"
 #include "platform/device/AppValues.h"
 #include "platform/scene/GameObject.h"
 #include "platform/web/Web.h"
@@ -62,9 +63,10 @@ class WebStackFixture : public AppFixture {
         app->loadScene(0);
         return *app;
     }
-    // Settles requests and the stand-ins, then runs a frame; `frames` times.
+    // Settles requests, pictures being decoded and the stand-ins, then runs a frame; `frames` times.
     void pump(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
+            engine::BackgroundTasks::waitIdle(60);
             web->settle(10);
             threads->settle();
             app->step();
