@@ -36,7 +36,8 @@ int running() {
 
 void waitIdle(double maxSeconds) {
     std::unique_lock lock(state().mutex);
-    state().idle.wait_for(lock, std::chrono::duration<double>(maxSeconds), [] { return state().running == 0; });
+    state().idle.wait_for(lock, std::chrono::duration<double>(maxSeconds),
+                          [] { return state().running == 0; });
 }
 
 }  // namespace engine::BackgroundTasks
