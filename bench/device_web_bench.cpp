@@ -67,7 +67,8 @@ struct Device {
         engine::Log::setFilter(engine::LogFilter::ExceptionsOnly);
         config.countryMessageMillis = -1;
         android = std::make_unique<host::AndroidStandIn>(config, "com.muster.crowd", threads, links);
-        plugin = std::make_unique<host::PluginUtilStandIn>(config, "com.muster.crowd", threads, links, *clock);
+        plugin =
+            std::make_unique<host::PluginUtilStandIn>(config, "com.muster.crowd", threads, links, *clock);
         settings = engine::Settings::install(engine, std::make_unique<engine::MemorySettingsBackend>());
         engine.provide<engine::Files>(std::make_shared<host::DiskFiles>(folder.path / "data", folder.path));
     }
@@ -92,12 +93,13 @@ void writeRetryFile(const fs::path& data, int records) {
     fs::create_directories(data);
     std::ofstream out(data / "log.dat");
     for (int i = 0; i < records; ++i)
-        out << muster::Myapi::toLine({1'893'499'200'000 + i,
-                                      "/logResource?gameid=0&deviceid=6b1e3c58-2f4d-4a97-8c0e-9d5a7b3f21e4&version="
-                                      "21&platform=ANDROID&country=us&createTime=1893499200",
-                                      R"({"level":12,"flowType":"earn","itemType":"gold","itemId":0,"currency":"gold",)"
-                                      R"("amount":50,"valueBefore":100,"valueAfter":150,"dictionaryDetail":"win"})",
-                                      0})
+        out << muster::Myapi::toLine(
+                   {1'893'499'200'000 + i,
+                    "/logResource?gameid=0&deviceid=6b1e3c58-2f4d-4a97-8c0e-9d5a7b3f21e4&version="
+                    "21&platform=ANDROID&country=us&createTime=1893499200",
+                    R"({"level":12,"flowType":"earn","itemType":"gold","itemId":0,"currency":"gold",)"
+                    R"("amount":50,"valueBefore":100,"valueAfter":150,"dictionaryDetail":"win"})",
+                    0})
             << "\n";
 }
 
@@ -134,13 +136,15 @@ BENCHMARK(LoadRetryFileWith500Records)->Repetitions(5)->ReportAggregatesOnly(tru
 // The longest main-thread frame while one poster is fetched, decoded, handed over and stored.
 void LongestFrameWhileAPosterIsFetchedAndCached(benchmark::State& state) {
     Device device;
-    host::SandboxServer server({device.folder.path / "data", fs::path(MUSTER_ASSET_DIR) / "promo", "key", nullptr});
+    host::SandboxServer server(
+        {device.folder.path / "data", fs::path(MUSTER_ASSET_DIR) / "promo", "key", nullptr});
     server.start();
-    auto web = engine::Web::install(device.engine,
-                                    std::make_unique<host::CurlWebBackend>(host::CurlWebBackend::Options{server.port()}));
+    auto web = engine::Web::install(
+        device.engine, std::make_unique<host::CurlWebBackend>(host::CurlWebBackend::Options{server.port()}));
     device.engine.provide<engine::ImageCodec>(std::make_shared<host::SdlImageCodec>());
     device.engine.registerScene(0, "Services", [](engine::Scene& scene) {
-        engine::GameObject::create("ImageLoader", &scene.createRoot("Services")).addComponent<muster::ImageLoader>();
+        engine::GameObject::create("ImageLoader", &scene.createRoot("Services"))
+            .addComponent<muster::ImageLoader>();
     });
     device.engine.loadScene(0);
     double longest = 0;
@@ -166,6 +170,9 @@ void LongestFrameWhileAPosterIsFetchedAndCached(benchmark::State& state) {
     device.engine.provide<engine::Web>(nullptr);
     server.stop();
 }
-BENCHMARK(LongestFrameWhileAPosterIsFetchedAndCached)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(LongestFrameWhileAPosterIsFetchedAndCached)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

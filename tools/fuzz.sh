@@ -26,10 +26,15 @@ seed() {  # corpus folder, seed texts...
 
 build json-fuzz tests/fuzz/JsonFuzz.cpp
 build numbers-fuzz tests/fuzz/NumbersFuzz.cpp
+clang++ "${flags[@]}" tests/fuzz/AppLogFuzz.cpp src/foundation/web/AppLogRecord.cpp src/foundation/web/CacheFileName.cpp \
+  src/foundation/web/HttpDate.cpp src/foundation/DateTime.cpp src/platform/time/Calendar.cpp src/platform/text/Base64.cpp "${text_sources[@]}" \
+  -o "$out/applog-fuzz"
 seed "$out/corpus-json" '{"a":[1,2.5,"x",null,true],"b":{"c":-1}}' '[{"level":3,"typeAd":"Reward"}]' '"\u00e9\ud83d\ude00"'
 seed "$out/corpus-numbers" '42' '-2147483648' '0.8' '1e-7' '+3.5E+2' 'Infinity' ' 12 '
+seed "$out/corpus-applog" '1893499200000;s;0;s;http://sandbox.test/log/login?gameid=0;s;{"country":"us"}' \
+  'Tue, 01 Jan 2030 12:00:00 GMT' 'http://sandbox.test/promo/a.png' '12;s;x;s;u;s;{"a":";s;"}'
 
-for target in json-fuzz numbers-fuzz; do
+for target in json-fuzz numbers-fuzz applog-fuzz; do
   corpus="$out/corpus-${target%-fuzz}"
   echo "fuzz: $target for ${seconds}s"
   "$out/$target" -max_total_time="$seconds" -print_final_stats=0 "$corpus" 2>"$out/$target.log" || {
