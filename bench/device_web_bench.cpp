@@ -4,6 +4,8 @@
 // while a 720x1280 JPEG is fetched, decoded, handed over and cached as PNG.
 #include <benchmark/benchmark.h>
 
+#include "BenchFolder.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -36,19 +38,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using bench::BenchFolder;
 using Clock = std::chrono::steady_clock;
-
-struct BenchFolder {
-    fs::path path;
-    BenchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "muster-bench-XXXXXX").string();
-        if (char* made = mkdtemp(pattern.data())) path = made;
-    }
-    ~BenchFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-};
 
 // An engine with the sandbox's platform and plug-in, memory settings and files in a folder.
 struct Device {

@@ -2,6 +2,8 @@
 // (one SQLite transaction), and a frame that changed nothing (no transaction at all).
 #include <benchmark/benchmark.h>
 
+#include "BenchFolder.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -12,21 +14,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using bench::BenchFolder;
 
 constexpr int kChangedKeys = 10;
-
-// A data folder of its own for one benchmark run, removed afterwards.
-struct BenchFolder {
-    fs::path path;
-    BenchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "muster-bench-XXXXXX").string();
-        if (char* made = mkdtemp(pattern.data())) path = made;
-    }
-    ~BenchFolder() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-};
 
 struct Store {
     BenchFolder folder;

@@ -17,6 +17,8 @@ using engine::WebResponse;
 constexpr long kMaxRedirects = 32;
 constexpr long kFirstErrorStatus = 400;
 constexpr int kMaxPollSliceMs = 50;
+// An answer larger than this is broken off as a failure rather than held in memory.
+constexpr size_t kMaxBodyBytes = size_t(64) << 20;
 
 void initialiseCurlOnce() {
     static std::once_flag once;
@@ -62,10 +64,16 @@ struct CurlWebBackend::Transfer {
     std::string body;
     engine::WebHeaders responseHeaders;
     std::string statusLine;
+    bool tooLarge = false;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     static size_t onBody(char* data, size_t size, size_t count, void* self) {
-        static_cast<Transfer*>(self)->body.append(data, size * count);
+        auto* transfer = static_cast<Transfer*>(self);
+        if (transfer->body.size() + size * count > kMaxBodyBytes) {
+            transfer->tooLarge = true;
+            return 0;  // curl ends the transfer with a write error
+        }
+        transfer->body.append(data, size * count);
         return size * count;
     }
     static size_t onHeader(char* data, size_t size, size_t count, void* self) {
@@ -191,7 +199,11 @@ void CurlWebBackend::collect(std::vector<Finished>& finished) {
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
         response.headers = std::move(transfer.responseHeaders);
         response.body = std::move(transfer.body);
-        if (code != CURLE_OK) {
+        if (transfer.tooLarge) {
+            response.outcome = WebOutcome::ConnectionError;
+            response.error = "Answer too large";
+            response.body.clear();
+        } else if (code != CURLE_OK) {
             response.outcome = WebOutcome::ConnectionError;
             response.error = describe(code, transfer.errorBuffer);
         } else if (response.status >= kFirstErrorStatus) {

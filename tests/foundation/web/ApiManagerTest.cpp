@@ -170,20 +170,10 @@ TEST(Base64, EncodesAndDecodesWithPadding) {
 
 // ---- typed clients ----
 
-struct Answer {
-    std::string message;
-    int32_t status = 0;
-    template <class Fields>
-    void fields(Fields& f) {
-        f("message", message);
-        f("status", status);
-    }
-};
-
-class EchoApi : public SingleTonApi<EchoApi, Answer> {
+class EchoApi : public SingleTonApi<EchoApi, ApiResultOb> {
   public:
     std::vector<std::string> seen;
-    void Process(int64_t id, const Answer& data) override {
+    void Process(int64_t id, const ApiResultOb& data) override {
         seen.push_back(std::to_string(id) + " " + data.message);
     }
     void OnError(int64_t id, const std::string&) override { seen.push_back(std::to_string(id) + " error"); }
@@ -192,7 +182,7 @@ class EchoApi : public SingleTonApi<EchoApi, Answer> {
 TEST_F(ApiManagerTest, RequestIdsOnlyGrowAndAnAnswerThatIsNoObjectEndsInOnError) {
     EchoApi& echo = EchoApi::Instance();
     EXPECT_EQ(&EchoApi::Instance(), &echo);
-    auto noop = [](const Answer*) {};
+    auto noop = [](const ApiResultOb*) {};
     EXPECT_EQ(echo.addQueueCallback(1000, noop), 1000);
     EXPECT_EQ(echo.addQueueCallback(1000, noop), 1001);
     EXPECT_EQ(echo.addQueueCallback(5000, noop), 5000);
