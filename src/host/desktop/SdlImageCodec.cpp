@@ -40,6 +40,11 @@ SDL_RWops* growingStream(std::string* out) {
     };
     return stream;
 }
+
+// SDL keeps its error text per thread; a codec thread that SDL did not make must free it.
+struct ThreadStateCleanup {
+    ~ThreadStateCleanup() { SDL_TLSCleanup(); }
+};
 }  // namespace
 
 SdlImageCodec::SdlImageCodec() {
@@ -47,6 +52,7 @@ SdlImageCodec::SdlImageCodec() {
 }
 
 std::optional<engine::DecodedImage> SdlImageCodec::decode(std::string_view bytes) const {
+    ThreadStateCleanup cleanup;
     if (bytes.empty()) return std::nullopt;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!stream) return std::nullopt;
@@ -66,6 +72,7 @@ std::optional<engine::DecodedImage> SdlImageCodec::decode(std::string_view bytes
 }
 
 std::optional<std::string> SdlImageCodec::encodePng(const engine::DecodedImage& image) const {
+    ThreadStateCleanup cleanup;
     if (image.width <= 0 || image.height <= 0 ||
         image.rgba.size() != size_t(image.width) * size_t(image.height) * kBytesPerPixel)
         return std::nullopt;
