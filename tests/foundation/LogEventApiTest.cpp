@@ -75,6 +75,7 @@ TEST_F(LogEventApiTest, TextsThatWouldBreakTheQueryOrTheJsonAreEscaped) {
     ASSERT_EQ(events.size(), 2u);
     // The two posts run side by side: the sandbox may receive them in either order.
     if (events[0]["event"].text() != "login") std::swap(events[0], events[1]);
+    SCOPED_TRACE(readData("sandbox/applog.jsonl"));
     EXPECT_EQ(events[0]["query"]["country"].text(), "u&s#x") << "sent as one value";
     EXPECT_EQ(events[0]["data"]["country"].text(), "u&s#x");
     ASSERT_TRUE(events[1]["data"].isDict()) << "valid JSON: " << events[1]["data"].dump();
