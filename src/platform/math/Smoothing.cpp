@@ -37,7 +37,8 @@ float smoothDamp(float current, float target, float& velocity, float smoothTime,
     return result;
 }
 
-Vec3 smoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime, float maxSpeed) {
+Vec3 smoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime,
+                float maxSpeed) {
     if (deltaTime <= 0) return current;
     smoothTime = std::max(kMinSmoothTime, smoothTime);
     float omega = 2.0f / smoothTime;
