@@ -32,10 +32,10 @@ std::vector<Bar> barsOf(char c) {
     float w = kCell, h = 1;
     if (c >= '0' && c <= '9') {
         int mask = kSegments[c - '0'];
-        const Bar segs[7] = {{{0, h / 2}, {w, kBar}},       {{w / 2, h / 4}, {kBar, h / 2}},
-                             {{w / 2, -h / 4}, {kBar, h / 2}}, {{0, -h / 2}, {w, kBar}},
-                             {{-w / 2, -h / 4}, {kBar, h / 2}}, {{-w / 2, h / 4}, {kBar, h / 2}},
-                             {{0, 0}, {w, kBar}}};
+        const Bar segs[7] = {
+            {{0, h / 2}, {w, kBar}},  {{w / 2, h / 4}, {kBar, h / 2}},   {{w / 2, -h / 4}, {kBar, h / 2}},
+            {{0, -h / 2}, {w, kBar}}, {{-w / 2, -h / 4}, {kBar, h / 2}}, {{-w / 2, h / 4}, {kBar, h / 2}},
+            {{0, 0}, {w, kBar}}};
         for (int i = 0; i < 7; ++i)
             if (mask & (1 << i)) bars.push_back(segs[i]);
     } else if (c == '+') {

@@ -36,15 +36,17 @@ MeshData headMesh(Colour skin, float radius) {
     MeshData head;
     mesh::append(head, mesh::sphere(radius, 7, 4, skin));
     for (float side : {-1.0f, 1.0f})
-        mesh::append(head, mesh::sphere(radius * 0.2f, 4, 2, palette::eyeDark),
-                     mesh::transform({side * radius * 0.36f, radius * 0.15f, radius * 0.86f}, {}, {1, 1.3f, 0.6f}));
+        mesh::append(
+            head, mesh::sphere(radius * 0.2f, 4, 2, palette::eyeDark),
+            mesh::transform({side * radius * 0.36f, radius * 0.15f, radius * 0.86f}, {}, {1, 1.3f, 0.6f}));
     return head;
 }
 
 MeshData armMesh(Colour colour, float length) {
     MeshData arm;
     // Pivot at the shoulder: the arm hangs below it.
-    mesh::append(arm, mesh::capsule(0.09f, length, 5, 1, colour), mesh::transform({0, -length / 2 + 0.05f, 0}));
+    mesh::append(arm, mesh::capsule(0.09f, length, 5, 1, colour),
+                 mesh::transform({0, -length / 2 + 0.05f, 0}));
     return arm;
 }
 
@@ -58,7 +60,8 @@ MeshData swordArm(const RigColours& c) {
     MeshData arm = armMesh(c.limbs, 0.5f);
     Vec3 hand{0, -0.42f, 0.05f};
     mesh::append(arm, mesh::box({0.07f, 0.06f, 0.62f}, c.weapon), mesh::transform(hand + Vec3(0, 0, 0.32f)));
-    mesh::append(arm, mesh::box({0.24f, 0.06f, 0.06f}, palette::gold), mesh::transform(hand + Vec3(0, 0, 0.03f)));
+    mesh::append(arm, mesh::box({0.24f, 0.06f, 0.06f}, palette::gold),
+                 mesh::transform(hand + Vec3(0, 0, 0.03f)));
     return arm;
 }
 
@@ -66,7 +69,8 @@ MeshData bowArm(const RigColours& c) {
     MeshData arm = armMesh(c.limbs, 0.5f);
     Vec3 hand{0, -0.42f, 0.1f};
     mesh::append(arm, mesh::box({0.05f, 0.8f, 0.06f}, palette::wood), mesh::transform(hand, {-15, 0, 0}));
-    mesh::append(arm, mesh::box({0.02f, 0.75f, 0.02f}, palette::roadMarking), mesh::transform(hand + Vec3(0, 0, -0.12f)));
+    mesh::append(arm, mesh::box({0.02f, 0.75f, 0.02f}, palette::roadMarking),
+                 mesh::transform(hand + Vec3(0, 0, -0.12f)));
     return arm;
 }
 
@@ -97,7 +101,8 @@ RigMeshes allyMeshes(bool ranged) {
         m.armR = share(swordArm(c));
         m.legL = m.legR = share(legMesh(c.limbs));
         MeshData helmet;
-        mesh::append(helmet, mesh::sphere(0.3f, 7, 3, palette::metal), mesh::transform({0, -0.12f, 0}, {}, {1.08f, 0.75f, 1.08f}));
+        mesh::append(helmet, mesh::sphere(0.3f, 7, 3, palette::metal),
+                     mesh::transform({0, -0.12f, 0}, {}, {1.08f, 0.75f, 1.08f}));
         m.hat = share(helmet);
         return m;
     }();
@@ -105,7 +110,8 @@ RigMeshes allyMeshes(bool ranged) {
         RigMeshes m = melee;
         m.armR = share(bowArm(c));
         MeshData hood;
-        mesh::append(hood, mesh::cylinder(0.32f, 0, 0.42f, 7, palette::allyBlueDark), mesh::transform({0, 0.02f, 0}));
+        mesh::append(hood, mesh::cylinder(0.32f, 0, 0.42f, 7, palette::allyBlueDark),
+                     mesh::transform({0, 0.02f, 0}));
         m.hat = share(hood);
         return m;
     }();
@@ -153,7 +159,8 @@ RigMeshes enemyMeshes(bool creeper) {
         for (float side : {-1.0f, 1.0f})
             mesh::append(body, mesh::box({0.14f, 0.14f, 0.05f}, palette::eyeDark),
                          mesh::transform({side * 0.18f, 0.25f, 0.31f}));
-        mesh::append(body, mesh::box({0.3f, 0.1f, 0.05f}, palette::eyeDark), mesh::transform({0, 0.02f, 0.31f}));
+        mesh::append(body, mesh::box({0.3f, 0.1f, 0.05f}, palette::eyeDark),
+                     mesh::transform({0, 0.02f, 0.31f}));
         m.body = share(body);
         m.head = share(mesh::cylinder(0.06f, 0.04f, 0.4f, 5, palette::hazardStripe));
         m.armL = m.armR = share(legMesh(dark));

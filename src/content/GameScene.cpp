@@ -144,7 +144,11 @@ MainMenu& buildMenu(GameObject& canvas) {
     kit::rectOf(play).place({0.5f, 0}, {520, 180}, {0, 280});
     auto& menu = s.addComponent<MainMenu>();
     menu.levelText = Handle<Text>(&level);
-    menu.playButton = Handle<PressTrigger>(&play.gameObject().addComponent<PressTrigger>());
+    // Play acts as the pointer goes down: a clear area over the button takes the press.
+    GameObject& area = GameObject::create("PressArea", &play.gameObject());
+    area.addComponent<RectTransform>().stretch();
+    area.addComponent<Image>().colour = {1, 1, 1, 0};
+    menu.playButton = Handle<PressTrigger>(&area.addComponent<PressTrigger>());
     return menu;
 }
 
@@ -272,6 +276,8 @@ EndGame& buildEndGame(GameObject& canvas, GameObject*& coinCounterIcon) {
     // The screen's own gold label, in the counter's place.
     Image& pill = kit::panel(s, "Gold", {330, 100});
     kit::rectOf(pill).place({1, 1}, {330, 100}, {-40, -60});
+    Image& goldIcon = kit::icon(pill.gameObject(), "Icon", "ui/coin.svg", {110, 110});
+    kit::rectOf(goldIcon).place({0, 0.5f}, {110, 110}, {0, 0});
     Text& gold = hudLabel(pill.gameObject(), "Amount", "0", 60, {220, 90});
     kit::rectOf(gold).place({0.5f, 0.5f}, {220, 90}, {30, 0});
     auto& screen = s.addComponent<EndGame>();
@@ -283,7 +289,9 @@ EndGame& buildEndGame(GameObject& canvas, GameObject*& coinCounterIcon) {
     screen.continueBtn = Handle<Button>(&cont);
     screen.card = Handle<GameObject>(&c.gameObject());
     screen.iconCoin = Handle<GameObject>(&coin.gameObject());
-    screen.endCoinAnchor = Handle<GameObject>(coinCounterIcon);
+    // The coins fly to the screen's own gold label, which stands in for the hidden counter.
+    screen.endCoinAnchor = Handle<GameObject>(&goldIcon.gameObject());
+    (void)coinCounterIcon;
     return screen;
 }
 

@@ -54,15 +54,18 @@ MeshData snowPineMesh() {
 
 MeshData lampMesh() {
     MeshData lamp;
-    mesh::append(lamp, mesh::cylinder(0.12f, 0.1f, 3.6f, 6, palette::metalDark), mesh::transform({0, 1.8f, 0}));
+    mesh::append(lamp, mesh::cylinder(0.12f, 0.1f, 3.6f, 6, palette::metalDark),
+                 mesh::transform({0, 1.8f, 0}));
     mesh::append(lamp, mesh::icosphere(0.4f, 1, palette::hex(0xFFF2A8)), mesh::transform({0, 3.8f, 0}));
     return lamp;
 }
 
 MeshData mushroomMesh() {
     MeshData m;
-    mesh::append(m, mesh::cylinder(0.2f, 0.25f, 0.8f, 6, palette::hex(0xE8E2FF)), mesh::transform({0, 0.4f, 0}));
-    mesh::append(m, mesh::sphere(0.7f, 8, 4, palette::hex(0x8F6BFF)), mesh::transform({0, 0.85f, 0}, {}, {1, 0.55f, 1}));
+    mesh::append(m, mesh::cylinder(0.2f, 0.25f, 0.8f, 6, palette::hex(0xE8E2FF)),
+                 mesh::transform({0, 0.4f, 0}));
+    mesh::append(m, mesh::sphere(0.7f, 8, 4, palette::hex(0x8F6BFF)),
+                 mesh::transform({0, 0.85f, 0}, {}, {1, 0.55f, 1}));
     return m;
 }
 

@@ -69,7 +69,8 @@ std::vector<Vec3> centreLine(float length, float turnAngle, float width) {
         float r = a * kDeg2Rad;
         points.push_back(centre + Vec3(-sign * kTurnRadius * std::cos(r), 0, kTurnRadius * std::sin(r)));
     }
-    points.push_back({width, 0, length});
+    // Past the arc the road runs on to the module's width, on the side it turned to.
+    points.push_back({sign * std::fabs(width), 0, length});
     return points;
 }
 
@@ -108,12 +109,15 @@ MeshData roadMesh(const std::vector<Vec3>& line) {
         float e = std::min(total, d + kStep);
         PathPoint p0 = pointAt(line, d), p1 = pointAt(line, e);
         Vec3 r0 = glm::cross(vec3::up, p0.forward), r1 = glm::cross(vec3::up, p1.forward);
-        auto at = [&](const PathPoint& p, Vec3 r, float x, float y) { return p.position + r * x + Vec3(0, y, 0); };
-        quad(m, at(p0, r0, -edge, 0), at(p1, r1, -edge, 0), at(p1, r1, edge, 0), at(p0, r0, edge, 0), palette::road);
+        auto at = [&](const PathPoint& p, Vec3 r, float x, float y) {
+            return p.position + r * x + Vec3(0, y, 0);
+        };
+        quad(m, at(p0, r0, -edge, 0), at(p1, r1, -edge, 0), at(p1, r1, edge, 0), at(p0, r0, edge, 0),
+             palette::road);
         for (float side : {-1.0f, 1.0f}) {
             float a = side * edge, b = side * (edge + 0.6f);
-            quad(m, at(p0, r0, std::min(a, b), 0.25f), at(p1, r1, std::min(a, b), 0.25f), at(p1, r1, std::max(a, b), 0.25f),
-                 at(p0, r0, std::max(a, b), 0.25f), palette::roadEdge);
+            quad(m, at(p0, r0, std::min(a, b), 0.25f), at(p1, r1, std::min(a, b), 0.25f),
+                 at(p1, r1, std::max(a, b), 0.25f), at(p0, r0, std::max(a, b), 0.25f), palette::roadEdge);
         }
         if (int(d / kStep) % 3 == 0)
             for (float lane : {-2.5f, 2.5f})
@@ -187,7 +191,8 @@ SharedMesh spikeBall(float radius) {
 
 SharedMesh sawMesh(float radius) {
     MeshData m;
-    mesh::append(m, mesh::cylinder(radius, radius, 0.15f, 12, palette::metal), mesh::transform({}, {0, 0, 90}));
+    mesh::append(m, mesh::cylinder(radius, radius, 0.15f, 12, palette::metal),
+                 mesh::transform({}, {0, 0, 90}));
     for (int i = 0; i < 10; ++i)
         mesh::append(m, mesh::cylinder(0.18f, 0, 0.4f, 4, palette::metalDark),
                      mesh::transform({}, {float(i) * 36, 0, 0}) * mesh::transform({0, radius + 0.15f, 0}));
@@ -210,8 +215,12 @@ struct Item {
     float at = 0;
     float x = 0;
     Json p;
-    float num(const char* key, float fallback) const { return p.contains(key) && p[key].is_number() ? p[key].get<float>() : fallback; }
-    bool flag(const char* key, bool fallback) const { return p.contains(key) && p[key].is_boolean() ? p[key].get<bool>() : fallback; }
+    float num(const char* key, float fallback) const {
+        return p.contains(key) && p[key].is_number() ? p[key].get<float>() : fallback;
+    }
+    bool flag(const char* key, bool fallback) const {
+        return p.contains(key) && p[key].is_boolean() ? p[key].get<bool>() : fallback;
+    }
     std::string text(const char* key, std::string fallback) const {
         return p.contains(key) && p[key].is_string() ? p[key].get<std::string>() : fallback;
     }
@@ -227,8 +236,10 @@ void gateVisual(GameObject& gate, bool loss, int theme) {
     static const Colour posts[4] = {palette::wood, palette::sandDark, palette::ice, palette::hex(0x8F6BFF)};
     Colour post = posts[theme];
     for (float side : {-1.0f, 1.0f})
-        placeMesh(gate, "Post", unitBox(), {side * kGateHalf, kGateHeight / 2, 0}, {}, {0.45f, kGateHeight + 0.4f, 0.45f}, post);
-    placeMesh(gate, "Beam", unitBox(), {0, kGateHeight + 0.1f, 0}, {}, {2 * kGateHalf + 0.6f, 0.4f, 0.45f}, post);
+        placeMesh(gate, "Post", unitBox(), {side * kGateHalf, kGateHeight / 2, 0}, {},
+                  {0.45f, kGateHeight + 0.4f, 0.45f}, post);
+    placeMesh(gate, "Beam", unitBox(), {0, kGateHeight + 0.1f, 0}, {}, {2 * kGateHalf + 0.6f, 0.4f, 0.45f},
+              post);
     (void)loss;
 }
 
@@ -253,7 +264,8 @@ void buildGates(GameObject& at, const Item& item, Built&) {
             gateVisual(variant, type == MathType::Sub, t);
             ctrl.gates.emplace_back(&variant);
         }
-        GameObject& panel = placeMesh(g, "Panel", unitBox(), {0, kGateHeight / 2, 0}, {}, {2 * kGateHalf - 0.5f, kGateHeight, 0.15f});
+        GameObject& panel = placeMesh(g, "Panel", unitBox(), {0, kGateHeight / 2, 0}, {},
+                                      {2 * kGateHalf - 0.5f, kGateHeight, 0.15f});
         GameObject& text = child(g, "Label", {0, kGateHeight + 1.9f, 0});
         auto& block = text.addComponent<BlockLabel>();
         auto& box = g.addComponent<BoxCollider>();
@@ -270,7 +282,8 @@ void buildGates(GameObject& at, const Item& item, Built&) {
         GameObject& fx = child(g, "Burst", {0, 2, 0});
         static const SharedMesh spark = share(mesh::box({1, 1, 1}, {1, 1, 1, 1}));
         for (int k = 0; k < 10; ++k)
-            placeMesh(fx, "Spark", spark, Vec3(0), {}, Vec3(0.25f), type == MathType::Sub ? palette::hazard : palette::gold);
+            placeMesh(fx, "Spark", spark, Vec3(0), {}, Vec3(0.25f),
+                      type == MathType::Sub ? palette::hazard : palette::gold);
         fx.addComponent<BurstEffect>().speed = 3;
         std::string shown = label;
         if (!shown.empty() && shown[0] == 'X') shown[0] = 'x';
@@ -307,11 +320,14 @@ void buildEnemy(GameObject& at, const Item& item, Built&) {
 void buildKey(GameObject& at, const Item&, Built&) {
     GameObject& k = child(at, "ItemGift", {0, 1.2f, 0});
     MeshData key;
-    mesh::append(key, mesh::cylinder(0.45f, 0.45f, 0.16f, 10, palette::gold), mesh::transform({0, 0.5f, 0}, {90, 0, 0}));
+    mesh::append(key, mesh::cylinder(0.45f, 0.45f, 0.16f, 10, palette::gold),
+                 mesh::transform({0, 0.5f, 0}, {90, 0, 0}));
     mesh::append(key, mesh::box({0.16f, 1.1f, 0.16f}, palette::gold), mesh::transform({0, -0.25f, 0}));
     mesh::append(key, mesh::box({0.4f, 0.14f, 0.16f}, palette::gold), mesh::transform({0.2f, -0.6f, 0}));
     GameObject& model = placeMesh(k, "Key", share(key), Vec3(0));
-    tweens::localRotate(model.transform(), {0, 360, 0}, 2, RotateMode::Beyond360).setEase(Ease::Linear).setLoops(-1);
+    tweens::localRotate(model.transform(), {0, 360, 0}, 2, RotateMode::Beyond360)
+        .setEase(Ease::Linear)
+        .setLoops(-1);
     auto& box = k.addComponent<BoxCollider>();
     box.setTrigger(true);
     box.setSize({1.6f, 2.5f, 1.6f});
@@ -322,9 +338,11 @@ void buildKey(GameObject& at, const Item&, Built&) {
 void buildJump(GameObject& at, const Item&, Built&) {
     GameObject& j = child(at, "JumpPad", Vec3(0));
     MeshData pad;
-    mesh::append(pad, mesh::box({2 * kRoadHalfWidth - 1, 0.3f, 2.5f}, palette::hex(0x36C2FF)), mesh::transform({0, 0.15f, 0}));
+    mesh::append(pad, mesh::box({2 * kRoadHalfWidth - 1, 0.3f, 2.5f}, palette::hex(0x36C2FF)),
+                 mesh::transform({0, 0.15f, 0}));
     for (float x = -5; x <= 5; x += 2.5f)
-        mesh::append(pad, mesh::cylinder(0.5f, 0, 0.6f, 3, palette::textWhite), mesh::transform({x, 0.35f, 0}, {90, 0, 0}, {1, 1, 0.3f}));
+        mesh::append(pad, mesh::cylinder(0.5f, 0, 0.6f, 3, palette::textWhite),
+                     mesh::transform({x, 0.35f, 0}, {90, 0, 0}, {1, 1, 0.3f}));
     placeMesh(j, "Pad", share(pad), Vec3(0));
     auto& box = j.addComponent<BoxCollider>();
     box.setTrigger(true);
@@ -338,14 +356,17 @@ void buildLane(GameObject& at, const Item& item, Built&) {
     float length = item.num("length", 30);
     GameObject& lane = child(at, "Lane", Vec3(0));
     Colour stone = palette::hex(0xB8A58C);
-    placeMesh(lane, "Tower", unitBox(), {0, kLaneHeight / 2 - 0.3f, length / 2}, {}, {2 * kRoadHalfWidth, kLaneHeight - 0.6f, length}, stone);
-    placeMesh(lane, "Top", unitBox(), {0, kLaneHeight - 0.15f, length / 2}, {}, {2 * kRoadHalfWidth + 0.6f, 0.3f, length}, palette::road);
+    placeMesh(lane, "Tower", unitBox(), {0, kLaneHeight / 2 - 0.3f, length / 2}, {},
+              {2 * kRoadHalfWidth, kLaneHeight - 0.6f, length}, stone);
+    placeMesh(lane, "Top", unitBox(), {0, kLaneHeight - 0.15f, length / 2}, {},
+              {2 * kRoadHalfWidth + 0.6f, 0.3f, length}, palette::road);
     GameObject& up = child(lane, "RampUp", {0, 0.5f, -1});
     auto& upBox = up.addComponent<BoxCollider>();
     upBox.setTrigger(true);
     upBox.setSize({2 * kRoadHalfWidth, 1, 1.5f});
     up.addComponent<TriggerSideOn>();
-    placeMesh(up, "Arrow", unitBox(), {0, 0, 0}, {}, {2 * kRoadHalfWidth - 1, 0.2f, 1.5f}, palette::hex(0x36C2FF));
+    placeMesh(up, "Arrow", unitBox(), {0, 0, 0}, {}, {2 * kRoadHalfWidth - 1, 0.2f, 1.5f},
+              palette::hex(0x36C2FF));
     seen(up, "trigger");
     GameObject& down = child(lane, "RampDown", {0, kLaneHeight + 0.5f, length});
     auto& downBox = down.addComponent<BoxCollider>();
@@ -361,7 +382,8 @@ void buildGap(GameObject& at, const Item& item, Built&) {
     float length = 6;
     float width = item.num("width", bridge ? 2 * kRoadHalfWidth : 6);
     GameObject& gap = child(at, "Gap", Vec3(0));
-    placeMesh(gap, "Hole", unitBox(), {0, 0.03f, length / 2}, {}, {width, 0.06f, length}, palette::hex(0x10131C));
+    placeMesh(gap, "Hole", unitBox(), {0, 0.03f, length / 2}, {}, {width, 0.06f, length},
+              palette::hex(0x10131C));
     GameObject& landing = child(gap, "PosEnd", {0, -12, length / 2});
     GameObject& zone = child(gap, "DeathZone", {0, 0.5f, length / 2});
     auto& box = zone.addComponent<BoxCollider>();
@@ -372,9 +394,11 @@ void buildGap(GameObject& at, const Item& item, Built&) {
     if (!bridge) return;
     GameObject& b = child(gap, "Bridge", Vec3(0));
     GameObject& h1 = child(b, "Bridge1", {0, 0.1f, 0});
-    placeMesh(h1, "Plank", unitBox(), {0, 0, length / 4}, {}, {2 * kRoadHalfWidth - 1, 0.25f, length / 2}, palette::wood);
+    placeMesh(h1, "Plank", unitBox(), {0, 0, length / 4}, {}, {2 * kRoadHalfWidth - 1, 0.25f, length / 2},
+              palette::wood);
     GameObject& h2 = child(b, "Bridge2", {0, 0.1f, length});
-    placeMesh(h2, "Plank", unitBox(), {0, 0, -length / 4}, {}, {2 * kRoadHalfWidth - 1, 0.25f, length / 2}, palette::wood);
+    placeMesh(h2, "Plank", unitBox(), {0, 0, -length / 4}, {}, {2 * kRoadHalfWidth - 1, 0.25f, length / 2},
+              palette::wood);
     // The runner finds the bridge on the volume it touches: the button's.
     GameObject& button = child(b, "ButtonHolder", {0, 0, -7});
     GameObject& knob = placeMesh(button, "Button", unitCylinder(), {0, 0, 0}, {}, {2.4f, 0.5f, 2.4f});
@@ -398,8 +422,8 @@ void buildEdge(GameObject& at, const Item& item, Built&) {
     box.setSize({1.6f, 1, length});
     GameObject& landing = child(at, "PosEnd", {side * (kRoadHalfWidth + 6), -10, length / 2});
     edge.addComponent<TriggerEdge>().PosEnd = Handle<GameObject>(&landing);
-    placeMesh(at, "Crumble", unitBox(), {side * (kRoadHalfWidth - 0.8f), 0.03f, length / 2}, {}, {1.6f, 0.06f, length},
-              palette::hex(0x4A3A2C));
+    placeMesh(at, "Crumble", unitBox(), {side * (kRoadHalfWidth - 0.8f), 0.03f, length / 2}, {},
+              {1.6f, 0.06f, length}, palette::hex(0x4A3A2C));
     seen(edge, "hazard");
 }
 
@@ -433,7 +457,8 @@ void wall(GameObject& o, Vec3 size) {
 
 std::map<std::string, Builder>& hazardBuilders() {
     static std::map<std::string, Builder> b = {
-        {"Obs_Moving", [](GameObject& at, const Item& it, Built&) {
+        {"Obs_Moving",
+         [](GameObject& at, const Item& it, Built&) {
              GameObject& o = child(at, "Mover", Vec3(0));
              wall(o, {it.num("width", 3.5f), 2.2f, 0.8f});
              auto& m = hazard<Obs_Moving>(o);
@@ -442,8 +467,10 @@ std::map<std::string, Builder>& hazardBuilders() {
              m.delay = it.num("delay", 0.2f);
              m.isRight = it.flag("isRight", true);
          }},
-        {"Obs_Pendulum", [](GameObject& at, const Item& it, Built&) {
-             placeMesh(at, "Frame", unitBox(), {0, 9, 0}, {}, {2 * kRoadHalfWidth + 2, 0.5f, 0.5f}, palette::metalDark);
+        {"Obs_Pendulum",
+         [](GameObject& at, const Item& it, Built&) {
+             placeMesh(at, "Frame", unitBox(), {0, 9, 0}, {}, {2 * kRoadHalfWidth + 2, 0.5f, 0.5f},
+                       palette::metalDark);
              GameObject& pivot = child(at, "Pivot", {0, 9, 0});
              placeMesh(pivot, "Rod", unitBox(), {0, -3.5f, 0}, {}, {0.2f, 7, 0.2f}, palette::metal);
              GameObject& ball = placeMesh(pivot, "Ball", spikeBall(1.1f), {0, -7.6f, 0});
@@ -454,22 +481,28 @@ std::map<std::string, Builder>& hazardBuilders() {
              p.speed = it.num("speed", 1.4f);
              p.isRight = it.flag("isRight", true);
          }},
-        {"Obs_Rolling", [](GameObject& at, const Item& it, Built&) {
+        {"Obs_Rolling",
+         [](GameObject& at, const Item& it, Built&) {
              GameObject& o = child(at, "Spinner", Vec3(0));
              placeMesh(o, "Hub", unitCylinder(), {0, 0.6f, 0}, {}, {1.2f, 1.2f, 1.2f}, palette::hazard);
-             GameObject& bar = placeMesh(o, "Bar", stripedBox({it.num("length", 12), 0.6f, 0.6f}), {0, 0.8f, 0});
+             GameObject& bar =
+                 placeMesh(o, "Bar", stripedBox({it.num("length", 12), 0.6f, 0.6f}), {0, 0.8f, 0});
              deadly(bar, {it.num("length", 12), 0.6f, 0.6f});
              auto& r = hazard<Obs_Rolling>(o);
              r.speed = it.num("speed", 9);
              r.direction = int32_t(it.num("direction", 1));
          }},
-        {"Obs_Cannon", [](GameObject& at, const Item& it, Built&) {
+        {"Obs_Cannon",
+         [](GameObject& at, const Item& it, Built&) {
              float side = it.x >= 0 ? 1.0f : -1.0f;
              // Placed by the road side, its back towards the road: the ball leaves by -forward.
              GameObject& o = child(at, "Cannon", {side * 2.5f, 0, 0}, {0, side * 90, 0});
-             placeMesh(o, "Barrel", unitCylinder(), {0, 1, 0.6f}, {90, 0, 0}, {1.3f, 2, 1.3f}, palette::metalDark);
-             placeMesh(o, "Wheel", unitCylinder(), {0.75f, 0.6f, 0.8f}, {0, 0, 90}, {1.2f, 0.2f, 1.2f}, palette::wood);
-             placeMesh(o, "Wheel", unitCylinder(), {-0.75f, 0.6f, 0.8f}, {0, 0, 90}, {1.2f, 0.2f, 1.2f}, palette::wood);
+             placeMesh(o, "Barrel", unitCylinder(), {0, 1, 0.6f}, {90, 0, 0}, {1.3f, 2, 1.3f},
+                       palette::metalDark);
+             placeMesh(o, "Wheel", unitCylinder(), {0.75f, 0.6f, 0.8f}, {0, 0, 90}, {1.2f, 0.2f, 1.2f},
+                       palette::wood);
+             placeMesh(o, "Wheel", unitCylinder(), {-0.75f, 0.6f, 0.8f}, {0, 0, 90}, {1.2f, 0.2f, 1.2f},
+                       palette::wood);
              GameObject& ball = *Engine::current().instantiate("Hazards/CannonBall", &o);
              ball.transform().setLocalPosition({0, 1, -0.6f});
              auto& c = hazard<Obs_Cannon>(o);
@@ -478,13 +511,15 @@ std::map<std::string, Builder>& hazardBuilders() {
              c.repeatTime = std::max(kMinRepeatTime + 0.05f, it.num("repeatTime", 1.6f));
              c.speedBullet = it.num("speed", 14);
          }},
-        {"Obstacle1_MovingLongBox", [](GameObject& at, const Item& it, Built&) {
+        {"Obstacle1_MovingLongBox",
+         [](GameObject& at, const Item& it, Built&) {
              GameObject& o = child(at, "LongBox", Vec3(0));
              wall(o, {it.num("width", 6), 1.6f, 1.2f});
              auto& m = hazard<Obstacle1_MovingLongBox>(o);
              m.movingTime = it.num("time", 1.4f);
          }},
-        {"Obstacle1_MovingPanel", [](GameObject& at, const Item& it, Built&) {
+        {"Obstacle1_MovingPanel",
+         [](GameObject& at, const Item& it, Built&) {
              bool horizontal = it.flag("horizontal", true);
              GameObject& o = child(at, "Panel", {horizontal ? -6.0f : 0.0f, horizontal ? 0.0f : 10.0f, 0});
              wall(o, {horizontal ? 4.0f : 2 * kRoadHalfWidth, 2.5f, 0.6f});
@@ -493,24 +528,28 @@ std::map<std::string, Builder>& hazardBuilders() {
              m.movingFromLeft = true;
              m.verticalMovingTime = it.num("time", 1.2f);
          }},
-        {"Obstacle2_MobileSphere", [](GameObject& at, const Item&, Built&) {
+        {"Obstacle2_MobileSphere",
+         [](GameObject& at, const Item&, Built&) {
              GameObject& o = child(at, "Bouncer", {0, 1.3f, 0});
              placeMesh(o, "Ball", unitSphere(), Vec3(0), {}, Vec3(2.6f), palette::hazard);
              deadlySphere(o, 1.3f);
              hazard<Obstacle2_MobileSphere>(o);
          }},
-        {"Obstacle3_ImmobileSphere", [](GameObject& at, const Item&, Built&) {
+        {"Obstacle3_ImmobileSphere",
+         [](GameObject& at, const Item&, Built&) {
              GameObject& o = child(at, "Pulse", {0, 1.2f, 0});
              placeMesh(o, "Ball", spikeBall(1), Vec3(0));
              deadlySphere(o, 1.2f);
              hazard<Obstacle3_ImmobileSphere>(o);
          }},
-        {"Obstacle4_Springs_Bounce", [](GameObject& at, const Item&, Built&) {
+        {"Obstacle4_Springs_Bounce",
+         [](GameObject& at, const Item&, Built&) {
              GameObject& o = child(at, "Spring", Vec3(0));
              wall(o, {3, 1.5f, 1.5f});
              hazard<Obstacle4_Springs_Bounce>(o);
          }},
-        {"Obstacle5_Saw_Horizontal_Movement", [](GameObject& at, const Item& it, Built&) {
+        {"Obstacle5_Saw_Horizontal_Movement",
+         [](GameObject& at, const Item& it, Built&) {
              GameObject& o = child(at, "Saw", {0, 1.2f, 0});
              placeMesh(o, "Blade", sawMesh(1.4f), Vec3(0), {0, 90, 0});
              deadly(o, {0.4f, 2.8f, 2.8f});
@@ -518,38 +557,47 @@ std::map<std::string, Builder>& hazardBuilders() {
              s.movementRange = it.num("range", 9);
              s.moveFromLeft = it.x <= 0;
          }},
-        {"Obstacle5_Saw_ManualTrigger", [](GameObject& at, const Item&, Built& built) {
+        {"Obstacle5_Saw_ManualTrigger",
+         [](GameObject& at, const Item&, Built& built) {
              GameObject& o = child(at, "SawTrap", {5.5f, -1.2f, 0});
              placeMesh(o, "Blade", sawMesh(1.4f), Vec3(0), {0, 90, 0});
              deadly(o, {0.4f, 2.8f, 2.8f});
              built.traps.emplace_back(&hazard<Obstacle5_Saw_ManualTrigger>(o));
          }},
-        {"Obstacle5_Saw_GoAround", [](GameObject& at, const Item&, Built&) {
+        {"Obstacle5_Saw_GoAround",
+         [](GameObject& at, const Item&, Built&) {
              GameObject& o = child(at, "SawStill", {0, 1.2f, 0});
              placeMesh(o, "Blade", sawMesh(1.2f), Vec3(0), {0, 90, 0});
              deadly(o, {0.4f, 2.4f, 2.4f});
              hazard<Obstacle5_Saw_GoAround>(o);
          }},
-        {"Obstacle8_SlamHammer", [](GameObject& at, const Item& it, Built&) {
+        {"Obstacle8_SlamHammer",
+         [](GameObject& at, const Item& it, Built&) {
              float side = it.x >= 0 ? 1.0f : -1.0f;
-             GameObject& o = child(at, "Hammer", {side * (kRoadHalfWidth + 1), 6.5f, 0}, {0, side > 0 ? 0.0f : 180.0f, 0});
+             GameObject& o = child(at, "Hammer", {side * (kRoadHalfWidth + 1), 6.5f, 0},
+                                   {0, side > 0 ? 0.0f : 180.0f, 0});
              placeMesh(o, "Handle", unitBox(), {-3.5f, 0, 0}, {}, {7, 0.4f, 0.4f}, palette::wood);
              GameObject& head = placeMesh(o, "Head", stripedBox({2.2f, 2.2f, 2.2f}), {-7, 0, 0});
              deadly(head, {2.2f, 2.2f, 2.2f});
              hazard<Obstacle8_SlamHammer>(o);
          }},
-        {"Obstacle9_Axe", [](GameObject& at, const Item&, Built&) {
-             placeMesh(at, "Frame", unitBox(), {0, 9, 0}, {}, {2 * kRoadHalfWidth + 2, 0.5f, 0.5f}, palette::metalDark);
+        {"Obstacle9_Axe",
+         [](GameObject& at, const Item&, Built&) {
+             placeMesh(at, "Frame", unitBox(), {0, 9, 0}, {}, {2 * kRoadHalfWidth + 2, 0.5f, 0.5f},
+                       palette::metalDark);
              GameObject& pivot = child(at, "Axe", {0, 9, 0});
              placeMesh(pivot, "Shaft", unitBox(), {0, -3.5f, 0}, {}, {0.25f, 7, 0.25f}, palette::wood);
-             GameObject& blade = placeMesh(pivot, "Blade", unitBox(), {0, -7.2f, 0}, {}, {2.4f, 1.4f, 0.2f}, palette::metal);
+             GameObject& blade =
+                 placeMesh(pivot, "Blade", unitBox(), {0, -7.2f, 0}, {}, {2.4f, 1.4f, 0.2f}, palette::metal);
              deadly(blade, {2.4f, 1.4f, 0.6f});
              hazard<Obstacle9_Axe>(pivot);
          }},
-        {"Obstacle11_SpikeWall_Stab", [](GameObject& at, const Item& it, Built&) {
+        {"Obstacle11_SpikeWall_Stab",
+         [](GameObject& at, const Item& it, Built&) {
              bool left = it.x < 0;
              float side = left ? -1.0f : 1.0f;
-             GameObject& o = child(at, "SpikeWall", {side * (kRoadHalfWidth - 0.5f), 0, 0}, {0, left ? 90.0f : -90.0f, 0});
+             GameObject& o = child(at, "SpikeWall", {side * (kRoadHalfWidth - 0.5f), 0, 0},
+                                   {0, left ? 90.0f : -90.0f, 0});
              placeMesh(o, "Plate", unitBox(), {0, 1.2f, 0}, {}, {4, 2.4f, 0.4f}, palette::metalDark);
              GameObject& spikes = placeMesh(o, "Spikes", spikeRow(3.6f), {0, 1.2f, 0.4f}, {90, 0, 0});
              deadly(spikes, {3.6f, 1.2f, 1.2f});
@@ -558,7 +606,8 @@ std::map<std::string, Builder>& hazardBuilders() {
              s.leftSide = left;
              s.movementRange = it.num("range", 2.7f);
          }},
-        {"Obstacle12_StabbingSpikes_Stab", [](GameObject& at, const Item& it, Built& built) {
+        {"Obstacle12_StabbingSpikes_Stab",
+         [](GameObject& at, const Item& it, Built& built) {
              GameObject& o = child(at, "Spikes", {0, -1.6f, 0});
              placeMesh(o, "Row", spikeRow(it.num("width", 6)), Vec3(0));
              deadly(o, {it.num("width", 6), 1.2f, 1.2f}, {0, 0.6f, 0});
@@ -566,37 +615,44 @@ std::map<std::string, Builder>& hazardBuilders() {
              s.stabbing = it.flag("stabbing", true);
              built.traps.emplace_back(&s);
          }},
-        {"Obstacle13_SpikePit", [](GameObject& at, const Item& it, Built&) {
+        {"Obstacle13_SpikePit",
+         [](GameObject& at, const Item& it, Built&) {
              GameObject& o = child(at, "SpikePit", {3.5f, 0, 0});
              placeMesh(o, "Row", spikeRow(5), Vec3(0));
              deadly(o, {5, 1.2f, 1.2f}, {0, 0.6f, 0});
              hazard<Obstacle13_SpikePit>(o).movingTime = it.num("time", 1.3f);
          }},
-        {"Obstacle15_SpikeBarrier_Open", [](GameObject& at, const Item&, Built& built) {
+        {"Obstacle15_SpikeBarrier_Open",
+         [](GameObject& at, const Item&, Built& built) {
              GameObject& o = child(at, "Barrier", {-kRoadHalfWidth + 0.5f, 1, 0}, {0, 0, 90});
              GameObject& arm = placeMesh(o, "Arm", stripedBox({0.6f, 13, 0.6f}), {0, -6.5f, 0}, {0, 0, 0});
              (void)arm;
              deadly(o, {0.8f, 13, 0.8f}, {0, -6.5f, 0});
              built.traps.emplace_back(&hazard<Obstacle15_SpikeBarrier_Open>(o));
          }},
-        {"Obstacle15_SpikeBarrier_Spin", [](GameObject& at, const Item&, Built&) {
+        {"Obstacle15_SpikeBarrier_Spin",
+         [](GameObject& at, const Item&, Built&) {
              GameObject& o = child(at, "SpinBarrier", {0, 1, 0});
              placeMesh(o, "Arm", stripedBox({12, 0.6f, 0.6f}), Vec3(0));
              deadly(o, {12, 0.8f, 0.8f});
              hazard<Obstacle15_SpikeBarrier_Spin>(o);
          }},
-        {"Obstacle16_RollingSpikeCylinder_Movement", [](GameObject& at, const Item& it, Built&) {
+        {"Obstacle16_RollingSpikeCylinder_Movement",
+         [](GameObject& at, const Item& it, Built&) {
              GameObject& o = child(at, "Roller", {0, 1, 0});
-             placeMesh(o, "Drum", unitCylinder(), Vec3(0), {0, 0, 90}, {1.8f, 2 * kRoadHalfWidth - 2, 1.8f}, palette::metalDark);
+             placeMesh(o, "Drum", unitCylinder(), Vec3(0), {0, 0, 90}, {1.8f, 2 * kRoadHalfWidth - 2, 1.8f},
+                       palette::metalDark);
              for (float x = -5; x <= 5; x += 2.5f) placeMesh(o, "Spike", spikeBall(0.5f), {x, 0, 0});
              deadly(o, {2 * kRoadHalfWidth - 2, 1.8f, 1.8f});
              auto& r = hazard<Obstacle16_RollingSpikeCylinder_Movement>(o);
              r.zRange = it.num("range", 6);
              r.yRange = 0.5f;
          }},
-        {"Obstacle19_DualRotatingPendulums", [](GameObject& at, const Item&, Built&) {
+        {"Obstacle19_DualRotatingPendulums",
+         [](GameObject& at, const Item&, Built&) {
              GameObject& o = child(at, "DualPendulum", Vec3(0));
-             placeMesh(o, "Frame", unitBox(), {0, 9, 0}, {}, {2 * kRoadHalfWidth + 2, 0.5f, 0.5f}, palette::metalDark);
+             placeMesh(o, "Frame", unitBox(), {0, 9, 0}, {}, {2 * kRoadHalfWidth + 2, 0.5f, 0.5f},
+                       palette::metalDark);
              GameObject* parts[2];
              for (int i = 0; i < 2; ++i) {
                  GameObject& pivot = child(o, i ? "Part2" : "Part1", {i ? 3.5f : -3.5f, 9, 0});
@@ -609,7 +665,8 @@ std::map<std::string, Builder>& hazardBuilders() {
              d.rotatingPart1 = Handle<GameObject>(parts[0]);
              d.rotatingPart2 = Handle<GameObject>(parts[1]);
          }},
-        {"Obstacle22", [](GameObject& at, const Item&, Built& built) {
+        {"Obstacle22",
+         [](GameObject& at, const Item&, Built& built) {
              GameObject& o = child(at, "Crusher", {0, 8, 0});
              GameObject& slab = placeMesh(o, "Slab", stripedBox({10, 1.5f, 3}), Vec3(0));
              deadly(slab, {10, 1.5f, 3});
@@ -622,7 +679,8 @@ std::map<std::string, Builder>& hazardBuilders() {
              t.anim = Handle<AnimatorHandle>(&anim);
              built.traps.emplace_back(&t);
          }},
-        {"Obstacle31_BearTrap", [](GameObject& at, const Item&, Built&) {
+        {"Obstacle31_BearTrap",
+         [](GameObject& at, const Item&, Built&) {
              GameObject& o = child(at, "BearTrap", Vec3(0));
              placeMesh(o, "Ring", unitCylinder(), {0, 0.1f, 0}, {}, {2.6f, 0.2f, 2.6f}, palette::metalDark);
              GameObject& jaws = placeMesh(o, "Jaws", spikeRow(2.4f), {0, 0.2f, 0});
@@ -637,10 +695,12 @@ std::map<std::string, Builder>& hazardBuilders() {
              o.addComponent<ObstacleCollider>();
              hazard<Obstacle31_BearTrap>(o);
          }},
-        {"Obstacle_Boxing", [](GameObject& at, const Item& it, Built& built) {
+        {"Obstacle_Boxing",
+         [](GameObject& at, const Item& it, Built& built) {
              float side = it.x >= 0 ? 1.0f : -1.0f;
              GameObject& o = child(at, "Boxing", {side * (kRoadHalfWidth + 0.5f), 1.2f, 0});
-             GameObject& glove = placeMesh(o, "Glove", unitSphere(), {0, 0, 0}, {}, Vec3(1.8f), palette::hazard);
+             GameObject& glove =
+                 placeMesh(o, "Glove", unitSphere(), {0, 0, 0}, {}, Vec3(1.8f), palette::hazard);
              deadlySphere(glove, 0.9f);
              auto& anim = o.addComponent<AnimatorHandle>();
              Handle<GameObject> g(&glove);
@@ -650,14 +710,16 @@ std::map<std::string, Builder>& hazardBuilders() {
              o.addComponent<Obstacle30_BoxingStuff>();
              built.traps.emplace_back(&hazard<Obstacle_Boxing>(o));
          }},
-        {"Obstacle_XMovement", [](GameObject& at, const Item& it, Built&) {
+        {"Obstacle_XMovement",
+         [](GameObject& at, const Item& it, Built&) {
              GameObject& o = child(at, "XMover", Vec3(0));
              wall(o, {3, 2, 2});
              auto& m = hazard<Obstacle_XMovement>(o);
              m.movingRange = it.num("range", 4.5f);
              m.movingTime = it.num("time", 1.3f);
          }},
-        {"Obstacle_SelfSpinner", [](GameObject& at, const Item& it, Built&) {
+        {"Obstacle_SelfSpinner",
+         [](GameObject& at, const Item& it, Built&) {
              GameObject& o = child(at, "SelfSpinner", {0, 1, 0});
              placeMesh(o, "Blade", stripedBox({11, 0.5f, 0.5f}), Vec3(0));
              placeMesh(o, "Blade", stripedBox({0.5f, 0.5f, 11}), Vec3(0));
@@ -666,7 +728,8 @@ std::map<std::string, Builder>& hazardBuilders() {
              s.timePerRound = it.num("time", 3);
              s.clockwise = it.flag("clockwise", true);
          }},
-        {"Obstacle_RollingBall", [](GameObject& at, const Item&, Built&) {
+        {"Obstacle_RollingBall",
+         [](GameObject& at, const Item&, Built&) {
              GameObject& o = child(at, "RollingBall", Vec3(0));
              auto& zone = o.addComponent<BoxCollider>();
              zone.setTrigger(true);
@@ -683,7 +746,8 @@ std::map<std::string, Builder>& hazardBuilders() {
              r.tranPaths = {Handle<GameObject>(&p0), Handle<GameObject>(&p1), Handle<GameObject>(&p2)};
              r.pathType = 1;
          }},
-        {"Obs_Anim", [](GameObject& at, const Item&, Built&) {
+        {"Obs_Anim",
+         [](GameObject& at, const Item&, Built&) {
              GameObject& o = child(at, "Flap", Vec3(0));
              GameObject& flap = placeMesh(o, "Door", stripedBox({6, 0.3f, 3}), {0, 0.15f, 0});
              auto& anim = o.addComponent<AnimatorHandle>();
@@ -698,17 +762,20 @@ std::map<std::string, Builder>& hazardBuilders() {
              a.anim = Handle<AnimatorHandle>(&anim);
              a.name = "Flap";
          }},
-        {"MachineGunObstacle", [](GameObject& at, const Item& it, Built&) {
+        {"MachineGunObstacle",
+         [](GameObject& at, const Item& it, Built&) {
              float side = it.x >= 0 ? 1.0f : -1.0f;
              GameObject& o = child(at, "Turret", {side * (kRoadHalfWidth + 2), 0, 0});
              placeMesh(o, "Base", unitCylinder(), {0, 0.6f, 0}, {}, {1.6f, 1.2f, 1.6f}, palette::metalDark);
-             placeMesh(o, "Gun", unitBox(), {-side * 0.8f, 1.5f, 0}, {}, {1.8f, 0.35f, 0.35f}, palette::metal);
+             placeMesh(o, "Gun", unitBox(), {-side * 0.8f, 1.5f, 0}, {}, {1.8f, 0.35f, 0.35f},
+                       palette::metal);
              auto& zone = o.addComponent<SphereCollider>();
              zone.setTrigger(true);
              zone.setRadius(6);
              hazard<MachineGunObstacle>(o);
          }},
-        {"TrapTNT", [](GameObject& at, const Item&, Built&) {
+        {"TrapTNT",
+         [](GameObject& at, const Item&, Built&) {
              GameObject& o = child(at, "TNT", Vec3(0));
              GameObject& button = placeMesh(o, "Button", unitCylinder(), {0, 0.15f, -6}, {}, {3, 0.3f, 3});
              auto& zone = o.addComponent<BoxCollider>();
@@ -737,10 +804,20 @@ std::map<std::string, Builder>& hazardBuilders() {
 
 std::map<std::string, Builder>& itemBuilders() {
     static std::map<std::string, Builder> b = {
-        {"gates", buildGates},   {"spawner", buildSpawner}, {"zombie", buildEnemy}, {"creeper", buildEnemy},
-        {"enemy", buildEnemy},   {"key", buildKey},         {"jump", buildJump},    {"lane", buildLane},
-        {"gap", buildGap},       {"bridge", buildGap},      {"edge", buildEdge},    {"button", buildButton},
-        {"boost", [](GameObject& at, const Item&, Built&) {
+        {"gates", buildGates},
+        {"spawner", buildSpawner},
+        {"zombie", buildEnemy},
+        {"creeper", buildEnemy},
+        {"enemy", buildEnemy},
+        {"key", buildKey},
+        {"jump", buildJump},
+        {"lane", buildLane},
+        {"gap", buildGap},
+        {"bridge", buildGap},
+        {"edge", buildEdge},
+        {"button", buildButton},
+        {"boost",
+         [](GameObject& at, const Item&, Built&) {
              GameObject& o = child(at, "Boost", Vec3(0));
              placeMesh(o, "Arrows", unitBox(), {0, 0.03f, 0}, {}, {4, 0.06f, 3}, palette::hex(0x55E0FF));
              auto& box = o.addComponent<BoxCollider>();
@@ -748,14 +825,17 @@ std::map<std::string, Builder>& itemBuilders() {
              box.setSize({4, 1, 3});
              o.addComponent<BoostingTrigger>();
          }},
-        {"fan", [](GameObject& at, const Item& it, Built&) {
+        {"fan",
+         [](GameObject& at, const Item& it, Built&) {
              GameObject& o = child(at, "Fan", {it.x >= 0 ? kRoadHalfWidth + 3 : -kRoadHalfWidth - 3, 4, 0});
-             placeMesh(at, "Mast", unitBox(), {o.transform().localPosition().x, 2, 0}, {}, {0.3f, 4, 0.3f}, palette::roadEdge);
+             placeMesh(at, "Mast", unitBox(), {o.transform().localPosition().x, 2, 0}, {}, {0.3f, 4, 0.3f},
+                       palette::roadEdge);
              placeMesh(o, "Blade", unitBox(), Vec3(0), {}, {4, 0.15f, 0.5f}, palette::roadEdge);
              placeMesh(o, "Blade", unitBox(), Vec3(0), {}, {0.5f, 0.15f, 4}, palette::roadEdge);
              o.addComponent<FanRotate>();
          }},
-        {"fragile", [](GameObject& at, const Item&, Built&) {
+        {"fragile",
+         [](GameObject& at, const Item&, Built&) {
              GameObject& o = child(at, "Crate", {0, 0.6f, 0});
              placeMesh(o, "Box", unitBox(), Vec3(0), {}, Vec3(1.2f), palette::wood);
              auto& box = o.addComponent<BoxCollider>();
@@ -811,7 +891,8 @@ const ThemeSet& themeSet(int t) {
     static const ThemeSet sets[4] = {
         {palette::grass, {share(treeMesh()), share(bushMesh()), share(rockMesh())}},
         {palette::sand, {share(cactusMesh()), share(duneMesh()), share(rockMesh())}},
-        {palette::snow, {share(snowPineMesh()), share(mesh::icosphere(0.9f, 1, palette::ice)), share(rockMesh())}},
+        {palette::snow,
+         {share(snowPineMesh()), share(mesh::icosphere(0.9f, 1, palette::ice)), share(rockMesh())}},
         {palette::nightGround, {share(lampMesh()), share(mushroomMesh()), share(rockMesh())}},
     };
     return sets[t];
@@ -833,7 +914,8 @@ void buildGroundPiece(GameObject& root, float length, int variety, bool empty) {
                 float z = -length / 2 + 3 + float(i) * 6 + float((i * 5 + variety) % 3);
                 float x = 11 + float((i * 13 + variety * 7) % 19);
                 float s = 0.9f + float((i * 3 + variety) % 4) * 0.2f;
-                GameObject& prop = placeMesh(v, "Prop", set.props[kind], {x, 0, z}, {0, float(i * 47 + variety * 20), 0}, Vec3(s));
+                GameObject& prop = placeMesh(v, "Prop", set.props[kind], {x, 0, z},
+                                             {0, float(i * 47 + variety * 20), 0}, Vec3(s));
                 addShadow(prop, 1.3f * s);
             }
         }
@@ -847,7 +929,8 @@ void buildBoard(GameObject& root) {
     auto& ctrl = root.addComponent<ThemeController>();
     for (int t = 0; t < 4; ++t) {
         GameObject& v = GameObject::create("Ground", &root);
-        if (t != 0) placeMesh(v, "Plane", unitBox(), {0, -0.6f, -200}, {}, {900, 0.8f, 900}, themeSet(t).ground);
+        if (t != 0)
+            placeMesh(v, "Plane", unitBox(), {0, -0.6f, -200}, {}, {900, 0.8f, 900}, themeSet(t).ground);
         ctrl.themes.emplace_back(&v);
     }
     Colour stone = palette::hex(0xC9B79C);
@@ -859,11 +942,13 @@ void buildBoard(GameObject& root) {
         Vec3 p{std::sin(a) * 16, 0, 20 + std::cos(a) * 16};
         if (p.z < 8) continue;
         placeMesh(root, "Pillar", unitBox(), p + Vec3(0, 1.5f, 0), {}, {1.2f, 3, 1.2f}, stone);
-        placeMesh(root, "Flag", unitBox(), p + Vec3(0.6f, 3.6f, 0), {}, {1.2f, 0.8f, 0.08f}, i % 2 ? palette::allyBlue : palette::enemyRed);
+        placeMesh(root, "Flag", unitBox(), p + Vec3(0.6f, 3.6f, 0), {}, {1.2f, 0.8f, 0.08f},
+                  i % 2 ? palette::allyBlue : palette::enemyRed);
     }
     GameObject& finish = GameObject::create("BattleTrigger", &root);
     finish.transform().setLocalPosition({0, 1, 3});
-    placeMesh(finish, "Line", unitBox(), {0, -0.95f, 0}, {}, {2 * kRoadHalfWidth, 0.08f, 1.2f}, palette::roadMarking);
+    placeMesh(finish, "Line", unitBox(), {0, -0.95f, 0}, {}, {2 * kRoadHalfWidth, 0.08f, 1.2f},
+              palette::roadMarking);
     auto& box = finish.addComponent<BoxCollider>();
     box.setTrigger(true);
     box.setSize({2 * kRoadHalfWidth + 2, 3, 1.5f});
@@ -902,7 +987,8 @@ std::vector<Item> parseItems(const Json& entry, const std::string& where, std::v
                     errors.push_back(where + ": a trap button names a trap that comes later or not at all");
         }
         if (item.kind == "Obstacle5_Saw_ManualTrigger" || item.kind == "Obstacle12_StabbingSpikes_Stab" ||
-            item.kind == "Obstacle15_SpikeBarrier_Open" || item.kind == "Obstacle22" || item.kind == "Obstacle_Boxing")
+            item.kind == "Obstacle15_SpikeBarrier_Open" || item.kind == "Obstacle22" ||
+            item.kind == "Obstacle_Boxing")
             ++traps;
         kinds.push_back(item.kind);
         items.push_back(std::move(item));
@@ -942,9 +1028,9 @@ TrackTable registerTracks(Engine& engine, const std::string& json, const std::st
                 info.type = ModuleType::Turning;
                 info.turnAngle = entry["turn"].value("angle", 0.0f);
                 info.width = entry["turn"].value("width", 0.0f);
-                if (std::fabs(info.turnAngle) != 90 || std::fabs(info.width) < kTurnRadius ||
-                    (info.turnAngle > 0) != (info.width > 0)) {
-                    table.errors.push_back(where + ": a turn is 90 degrees with a width of 12 or more on its side");
+                if (std::fabs(info.turnAngle) != 90 || info.width < kTurnRadius) {
+                    table.errors.push_back(where +
+                                           ": a turn is 90 degrees either way with a width of 12 or more");
                     info.type = ModuleType::Module;
                     info.turnAngle = info.width = 0;
                 }
@@ -957,7 +1043,8 @@ TrackTable registerTracks(Engine& engine, const std::string& json, const std::st
             std::vector<Item> items = parseItems(entry, where, table.errors, table.kindsUsed, info.length);
             // A broken entry builds as an empty road of its length.
             if (table.errors.size() > before) items.clear();
-            engine.registerTemplate(info.pathRes, [info, items](GameObject& root) { buildModule(root, info, items); });
+            engine.registerTemplate(info.pathRes,
+                                    [info, items](GameObject& root) { buildModule(root, info, items); });
             table.modules.push_back(info);
         }
         if (table.modules.size() < 5) table.errors.push_back(file + ": at least 5 tracks are needed");
@@ -982,11 +1069,15 @@ void registerTrackPieces(Engine& engine) {
         deadlySphere(root, 0.7f);
         seen(root, "hazard");
     });
-    engine.registerTemplate("Scenery/Environment_half", [](GameObject& r) { buildGroundPiece(r, 25, 1, false); });
+    engine.registerTemplate("Scenery/Environment_half",
+                            [](GameObject& r) { buildGroundPiece(r, 25, 1, false); });
     engine.registerTemplate("Scenery/Environment_0", [](GameObject& r) { buildGroundPiece(r, 50, 2, true); });
-    engine.registerTemplate("Scenery/Environment_A", [](GameObject& r) { buildGroundPiece(r, 50, 3, false); });
-    engine.registerTemplate("Scenery/Environment_B", [](GameObject& r) { buildGroundPiece(r, 50, 4, false); });
-    engine.registerTemplate("Scenery/Environment_C", [](GameObject& r) { buildGroundPiece(r, 50, 5, false); });
+    engine.registerTemplate("Scenery/Environment_A",
+                            [](GameObject& r) { buildGroundPiece(r, 50, 3, false); });
+    engine.registerTemplate("Scenery/Environment_B",
+                            [](GameObject& r) { buildGroundPiece(r, 50, 4, false); });
+    engine.registerTemplate("Scenery/Environment_C",
+                            [](GameObject& r) { buildGroundPiece(r, 50, 5, false); });
 }
 
 }  // namespace muster::content

@@ -28,7 +28,8 @@ void BattleController::PrepareBattle() {
     if (auto* audio = AudioManager::Instance()) audio->Stop();
     Helper::Delay(kResultDelay, [] {
         if (auto* ui = UIManager::Instance())
-            if (auto* result = ui->ShowScreen<EndGame>(ScreenName::ENDGAME, nullptr)) result->DisplayResult(true, 0, false);
+            if (auto* result = ui->ShowScreen<EndGame>(ScreenName::ENDGAME, nullptr))
+                result->DisplayResult(true, 0, false);
     });
 }
 

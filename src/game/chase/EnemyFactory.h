@@ -15,7 +15,8 @@ class BackwardLevel;
 class EnemyFactory : public Singleton<EnemyFactory> {
   public:
     UnitList chasers = std::make_shared<std::vector<engine::Handle<AICharacter>>>();
-    void PrepareLevel(const std::vector<engine::Handle<TriggerChangeDirection>>& triggers, BackwardLevel* waves);
+    void PrepareLevel(const std::vector<engine::Handle<TriggerChangeDirection>>& triggers,
+                      BackwardLevel* waves);
     int preparedLevels() const { return prepared_; }
 
   private:

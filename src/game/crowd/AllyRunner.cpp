@@ -8,8 +8,8 @@
 #include "game/crowd/Utilities.h"
 #include "game/flow/AudioManager.h"
 #include "game/flow/GameManager.h"
-#include "game/hazards/Triggers.h"
 #include "game/hazards/TrapTNT.h"
+#include "game/hazards/Triggers.h"
 #include "game/rewards/Effects.h"
 #include "game/track/LevelController.h"
 #include "game/units/AIAnimator.h"
@@ -44,7 +44,8 @@ Controller* AllyRunner::unit() const {
 void AllyRunner::Initialize() {
     if (!hasInit) {
         hasInit = true;
-        if (!gatherer) gatherer = engine::Handle<AllyGatherer>(gameObject().getComponentInChildren<AllyGatherer>(true));
+        if (!gatherer)
+            gatherer = engine::Handle<AllyGatherer>(gameObject().getComponentInChildren<AllyGatherer>(true));
         if (auto* g = gatherer.get()) g->Initialize(this);
         characterController = engine::Handle<engine::Collider>(getComponent<engine::Collider>());
         if (!animatorHandle) animatorHandle = engine::Handle<AnimatorHandle>(getComponent<AnimatorHandle>());
@@ -163,8 +164,9 @@ void AllyRunner::update() {
         } else {
             engine::Vec3 flat = engine::normalizedOrZero(to);
             flat.y = 0;
-            transform().setPosition(transform().position() +
-                                    flat * (kAttackSpeedFactor * Utilities::CROWDS_STANDARD_MOVING_SPEED * dt()));
+            transform().setPosition(
+                transform().position() +
+                flat * (kAttackSpeedFactor * Utilities::CROWDS_STANDARD_MOVING_SPEED * dt()));
             transform().setRotation(engine::lookRotation(flat));
         }
         return;

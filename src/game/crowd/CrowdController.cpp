@@ -1,7 +1,7 @@
 #include "game/crowd/CrowdController.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "foundation/GameRes.h"
 #include "game/Helper.h"
@@ -81,7 +81,8 @@ void CrowdController::AddAlly(AllyRunner* runner) {
 
 void CrowdController::RemoveAlly(AllyRunner* runner) {
     if (!crowd) return;
-    auto it = std::find_if(crowd->begin(), crowd->end(), [&](const auto& h) { return h.rawPointer() == runner; });
+    auto it =
+        std::find_if(crowd->begin(), crowd->end(), [&](const auto& h) { return h.rawPointer() == runner; });
     if (it != crowd->end()) crowd->erase(it);
     if (backward())
         if (auto* label = displayAmount.get()) label->UpdateDisplay(std::to_string(crowd->size()));

@@ -42,7 +42,8 @@ void CrowdMovement::UpdateLogic() {
     if (!crowd) return;
     engine::Spline* found = nullptr;
     hasSample = false;
-    if (auto* level = LevelController::Instance()) hasSample = level->GetProject(transform().position(), found, evalResult);
+    if (auto* level = LevelController::Instance())
+        hasSample = level->GetProject(transform().position(), found, evalResult);
     spline = engine::Handle<engine::Spline>(found);
 
     if (crowd->centerChar && hasSample) {

@@ -32,7 +32,8 @@ std::vector<engine::Vec3> slots(int runners, float cx, float cz) {
     for (size_t i = 0; i < out.size(); ++i) distance[i] = glm::length(out[i] - centre);
     std::vector<size_t> order(out.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return distance[a] < distance[b]; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return distance[a] < distance[b]; });
     std::vector<engine::Vec3> sorted;
     sorted.reserve(out.size());
     for (size_t i : order) sorted.push_back(out[i]);

@@ -10,7 +10,8 @@ Ramp rampFor(float pending) {
     if (u <= kSmallOffset) return {kSmallLimit, kSmallIncrement};
     if (u >= kLargeOffset) return {kLargeLimit, kLargeIncrement};
     float t = (u - kSmallOffset) / (kLargeOffset - kSmallOffset);
-    return {kSmallLimit + (kLargeLimit - kSmallLimit) * t, kSmallIncrement + (kLargeIncrement - kSmallIncrement) * t};
+    return {kSmallLimit + (kLargeLimit - kSmallLimit) * t,
+            kSmallIncrement + (kLargeIncrement - kSmallIncrement) * t};
 }
 
 float increaseSpeed(float speed, Ramp ramp, float speedFactor) {

@@ -6,15 +6,15 @@
 
 namespace muster::steering {
 
-constexpr float kDeadZone = 0.005f;        // kcheckzero
-constexpr float kReversalPixels = 2;       // kcheckpx
-constexpr float kPixelsPerUnit = 45;       // kConvertPxtoWorldUnit
-constexpr float kSmallOffset = 0.05f;      // mindxin
-constexpr float kLargeOffset = 1;          // maxndxin
-constexpr float kSmallLimit = 11;          // minsh
-constexpr float kLargeLimit = 16;          // maxsh
-constexpr float kSmallIncrement = 0.8f;    // minksh
-constexpr float kLargeIncrement = 1.8f;    // maxksh
+constexpr float kDeadZone = 0.005f;      // kcheckzero
+constexpr float kReversalPixels = 2;     // kcheckpx
+constexpr float kPixelsPerUnit = 45;     // kConvertPxtoWorldUnit
+constexpr float kSmallOffset = 0.05f;    // mindxin
+constexpr float kLargeOffset = 1;        // maxndxin
+constexpr float kSmallLimit = 11;        // minsh
+constexpr float kLargeLimit = 16;        // maxsh
+constexpr float kSmallIncrement = 0.8f;  // minksh
+constexpr float kLargeIncrement = 1.8f;  // maxksh
 constexpr float kLeanPerUnit = 60;
 constexpr float kMaxLean = 70;
 constexpr float kMinLean = 25;

@@ -11,7 +11,8 @@ namespace muster {
 
 void BattleTrigger::onTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().getComponent<AllyRunner>()) return;
-    if (auto* board = battleController.get(); board && GameManager::GameMode == GAMEMODE::NORMAL) board->PrepareBattle();
+    if (auto* board = battleController.get(); board && GameManager::GameMode == GAMEMODE::NORMAL)
+        board->PrepareBattle();
     if (auto* defence = endingDefend.get()) defence->StartDefend();
     gameObject().setActive(false);
 }

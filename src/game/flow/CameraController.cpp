@@ -72,9 +72,10 @@ void CameraController::ShakeCamera(float dur, float stre, int vib, float randnes
         camera->setLocalPosition(engine::vec3::zero);
     }
     engine::Handle<engine::GameObject> shaken(&camera->gameObject());
-    KillCameraShake = engine::tweens::shakePosition(*camera, dur, stre, {vib, randness, smooth}).onComplete([shaken] {
-        if (shaken) shaken->transform().setLocalPosition(engine::vec3::zero);
-    });
+    KillCameraShake =
+        engine::tweens::shakePosition(*camera, dur, stre, {vib, randness, smooth}).onComplete([shaken] {
+            if (shaken) shaken->transform().setLocalPosition(engine::vec3::zero);
+        });
 }
 
 }  // namespace muster

@@ -59,8 +59,21 @@ StaticEvent<>& GameManager::onBattleStart() {
 }
 
 void GameManager::awake() {
+    engine::Engine& e = engine::Engine::current();
+    bool fresh = !e.service<GameStatics>();
     perEngine<GameStatics>();
     Singleton<GameManager>::awake();
+    if (!fresh) return;
+    // Live counts of the run for the driver's `stats` record.
+    e.addStatsCounter("runners", [h = engine::Handle<GameManager>(this)]() -> long {
+        auto* crowd = h ? h->crowdController.get() : nullptr;
+        return crowd ? crowd->count() : 0;
+    });
+    e.addStatsCounter("game_state", [] { return long(GameState); });
+    e.addStatsCounter("characters_out", [] {
+        auto* pool = engine::PoolManager::current().find("Character");
+        return pool ? long(pool->spawnedCount()) : 0L;
+    });
 }
 
 void GameManager::start() {

@@ -58,8 +58,8 @@ class GameManager : public Singleton<GameManager> {
     void StartBattle();
     // Runs `action` when the connection check passes; otherwise the no-connection popup shows.
     void CheckConnect(const std::function<void()>& action);
-    void ShowAdsFull(const std::string& txt, int level, bool isShow2, bool isCheckNumOver, bool isCheckDeltaTime,
-                     std::function<void()> action, int index);
+    void ShowAdsFull(const std::string& txt, int level, bool isShow2, bool isCheckNumOver,
+                     bool isCheckDeltaTime, std::function<void()> action, int index);
     void ShowAdsCollapse(const std::string& placement, const std::string& bn, int value);
     void ShowBanner(const std::string& txt);
     void FreeAdsNative(AdsNativeObject* nativeObj);

@@ -20,7 +20,8 @@ void Obs_Cannon::update() {
     if (!isActive) return;
     float dt = engine::Engine::current().frameTime().deltaTime;
     if (engine::GameObject* ball = bulletShoot.get())
-        ball->transform().setPosition(ball->transform().position() - transform().forward() * speedBullet * dt);
+        ball->transform().setPosition(ball->transform().position() -
+                                      transform().forward() * speedBullet * dt);
     countTime += dt;
     if (countTime < repeatTime - kReloadLead) return;
     isActive = false;

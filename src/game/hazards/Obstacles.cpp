@@ -79,8 +79,9 @@ std::vector<Phase> Obs_Pendulum::table() const {
 
 std::vector<Phase> Obstacle1_MovingLongBox::table() const {
     if (!moving) return {};
-    return {local(kX, -U::OBS1_LONG_BOX_MOVEMENT_RANGE, movingTime, U::OBS1_LONG_BOX_STALL_TIME, Ease::InOutSine),
-            local(kX, U::OBS1_LONG_BOX_MOVEMENT_RANGE, movingTime, U::OBS1_LONG_BOX_STALL_TIME, Ease::InOutSine)};
+    return {
+        local(kX, -U::OBS1_LONG_BOX_MOVEMENT_RANGE, movingTime, U::OBS1_LONG_BOX_STALL_TIME, Ease::InOutSine),
+        local(kX, U::OBS1_LONG_BOX_MOVEMENT_RANGE, movingTime, U::OBS1_LONG_BOX_STALL_TIME, Ease::InOutSine)};
 }
 
 std::vector<Phase> Obstacle1_MovingPanel::table() const {
@@ -89,7 +90,8 @@ std::vector<Phase> Obstacle1_MovingPanel::table() const {
                                      : -U::OBS1_MOVING_PANEL_HORIZONTAL_MOVEMENT_RANGE;
         float time = U::OBS1_MOVING_PANEL_HORIZONTAL_MOVING_TIME;
         float stall = U::OBS1_MOVING_PANEL_HORIZONTAL_STALL_TIME;
-        return {local(kX, range, time, stall, Ease::InOutCubic), local(kX, -range, time, stall, Ease::InOutCubic)};
+        return {local(kX, range, time, stall, Ease::InOutCubic),
+                local(kX, -range, time, stall, Ease::InOutCubic)};
     }
     float range = movingFromTop ? -U::OBS1_MOVING_PANEL_VERTICAL_MOVEMENT_RANGE
                                 : U::OBS1_MOVING_PANEL_VERTICAL_MOVEMENT_RANGE;
@@ -102,8 +104,9 @@ std::vector<Phase> Obstacle2_MobileSphere::table() const {
     float height = U::OBS2_MOBILE_SPHERE_JUMPING_HEIGHT;
     float time = U::OBS2_MOBILE_SPHERE_JUMPING_TIME;
     Phase down = world(kY, -height, time, 0, Ease::InCubic);
-    Phase squash = scaleTo({U::OBS2_MOBILE_SPHERE_SHRINKING_X_SCALE, U::OBS2_MOBILE_SPHERE_SHRINKING_Y_SCALE, 1},
-                           time * 0.25f, 0, engine::kDefaultEase);
+    Phase squash =
+        scaleTo({U::OBS2_MOBILE_SPHERE_SHRINKING_X_SCALE, U::OBS2_MOBILE_SPHERE_SHRINKING_Y_SCALE, 1},
+                time * 0.25f, 0, engine::kDefaultEase);
     Phase stretch = scaleTo(engine::vec3::one, time * 0.25f, 0, engine::kDefaultEase);
     stretch.withNext = true;
     Phase up = world(kY, height, time, 0, Ease::OutCubic);
@@ -207,7 +210,8 @@ void Obstacle12_StabbingSpikes_Stab::ChangeTrapStatus() {
 
 std::vector<Phase> Obstacle5_Saw_ManualTrigger::table() const {
     float phase = U::OBS5_SAW_MANUAL_MOVING_PHASE_TIME;
-    return {world(kY, 2.5f, phase * 0.5f, 0, engine::kDefaultEase), world(kX, -11, phase, 0, engine::kDefaultEase),
+    return {world(kY, 2.5f, phase * 0.5f, 0, engine::kDefaultEase),
+            world(kX, -11, phase, 0, engine::kDefaultEase),
             world(kY, -2.5f, phase * 0.5f, 0, engine::kDefaultEase)};
 }
 

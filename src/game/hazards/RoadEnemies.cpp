@@ -147,7 +147,8 @@ void Creeper::UpdateLogic() {
     stepTowards(goal, speed * dt());
     if (glm::length(goal - transform().position()) >= attackRange) return;
     active = false;
-    auto hits = engine::PhysicsWorld::current().overlapSphere(transform().position(), explodeRadius, layerTarget);
+    auto hits =
+        engine::PhysicsWorld::current().overlapSphere(transform().position(), explodeRadius, layerTarget);
     std::vector<engine::Handle<AllyRunner>> victims;
     for (auto* c : hits) {
         if (int(victims.size()) >= kMaxVictims) break;
@@ -189,9 +190,10 @@ void LongNeck::ActiveNeck() {
     if (!aiTarget || !head) return;
     engine::Handle<engine::GameObject> h = head;
     engine::Vec3 rest = pos;
-    engine::tweens::jump(head->transform(), aiTarget->transform().position(), 3, 1, 0.5f).onComplete([h, rest] {
-        if (h) engine::tweens::localMove(h->transform(), rest, 0.3f);
-    });
+    engine::tweens::jump(head->transform(), aiTarget->transform().position(), 3, 1, 0.5f)
+        .onComplete([h, rest] {
+            if (h) engine::tweens::localMove(h->transform(), rest, 0.3f);
+        });
 }
 
 }  // namespace muster

@@ -48,7 +48,8 @@ void TrapTNT::StartTNT() {
     for (auto& c : colliderAttack) {
         if (!c) continue;
         c->gameObject().setActive(true);
-        engine::Tween drop = engine::tweens::localMoveY(c->transform(), kLanding, kDropSeconds).setEase(engine::Ease::Linear);
+        engine::Tween drop =
+            engine::tweens::localMoveY(c->transform(), kLanding, kDropSeconds).setEase(engine::Ease::Linear);
         if (first)
             sequence_.append(drop);
         else
@@ -56,9 +57,10 @@ void TrapTNT::StartTNT() {
         first = false;
     }
     auto flash = [self](float from, float to) {
-        return engine::tweens::value(from, to, kFlashSeconds, [self](float v) {
-                   if (self) self->setIntensity(v);
-               })
+        return engine::tweens::value(from, to, kFlashSeconds,
+                                     [self](float v) {
+                                         if (self) self->setIntensity(v);
+                                     })
             .setEase(engine::Ease::Linear);
     };
     for (int i = 0; i < kFlashes; ++i) sequence_.append(flash(1, 2));

@@ -7,7 +7,6 @@
 #include "game/units/AnimatorHandle.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
 
@@ -51,7 +50,9 @@ void TriggerButton::start() {
     engine::Transform* parent = transform().parent();
     if (!parent) return;
     engine::Transform* holder = trapAnimatorIndex != -1 ? parent->child(trapAnimatorIndex) : parent;
-    if (holder) obstacleAnimator = engine::Handle<AnimatorHandle>(holder->gameObject().getComponent<AnimatorHandle>());
+    if (holder)
+        obstacleAnimator =
+            engine::Handle<AnimatorHandle>(holder->gameObject().getComponent<AnimatorHandle>());
 }
 
 void TriggerButton::OnButtonTriggered() {
@@ -83,9 +84,12 @@ void TriggerBridge::start() {
 
 void TriggerBridge::StartBridge() {
     for (auto* half : {Bridge1.get(), Bridge2.get()})
-        if (half) engine::tweens::localRotate(half->transform(), engine::vec3::zero, kBridgeSeconds).setEase(engine::Ease::Linear);
+        if (half)
+            engine::tweens::localRotate(half->transform(), engine::vec3::zero, kBridgeSeconds)
+                .setEase(engine::Ease::Linear);
     if (auto* button = BntUpBridge.get()) {
-        engine::tweens::localMoveY(button->transform(), kButtonDepth, kButtonSeconds).setEase(engine::Ease::Linear);
+        engine::tweens::localMoveY(button->transform(), kButtonDepth, kButtonSeconds)
+            .setEase(engine::Ease::Linear);
         tweenTint(button, trapColours::pressed, kButtonSeconds);
     }
     if (TriggerDeath) TriggerDeath->setActive(false);

@@ -10,9 +10,9 @@ namespace muster {
 
 class BurstEffect : public engine::Component {
   public:
-    float speed = 4;      // units the pieces travel
+    float speed = 4;  // units the pieces travel
     float lifetime = 0.6f;
-    float rise = 1.5f;    // extra height at the top of the arc
+    float rise = 1.5f;  // extra height at the top of the arc
     void awake() override;
     void Play();
     // Destroys the effect's object after `seconds` of game time.

@@ -19,7 +19,8 @@ engine::Vec3 FXConnection::uiPoint(const engine::GameObject* object) const {
     engine::LayoutFrame root = engine::layoutFrameOf(gameObject());
     engine::Vec2 scale = root.unitScale;
     float cx = r.x + r.w / 2, cy = r.y + r.h / 2;
-    return {(cx - (root.rect.x + root.rect.w / 2)) / scale.x, ((root.rect.y + root.rect.h / 2) - cy) / scale.y, 0};
+    return {(cx - (root.rect.x + root.rect.w / 2)) / scale.x,
+            ((root.rect.y + root.rect.h / 2) - cy) / scale.y, 0};
 }
 
 void FXConnection::PlayFx3(engine::Vec3 position) {

@@ -12,9 +12,10 @@ void CountUp::run(engine::Text* label, int startValue, int endValue, float delay
     if (tween_) tween_.kill(true);
     if (!label) return;
     engine::Handle<engine::Text> h(label);
-    tween_ = engine::tweens::value(float(startValue), float(endValue), kSeconds, [h](float v) {
-                 if (h) h->text = SdkUtil::convertMoneyToString(int64_t(v));
-             })
+    tween_ = engine::tweens::value(float(startValue), float(endValue), kSeconds,
+                                   [h](float v) {
+                                       if (h) h->text = SdkUtil::convertMoneyToString(int64_t(v));
+                                   })
                  .setEase(engine::Ease::Linear)
                  .setDelay(delayTime);
 }

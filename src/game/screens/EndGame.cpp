@@ -38,16 +38,17 @@ void EndGame::Initialize(UIManager* manager) {
                 bool win = h->isWin;
                 if (h->continueBtn) h->continueBtn->setInteractable(false);
                 h->Continue();
-                g->ShowAdsFull(win ? "continue_win" : "continue_lose", GameRes::GetLevel(Level_type::Normal), true,
-                               true, true, nullptr, 1);
+                g->ShowAdsFull(win ? "continue_win" : "continue_lose", GameRes::GetLevel(Level_type::Normal),
+                               true, true, true, nullptr, 1);
             });
         });
     }
     if (auto* t = coinText.get()) t->text = SdkUtil::convertMoneyToString(GameRes::getRes(RES_type::GOLD, 0));
     if (!subscription_)
-        subscription_ = DataManager::OnAddCoin().subscribe([h = engine::Handle<EndGame>(this)](int a, int b, float d) {
-            if (h) h->SetCoinText(a, b, d);
-        });
+        subscription_ =
+            DataManager::OnAddCoin().subscribe([h = engine::Handle<EndGame>(this)](int a, int b, float d) {
+                if (h) h->SetCoinText(a, b, d);
+            });
 }
 
 void EndGame::onDestroy() {

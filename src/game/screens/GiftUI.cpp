@@ -17,7 +17,8 @@ void GiftUI::addKey() {
 }
 
 void GiftUI::UpdateDisplay() {
-    if (auto* t = keyText.get()) t->text = std::to_string(DataManager::KeyGift()) + "/" + std::to_string(kMaxKeys);
+    if (auto* t = keyText.get())
+        t->text = std::to_string(DataManager::KeyGift()) + "/" + std::to_string(kMaxKeys);
 }
 
 }  // namespace muster

@@ -126,9 +126,10 @@ void ChooseLanguageScreen::Initialize(UIManager* manager) {
     if (ContinueBtn) ContinueBtn->gameObject().setActive(false);
     ActiveDonBtn(true);
     for (auto* b : {DoneBtn.get(), ContinueBtn.get()})
-        if (b) b->onClick.addListener([h = engine::Handle<ChooseLanguageScreen>(this)] {
-            if (h) h->DoneAction();
-        });
+        if (b)
+            b->onClick.addListener([h = engine::Handle<ChooseLanguageScreen>(this)] {
+                if (h) h->DoneAction();
+            });
 }
 
 void ChooseLanguageScreen::ActiveScreen() {
@@ -172,13 +173,16 @@ void ChooseLanguageScreen::DisplayMenu() {
 void ChooseAgeScreen::Initialize(UIManager* manager) {
     ScreenUI::Initialize(manager);
     engine::Handle<ChooseAgeScreen> self(this);
-    if (ConfirmBtn) ConfirmBtn->onClick.addListener([self] {
+    if (ConfirmBtn)
+        ConfirmBtn->onClick.addListener([self] {
             if (self) self->DoneAction();
         });
-    if (LeftBtn) LeftBtn->onClick.addListener([self] {
+    if (LeftBtn)
+        LeftBtn->onClick.addListener([self] {
             if (self) self->PreClick();
         });
-    if (RightBtn) RightBtn->onClick.addListener([self] {
+    if (RightBtn)
+        RightBtn->onClick.addListener([self] {
             if (self) self->NextClick();
         });
     showAge();

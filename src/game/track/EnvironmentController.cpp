@@ -57,8 +57,8 @@ int EnvironmentPooling::randomOrdinary() const {
 
 engine::GameObject* EnvironmentPooling::SpawnNewElement(int elementIndex, engine::Vec3 spawnPos) {
     if (elementIndex < 0 || elementIndex >= int(environmentTemplates.size())) return nullptr;
-    engine::GameObject* made = engine::Engine::current().instantiate(environmentTemplates[size_t(elementIndex)],
-                                                                     &gameObject());
+    engine::GameObject* made =
+        engine::Engine::current().instantiate(environmentTemplates[size_t(elementIndex)], &gameObject());
     if (!made) return nullptr;
     made->transform().setPosition(spawnPos + engine::Vec3(0, kGround, 0));
     made->transform().setRotation(engine::identityQuat());
@@ -72,11 +72,12 @@ void EnvironmentPooling::Preload() {
     int n = int(environmentTemplates.size());
     if (n <= 2) return;
     for (int i = 0, t = 2; i < preloadNumb; ++i, t = t + 1 >= n ? 2 : t + 1)
-        if (engine::GameObject* piece = SpawnNewElement(t, engine::vec3::zero)) freeElements.emplace_back(piece);
+        if (engine::GameObject* piece = SpawnNewElement(t, engine::vec3::zero))
+            freeElements.emplace_back(piece);
 }
 
-engine::GameObject* EnvironmentPooling::DisplayElement(engine::Vec3 position, engine::Quat rotation, bool isEmpty,
-                                                       bool isHalf) {
+engine::GameObject* EnvironmentPooling::DisplayElement(engine::Vec3 position, engine::Quat rotation,
+                                                       bool isEmpty, bool isHalf) {
     ++count;
     Preload();
     std::erase_if(freeElements, [](const auto& h) { return !h; });

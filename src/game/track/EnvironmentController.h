@@ -40,7 +40,8 @@ class EnvironmentPooling : public engine::Component {
     std::vector<engine::Handle<engine::GameObject>> usedElements, freeElements;
     int count = 0;
 
-    engine::GameObject* DisplayElement(engine::Vec3 position, engine::Quat rotation, bool isEmpty, bool isHalf);
+    engine::GameObject* DisplayElement(engine::Vec3 position, engine::Quat rotation, bool isEmpty,
+                                       bool isHalf);
     void HideElement(engine::GameObject* element);
     void HideAllElements();
     void Preload();

@@ -43,7 +43,8 @@ void GateItem::Spawn(CrowdController* crowd) {
     auto addOne = [&] {
         engine::Random& random = engine::Engine::current().random();
         const std::string& path = allyObj[size_t(random.range(0, 2))];
-        engine::GameObject* made = engine::PoolManager::current().pool("Character").spawn(path, crowd->holder.get());
+        engine::GameObject* made =
+            engine::PoolManager::current().pool("Character").spawn(path, crowd->holder.get());
         if (!made) return;
         // A gate fired with no centre runner (the crowd is empty) spawns at the holder's origin.
         AllyRunner* centre = crowd->centerChar.get();

@@ -43,7 +43,8 @@ class GateItem : public engine::Component, public engine::TriggerListener {
     std::array<std::string, 2> allyObj;
     engine::Handle<engine::MeshRenderer> meshRenderer;
     // Panel colours: 0 for adding and multiplying gates, 1 for subtracting ones.
-    std::array<engine::Colour, 2> mats{engine::Colour(0.25f, 0.63f, 1, 0.5f), engine::Colour(1, 0.3f, 0.3f, 0.5f)};
+    std::array<engine::Colour, 2> mats{engine::Colour(0.25f, 0.63f, 1, 0.5f),
+                                       engine::Colour(1, 0.3f, 0.3f, 0.5f)};
     engine::Handle<GateItem> otherGate;
     bool disableGate = false;
 

@@ -44,8 +44,8 @@ void LevelController::awake() {
     listEndHard4.clear();
     currentLevel.clear();
     mapHasGen.clear();
-    for (auto* table : {&modulesContainer.mapItemJump, &modulesContainer.mapItemModule, &modulesContainer.mapItemSpeed,
-                        &modulesContainer.mapItemTurning})
+    for (auto* table : {&modulesContainer.mapItemJump, &modulesContainer.mapItemModule,
+                        &modulesContainer.mapItemSpeed, &modulesContainer.mapItemTurning})
         for (size_t i = 0; i < table->size(); ++i) {
             ModuleInfo& m = (*table)[i];
             m.id = int(i);
@@ -141,7 +141,8 @@ void LevelController::GenerateLevel() {
         engine::GameObject* made = place(info.pathRes, heading);
         auto* model = made ? made->getComponent<ItemMapModel>() : nullptr;
         if (!model) {
-            engine::Log::error("game: module " + info.pathRes + " has no ModuleInfo; the level builds without it");
+            engine::Log::error("game: module " + info.pathRes +
+                               " has no ModuleInfo; the level builds without it");
             continue;
         }
         const ModuleInfo& m = model->moduleInfo;
@@ -229,11 +230,16 @@ void LevelController::GenStartLevel(int level) {
     std::string remote = prefs.getString("cf_map_level_" + std::to_string(level), "");
     auto tableOf = [&](int kind) -> const std::vector<ModuleInfo>* {
         switch (kind) {
-            case 1: return &modulesContainer.mapItemJump;
-            case 2: return &modulesContainer.mapItemModule;
-            case 3: return &modulesContainer.mapItemSpeed;
-            case 4: return &modulesContainer.mapItemTurning;
-            default: return nullptr;
+            case 1:
+                return &modulesContainer.mapItemJump;
+            case 2:
+                return &modulesContainer.mapItemModule;
+            case 3:
+                return &modulesContainer.mapItemSpeed;
+            case 4:
+                return &modulesContainer.mapItemTurning;
+            default:
+                return nullptr;
         }
     };
     if (int(remote.size()) > kMinCodeText) {

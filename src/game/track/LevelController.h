@@ -50,8 +50,8 @@ class LevelController : public Singleton<LevelController> {
     void GenStartLevel(int level);
 
     // The module a normal level builds, or none; `R(2, N)` with the recent picks avoided.
-    static const ModuleInfo* pickNormal(const std::vector<ModuleInfo>& table, int level, std::vector<int>& recent,
-                                        engine::Random& random);
+    static const ModuleInfo* pickNormal(const std::vector<ModuleInfo>& table, int level,
+                                        std::vector<int>& recent, engine::Random& random);
 };
 
 }  // namespace muster

@@ -10,8 +10,8 @@
 namespace muster {
 
 namespace {
-constexpr float kRunCycle = 11;         // radians per second of the stride
-constexpr float kLegSwing = 38;         // degrees
+constexpr float kRunCycle = 11;  // radians per second of the stride
+constexpr float kLegSwing = 38;  // degrees
 constexpr float kArmSwing = 30;
 constexpr float kRunBob = 0.08f;
 constexpr float kJumpSeconds = 0.6f;
@@ -70,7 +70,8 @@ void AnimatorHandle::update() {
     bind();
     float dt = engine::Engine::current().frameTime().deltaTime;
     stateTime_ += dt;
-    if ((state_ == "Jump" && stateTime_ > kJumpSeconds) || (state_ == "Attack" && stateTime_ > kAttackSeconds))
+    if ((state_ == "Jump" && stateTime_ > kJumpSeconds) ||
+        (state_ == "Attack" && stateTime_ > kAttackSeconds))
         state_.clear();
     float move = std::fabs(GetFloat("MoveAmount"));
     bool running = move > 0.5f && state_.empty();
