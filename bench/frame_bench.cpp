@@ -1,11 +1,14 @@
 // The frame loop of the headless app after the hand-over to the game scene: what one simulated
 // frame costs when the game has nothing to do, including the settling of stand-in threads and
-// web requests that the test driver does between frames.
+// web requests that the test driver does between frames, and how many heap allocations the
+// frame makes on the main thread.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "host/App.h"
@@ -13,20 +16,54 @@
 #include "platform/core/Log.h"
 
 namespace {
+// Allocations of the thread that counts, while it counts. Other threads (the stand-ins') are
+// not part of the frame.
+thread_local bool t_counting = false;
+thread_local long t_allocations = 0;
 
-std::unique_ptr<muster::App> launchedApp(const std::filesystem::path& dataDir) {
+void* allocate(std::size_t size) {
+    if (t_counting) ++t_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+}  // namespace
+
+// Every plain allocation of the benchmark program goes through the counter; aligned ones keep
+// the library's own pair.
+void* operator new(std::size_t size) {
+    return allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return allocate(size);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+std::unique_ptr<host::App> launchedApp(const std::filesystem::path& dataDir) {
     std::string dir = dataDir.string();
     const char* argv[] = {"muster-drive", "--data-dir", dir.c_str(), "-"};
-    muster::OptionsResult parsed =
-        muster::parseOptions(muster::Program::Driver, 4, argv, muster::findAssetDir());
-    auto app = std::make_unique<muster::App>(*parsed.options, muster::AppMode::Headless);
-    bool handedOver = false;
+    host::OptionsResult parsed = host::parseOptions(host::Program::Driver, 4, argv, host::findAssetDir());
+    auto app = std::make_unique<host::App>(*parsed.options, host::AppMode::Headless);
+    // The flag is shared with the listener, which stays registered as long as the app runs.
+    auto handedOver = std::make_shared<bool>(false);
     engine::Analytics::of(app->engine())
-        .addListener([&](std::string_view event, const engine::AnalyticsParams&) {
-            if (event == "finish_loading") handedOver = true;
+        .addListener([handedOver](std::string_view event, const engine::AnalyticsParams&) {
+            if (event == "finish_loading") *handedOver = true;
         });
     // The splash and the scene load take a few simulated seconds.
-    for (int i = 0; i < 60 * 30 && !handedOver; ++i) app->step();
+    for (int i = 0; i < 60 * 30 && !*handedOver; ++i) app->step();
     return app;
 }
 
@@ -35,9 +72,13 @@ void BM_IdleFrameAfterHandOver(benchmark::State& state) {
     auto dir = std::filesystem::temp_directory_path() / "muster-bench-frame";
     std::filesystem::remove_all(dir);
     auto app = launchedApp(dir);
+    t_allocations = 0;
+    t_counting = true;
     for (auto _ : state) app->step();
+    t_counting = false;
     state.counters["frames_per_s"] =
         benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["allocs_per_frame"] = double(t_allocations) / double(state.iterations());
     app.reset();
     std::filesystem::remove_all(dir);
     engine::Log::reset();

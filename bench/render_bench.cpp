@@ -16,24 +16,24 @@ namespace {
 constexpr int kFigures = 300;
 
 struct BenchRenderer {
-    std::unique_ptr<engine::Window> window;
-    std::unique_ptr<engine::GlRenderer> renderer;
+    std::unique_ptr<host::Window> window;
+    std::unique_ptr<host::GlRenderer> renderer;
     bench::SceneMeshes meshes;
 };
 
 BenchRenderer* benchRenderer() {
     static std::unique_ptr<BenchRenderer> shared = [] {
         auto b = std::make_unique<BenchRenderer>();
-        b->window = engine::Window::create({.headless = true});
+        b->window = host::Window::create({.headless = true});
         if (!b->window) return std::unique_ptr<BenchRenderer>();
-        b->renderer = std::make_unique<engine::GlRenderer>(*b->window, engine::GlRenderer::Options{});
+        b->renderer = std::make_unique<host::GlRenderer>(*b->window, host::GlRenderer::Options{});
         b->meshes = bench::createSceneMeshes(*b->renderer);
         return b;
     }();
     return shared.get();
 }
 
-void screenshot(engine::GlRenderer& renderer, const char* name) {
+void screenshot(host::GlRenderer& renderer, const char* name) {
     if (const char* dir = std::getenv("MUSTER_BENCH_SCREENSHOTS"))
         renderer.saveScreenshot(std::string(dir) + "/" + name + ".png");
 }

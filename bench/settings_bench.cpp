@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "host/desktop/SqliteSettings.h"
+#include "host/desktop/SqliteSettingsBackend.h"
 #include "platform/settings/Settings.h"
 
 namespace {
@@ -30,12 +30,12 @@ struct BenchFolder {
 
 struct Store {
     BenchFolder folder;
-    muster::SqliteSettingsBackend* backend = nullptr;
+    host::SqliteSettingsBackend* backend = nullptr;
     std::unique_ptr<engine::Settings> settings;
     std::vector<std::string> keys;
     Store() {
         std::string error;
-        auto owned = muster::SqliteSettingsBackend::open(folder.path, error);
+        auto owned = host::SqliteSettingsBackend::open(folder.path, error);
         backend = owned.get();
         settings = std::make_unique<engine::Settings>(std::move(owned));
         // A store of realistic size: a few hundred keys already there.

@@ -8,19 +8,18 @@
 #include <fstream>
 
 #include "content/Content.h"
-#include "host/desktop/CurlWeb.h"
-#include "host/desktop/FilesOnDisk.h"
+#include "host/desktop/CurlWebBackend.h"
+#include "host/desktop/DiskFiles.h"
 #include "host/desktop/GlRenderer.h"
 #include "host/desktop/LinkOpener.h"
 #include "host/desktop/SdlAudio.h"
-#include "host/desktop/SqliteSettings.h"
+#include "host/desktop/SqliteSettingsBackend.h"
 #include "host/desktop/Window.h"
 #include "host/sandbox/AndroidStandIn.h"
 #include "host/sandbox/SandboxServer.h"
 #include "host/sandbox/SandboxThreads.h"
 #include "platform/audio/NullAudio.h"
 #include "platform/core/Log.h"
-#include "platform/core/MainThreadDispatcher.h"
 #include "platform/device/Device.h"
 #include "platform/files/Files.h"
 #include "platform/settings/Settings.h"
@@ -31,7 +30,7 @@
 #include "platform/web/Web.h"
 #include "platform/web/WebRequest.h"
 
-namespace muster {
+namespace host {
 
 namespace {
 // The package name the stand-in platform reports for this app.
@@ -62,9 +61,9 @@ App::App(const Options& options, AppMode mode, const std::function<void(App&)>& 
     engine_ = std::make_unique<engine::Engine>(engineOptions);
     maskSecrets();
     installServices();
-    content::registerContent(*engine_);
+    muster::content::registerContent(*engine_);
     if (beforeLaunch) beforeLaunch(*this);
-    engine_->loadScene(content::kServicesScene);
+    engine_->loadScene(muster::content::kServicesScene);
 }
 
 App::~App() {
@@ -97,7 +96,6 @@ void App::installServices() {
 
     e.provide<engine::Files>(std::make_shared<DiskFiles>(options_.dataDir, assetDir_));
     settings_ = engine::Settings::install(e, openDesktopSettings(options_.dataDir));
-    engine::MainThreadDispatcher::install(e);
 
     SandboxServer::Options serverOptions;
     serverOptions.dataFolder = options_.dataDir;
@@ -118,7 +116,7 @@ void App::installServices() {
     android_ = std::make_unique<AndroidStandIn>(options_.sandbox, kPackageName, *threads_, *links_);
 
     if (mode_ == AppMode::Window)
-        audio_ = std::make_shared<engine::SdlAudio>();
+        audio_ = std::make_shared<host::SdlAudio>();
     else
         audio_ = std::make_shared<engine::NullAudio>();
     e.provide<engine::Audio>(audio_);
@@ -132,26 +130,26 @@ void App::installServices() {
 
 void App::makeRenderer() {
     if (renderer_) return;
-    engine::Window::Options w;
+    host::Window::Options w;
     w.width = options_.width;
     w.height = options_.height;
     w.headless = mode_ == AppMode::Headless;
     if (w.headless) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     std::string error;
-    window_ = engine::Window::create(w, &error);
+    window_ = host::Window::create(w, &error);
     if (!window_) {
         engine::Log::error("no window: " + error);
         return;
     }
-    engine::GlRenderer::Options r;
+    host::GlRenderer::Options r;
     r.assetDir = assetDir_.string();
-    renderer_ = std::make_unique<engine::GlRenderer>(*window_, r);
+    renderer_ = std::make_unique<host::GlRenderer>(*window_, r);
     meshes_ = std::make_unique<engine::MeshCache>(*renderer_);
     engine_->provide<engine::Renderer>(
         std::shared_ptr<engine::Renderer>(renderer_.get(), [](engine::Renderer*) {}));
 }
 
-engine::GlRenderer* App::renderer() {
+host::GlRenderer* App::renderer() {
     makeRenderer();
     return renderer_.get();
 }
@@ -170,7 +168,7 @@ void App::step() {
 }
 
 bool App::draw() {
-    engine::GlRenderer* r = renderer();
+    host::GlRenderer* r = renderer();
     if (!r) return false;
     ui_.commands.clear();
     engine::Screen::of(*engine_).setSize(r->width(), r->height());
@@ -188,4 +186,4 @@ double App::residentMegabytes() {
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-}  // namespace muster
+}  // namespace host

@@ -18,14 +18,14 @@
 namespace engine {
 class Settings;
 class Web;
-class Window;
-class GlRenderer;
 class Audio;
 class ManualWallClock;
 }  // namespace engine
 
-namespace muster {
+namespace host {
 
+class Window;
+class GlRenderer;
 class SandboxServer;
 class SandboxThreads;
 class LinkOpener;
@@ -51,8 +51,8 @@ class App {
     void step();
     // Draws the present state into the renderer (made on first use in headless mode).
     bool draw();
-    engine::GlRenderer* renderer();
-    engine::Window* window() { return window_.get(); }
+    GlRenderer* renderer();
+    Window* window() { return window_.get(); }
 
     // The simulated wall clock of the headless app (null in the window).
     engine::ManualWallClock* manualClock() { return manualClock_.get(); }
@@ -85,8 +85,8 @@ class App {
     std::shared_ptr<engine::Settings> settings_;
     std::shared_ptr<engine::Web> web_;
     std::shared_ptr<engine::Audio> audio_;
-    std::unique_ptr<engine::Window> window_;
-    std::unique_ptr<engine::GlRenderer> renderer_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<GlRenderer> renderer_;
     std::unique_ptr<engine::MeshCache> meshes_;
     engine::WorldDrawList world_;
     engine::UiDrawList ui_;
@@ -95,4 +95,4 @@ class App {
 // Where the asset folder is: beside the program when installed, else the source tree's.
 std::filesystem::path findAssetDir();
 
-}  // namespace muster
+}  // namespace host

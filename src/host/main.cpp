@@ -50,7 +50,7 @@ engine::Key keyOf(SDL_Keycode key) {
 }
 
 // Handles one event; false when the player closed the window.
-bool handle(const SDL_Event& ev, muster::App& app) {
+bool handle(const SDL_Event& ev, host::App& app) {
     engine::Engine& e = app.engine();
     engine::Input& input = engine::Input::of(e);
     switch (ev.type) {
@@ -109,9 +109,8 @@ bool handle(const SDL_Event& ev, muster::App& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    muster::Options options =
-        muster::parseOptionsOrExit(muster::Program::Game, argc, argv, muster::findAssetDir());
-    muster::App app(options, muster::AppMode::Window);
+    host::Options options = host::parseOptionsOrExit(host::Program::Game, argc, argv, host::findAssetDir());
+    host::App app(options, host::AppMode::Window);
     if (!app.window()) return 1;
     // For the launch benchmark: report when the first frame is on screen, then quit.
     const bool reportFirstFrame = std::getenv("MUSTER_REPORT_FIRST_FRAME") != nullptr;
@@ -149,7 +148,7 @@ int main(int argc, char** argv) {
         // The sound library loads behind the first frame, not before it.
         if (!mixerRequested) {
             mixerRequested = true;
-            engine::SdlAudio::preloadMixer();
+            host::SdlAudio::preloadMixer();
         }
         if (reportFirstFrame) {
             auto utc = std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -52,7 +52,8 @@ class AppFixture : public ::testing::Test {
         auto backend = std::make_unique<engine::MemorySettingsBackend>(std::move(stored));
         backendView = backend.get();
         settings = engine::Settings::install(*app, std::move(backend));
-        app->addFrameHook(engine::Phase::Input, "test clock", [this] { clock->advanceMicros(kFrameMicros); });
+        app->addFrameHook(engine::Phase::Input, "AppFixture.advanceClock",
+                          [this] { clock->advanceMicros(kFrameMicros); });
         engine::Analytics::of(*app).addListener(
             [this](std::string_view event, const engine::AnalyticsParams&) { events.emplace_back(event); });
         return *app;

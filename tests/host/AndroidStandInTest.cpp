@@ -17,7 +17,7 @@
 namespace {
 
 using namespace engine;
-using muster::AndroidStandIn;
+using host::AndroidStandIn;
 
 class AndroidStandInTest : public ::testing::Test {
   protected:
@@ -29,7 +29,7 @@ class AndroidStandInTest : public ::testing::Test {
         config_.navigationBarHeight = 48;
         config_.notificationPermission = false;
         links_.setNoticeSink([this](const std::string& text) { notices_.push_back(text); });
-        links_.addListener([this](const muster::LinkOpened& e) { opened_.push_back(e.address); });
+        links_.addListener([this](const host::LinkOpened& e) { opened_.push_back(e.address); });
         android_ = std::make_unique<AndroidStandIn>(config_, "com.muster.crowd", threads_, links_);
     }
     ~AndroidStandInTest() override {
@@ -39,9 +39,9 @@ class AndroidStandInTest : public ::testing::Test {
     }
 
     ManualWallClock clock_;
-    muster::SandboxThreads threads_;
-    muster::LinkOpener links_;
-    muster::SandboxConfig config_;
+    host::SandboxThreads threads_;
+    host::LinkOpener links_;
+    host::SandboxConfig config_;
     std::unique_ptr<AndroidStandIn> android_;
     std::vector<std::string> notices_;
     std::vector<std::string> opened_;

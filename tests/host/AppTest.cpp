@@ -10,7 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 
-namespace muster {
+namespace host {
 namespace {
 
 TEST(App, TheEngineSeesTheSandboxDevicesMemory) {
@@ -30,4 +30,4 @@ TEST(App, TheEngineSeesTheSandboxDevicesMemory) {
 }
 
 }  // namespace
-}  // namespace muster
+}  // namespace host

@@ -5,7 +5,9 @@
 
 #include "host/desktop/FontCache.h"
 
-namespace engine::gl {
+namespace host::gl {
+
+using namespace engine;
 namespace {
 
 TEST(FontCache, IdleSizesCloseAndReopenWithTheSameMetrics) {
@@ -26,4 +28,4 @@ TEST(FontCache, IdleSizesCloseAndReopenWithTheSameMetrics) {
 }
 
 }  // namespace
-}  // namespace engine::gl
+}  // namespace host::gl

@@ -10,10 +10,10 @@
 
 namespace {
 
-using muster::classifyLink;
-using muster::LinkKind;
-using muster::LinkOpened;
-using muster::LinkOpener;
+using host::classifyLink;
+using host::LinkKind;
+using host::LinkOpened;
+using host::LinkOpener;
 
 TEST(LinkOpener, TakesOnlyHttpHttpsAndMarketLinksAndSortsSandboxAndStoreOnes) {
     const std::vector<std::pair<const char*, LinkKind>> cases = {

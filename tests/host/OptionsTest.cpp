@@ -9,9 +9,9 @@
 
 namespace {
 
-using muster::Options;
-using muster::parseOptions;
-using muster::Program;
+using host::Options;
+using host::parseOptions;
+using host::Program;
 namespace fs = std::filesystem;
 
 class OptionsTest : public ::testing::Test {
@@ -30,7 +30,7 @@ class OptionsTest : public ::testing::Test {
         std::ofstream(dir_ / name) << text;
         return (dir_ / name).string();
     }
-    muster::OptionsResult parse(Program program, std::vector<std::string> args) {
+    host::OptionsResult parse(Program program, std::vector<std::string> args) {
         args.insert(args.begin(), program == Program::Driver ? "muster-drive" : "muster");
         std::vector<const char*> argv;
         for (auto& a : args) argv.push_back(a.c_str());
@@ -156,7 +156,7 @@ TEST_F(OptionsTest, SecretsAreMaskedWhenTheConfigurationIsDescribed) {
     EXPECT_NE(line.find("ingest_url=http://sandbox.test/"), std::string::npos);
     int secrets = 0;
     for (auto& [name, value] : result.options->app.values) {
-        if (!muster::AppConfig::isSecret(name)) continue;
+        if (!host::AppConfig::isSecret(name)) continue;
         ++secrets;
         EXPECT_EQ(line.find(value), std::string::npos) << name;
     }
@@ -164,13 +164,13 @@ TEST_F(OptionsTest, SecretsAreMaskedWhenTheConfigurationIsDescribed) {
 }
 
 TEST(ParseUtcTime, ReadsTheDriversTimeFormat) {
-    EXPECT_EQ(muster::parseUtcTime("1970-01-01T00:00:00Z"), 0);
-    EXPECT_EQ(muster::parseUtcTime("2030-01-01T12:00:00Z"), 1'893'499'200'000);
-    EXPECT_EQ(muster::parseUtcTime("2024-02-29T23:59:59.5Z"), 1'709'251'199'500);
-    EXPECT_EQ(muster::parseUtcTime("2030-01-01T12:00Z"), 1'893'499'200'000);
+    EXPECT_EQ(host::parseUtcTime("1970-01-01T00:00:00Z"), 0);
+    EXPECT_EQ(host::parseUtcTime("2030-01-01T12:00:00Z"), 1'893'499'200'000);
+    EXPECT_EQ(host::parseUtcTime("2024-02-29T23:59:59.5Z"), 1'709'251'199'500);
+    EXPECT_EQ(host::parseUtcTime("2030-01-01T12:00Z"), 1'893'499'200'000);
     for (const char* bad : {"2030-01-01 12:00:00Z", "2030-01-01T12:00:00", "2023-02-29T00:00:00Z",
                             "2030-13-01T00:00:00Z", "2030-01-01T24:00:00Z", "2030-01-01T12:00:00+01:00", ""})
-        EXPECT_FALSE(muster::parseUtcTime(bad)) << bad;
+        EXPECT_FALSE(host::parseUtcTime(bad)) << bad;
 }
 
 }  // namespace

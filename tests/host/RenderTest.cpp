@@ -8,11 +8,14 @@
 #include <fstream>
 
 #include "host/desktop/GlRenderer.h"
+#include "host/desktop/SdlHandles.h"
 #include "host/desktop/Window.h"
 #include "platform/graphics/MeshBuilder.h"
 #include "platform/graphics/Palette.h"
 
-namespace engine {
+namespace host {
+
+using namespace engine;
 namespace {
 
 constexpr int kWidth = 180;
@@ -328,18 +331,17 @@ TEST_F(RenderTest, ScreenshotWritesThePngOfTheLastFrame) {
     renderer_->draw({}, ui);
     std::string path = (assets_ / "shot.png").string();
     ASSERT_TRUE(renderer_->saveScreenshot(path));
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    SurfacePtr loaded(IMG_Load(path.c_str()));
     ASSERT_NE(loaded, nullptr);
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ABGR8888, 0));
+    ASSERT_NE(rgba, nullptr);
     EXPECT_EQ(rgba->w, kWidth);
     EXPECT_EQ(rgba->h, kHeight);
     auto at = [&](int x, int y) { return static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4; };
     EXPECT_EQ(at(10, 10)[2], 255) << "top left is the blue panel";
     EXPECT_EQ(at(170, 300)[2], 0);
-    SDL_FreeSurface(rgba);
-    SDL_FreeSurface(loaded);
     EXPECT_FALSE(renderer_->saveScreenshot((assets_ / "no-such-dir" / "shot.png").string()));
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace host

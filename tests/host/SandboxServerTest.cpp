@@ -5,12 +5,12 @@
 #include <fstream>
 
 #include "TempDir.h"
-#include "host/desktop/CurlWeb.h"
+#include "host/desktop/CurlWebBackend.h"
 #include "platform/engine/Engine.h"
 #include "platform/text/Json.h"
 #include "platform/text/Strings.h"
 
-namespace muster {
+namespace host {
 namespace {
 
 namespace fs = std::filesystem;
@@ -133,4 +133,4 @@ TEST(SandboxServer, HttpDateForTable) {
 }
 
 }  // namespace
-}  // namespace muster
+}  // namespace host

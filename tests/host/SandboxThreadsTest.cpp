@@ -23,8 +23,8 @@
 namespace {
 
 using namespace engine;
-using muster::SandboxThreads;
-using muster::ServiceWorker;
+using host::SandboxThreads;
+using host::ServiceWorker;
 using Type = JavaValue::Type;
 
 TEST(ServiceWorker, DeliversOnItsThreadByDueTimeOnlyWhenSettledAndCountsFollowUpsFromTheDueTime) {
@@ -111,7 +111,6 @@ TEST(JavaProxy, CallbacksComeFromAnotherThreadInOrderAndReachTheMainThreadThroug
     JavaRegistry::reset();
     auto clock = std::make_shared<ManualWallClock>();
     Engine engine({clock, 1});
-    MainThreadDispatcher::install(engine);
     SandboxThreads threads(*clock);
     defineEchoClass(threads);
     EchoProxy proxy;
@@ -137,7 +136,6 @@ TEST(JavaProxy, CallbacksComeFromAnotherThreadInOrderAndReachTheMainThreadThroug
 std::vector<std::string> runScatteredServices() {
     auto clock = std::make_shared<ManualWallClock>();
     Engine engine({clock, 7});
-    MainThreadDispatcher::install(engine);
     std::vector<std::string> order;
     {
         SandboxThreads threads(*clock);
@@ -198,7 +196,6 @@ struct Receiver : Component {
 TEST(JavaMessage, AMessageFromAPlugInThreadReachesTheNamedObjectOnTheMainThreadAtTheNextFrame) {
     auto clock = std::make_shared<ManualWallClock>();
     Engine engine({clock, 1});
-    MainThreadDispatcher::install(engine);
     auto& receiver = GameObject::create("GameHelper").addComponent<Receiver>();
     Log::setQuiet(true);
     std::vector<std::string> warnings;

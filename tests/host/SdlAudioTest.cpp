@@ -16,7 +16,9 @@
 #include "host/desktop/SdlAudio.h"
 #include "platform/math/Math.h"
 
-namespace engine {
+namespace host {
+
+using namespace engine;
 namespace {
 
 PcmSamples tone(float seconds, int rate = 22050) {
@@ -131,7 +133,7 @@ TEST(SdlAudio, ATrackPlayedOnceEndsWithOrWithoutADevice) {
 }
 
 TEST(SdlAudio, ADeviceThatTakesRealTimeDoesNotHoldTheCallerUp) {
-    muster::testing::TempDir dir;
+    host::testing::TempDir dir;
     ScopedEnvironment environment;
     environment.set("SDL_AUDIODRIVER", "disk");
     environment.set("SDL_DISKAUDIOFILE", (dir.path() / "sound.raw").string());
@@ -146,4 +148,4 @@ TEST(SdlAudio, ADeviceThatTakesRealTimeDoesNotHoldTheCallerUp) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace host

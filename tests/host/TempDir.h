@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-namespace muster::testing {
+namespace host::testing {
 
 class TempDir {
   public:
@@ -27,4 +27,4 @@ class TempDir {
     std::filesystem::path path_;
 };
 
-}  // namespace muster::testing
+}  // namespace host::testing

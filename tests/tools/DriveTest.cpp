@@ -83,7 +83,7 @@ TEST(DriveTest, OneScriptAndSeedGiveTheSameRecordsAndNoKey) {
         "setting volume 0.5\n"
         "wait 1\n"
         "stats\n";
-    muster::testing::TempDir first, second;
+    host::testing::TempDir first, second;
     DriveRun a = drive(first.path(), script);
     DriveRun b = drive(second.path(), script);
     ASSERT_EQ(a.exitCode, 0) << a.err;
@@ -112,7 +112,7 @@ TEST(DriveTest, OneScriptAndSeedGiveTheSameRecordsAndNoKey) {
 }
 
 TEST(DriveTest, AnUnreadableSettingsFileIsSetAsideAndSaysSoInARecord) {
-    muster::testing::TempDir dir;
+    host::testing::TempDir dir;
     fs::create_directories(dir.path() / "data");
     std::ofstream(dir.path() / "data/settings.db") << "not a database, only text that fills a page";
     DriveRun run = drive(dir.path(), "setting probe 3\nget probe\n", "--seed 7 --data-dir data");
@@ -129,7 +129,7 @@ TEST(DriveTest, AnUnreadableSettingsFileIsSetAsideAndSaysSoInARecord) {
 }
 
 TEST(DriveTest, AFailedCommandExitsOneAndABadScriptOrOptionTwo) {
-    muster::testing::TempDir dir;
+    host::testing::TempDir dir;
     DriveRun failed = drive(dir.path(), "until analytics no_such_event 0.5\nstats\n");
     EXPECT_EQ(failed.exitCode, 1);
     ASSERT_NE(find(failed, "driver", "failed"), nullptr);

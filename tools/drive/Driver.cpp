@@ -22,6 +22,11 @@
 
 namespace muster::drive {
 
+using host::App;
+using host::AppMode;
+using host::LinkOpened;
+using host::Options;
+
 namespace {
 
 using Json = nlohmann::ordered_json;

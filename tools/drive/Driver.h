@@ -10,7 +10,7 @@
 #include "host/desktop/Options.h"
 #include "platform/math/Math.h"
 
-namespace muster {
+namespace host {
 class App;
 }
 
@@ -18,7 +18,7 @@ namespace muster::drive {
 
 class Driver {
   public:
-    explicit Driver(const Options& options);
+    explicit Driver(const host::Options& options);
     ~Driver();
     // Runs the commands in order; false at the first that fails (it prints why).
     bool run(const std::vector<Command>& commands);
@@ -43,11 +43,11 @@ class Driver {
     void ui();
     void stats();
 
-    Options options_;
+    host::Options options_;
     Recorder recorder_;
-    std::unique_ptr<App> app_;
-    App* live_ = nullptr;   // the app, from the moment its services exist until it is torn down
-    double stoppedAt_ = 0;  // the time of lines logged before or after `live_`
+    std::unique_ptr<host::App> app_;
+    host::App* live_ = nullptr;  // the app, from the moment its services exist until it is torn down
+    double stoppedAt_ = 0;       // the time of lines logged before or after `live_`
     std::mt19937 monkeyRandom_;
     std::vector<int> sinks_;
 };

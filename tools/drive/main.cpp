@@ -14,8 +14,7 @@
 #include "host/App.h"
 
 int main(int argc, char** argv) {
-    muster::Options options =
-        muster::parseOptionsOrExit(muster::Program::Driver, argc, argv, muster::findAssetDir());
+    host::Options options = host::parseOptionsOrExit(host::Program::Driver, argc, argv, host::findAssetDir());
     std::string text;
     if (options.script == "-") {
         std::ostringstream all;

@@ -12,7 +12,9 @@
 
 #include "platform/core/Log.h"
 
-namespace engine::gl {
+namespace host::gl {
+
+using namespace engine;
 
 const char* const FontCache::kDefaultFontFiles[] = {
     "/usr/share/fonts/opentype/mplus/Mplus1-Black.otf",
@@ -33,11 +35,6 @@ constexpr int kAtlasSize = 1024;
 constexpr int kWhiteBlock = 4;       // the white texels at the atlas's corner
 constexpr int kPadding = 1;          // clear pixels around each text, against filtering bleed
 constexpr float kShelfSlack = 1.3f;  // a text may use a shelf up to this much taller
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 std::string firstExisting(const char* const* files) {
     for (; *files; ++files)
@@ -118,7 +115,7 @@ FontCache::FontCache() {
 
 FontCache::~FontCache() {
     texts_.clear();
-    for (auto& entry : fonts_) TTF_CloseFont(entry.second.font);
+    fonts_.clear();  // before the text engine stops
     if (ttfStarted_) TTF_Quit();
 }
 
@@ -126,16 +123,15 @@ TTF_Font* FontCache::open(const std::string& file, int pixelSize, int outline) {
     FontKey key{file, pixelSize, outline};
     if (auto found = fonts_.find(key); found != fonts_.end()) {
         found->second.lastUsedFrame = frame_;
-        return found->second.font;
+        return found->second.font.get();
     }
-    TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
+    FontPtr font(TTF_OpenFont(file.c_str(), pixelSize));
     if (!font) {
         Log::error("font not opened: " + file + ": " + TTF_GetError());
         return nullptr;
     }
-    if (outline > 0) TTF_SetFontOutline(font, outline);
-    fonts_.emplace(key, OpenFont{font, frame_});
-    return font;
+    if (outline > 0) TTF_SetFontOutline(font.get(), outline);
+    return fonts_.emplace(key, OpenFont{std::move(font), frame_}).first->second.font.get();
 }
 
 const std::string& FontCache::fileFor(const std::string& text, int pixelSize) {
@@ -324,7 +320,6 @@ void FontCache::endFrame() {
             ++it;
             continue;
         }
-        TTF_CloseFont(it->second.font);
         it = fonts_.erase(it);
         closed = true;
     }
@@ -332,4 +327,4 @@ void FontCache::endFrame() {
     if (closed) malloc_trim(0);
 }
 
-}  // namespace engine::gl
+}  // namespace host::gl

@@ -12,18 +12,17 @@
 #include <vector>
 
 #include "host/desktop/GlHandles.h"
+#include "host/desktop/SdlHandles.h"
 #include "platform/graphics/DrawList.h"
 
-typedef struct _TTF_Font TTF_Font;
-
-namespace engine::gl {
+namespace host::gl {
 
 struct TextTexture {
     GLuint texture = 0;
-    Vec4 uv{0, 0, 1, 1};        // u0, v0, u1, v1 of the text in the texture
-    int width = 0, height = 0;  // pixels, outline included
-    int outline = 0;            // pixels of outline on each side
-    float scale = 1;            // screen pixels per text pixel
+    engine::Vec4 uv{0, 0, 1, 1};  // u0, v0, u1, v1 of the text in the texture
+    int width = 0, height = 0;    // pixels, outline included
+    int outline = 0;              // pixels of outline on each side
+    float scale = 1;              // screen pixels per text pixel
 };
 
 class FontCache {
@@ -39,22 +38,23 @@ class FontCache {
 
     bool available() const { return !defaultFile_.empty(); }
     // The size of the text's body (no outline) on one line.
-    Vec2 measure(const std::string& text, float size, FontId font);
+    engine::Vec2 measure(const std::string& text, float size, engine::FontId font);
     // Null for empty text or when no font can be opened. wrapWidth 0: one line.
-    const TextTexture* text(const std::string& text, float size, FontId font, float outline, Colour colour,
-                            Colour outlineColour, int wrapWidth, TextAlign align);
+    const TextTexture* text(const std::string& text, float size, engine::FontId font, float outline,
+                            engine::Colour colour, engine::Colour outlineColour, int wrapWidth,
+                            engine::TextAlign align);
     // Called once a frame: drops the texts, and closes the font sizes, unused for a while.
     void endFrame();
     size_t openFaces() const { return fonts_.size(); }
     // The atlas texture (made on first use) and the centre of its white texel.
     GLuint atlas();
-    Vec2 whiteUv() const;
+    engine::Vec2 whiteUv() const;
 
   private:
     using FontKey = std::tuple<std::string, int, int>;  // file, pixel size, outline
-    using TextKey = std::tuple<std::string, int, int, int, int, FontId, uint32_t, uint32_t>;
+    using TextKey = std::tuple<std::string, int, int, int, int, engine::FontId, uint32_t, uint32_t>;
     struct OpenFont {
-        TTF_Font* font = nullptr;
+        FontPtr font;
         long lastUsedFrame = 0;
     };
     struct CachedText {
@@ -86,4 +86,4 @@ class FontCache {
     bool atlasFull_ = false;
 };
 
-}  // namespace engine::gl
+}  // namespace host::gl

@@ -6,7 +6,7 @@
 
 #include <utility>
 
-namespace engine::gl {
+namespace host::gl {
 
 // `Deleter` is a function deleting one name, such as glDeleteBuffers wrapped to take one.
 template <void (*Deleter)(GLuint)>
@@ -95,4 +95,4 @@ inline Renderbuffer makeRenderbuffer() {
     return Renderbuffer(n);
 }
 
-}  // namespace engine::gl
+}  // namespace host::gl

@@ -7,10 +7,13 @@
 #include <memory>
 #include <stdexcept>
 
+#include "host/desktop/SdlHandles.h"
 #include "host/desktop/Window.h"
 #include "platform/core/Log.h"
 
-namespace engine {
+namespace host {
+
+using namespace engine;
 
 namespace {
 constexpr int kBytesPerPixel = 4;
@@ -131,13 +134,12 @@ bool GlRenderer::saveScreenshot(const std::string& path) {
     std::vector<uint8_t> pixels = readPixels();
     // A frame is opaque, whatever alpha the blending left behind.
     for (size_t i = 3; i < pixels.size(); i += kBytesPerPixel) pixels[i] = 255;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * kBytesPerPixel,
-                                                              SDL_PIXELFORMAT_ABGR8888);
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * kBytesPerPixel,
+                                                          SDL_PIXELFORMAT_ABGR8888));
     if (!surface) return false;
-    bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
-    SDL_FreeSurface(surface);
+    bool saved = IMG_SavePNG(surface.get(), path.c_str()) == 0;
     if (!saved) Log::warning("screenshot not written: " + path + ": " + SDL_GetError());
     return saved;
 }
 
-}  // namespace engine
+}  // namespace host

@@ -9,12 +9,12 @@
 
 #include "host/desktop/FontCache.h"
 #include "host/desktop/GlHandles.h"
-#include "host/desktop/GlUiPass.h"
-#include "host/desktop/GlWorldPass.h"
 #include "host/desktop/TextureCache.h"
+#include "host/desktop/UiPass.h"
+#include "host/desktop/WorldPass.h"
 #include "platform/graphics/DrawList.h"
 
-namespace engine {
+namespace host {
 
 class Window;
 
@@ -24,26 +24,26 @@ struct RenderStats {
     int uiTriangles = 0;
 };
 
-class GlRenderer final : public Renderer {
+class GlRenderer final : public engine::Renderer {
   public:
     struct Options {
         std::string assetDir;  // where relative picture paths are found
         // The frame's clear colour where no sky is drawn.
-        Colour clearColour{0, 0, 0, 1};
+        engine::Colour clearColour{0, 0, 0, 1};
     };
 
     // Throws when the context cannot build the renderer's programs.
     GlRenderer(Window& window, Options options);
     ~GlRenderer() override;
 
-    MeshId createMesh(const MeshData& data) override;
-    TextureId loadTexture(const std::string& assetPath, int width = 0, int height = 0) override;
-    TextureId createTexture(int width, int height, const std::vector<uint8_t>& rgba) override;
-    Vec2 textureSize(TextureId texture) const override;
-    Vec2 measureText(const std::string& text, float fontSize, FontId font = 0) override;
+    engine::MeshId createMesh(const engine::MeshData& data) override;
+    engine::TextureId loadTexture(const std::string& assetPath, int width = 0, int height = 0) override;
+    engine::TextureId createTexture(int width, int height, const std::vector<uint8_t>& rgba) override;
+    engine::Vec2 textureSize(engine::TextureId texture) const override;
+    engine::Vec2 measureText(const std::string& text, float fontSize, engine::FontId font = 0) override;
     // Draws the world, then the UI over it. The frame is shown by Window::present; read it back
     // (saveScreenshot, readPixels) before that.
-    void draw(const WorldDrawList& world, const UiDrawList& ui) override;
+    void draw(const engine::WorldDrawList& world, const engine::UiDrawList& ui) override;
     int width() const override;
     int height() const override;
     bool saveScreenshot(const std::string& path) override;
@@ -71,4 +71,4 @@ class GlRenderer final : public Renderer {
     RenderStats stats_;
 };
 
-}  // namespace engine
+}  // namespace host

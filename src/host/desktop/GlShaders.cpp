@@ -1,6 +1,6 @@
 #include "host/desktop/GlShaders.h"
 
-namespace engine::gl::shaders {
+namespace host::gl::shaders {
 
 const char* const kMeshVertex = R"(#version 300 es
 in vec3 aPosition;
@@ -167,4 +167,4 @@ void main() {
 }
 )";
 
-}  // namespace engine::gl::shaders
+}  // namespace host::gl::shaders

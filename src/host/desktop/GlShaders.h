@@ -2,7 +2,7 @@
 // The GLSL ES 3.00 sources of the renderer's programs. Lighting and fog are worked out per
 // vertex, since a software rasteriser pays for every fragment: the fragment stages only mix.
 
-namespace engine::gl::shaders {
+namespace host::gl::shaders {
 
 // Instanced meshes with vertex colours: sun (lambert) plus a sky/ground ambient, linear fog.
 extern const char* const kMeshVertex;
@@ -20,4 +20,4 @@ extern const char* const kUiFlatFragment;
 extern const char* const kUiFragment;
 extern const char* const kUiRadialFragment;
 
-}  // namespace engine::gl::shaders
+}  // namespace host::gl::shaders

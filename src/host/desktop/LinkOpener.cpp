@@ -12,7 +12,7 @@
 
 extern char** environ;
 
-namespace muster {
+namespace host {
 namespace {
 
 constexpr const char* kDesktopOpener = "xdg-open";
@@ -166,4 +166,4 @@ bool LinkOpener::spawnDetached(const std::vector<std::string>& argv) {
     return true;
 }
 
-}  // namespace muster
+}  // namespace host

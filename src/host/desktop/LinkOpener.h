@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace muster {
+namespace host {
 
 enum class LinkKind {
     Rejected,  // not a well-formed http, https or market link
@@ -62,4 +62,4 @@ class LinkOpener {
     int nextId_ = 1;
 };
 
-}  // namespace muster
+}  // namespace host

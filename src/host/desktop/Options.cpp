@@ -10,7 +10,7 @@
 #include <random>
 #include <sstream>
 
-namespace muster {
+namespace host {
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -380,4 +380,4 @@ Options parseOptionsOrExit(Program program, int argc, const char* const* argv, c
     std::exit(result.exitCode);
 }
 
-}  // namespace muster
+}  // namespace host

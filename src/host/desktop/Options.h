@@ -15,7 +15,7 @@
 
 #include "host/sandbox/SandboxConfig.h"
 
-namespace muster {
+namespace host {
 
 // The app's outside addresses and keys. Every member of the file is kept by name as text; the
 // common ones have fields. Members whose names end in "_key" or "_secret" are secrets: they are
@@ -74,4 +74,4 @@ Options parseOptionsOrExit(Program program, int argc, const char* const* argv,
 // since 1970; none when the text is not such a time.
 std::optional<int64_t> parseUtcTime(std::string_view text);
 
-}  // namespace muster
+}  // namespace host

@@ -14,7 +14,9 @@
 
 #include "platform/core/Log.h"
 
-namespace engine {
+namespace host {
+
+using namespace engine;
 
 namespace {
 constexpr int kDeviceRate = 44100;
@@ -280,4 +282,4 @@ void SdlAudio::resume() {
     if (deviceOpen_) mixer()->Resume(-1);
 }
 
-}  // namespace engine
+}  // namespace host

@@ -14,9 +14,9 @@
 
 struct Mix_Chunk;
 
-namespace engine {
+namespace host {
 
-class SdlAudio final : public Audio {
+class SdlAudio final : public engine::Audio {
   public:
     SdlAudio();
     ~SdlAudio() override;
@@ -30,7 +30,7 @@ class SdlAudio final : public Audio {
     bool hasDevice() const;
 
     bool registerClip(const std::string& name, const std::string& filePath) override;
-    bool registerClip(const std::string& name, const PcmSamples& pcm) override;
+    bool registerClip(const std::string& name, const engine::PcmSamples& pcm) override;
     bool hasClip(const std::string& name) const override;
     void playEffect(const std::string& name, float volume = 1) override;
     void playMusic(const std::string& name, bool loop = true) override;
@@ -73,4 +73,4 @@ class SdlAudio final : public Audio {
     void applyMusicVolume();
 };
 
-}  // namespace engine
+}  // namespace host

@@ -6,16 +6,14 @@
 #include <cctype>
 #include <memory>
 
+#include "host/desktop/SdlHandles.h"
 #include "platform/core/Log.h"
 
-namespace engine::gl {
+namespace host::gl {
+
+using namespace engine;
 
 namespace {
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
 bool endsWith(const std::string& text, const std::string& suffix) {
     if (text.size() < suffix.size()) return false;
     for (size_t i = 0; i < suffix.size(); ++i) {
@@ -99,4 +97,4 @@ GLuint TextureCache::name(TextureId texture) const {
     return entries_[size_t(texture) - 1].texture.get();
 }
 
-}  // namespace engine::gl
+}  // namespace host::gl

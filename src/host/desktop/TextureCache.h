@@ -11,30 +11,30 @@
 #include "host/desktop/GlHandles.h"
 #include "platform/graphics/DrawList.h"
 
-namespace engine::gl {
+namespace host::gl {
 
 class TextureCache {
   public:
     explicit TextureCache(std::string assetDir);
     // 0 when the file cannot be read. A relative path is taken under the asset folder.
-    TextureId load(const std::string& assetPath, int width = 0, int height = 0);
+    engine::TextureId load(const std::string& assetPath, int width = 0, int height = 0);
     // Straight-alpha RGBA rows, top row first. 0 for a size that does not match the pixels.
-    TextureId create(int width, int height, const std::vector<uint8_t>& rgba);
-    Vec2 size(TextureId texture) const;
+    engine::TextureId create(int width, int height, const std::vector<uint8_t>& rgba);
+    engine::Vec2 size(engine::TextureId texture) const;
     // The GL texture of an id; a plain white one for 0 or an unknown id.
-    GLuint name(TextureId texture) const;
+    GLuint name(engine::TextureId texture) const;
 
   private:
     struct Entry {
         Texture texture;
         int width = 0, height = 0;
     };
-    TextureId upload(int width, int height, std::vector<uint8_t> rgba);
+    engine::TextureId upload(int width, int height, std::vector<uint8_t> rgba);
 
     std::string assetDir_;
     std::vector<Entry> entries_;  // TextureId n is entries_[n - 1]
-    std::unordered_map<std::string, TextureId> byFile_;
+    std::unordered_map<std::string, engine::TextureId> byFile_;
     Texture white_;
 };
 
-}  // namespace engine::gl
+}  // namespace host::gl

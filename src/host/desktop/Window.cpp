@@ -7,7 +7,9 @@
 
 #include <SDL2/SDL.h>
 
-namespace engine {
+namespace host {
+
+using namespace engine;
 
 namespace {
 
@@ -103,4 +105,4 @@ void Window::present() {
     if (!headless_) SDL_GL_SwapWindow(window_);
 }
 
-}  // namespace engine
+}  // namespace host

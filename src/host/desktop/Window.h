@@ -11,7 +11,7 @@
 
 struct SDL_Window;
 
-namespace engine {
+namespace host {
 
 class Window {
   public:
@@ -51,4 +51,4 @@ class Window {
     bool videoInitialised_ = false;
 };
 
-}  // namespace engine
+}  // namespace host

@@ -10,7 +10,7 @@
 #include "platform/java/JavaPlayer.h"
 #include "platform/java/JavaRegistry.h"
 
-namespace muster {
+namespace host {
 
 using engine::JavaArgs;
 using engine::JavaClassDefinition;
@@ -236,4 +236,4 @@ bool AndroidStandIn::notificationPermission() const {
     return state_->notificationPermission;
 }
 
-}  // namespace muster
+}  // namespace host

@@ -10,7 +10,7 @@
 
 #include "host/sandbox/SandboxConfig.h"
 
-namespace muster {
+namespace host {
 
 class LinkOpener;
 class SandboxThreads;
@@ -42,4 +42,4 @@ class AndroidStandIn {
     std::shared_ptr<State> state_;
 };
 
-}  // namespace muster
+}  // namespace host

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace muster {
+namespace host {
 
 struct NetworkBehaviour {
     bool fill = true;           // a load finds an ad
@@ -45,4 +45,4 @@ struct SandboxConfig {
     }
 };
 
-}  // namespace muster
+}  // namespace host

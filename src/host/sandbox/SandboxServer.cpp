@@ -7,12 +7,12 @@
 #include <fstream>
 #include <iterator>
 
-#include "host/desktop/FilesOnDisk.h"
+#include "host/desktop/DiskFiles.h"
 #include "platform/core/Log.h"
 #include "platform/text/Json.h"
 #include "platform/text/Strings.h"
 
-namespace muster {
+namespace host {
 namespace {
 
 namespace fs = std::filesystem;
@@ -231,4 +231,4 @@ void SandboxServer::routes() {
     });
 }
 
-}  // namespace muster
+}  // namespace host

@@ -23,7 +23,7 @@ namespace httplib {
 class Server;
 }
 
-namespace muster {
+namespace host {
 
 class SandboxServer {
   public:
@@ -76,4 +76,4 @@ class SandboxServer {
 // An HTTP date, "Sun, 06 Nov 1994 08:49:37 GMT", for milliseconds since 1970 UTC.
 std::string httpDate(int64_t utcMillis);
 
-}  // namespace muster
+}  // namespace host

@@ -4,7 +4,7 @@
 
 #include "platform/engine/Engine.h"
 
-namespace muster {
+namespace host {
 
 SandboxThreads::~SandboxThreads() {
     if (engine_ && engine::Engine::currentOrNull() == engine_) engine_->removeFrameHook(hookId_);
@@ -51,4 +51,4 @@ std::size_t SandboxThreads::pending() const {
     return total;
 }
 
-}  // namespace muster
+}  // namespace host

@@ -17,7 +17,7 @@ class Engine;
 class WallClock;
 }  // namespace engine
 
-namespace muster {
+namespace host {
 
 class SandboxThreads {
   public:
@@ -42,4 +42,4 @@ class SandboxThreads {
     int hookId_ = 0;
 };
 
-}  // namespace muster
+}  // namespace host

@@ -5,7 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/time/Clocks.h"
 
-namespace muster {
+namespace host {
 namespace {
 // The due time of the delivery running on this thread, if any: deliveries that queue further
 // deliveries, on this worker or another, count from it.
@@ -85,4 +85,4 @@ void ServiceWorker::run() {
     }
 }
 
-}  // namespace muster
+}  // namespace host

@@ -20,7 +20,7 @@ namespace engine {
 class WallClock;
 }
 
-namespace muster {
+namespace host {
 
 class ServiceWorker {
   public:
@@ -62,4 +62,4 @@ class ServiceWorker {
     std::thread thread_;
 };
 
-}  // namespace muster
+}  // namespace host

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/core/Teardown.h"
+
 namespace engine::Log {
 namespace {
 struct State {
@@ -22,6 +24,11 @@ State& state() {
     static State s;
     return s;
 }
+// A filter set by the app ends with its engine, so the next engine logs everything again.
+[[maybe_unused]] const bool kFilterResets = Teardown::add([] {
+    std::lock_guard lock(state().mutex);
+    state().filter = LogFilter::All;
+});
 const char* levelName(LogLevel level) {
     switch (level) {
         case LogLevel::Info:

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/core/Log.h"
-#include "platform/engine/Engine.h"
 
 namespace engine {
 namespace {
@@ -19,19 +18,9 @@ Target& target() {
 }
 }  // namespace
 
-MainThreadDispatcher& MainThreadDispatcher::install(Engine& engine) {
-    if (auto* existing = engine.service<MainThreadDispatcher>()) return *existing;
-    auto dispatcher = std::make_shared<MainThreadDispatcher>();
-    engine.provide<MainThreadDispatcher>(dispatcher);
-    std::weak_ptr<MainThreadDispatcher> weak = dispatcher;
-    engine.addFrameHook(Phase::Routines, "MainThreadDispatcher", [weak] {
-        if (auto d = weak.lock()) d->drain();
-    });
-    {
-        std::lock_guard lock(target().mutex);
-        target().dispatcher = dispatcher;
-    }
-    return *dispatcher;
+void MainThreadDispatcher::setCurrent(const std::shared_ptr<MainThreadDispatcher>& dispatcher) {
+    std::lock_guard lock(target().mutex);
+    target().dispatcher = dispatcher;
 }
 
 std::shared_ptr<MainThreadDispatcher> MainThreadDispatcher::current() {

@@ -3,6 +3,7 @@
 // main thread once a frame, at the start of the routine phase, in posting order. It is how work
 // from the plug-in's callback threads and other outside threads reaches shared state. The queue
 // is guarded by its lock; a call posted while no engine runs is logged as an error and dropped.
+// Each engine makes its own dispatcher when it starts, keeps it as a service and drains it.
 
 #include <cstddef>
 #include <functional>
@@ -12,13 +13,10 @@
 
 namespace engine {
 
-class Engine;
-
 class MainThreadDispatcher {
   public:
-    // Gives the engine its dispatcher (once: later calls return the one it has) and makes it the
-    // target of `post`. The engine keeps it as a service; it goes with the engine.
-    static MainThreadDispatcher& install(Engine& engine);
+    // Makes `dispatcher` the target of `post`, held weakly: its owner alone decides its lifetime.
+    static void setCurrent(const std::shared_ptr<MainThreadDispatcher>& dispatcher);
     // Queues a call for the main thread of the running engine. Safe from any thread.
     static void post(std::function<void()> call);
     // The dispatcher of the running engine, or null.

@@ -19,7 +19,7 @@ Input* Input::current() {
 }
 
 Input::Input(Engine& engine) : engine_(engine) {
-    hook_ = engine_.addFrameHook(Phase::Input, "Input", [this] { beginFrame(); });
+    hook_ = engine_.addFrameHook(Phase::Input, "Input.beginFrame", [this] { beginFrame(); });
 }
 
 Input::~Input() {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "platform/core/Teardown.h"
 #include "platform/java/JavaInstance.h"
 #include "platform/java/JavaRegistry.h"
 
@@ -18,6 +19,8 @@ State& state() {
     static State s;
     return s;
 }
+// Listeners and counts belong to one run of the engine.
+[[maybe_unused]] const bool kResets = Teardown::add([] { reset(); });
 }  // namespace
 
 int addListener(std::function<void(const JavaCallRecord&)> listener) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 
+#include "platform/core/Teardown.h"
 #include "platform/java/JavaException.h"
 
 namespace engine {
@@ -45,6 +46,9 @@ State& state() {
     static State s;
     return s;
 }
+// The classes and instance numbers belong to one run of the engine, so a second launch in the
+// same process numbers its plug-in objects from 1 again.
+[[maybe_unused]] const bool kResets = Teardown::add([] { reset(); });
 // Definitions are immutable once registered, so calls run outside the lock: a stand-in may
 // construct further objects or call other classes from inside a call.
 std::shared_ptr<const JavaClassDefinition> find(std::string_view className) {

@@ -9,7 +9,7 @@ constexpr double kTimeEpsilon = 1e-9;
 }
 
 PoolManager::PoolManager(Engine& engine) : engine_(engine) {
-    hook_ = engine_.addFrameHook(Phase::Routines, "pool returns", [this] { step(); });
+    hook_ = engine_.addFrameHook(Phase::Routines, "PoolManager.step", [this] { step(); });
 }
 
 PoolManager::~PoolManager() {

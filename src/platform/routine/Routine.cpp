@@ -1,6 +1,6 @@
 #include "platform/routine/Routine.h"
 
-#include "platform/engine/Engine.h"
+#include "platform/time/Time.h"
 
 namespace engine {
 

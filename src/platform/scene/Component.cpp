@@ -1,14 +1,22 @@
 #include "platform/scene/Component.h"
 
-#include <cxxabi.h>
+#include <stdexcept>
 
-#include <cstdlib>
-#include <memory>
-
-#include "platform/engine/Engine.h"
+#include "platform/core/Guard.h"
+#include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Lifecycle.h"
+#include "platform/scene/SceneRuntime.h"
 
 namespace engine {
+
+namespace {
+Scheduler& scheduler() {
+    SceneRuntime* runtime = SceneRuntime::current();
+    if (!runtime) throw std::logic_error("no engine is running");
+    return runtime->lifecycle.scheduler();
+}
+}  // namespace
 
 Transform& Component::transform() const {
     return owner_->transform();
@@ -20,54 +28,54 @@ const std::string& Component::name() const {
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    Engine* engine = Engine::currentOrNull();
-    if (!engine || !owner_ || destroyed_) return;
-    if (!owner_->activeInHierarchy() || engine->constructing()) return;
+    SceneRuntime* runtime = SceneRuntime::current();
+    if (!runtime || !owner_ || destroyed()) return;
+    Lifecycle& lifecycle = runtime->lifecycle;
+    if (!owner_->activeInHierarchy() || lifecycle.constructing()) return;
     if (enabled)
-        engine->activateComponent(*this);
-    else if (enableCalled_)
-        engine->disableComponent(*this);
+        lifecycle.activate(*this);
+    else
+        lifecycle.disable(*this);
 }
 
 bool Component::isActiveAndEnabled() const {
-    return enabled_ && owner_ && !destroyed_ && enableCalled_ && owner_->activeInHierarchy();
+    return enabled_ && owner_ && on() && owner_->activeInHierarchy();
 }
 
 RoutineId Component::startRoutine(Routine routine) {
-    return Engine::current().startRoutine(*this, std::move(routine));
+    Scheduler& routines = scheduler();
+    if (!routine.valid()) return 0;
+    if (!owner_ || !owner_->activeInHierarchy() || destroyed()) {
+        Log::warning("a routine cannot start on an inactive object: " + name());
+        return 0;
+    }
+    return routines.startRoutine(*this, std::move(routine));
 }
 void Component::stopRoutine(RoutineId id) {
-    Engine::current().stopRoutine(id);
+    scheduler().stopRoutine(id);
 }
 void Component::stopAllRoutines() {
-    Engine::current().stopRoutinesOf(*this);
+    scheduler().stopRoutinesOf(*this);
 }
 
 DelayedCallId Component::invoke(std::function<void()> call, double seconds) {
-    return Engine::current().invoke(*this, std::move(call), seconds, -1);
+    return scheduler().invoke(*this, std::move(call), seconds, -1);
 }
 DelayedCallId Component::invokeRepeating(std::function<void()> call, double seconds, double interval) {
-    return Engine::current().invoke(*this, std::move(call), seconds, interval);
+    return scheduler().invoke(*this, std::move(call), seconds, interval);
 }
 void Component::cancelInvoke(DelayedCallId id) {
-    Engine::current().cancelInvoke(id);
+    scheduler().cancelInvoke(id);
 }
 void Component::cancelInvoke() {
-    Engine::current().cancelInvokesOf(*this);
+    scheduler().cancelInvokesOf(*this);
 }
 bool Component::isInvoking() const {
-    return Engine::current().isInvoking(*this);
+    return scheduler().isInvoking(*this);
 }
 
 std::string Component::typeNameOf(const std::type_info& type) {
-    const char* mangled = type.name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                     std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : mangled;
-    // Drop namespaces: step names read as "Class.step".
-    size_t colon = name.rfind("::");
-    return colon == std::string::npos ? name : name.substr(colon + 2);
+    return engine::typeNameOf(type);
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 // its active state, `start` before its first frame step, then `fixedUpdate` and `update` every
 // frame while it is active and enabled, and `onDestroy` when it goes. Pause, focus and low-memory
 // calls reach every active component. An exception thrown in a step ends that step only.
+// Where a component stands in that life is one `ComponentStage`, moved on by the scene's
+// lifecycle (scene/Lifecycle.h); whether it is switched on is its enabled flag beside it.
 
 #include <functional>
 #include <string>
@@ -12,15 +14,22 @@
 
 #include "platform/core/Handle.h"
 #include "platform/routine/Routine.h"
+#include "platform/routine/Scheduler.h"
 
 namespace engine {
 
 class GameObject;
 class Transform;
-class Engine;
+class Lifecycle;
 
-using RoutineId = int;
-using DelayedCallId = int;
+enum class ComponentStage {
+    Created,   // no step has run yet
+    Awoken,    // `awake` ran; off (disabled or hidden), and not yet started
+    Enabled,   // `onEnable` ran; `start` is due
+    Started,   // started and on: its frame steps run
+    Disabled,  // started, then switched off or hidden
+    Destroyed  // `onDestroy` ran; handles to it test false
+};
 
 class Component : public Object {
   public:
@@ -54,6 +63,7 @@ class Component : public Object {
     std::string typeName() const { return typeNameOf(typeid(*this)); }
     // The class name of a type, without its namespaces.
     static std::string typeNameOf(const std::type_info& type);
+    ComponentStage stage() const { return stage_; }
 
     virtual void awake() {}
     virtual void onEnable() {}
@@ -70,15 +80,15 @@ class Component : public Object {
 
   private:
     friend class GameObject;
-    friend class Engine;
+    friend class Lifecycle;
+    // Between `onEnable` and `onDisable`.
+    bool on() const { return stage_ == ComponentStage::Enabled || stage_ == ComponentStage::Started; }
+    bool destroyed() const { return stage_ == ComponentStage::Destroyed; }
+
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
-    bool awoken_ = false;
-    bool started_ = false;
-    bool enableCalled_ = false;  // between onEnable and onDisable
-    bool destroyPending_ = false;
-    bool destroyed_ = false;
-    int updateSlot_ = -1;
+    ComponentStage stage_ = ComponentStage::Created;
+    int updateSlot_ = -1;  // the lifecycle's place for it in the list of frame steps
 };
 
 }  // namespace engine

@@ -1,12 +1,23 @@
 #include "platform/scene/GameObject.h"
 
 #include <functional>
+#include <stdexcept>
 
-#include "platform/core/Log.h"
-#include "platform/engine/Engine.h"
+#include "platform/core/Guard.h"
+#include "platform/scene/Lifecycle.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/scene/SceneRuntime.h"
 
 namespace engine {
+
+namespace {
+SceneRuntime& runtime() {
+    SceneRuntime* runtime = SceneRuntime::current();
+    if (!runtime) throw std::logic_error("no engine is running");
+    return *runtime;
+}
+}  // namespace
 
 GameObject::GameObject(std::string name, Scene* scene)
     : name_(std::move(name)), transform_(*this), scene_(scene) {}
@@ -25,7 +36,7 @@ GameObject& GameObject::create(std::string name, GameObject* parent) {
         child.parent_ = parent;
         return child;
     }
-    return Engine::current().activeScene().createRoot(std::move(name));
+    return runtime().scenes.activeScene().createRoot(std::move(name));
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -46,29 +57,13 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
     Component* c = component.get();
     components_.push_back(std::move(component));
-    Engine* engine = Engine::currentOrNull();
-    if (engine && !engine->constructing() && activeInHierarchy() && !destroyPending_)
-        engine->activateComponent(*c);
+    SceneRuntime* runtime = SceneRuntime::current();
+    if (runtime && !runtime->lifecycle.constructing() && activeInHierarchy() && !destroyPending_)
+        runtime->lifecycle.activate(*c);
 }
 
 void GameObject::propagateActive(bool nowActive) {
-    Engine* engine = Engine::currentOrNull();
-    if (!engine) return;
-    // Index loops: a step may add components or children while we walk.
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i].get();
-        if (c->destroyed_) continue;
-        if (nowActive)
-            engine->activateComponent(*c);
-        else
-            engine->deactivateComponent(*c);
-        // The step may have hidden the object again; stop handing out enables then.
-        if (nowActive && !activeInHierarchy()) return;
-    }
-    for (size_t i = 0; i < children_.size(); ++i) {
-        GameObject* child = children_[i].get();
-        if (child->activeSelf_) child->propagateActive(nowActive);
-    }
+    if (SceneRuntime* runtime = SceneRuntime::current()) runtime->lifecycle.propagateActive(*this, nowActive);
 }
 
 void GameObject::setSceneRecursive(Scene* scene) {
@@ -79,23 +74,23 @@ void GameObject::setSceneRecursive(Scene* scene) {
 void GameObject::destroy(GameObject* object) {
     if (!object || object->destroyPending_ || !object->alive()) return;
     object->destroyPending_ = true;
-    Engine::current().scheduleDestroy(object);
+    runtime().lifecycle.scheduleDestroy(*object);
 }
 
 void GameObject::destroy(Component* component) {
-    if (!component || component->destroyPending_ || !component->alive()) return;
-    component->destroyPending_ = true;
-    Engine::current().scheduleDestroy(component);
+    // A component destroyed twice in a frame is queued twice; the second finds it gone.
+    if (!component || !component->alive()) return;
+    runtime().lifecycle.scheduleDestroy(*component);
 }
 
 void GameObject::destroyImmediate(GameObject* object) {
     if (!object || !object->alive()) return;
-    Engine::current().destroyObjectNow(*object);
+    runtime().lifecycle.destroyNow(*object);
 }
 
 GameObject* GameObject::find(std::string_view name) {
-    Engine* engine = Engine::currentOrNull();
-    if (!engine) return nullptr;
+    SceneRuntime* runtime = SceneRuntime::current();
+    if (!runtime) return nullptr;
     GameObject* found = nullptr;
     std::function<bool(GameObject&)> visit = [&](GameObject& o) {
         if (!o.activeSelf_) return false;
@@ -107,7 +102,7 @@ GameObject* GameObject::find(std::string_view name) {
             if (visit(*c)) return true;
         return false;
     };
-    for (Scene* s : {&engine->activeScene(), &engine->persistentScene()})
+    for (Scene* s : {&runtime->scenes.activeScene(), &runtime->scenes.persistentScene()})
         for (auto& root : s->roots())
             if (visit(*root)) return found;
     return nullptr;
@@ -117,9 +112,8 @@ bool GameObject::sendMessage(std::string_view method, std::string_view argument)
     bool handled = false;
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
-        if (c->destroyed_) continue;
-        Engine::guarded(c->typeName() + "." + std::string(method),
-                        [&] { handled = c->receiveMessage(method, argument) || handled; });
+        if (c->destroyed()) continue;
+        guardedStep(*c, method, [&] { handled = c->receiveMessage(method, argument) || handled; });
     }
     return handled;
 }

@@ -58,7 +58,7 @@ class GameObject : public Object {
     template <class T>
     T* getComponent() const {
         for (auto& c : components_)
-            if (!c->destroyed_)
+            if (!c->destroyed())
                 if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
@@ -66,7 +66,7 @@ class GameObject : public Object {
     std::vector<T*> getComponents() const {
         std::vector<T*> found;
         for (auto& c : components_)
-            if (!c->destroyed_)
+            if (!c->destroyed())
                 if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
         return found;
     }
@@ -97,7 +97,8 @@ class GameObject : public Object {
 
   private:
     friend class Transform;
-    friend class Engine;
+    friend class Lifecycle;
+    friend class SceneLoader;
     friend class Scene;
     GameObject(std::string name, Scene* scene);
     void attach(std::unique_ptr<Component> component);

@@ -1,7 +1,7 @@
 #pragma once
-// A scene: an ordered set of root objects. The engine holds the active scene and the scene of
-// objects that survive scene loads; a scene is built by a registered function, as an editor
-// would have saved it.
+// A scene: an ordered set of root objects. The loader (scene/SceneLoader.h) holds the active
+// scene and the scene of objects that survive scene loads; a scene is built by a registered
+// function, as an editor would have saved it.
 
 #include <memory>
 #include <string>
@@ -27,7 +27,8 @@ class Scene {
   private:
     friend class GameObject;
     friend class Transform;
-    friend class Engine;
+    friend class Lifecycle;
+    friend class SceneLoader;
     std::string name_;
     int buildIndex_;
     std::vector<std::unique_ptr<GameObject>> roots_;

@@ -23,7 +23,7 @@ std::shared_ptr<Settings> Settings::install(Engine& engine, std::unique_ptr<Sett
     auto settings = std::make_shared<Settings>(std::move(backend));
     engine.provide<Settings>(settings);
     std::weak_ptr<Settings> weak = settings;
-    engine.addFrameHook(Phase::Commit, "settings.commit", [weak] {
+    engine.addFrameHook(Phase::Commit, "Settings.commit", [weak] {
         if (auto store = weak.lock()) store->commit();
     });
     return settings;

@@ -1,16 +1,18 @@
 #include "platform/time/Time.h"
 
-#include "platform/engine/Engine.h"
-
 namespace engine::Time {
 
 namespace {
+FrameTime* g_frame = nullptr;
 const FrameTime& frame() {
     static const FrameTime none;
-    Engine* e = Engine::currentOrNull();
-    return e ? e->frameTime() : none;
+    return g_frame ? *g_frame : none;
 }
 }  // namespace
+
+void bind(FrameTime* frame) {
+    g_frame = frame;
+}
 
 double time() {
     return frame().time;
@@ -31,7 +33,7 @@ float timeScale() {
     return frame().timeScale;
 }
 void setTimeScale(float scale) {
-    if (Engine* e = Engine::currentOrNull()) e->setTimeScale(scale);
+    if (g_frame) g_frame->timeScale = clampedTimeScale(scale);
 }
 int64_t frameCount() {
     return frame().frameCount;

@@ -18,8 +18,15 @@ struct FrameTime {
     int64_t frameCount = 0;
 };
 
+// Time scales below zero read as zero.
+inline float clampedTimeScale(float scale) {
+    return scale < 0 ? 0 : scale;
+}
+
 // Reads of the running engine's frame time; zero when none runs.
 namespace Time {
+// The engine hands its frame time to these reads for its lifetime, and null at its end.
+void bind(FrameTime* frame);
 double time();
 double unscaledTime();
 float deltaTime();

@@ -7,7 +7,7 @@
 namespace engine {
 
 TweenDriver::TweenDriver(Engine& engine) : engine_(engine) {
-    hook_ = engine_.addFrameHook(Phase::Tweens, "tweens", [this] { step(); });
+    hook_ = engine_.addFrameHook(Phase::Tweens, "TweenDriver.step", [this] { step(); });
     engine_.addStatsCounter("tweens", [this] { return long(liveCount()); });
 }
 

@@ -103,7 +103,7 @@ EventSystem* EventSystem::current() {
 }
 
 EventSystem::EventSystem(Engine& engine) : engine_(engine) {
-    hook_ = engine_.addFrameHook(Phase::Input, "EventSystem", [this] { processFrame(); });
+    hook_ = engine_.addFrameHook(Phase::Input, "EventSystem.processFrame", [this] { processFrame(); });
 }
 
 EventSystem::~EventSystem() {

@@ -15,7 +15,7 @@ std::shared_ptr<Web> Web::install(Engine& engine, std::unique_ptr<WebBackend> ba
     auto web = std::make_shared<Web>(std::move(backend));
     engine.provide<Web>(web);
     std::weak_ptr<Web> weak = web;
-    engine.addFrameHook(Phase::Input, "web.deliver", [weak] {
+    engine.addFrameHook(Phase::Input, "Web.deliver", [weak] {
         if (auto service = weak.lock()) service->deliver();
     });
     return web;

@@ -23,7 +23,6 @@ struct PhaseProbe : engine::Component {
 
 TEST(MainThreadDispatcher, RunsPostsFromManyThreadsOnTheMainThreadAtTheNextFrameInPostingOrder) {
     Engine engine;
-    MainThreadDispatcher::install(engine);
     std::vector<std::string> events;
     auto& probe = engine::GameObject::create("probe").addComponent<PhaseProbe>();
     probe.events = &events;
@@ -57,7 +56,6 @@ TEST(MainThreadDispatcher, RunsPostsFromManyThreadsOnTheMainThreadAtTheNextFrame
 
 TEST(MainThreadDispatcher, CallsPostedWhileDrainingWaitForTheNextFrameAndAThrowEndsOnlyItsCall) {
     Engine engine;
-    MainThreadDispatcher::install(engine);
     engine::Log::setQuiet(true);
     std::vector<std::string> order;
     MainThreadDispatcher::post([&] {
@@ -81,14 +79,10 @@ TEST(MainThreadDispatcher, PostingWithoutARunningEngineLogsAnErrorAndDrops) {
                                      },
                                      nullptr});
     bool ran = false;
-    {
-        Engine engine;
-        MainThreadDispatcher::install(engine);
-    }
+    { Engine engine; }
     MainThreadDispatcher::post([&] { ran = true; });
     {
         Engine engine;  // a later engine does not inherit the dropped call
-        MainThreadDispatcher::install(engine);
         engine.step();
     }
     engine::Log::removeSink(sink);

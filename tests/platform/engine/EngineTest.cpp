@@ -354,6 +354,36 @@ TEST_F(EngineTest, ASecondLaunchStartsTheJavaBridgeAfresh) {
     EXPECT_EQ(instances, (std::vector<int>{1}));
 }
 
+TEST_F(EngineTest, ObjectNumbersStartAgainInTheNextEngine) {
+    int first = 0;
+    {
+        Engine e;
+        first = GameObject::create("a").instanceId();
+        GameObject::create("b").addComponent<Host>();
+    }
+    Engine e;
+    EXPECT_EQ(GameObject::create("a").instanceId(), first);
+}
+
+TEST_F(EngineTest, AHookMayRemoveItselfAndAddHooksWhileItRuns) {
+    Engine e;
+    std::vector<std::string> ran;
+    int self = 0;
+    const std::string label(64, 'x');  // the hook's own state, too long to sit inside it
+    self = e.addFrameHook(Phase::Update, "EngineTest.self", [&, label] {
+        e.removeFrameHook(self);
+        for (int i = 0; i < 16; ++i)
+            e.addFrameHook(Phase::Update, "EngineTest.added", [&] { ran.push_back("added"); });
+        ran.push_back(label.substr(0, 4));
+    });
+    e.step();
+    EXPECT_EQ(ran, (std::vector<std::string>{"xxxx"}))
+        << "hooks added during a phase wait for the next frame";
+    ran.clear();
+    e.step();
+    EXPECT_EQ(ran, std::vector<std::string>(16, "added"));
+}
+
 TEST_F(EngineTest, PausedEngineRunsNoFramesAndTellsComponents) {
     Engine e;
     struct Pauser : Component {

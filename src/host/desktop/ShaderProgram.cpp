@@ -1,9 +1,9 @@
-#include "host/desktop/GlProgram.h"
+#include "host/desktop/ShaderProgram.h"
 
 #include <stdexcept>
 #include <vector>
 
-namespace engine::gl {
+namespace host::gl {
 
 namespace {
 Shader compile(GLenum kind, const char* source) {
@@ -54,4 +54,4 @@ GLint ShaderProgram::uniform(const char* name) {
     return location;
 }
 
-}  // namespace engine::gl
+}  // namespace host::gl

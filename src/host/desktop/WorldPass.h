@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "host/desktop/GlHandles.h"
-#include "host/desktop/GlProgram.h"
+#include "host/desktop/ShaderProgram.h"
 #include "platform/graphics/DrawList.h"
 
-namespace engine::gl {
+namespace host::gl {
 
 // What a frame cost, for benchmarks and tests.
 struct WorldPassStats {
@@ -20,8 +20,8 @@ struct WorldPassStats {
 class WorldPass {
   public:
     WorldPass();
-    MeshId createMesh(const MeshData& data);
-    void draw(const WorldDrawList& world, int width, int height);
+    engine::MeshId createMesh(const engine::MeshData& data);
+    void draw(const engine::WorldDrawList& world, int width, int height);
     const WorldPassStats& stats() const { return stats_; }
 
   private:
@@ -30,30 +30,30 @@ class WorldPass {
         Buffer vertices;
         Buffer indices;
         GLsizei indexCount = 0;
-        Vec3 boundsCentre{0};  // a sphere around the vertices, in the mesh's space
+        engine::Vec3 boundsCentre{0};  // a sphere around the vertices, in the mesh's space
         float boundsRadius = 0;
     };
     // One instance as the vertex shader reads it: the model matrix's columns, then the tint.
     struct InstanceData {
-        Mat4 model;
-        Colour tint;
+        engine::Mat4 model;
+        engine::Colour tint;
     };
     struct ShadowData {
-        Vec4 centreRadius;
+        engine::Vec4 centreRadius;
         float opacity;
     };
 
-    void drawSky(const WorldDrawList& world, const Mat4& projection);
-    void setMeshUniforms(const WorldDrawList& world, const Mat4& viewProjection);
-    void drawOpaque(const WorldDrawList& world);
-    void drawShadows(const WorldDrawList& world, const Mat4& viewProjection);
-    void drawTranslucent(const WorldDrawList& world);
+    void drawSky(const engine::WorldDrawList& world, const engine::Mat4& projection);
+    void setMeshUniforms(const engine::WorldDrawList& world, const engine::Mat4& viewProjection);
+    void drawOpaque(const engine::WorldDrawList& world);
+    void drawShadows(const engine::WorldDrawList& world, const engine::Mat4& viewProjection);
+    void drawTranslucent(const engine::WorldDrawList& world);
     // Uploads `instances` into the stream buffer and draws them as runs of equal meshes.
-    void drawRuns(const std::vector<const MeshInstance*>& ordered);
+    void drawRuns(const std::vector<const engine::MeshInstance*>& ordered);
     void drawInstanced(const Mesh& mesh, GLsizei count, size_t firstInstance);
-    const Mesh* find(MeshId id) const;
+    const Mesh* find(engine::MeshId id) const;
     // False for an instance whose bounding sphere lies wholly outside the view.
-    bool visible(const MeshInstance& instance, const Mesh& mesh) const;
+    bool visible(const engine::MeshInstance& instance, const Mesh& mesh) const;
 
     ShaderProgram meshProgram_;
     ShaderProgram skyProgram_;
@@ -69,9 +69,9 @@ class WorldPass {
     GLsizei skyIndexCount_ = 0;
     std::vector<InstanceData> instanceScratch_;
     std::vector<ShadowData> shadowScratch_;
-    std::vector<const MeshInstance*> orderScratch_;
-    Vec4 frustum_[6];  // planes facing inwards: dot(plane, (p, 1)) >= 0 inside
+    std::vector<const engine::MeshInstance*> orderScratch_;
+    engine::Vec4 frustum_[6];  // planes facing inwards: dot(plane, (p, 1)) >= 0 inside
     WorldPassStats stats_;
 };
 
-}  // namespace engine::gl
+}  // namespace host::gl

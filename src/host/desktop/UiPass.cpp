@@ -1,4 +1,4 @@
-#include "host/desktop/GlUiPass.h"
+#include "host/desktop/UiPass.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,9 @@
 #include "host/desktop/GlShaders.h"
 #include "host/desktop/TextureCache.h"
 
-namespace engine::gl {
+namespace host::gl {
+
+using namespace engine;
 
 namespace {
 enum Attribute : GLuint { kPosition, kUv, kColour, kLocalFill };
@@ -393,4 +395,4 @@ void UiPass::submit() {
     glBindVertexArray(0);
 }
 
-}  // namespace engine::gl
+}  // namespace host::gl

@@ -5,7 +5,7 @@
 
 #include "platform/files/Files.h"
 
-namespace muster {
+namespace host {
 
 class DiskFiles final : public engine::Files {
   public:
@@ -37,4 +37,4 @@ std::filesystem::path defaultDataFolder();
 // Writes `bytes` to a file beside `target` and renames it over the target.
 engine::FileResult writeFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 
-}  // namespace muster
+}  // namespace host

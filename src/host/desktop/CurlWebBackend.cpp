@@ -1,4 +1,4 @@
-#include "host/desktop/CurlWeb.h"
+#include "host/desktop/CurlWebBackend.h"
 
 #include <curl/curl.h>
 
@@ -8,7 +8,7 @@
 
 #include "platform/text/Strings.h"
 
-namespace muster {
+namespace host {
 namespace {
 
 using engine::WebOutcome;
@@ -231,4 +231,4 @@ size_t CurlWebBackend::inFlight() const {
     return transfers_.size() + early_.size();
 }
 
-}  // namespace muster
+}  // namespace host

@@ -1,4 +1,4 @@
-#include "host/desktop/FilesOnDisk.h"
+#include "host/desktop/DiskFiles.h"
 
 #include <unistd.h>
 
@@ -11,7 +11,7 @@
 #include <sstream>
 #include <system_error>
 
-namespace muster {
+namespace host {
 namespace {
 
 namespace fs = std::filesystem;
@@ -174,4 +174,4 @@ fs::path defaultDataFolder() {
     return fs::temp_directory_path() / "muster";
 }
 
-}  // namespace muster
+}  // namespace host

@@ -1,4 +1,4 @@
-#include "host/desktop/GlWorldPass.h"
+#include "host/desktop/WorldPass.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -8,7 +8,9 @@
 
 #include "host/desktop/GlShaders.h"
 
-namespace engine::gl {
+namespace host::gl {
+
+using namespace engine;
 
 namespace {
 // Attribute slots, in the order the programs bind them.
@@ -318,4 +320,4 @@ void WorldPass::drawShadows(const WorldDrawList& world, const Mat4& viewProjecti
     stats_.triangles += 2 * long(shadowScratch_.size());
 }
 
-}  // namespace engine::gl
+}  // namespace host::gl

@@ -1,4 +1,4 @@
-#include "host/desktop/FilesOnDisk.h"
+#include "host/desktop/DiskFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "TempDir.h"
 
-namespace muster {
+namespace host {
 namespace {
 
 namespace fs = std::filesystem;
@@ -59,4 +59,4 @@ TEST(DiskFiles, FindsResourcesWithOrWithoutExtensionButNotOutsideTheRoot) {
 }
 
 }  // namespace
-}  // namespace muster
+}  // namespace host

@@ -14,7 +14,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-namespace muster {
+namespace host {
 
 // Owning wrappers around SQLite's handles.
 struct SqliteCloser {
@@ -59,4 +59,4 @@ class SqliteSettingsBackend final : public engine::SettingsBackend {
 // in memory so the app plays on (the failure is logged).
 std::unique_ptr<engine::SettingsBackend> openDesktopSettings(const std::filesystem::path& dataDir);
 
-}  // namespace muster
+}  // namespace host

@@ -7,7 +7,7 @@
 
 #include "host/desktop/GlHandles.h"
 
-namespace engine::gl {
+namespace host::gl {
 
 class ShaderProgram {
   public:
@@ -26,4 +26,4 @@ class ShaderProgram {
     std::unordered_map<std::string, GLint> uniforms_;
 };
 
-}  // namespace engine::gl
+}  // namespace host::gl

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "host/desktop/GlHandles.h"
-#include "host/desktop/GlProgram.h"
+#include "host/desktop/ShaderProgram.h"
 #include "platform/graphics/DrawList.h"
 
-namespace engine::gl {
+namespace host::gl {
 
 class TextureCache;
 class FontCache;
@@ -27,7 +27,7 @@ struct UiPassStats {
 class UiPass {
   public:
     UiPass(TextureCache& textures, FontCache& fonts);
-    void draw(const UiDrawList& ui, int width, int height);
+    void draw(const engine::UiDrawList& ui, int width, int height);
     const UiPassStats& stats() const { return stats_; }
 
   private:
@@ -53,32 +53,35 @@ class UiPass {
     // How the vertices of one command are placed: turned about a pivot.
     struct Placement {
         float cosAngle = 1, sinAngle = 0;
-        Vec2 pivot{0, 0};
+        engine::Vec2 pivot{0, 0};
     };
 
-    void addPanel(const UiCommand& command);
-    void addImage(const UiCommand& command);
-    void addText(const UiCommand& command);
-    void pushClip(const UiRect& rect);
+    void addPanel(const engine::UiCommand& command);
+    void addImage(const engine::UiCommand& command);
+    void addText(const engine::UiCommand& command);
+    void pushClip(const engine::UiRect& rect);
     void popClip();
     // Opens a run unless the last one matches; false when the clip hides everything.
     bool beginRun(Shading shading, GLuint texture);
-    uint32_t addVertex(Vec2 position, Vec2 uv, const Colour& colour, const Placement& placement,
-                       Vec3 localFill = Vec3(0));
+    uint32_t addVertex(engine::Vec2 position, engine::Vec2 uv, const engine::Colour& colour,
+                       const Placement& placement, engine::Vec3 localFill = engine::Vec3(0));
     void addTriangle(uint32_t a, uint32_t b, uint32_t c);
     // A rectangle, its colour running from `top` to `bottom`.
-    void addRect(const UiRect& rect, Vec4 uv, const Colour& top, const Colour& bottom,
-                 const Placement& placement, Vec3 localFill = Vec3(0));
+    void addRect(const engine::UiRect& rect, engine::Vec4 uv, const engine::Colour& top,
+                 const engine::Colour& bottom, const Placement& placement,
+                 engine::Vec3 localFill = engine::Vec3(0));
     // A rounded rectangle with a soft rim, its colour a vertical gradient over `gradientSpan`.
-    void addRoundedRect(const UiRect& rect, float radius, const Colour& top, const Colour& bottom,
-                        const UiRect& gradientSpan, const Placement& placement);
+    void addRoundedRect(const engine::UiRect& rect, float radius, const engine::Colour& top,
+                        const engine::Colour& bottom, const engine::UiRect& gradientSpan,
+                        const Placement& placement);
     // The band `width` wide inside a rounded rectangle's edge, with a soft outer rim.
-    void addRoundedRing(const UiRect& rect, float radius, float width, const Colour& colour,
+    void addRoundedRing(const engine::UiRect& rect, float radius, float width, const engine::Colour& colour,
                         const Placement& placement);
     // A quarter ring (or disc, for an inner radius of 0) about `centre`, starting at the screen
     // angle `start`, fading to clear over the rim outside `outerRadius`.
-    void addCorner(Vec2 centre, float start, float innerRadius, float outerRadius, const Colour& top,
-                   const Colour& bottom, const UiRect& gradientSpan, const Placement& placement);
+    void addCorner(engine::Vec2 centre, float start, float innerRadius, float outerRadius,
+                   const engine::Colour& top, const engine::Colour& bottom,
+                   const engine::UiRect& gradientSpan, const Placement& placement);
     void submit();
 
     TextureCache& textures_;
@@ -93,9 +96,9 @@ class UiPass {
     std::vector<uint32_t> indices_;
     std::vector<Run> runs_;
     std::vector<ClipBox> clips_;
-    Vec2 whiteUv_{0, 0};
+    engine::Vec2 whiteUv_{0, 0};
     int width_ = 0, height_ = 0;
     UiPassStats stats_;
 };
 
-}  // namespace engine::gl
+}  // namespace host::gl

@@ -1,4 +1,4 @@
-#include "host/desktop/CurlWeb.h"
+#include "host/desktop/CurlWebBackend.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -12,7 +12,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/text/Json.h"
 
-namespace muster {
+namespace host {
 namespace {
 
 using engine::Json;
@@ -260,4 +260,4 @@ TEST(CurlWeb, RoutineWaitsForItsRequest) {
 }
 
 }  // namespace
-}  // namespace muster
+}  // namespace host

@@ -1,4 +1,4 @@
-#include "host/desktop/SqliteSettings.h"
+#include "host/desktop/SqliteSettingsBackend.h"
 
 #include <sqlite3.h>
 
@@ -9,7 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/settings/MemorySettingsBackend.h"
 
-namespace muster {
+namespace host {
 namespace {
 
 namespace fs = std::filesystem;
@@ -239,4 +239,4 @@ std::unique_ptr<engine::SettingsBackend> openDesktopSettings(const std::filesyst
     return std::make_unique<engine::MemorySettingsBackend>();
 }
 
-}  // namespace muster
+}  // namespace host

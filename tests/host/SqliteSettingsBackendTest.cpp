@@ -1,4 +1,4 @@
-#include "host/desktop/SqliteSettings.h"
+#include "host/desktop/SqliteSettingsBackend.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -18,7 +18,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/settings/Settings.h"
 
-namespace muster {
+namespace host {
 namespace {
 
 namespace fs = std::filesystem;
@@ -306,4 +306,4 @@ TEST(SqliteSettings, KilledProcessLeavesTheStateOfSomeFramesEnd) {
 }
 
 }  // namespace
-}  // namespace muster
+}  // namespace host

@@ -10,7 +10,7 @@
 
 #include "platform/web/Web.h"
 
-namespace muster {
+namespace host {
 
 class CurlWebBackend final : public engine::WebBackend {
   public:
@@ -40,4 +40,4 @@ class CurlWebBackend final : public engine::WebBackend {
     std::vector<Finished> early_;                                     // transfers that could not even start
 };
 
-}  // namespace muster
+}  // namespace host

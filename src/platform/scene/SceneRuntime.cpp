@@ -1,0 +1,17 @@
+#include "platform/scene/SceneRuntime.h"
+
+namespace engine {
+
+namespace {
+SceneRuntime* g_runtime = nullptr;
+}  // namespace
+
+SceneRuntime* SceneRuntime::current() {
+    return g_runtime;
+}
+
+void SceneRuntime::bind(SceneRuntime* runtime) {
+    g_runtime = runtime;
+}
+
+}  // namespace engine
