@@ -48,6 +48,8 @@ void GateItem::Spawn(CrowdController* crowd) {
         if (!made) return;
         // A gate fired with no centre runner (the crowd is empty) spawns at the holder's origin.
         AllyRunner* centre = crowd->centerChar.get();
+        // An emptied crowd still names its last centre runner, now resting in the pool.
+        if (centre && (!centre->collected || centre->isDead)) centre = nullptr;
         made->transform().setLocalPosition(centre ? centre->transform().localPosition() : engine::vec3::zero);
         made->transform().setRotation(transform().rotation());
         if (auto* unit = made->getComponent<AICharacter>()) unit->Initialize();
