@@ -14,7 +14,7 @@ engine::MeshData blockTextMesh(const std::string& text, float height);
 
 class BlockLabel : public GateLabel {
   public:
-    float height = 2.6f;
+    float height = 2.2f;
     void setText(const std::string& text) override;
 };
 

@@ -1,5 +1,6 @@
 #include "content/Figures.h"
 
+#include "content/FigureClips.h"
 #include "content/Props.h"
 #include "game/crowd/AllyGatherer.h"
 #include "game/crowd/AllyRunner.h"
@@ -9,6 +10,7 @@
 #include "game/rewards/Effects.h"
 #include "game/units/AIAnimator.h"
 #include "game/units/AllyCharacter.h"
+#include "platform/animation/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/graphics/MeshBuilder.h"
 #include "platform/graphics/MeshRenderer.h"
@@ -123,6 +125,7 @@ void buildRunner(GameObject& root, bool ranged) {
     buildRig(root, allyMeshes(ranged), 1);
     addShadow(root, 0.45f, 0.3f);
     root.addComponent<AllyCharacter>();
+    root.addComponent<Animator>().controller = figureController();
     root.addComponent<AIAnimator>();
     root.addComponent<AllyShooter>();
     auto& body = root.addComponent<CapsuleCollider>();
@@ -173,6 +176,7 @@ RigMeshes enemyMeshes(bool creeper) {
 void buildEnemy(GameObject& root, bool creeper) {
     buildRig(root, enemyMeshes(creeper), creeper ? 1.3f : 1.35f);
     addShadow(root, 0.6f, 0.35f);
+    root.addComponent<Animator>().controller = figureController();
     auto& animator = root.addComponent<AIAnimator>();
     auto& sense = root.addComponent<SphereCollider>();
     sense.setTrigger(true);

@@ -266,7 +266,8 @@ void buildGates(GameObject& at, const Item& item, Built&) {
         }
         GameObject& panel = placeMesh(g, "Panel", unitBox(), {0, kGateHeight / 2, 0}, {},
                                       {2 * kGateHalf - 0.5f, kGateHeight, 0.15f});
-        GameObject& text = child(g, "Label", {0, kGateHeight + 1.9f, 0});
+        // The number stands on the panel, where it reads from afar and sinks with the pair.
+        GameObject& text = child(g, "Label", {0, kGateHeight / 2, -0.15f});
         auto& block = text.addComponent<BlockLabel>();
         auto& box = g.addComponent<BoxCollider>();
         box.setTrigger(true);

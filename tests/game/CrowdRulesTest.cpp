@@ -36,11 +36,13 @@ TEST(FormationTest, RowsLieAboutTheCentreRunnerWhereverItStands) {
         for (size_t i = 0; i < slots.size(); ++i) {
             EXPECT_LE(std::abs(slots[i].z - cz), 2.0f) << "cz " << cz;
             for (size_t j = i + 1; j < slots.size(); ++j)
-                EXPECT_FALSE(slots[i].x == slots[j].x && slots[i].z == slots[j].z) << "cz " << cz << " stacks a slot";
+                EXPECT_FALSE(slots[i].x == slots[j].x && slots[i].z == slots[j].z)
+                    << "cz " << cz << " stacks a slot";
         }
         // Nearest first.
         for (size_t i = 1; i < slots.size(); ++i)
-            EXPECT_LE(glm::length(slots[i - 1] - glm::vec3(2, 0, cz)), glm::length(slots[i] - glm::vec3(2, 0, cz)) + 1e-5f);
+            EXPECT_LE(glm::length(slots[i - 1] - glm::vec3(2, 0, cz)),
+                      glm::length(slots[i] - glm::vec3(2, 0, cz)) + 1e-5f);
     }
 }
 
@@ -56,7 +58,8 @@ TEST(SteeringTest, LateralSpeedRampsByFrameUpToItsLimit) {
         for (int i = 0; i < 100; ++i) speed = steering::increaseSpeed(speed, ramp, 1);
         EXPECT_FLOAT_EQ(speed, c.limit);
     }
-    EXPECT_NEAR(steering::increaseSpeed(5, steering::rampFor(2), 1), 6.8f, 1e-5f) << "1.8 once past a quarter";
+    EXPECT_NEAR(steering::increaseSpeed(5, steering::rampFor(2), 1), 6.8f, 1e-5f)
+        << "1.8 once past a quarter";
     auto mid = steering::rampFor(0.525f);
     EXPECT_NEAR(mid.maxSpeed, 13.5f, 1e-4f);
     EXPECT_NEAR(mid.increment, 1.3f, 1e-4f);

@@ -14,9 +14,9 @@
 #include "game/track/EnvironmentController.h"
 #include "game/track/GateItem.h"
 #include "game/track/LevelController.h"
+#include "platform/physics/Collider.h"
 #include "platform/pool/PoolManager.h"
 #include "platform/scene/GameObject.h"
-#include "platform/physics/Collider.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 

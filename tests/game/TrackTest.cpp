@@ -62,13 +62,15 @@ TEST_F(TrackTest, GroundPiecesLineTheTrackAndItsTurn) {
     EXPECT_EQ(at(straight, K::Half), (std::vector<engine::Vec3>{{0, -0.1f, 12.5f}}));
     EXPECT_EQ(at(straight, K::Ordinary), (std::vector<engine::Vec3>{{0, -0.1f, 50}, {0, -0.1f, 100}}));
     EXPECT_EQ(straight.size(), 6u) << "each place gets a pair, one turned round";
-    EXPECT_EQ(at(sceneryFor(0, 100), K::Ordinary), (std::vector<engine::Vec3>{{0, -0.1f, 25}, {0, -0.1f, 75}}));
+    EXPECT_EQ(at(sceneryFor(0, 100), K::Ordinary),
+              (std::vector<engine::Vec3>{{0, -0.1f, 25}, {0, -0.1f, 75}}));
 
     auto turned = sceneryFor(-60, 125);
     std::vector<std::pair<float, K>> side;
     for (auto& p : turned)
         if (p.yaw == 90) side.emplace_back(p.position.x, p.kind);
-    EXPECT_EQ(side, (std::vector<std::pair<float, K>>{{-37.5f, K::Ordinary}, {-62.5f, K::Empty}, {-87.5f, K::Ordinary}}));
+    EXPECT_EQ(side, (std::vector<std::pair<float, K>>{
+                        {-37.5f, K::Ordinary}, {-62.5f, K::Empty}, {-87.5f, K::Ordinary}}));
     for (auto& p : turned) {
         if (p.yaw == 90) {
             EXPECT_FLOAT_EQ(p.position.z, 125);
@@ -85,11 +87,21 @@ TEST_F(TrackTest, TheTableIsCheckedAndAMistakeNamesItsEntry) {
     const char* five = R"({"length":50},{"length":50},{"length":50},{"length":50})";
     std::vector<Case> cases = {
         {R"({"tracks":[{"length":50}]})", "at least 5 tracks"},
-        {R"({"tracks":[{"length":50,"items":[{"kind":"teleporter","at":5}]},)" "%", "entry 1 (Track01): unknown item kind"},
-        {R"({"tracks":[{"length":50,"items":[{"kind":"gates","at":5,"left":"+2"}]},)" "%", "needs both"},
-        {R"({"tracks":[{"length":50,"items":[{"kind":"Obs_Cannon","at":5,"repeatTime":0.1}]},)" "%", "above 0.1"},
-        {R"({"tracks":[{"length":50,"items":[{"kind":"button","at":5,"traps":[0]}]},)" "%", "names a trap"},
-        {R"({"tracks":[{"length":90,"turn":{"angle":45,"width":20}},)" "%", "90 degrees"},
+        {R"({"tracks":[{"length":50,"items":[{"kind":"teleporter","at":5}]},)"
+         "%",
+         "entry 1 (Track01): unknown item kind"},
+        {R"({"tracks":[{"length":50,"items":[{"kind":"gates","at":5,"left":"+2"}]},)"
+         "%",
+         "needs both"},
+        {R"({"tracks":[{"length":50,"items":[{"kind":"Obs_Cannon","at":5,"repeatTime":0.1}]},)"
+         "%",
+         "above 0.1"},
+        {R"({"tracks":[{"length":50,"items":[{"kind":"button","at":5,"traps":[0]}]},)"
+         "%",
+         "names a trap"},
+        {R"({"tracks":[{"length":90,"turn":{"angle":45,"width":20}},)"
+         "%",
+         "90 degrees"},
         {"[]", "not an object"},
     };
     for (auto& c : cases) {
@@ -106,7 +118,9 @@ TEST_F(TrackTest, TheTableIsCheckedAndAMistakeNamesItsEntry) {
     }
     // A broken entry still builds, as an empty road.
     auto table = content::registerTracks(
-        *app, std::string(R"({"tracks":[{"length":50,"items":[{"kind":"teleporter","at":5}]},)") + five + "]}", "t.json");
+        *app,
+        std::string(R"({"tracks":[{"length":50,"items":[{"kind":"teleporter","at":5}]},)") + five + "]}",
+        "t.json");
     EXPECT_EQ(table.modules.size(), 5u);
     EXPECT_TRUE(app->hasTemplate("Modules/Track01"));
 }
@@ -117,7 +131,8 @@ TEST_F(TrackTest, TheShippedTracksUseEveryHazardTrapTriggerAndEnemy) {
     EXPECT_TRUE(table.errors.empty()) << table.errors.front();
     EXPECT_EQ(table.modules.size(), 24u);
     for (const std::string& kind : content::knownItemKinds())
-        EXPECT_TRUE(std::binary_search(table.kindsUsed.begin(), table.kindsUsed.end(), kind)) << kind << " is unused";
+        EXPECT_TRUE(std::binary_search(table.kindsUsed.begin(), table.kindsUsed.end(), kind))
+            << kind << " is unused";
     int turns = 0;
     float last = 0;
     for (auto& m : table.modules) {
