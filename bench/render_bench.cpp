@@ -1,6 +1,7 @@
 // Frame times of the desktop renderer at the phone's size, offscreen, each frame waited for:
-// the crowd scene (300 figures of about 200 triangles, fog, sky, blob shadows) and a full
-// popup. MUSTER_BENCH_SCREENSHOTS=DIR also saves one frame of each there.
+// the crowd scene (300 figures of about 200 triangles, fog, sky, blob shadows), the same with
+// gate numbers, particle bursts and coins, and a full popup. MUSTER_BENCH_SCREENSHOTS=DIR also saves one
+// frame of each there.
 
 #include <benchmark/benchmark.h>
 
@@ -62,6 +63,12 @@ void BM_CrowdScene(benchmark::State& state) {
     frames(state, world, {}, "render-crowd");
 }
 
+void BM_CrowdSceneWithEffects(benchmark::State& state) {
+    BenchRenderer* b = benchRenderer();
+    engine::WorldDrawList world = b ? bench::effectsScene(b->meshes, kFigures) : engine::WorldDrawList{};
+    frames(state, world, {}, "render-crowd-effects");
+}
+
 void BM_Popup(benchmark::State& state) {
     BenchRenderer* b = benchRenderer();
     engine::UiDrawList ui =
@@ -78,6 +85,11 @@ void BM_CrowdSceneWithPopup(benchmark::State& state) {
 }
 
 BENCHMARK(BM_CrowdScene)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_CrowdSceneWithEffects)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(5)

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "content/Meadow.h"
+#include "content/Props.h"
 #include "platform/graphics/MeshBuilder.h"
 #include "platform/graphics/Palette.h"
 #include "platform/graphics/ReferenceFigure.h"
@@ -65,6 +65,7 @@ SceneMeshes createSceneMeshes(Renderer& renderer) {
     m.cube = renderer.createMesh(mesh::box({1, 1, 1}, {1, 1, 1, 1}));
     m.tree = renderer.createMesh(muster::content::treeMesh());
     m.gate = renderer.createMesh(mesh::roundedBox({1, 1, 1}, 0.08f, {1, 1, 1, 1}));
+    m.coin = renderer.createMesh(mesh::cylinder(0.5f, 0.5f, 0.15f, 12, palette::coin));
     return m;
 }
 
@@ -120,6 +121,40 @@ WorldDrawList crowdScene(const SceneMeshes& m, int figures) {
                                 palette::gateGain));
     w.instances.push_back(place(m.gate, {kRoadHalfWidth / 2, 1.6f, 22}, {kRoadHalfWidth - 0.4f, 3.2f, 0.3f},
                                 palette::gateLoss));
+    return w;
+}
+
+WorldDrawList effectsScene(const SceneMeshes& m, int figures) {
+    WorldDrawList w = crowdScene(m, figures);
+    // The gates' numbers, just in front of their panels.
+    auto label = [&](const char* text, float x) {
+        WorldText t;
+        t.model = mesh::transform({x, 1.7f, 21.7f});
+        t.text = text;
+        t.size = 2.2f;
+        t.outline = 0.1f;
+        t.outlineColour = palette::textOutline;
+        w.texts.push_back(t);
+    };
+    label("X2", -kRoadHalfWidth / 2);
+    label("-12", kRoadHalfWidth / 2);
+    // Bursts: puffs where runners fell, sparks over the gates, coins flying up.
+    int spark = 0;
+    auto burst = [&](Vec3 centre, int count, float spread, float size, Colour colour) {
+        for (int i = 0; i < count; ++i, ++spark) {
+            float a = float(spark) * 2.39996f, r = spread * std::sqrt(float(i) / float(count));
+            Vec3 p = centre +
+                     Vec3(std::cos(a) * r, std::fmod(float(spark) * 0.37f, 1.0f) * spread, std::sin(a) * r);
+            w.particles.push_back({p, size * (0.6f + std::fmod(float(spark) * 0.13f, 0.8f)), colour});
+        }
+    };
+    burst({-kRoadHalfWidth / 2, 2, 21.5f}, 120, 2.5f, 0.35f, palette::withAlpha(palette::gateGain, 0.8f));
+    burst({3, 1, 6}, 80, 1.2f, 0.6f, palette::hex(0xFF8A3D, 0.75f));
+    burst({-2, 1, 3}, 80, 1.0f, 0.5f, palette::hex(0xC8D0DC, 0.6f));
+    for (int i = 0; i < 12; ++i) {
+        Vec3 p{-1 + float(i % 4) * 0.7f, 2.5f + float(i / 4) * 0.6f, 10};
+        w.instances.push_back({m.coin, mesh::transform(p, {90, float(i) * 30, 0}, Vec3(0.5f)), {1, 1, 1, 1}});
+    }
     return w;
 }
 

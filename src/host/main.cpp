@@ -12,6 +12,7 @@
 #include "host/desktop/Window.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
+#include "platform/graphics/Quality.h"
 #include "platform/input/Input.h"
 
 namespace {
@@ -20,6 +21,8 @@ using Clock = std::chrono::steady_clock;
 
 // After a long stall (a debugger, a dragged window) the game does not race to catch up.
 constexpr int kMaxStepsPerLoop = 4;
+// A frame due a little early is drawn now, so vsync at the same rate does not skip every other.
+constexpr double kDrawSlack = 0.9;
 
 engine::Key keyOf(SDL_Keycode key) {
     switch (key) {
@@ -117,6 +120,7 @@ int main(int argc, char** argv) {
 
     const auto frame = std::chrono::duration<double>(engine::kFrameSeconds);
     auto last = Clock::now();
+    auto lastDrawn = last - std::chrono::hours(1);
     std::chrono::duration<double> owed = frame;  // the first loop steps once
     bool running = true;
     bool mixerRequested = false;
@@ -143,6 +147,13 @@ int main(int argc, char** argv) {
             else
                 app.audio().resume();
         }
+        // The frame-rate target paces the drawing; the frame step keeps its 60 Hz.
+        int target = engine::Quality::of(app.engine()).targetFrameRate();
+        if (target > 0 && now - lastDrawn < std::chrono::duration<double>(1.0 / target) * kDrawSlack) {
+            SDL_Delay(1);
+            continue;
+        }
+        lastDrawn = now;
         app.draw();
         app.window()->present();
         // The sound library loads behind the first frame, not before it.

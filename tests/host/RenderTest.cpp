@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -233,6 +234,57 @@ TEST_F(RenderTest, PanelFillsItsRectWithBorderAndGradient) {
     EXPECT_EQ(distance(outside, {0, 0, 0}), 0);
     // The rounded corner leaves the rect's very corner empty.
     EXPECT_EQ(distance(pixel(20, 40), {0, 0, 0}), 0);
+}
+
+TEST_F(RenderTest, ParticlesAreSoftRoundSpritesHiddenBehindMeshes) {
+    WorldDrawList w = world();
+    w.camera.position = {0, 1, -10};
+    w.camera.rotation = identityQuat();
+    w.particles = {{{0, 1, 0}, 3, {1, 0, 0, 1}}};
+    render(w);
+    EXPECT_TRUE(reddish(pixel(kWidth / 2, kHeight / 2))) << "the middle of the sprite";
+    // Round: the corner of its square stays sky.
+    int spriteHalf = int(1.5f / (std::tan(30 * kDeg2Rad) * 10) * kHeight / 2);
+    EXPECT_FALSE(reddish(pixel(kWidth / 2 + spriteHalf - 2, kHeight / 2 - spriteHalf + 2)));
+    // A box in front hides it.
+    w.instances = {at(cube_, {0, 1, -3}, {0, 1, 0, 1})};
+    render(w);
+    EXPECT_FALSE(reddish(pixel(kWidth / 2, kHeight / 2)));
+}
+
+TEST_F(RenderTest, WorldTextIsOutlinedSizedInWorldUnitsAndDepthTested) {
+    WorldDrawList w = world();
+    w.camera.position = {0, 1, -10};
+    w.camera.rotation = identityQuat();
+    WorldText text;
+    text.model = mesh::transform({0, 1, 0});
+    text.text = "88";
+    text.colour = {1, 1, 1, 1};
+    text.outlineColour = {1, 0, 0, 1};
+    auto extent = [&](float size) {
+        text.size = size;
+        w.texts = {text};
+        render(w);
+        return count(0, 0, kWidth, kHeight, [](Rgb c) { return c.r > 220 && c.g > 220 && c.b > 220; });
+    };
+    int small = extent(1), large = extent(2);
+    EXPECT_GT(small, 50);
+    EXPECT_NEAR(float(large) / float(small), 4, 1.2f) << "twice as tall covers four times the pixels";
+    EXPECT_GT(count(0, 0, kWidth, kHeight, [](Rgb c) { return reddish(c); }), 50) << "its outline";
+    // Behind a box it is hidden.
+    w.instances = {at(cube_, {0, 1, -3}, {0, 0, 1, 1}, 2)};
+    render(w);
+    EXPECT_EQ(count(0, 0, kWidth, kHeight, [](Rgb c) { return c.r > 220 && c.g > 220 && c.b > 220; }), 0);
+}
+
+TEST_F(RenderTest, TheWorldStaysInsideTheCameraViewport) {
+    WorldDrawList w = world();
+    w.camera.viewport = {0.5f, 0, 0.5f, 1};  // the right half of the screen
+    w.instances = {at(cube_, {0, -10, 0}, {1, 0, 0, 1}, 10)};
+    render(w);
+    EXPECT_EQ(count(0, 0, kWidth / 2 - 1, kHeight, [](Rgb c) { return c.r + c.g + c.b > 0; }), 0)
+        << "the left half stays clear";
+    EXPECT_TRUE(reddish(pixel(kWidth * 3 / 4, kHeight / 2))) << "the ground in the middle of the viewport";
 }
 
 TEST_F(RenderTest, TextDrawsInsideItsRectWithItsOutline) {

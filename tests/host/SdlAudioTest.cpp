@@ -43,8 +43,21 @@ void exercise(SdlAudio& audio) {
     EXPECT_EQ(audio.currentMusic(), "loop");
     audio.playMusic("unknown");
     EXPECT_EQ(audio.currentMusic(), "loop");
+    // Sounds on voices of their own: unknown clips give none; stopping any, or all, is safe.
+    EXPECT_EQ(audio.startSound("unknown"), 0);
+    SoundId looping = audio.startSound("beep", 0.5f, true);
+    SoundId once = audio.startSound("beep");
+    EXPECT_NE(looping, 0);
+    EXPECT_NE(once, looping);
+    audio.setSoundVolume(looping, 0.2f);
+    audio.stopSound(looping);
+    audio.stopSound(looping);
+    audio.startSound("loop", 1, true);
+    audio.stopEffects();
+    EXPECT_EQ(audio.currentMusic(), "loop") << "stopping the effects leaves the music";
     audio.setMuted(true);
     EXPECT_EQ(audio.currentMusic(), "loop");
+    EXPECT_EQ(audio.startSound("beep"), 0) << "muted, nothing starts";
     audio.setMuted(false);
     audio.pause();
     audio.resume();

@@ -74,6 +74,10 @@ class RecordingAudio final : public engine::NullAudio {
         NullAudio::playMusic(name, loop);
         report_(name);
     }
+    engine::SoundId startSound(const std::string& name, float volume, bool loop) override {
+        report_(name);
+        return NullAudio::startSound(name, volume, loop);
+    }
 
   private:
     std::function<void(const std::string&)> report_;

@@ -20,7 +20,11 @@ constexpr int kBytesPerPixel = 4;
 }
 
 GlRenderer::GlRenderer(Window& window, Options options)
-    : window_(window), options_(std::move(options)), textures_(options_.assetDir), ui_(textures_, fonts_) {
+    : window_(window),
+      options_(std::move(options)),
+      textures_(options_.assetDir),
+      world_(fonts_),
+      ui_(textures_, fonts_) {
     if (window_.headless()) resizeOffscreen(window_.width(), window_.height());
 }
 
@@ -92,13 +96,18 @@ void GlRenderer::draw(const WorldDrawList& world, const UiDrawList& ui) {
     const Colour& clear = options_.clearColour;
     glClearColor(clear.r, clear.g, clear.b, clear.a);
     glDepthMask(GL_TRUE);
-    // The sky covers every pixel the world leaves open; the UI needs no depth.
-    glClear(world.enabled ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
+    // The sky covers every pixel the world leaves open in its viewport; the UI needs no depth.
+    const UiRect& v = world.camera.viewport;
+    bool fullView = v.x <= 0 && v.y <= 0 && v.x + v.w >= 1 && v.y + v.h >= 1;
+    glClear(!world.enabled ? GL_COLOR_BUFFER_BIT
+            : fullView     ? GL_DEPTH_BUFFER_BIT
+                           : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     stats_ = {};
     if (world.enabled) {
         world_.draw(world, w, h);
         stats_.drawCalls += world_.stats().drawCalls;
         stats_.triangles += world_.stats().triangles;
+        glViewport(0, 0, w, h);
     }
     ui_.draw(ui, w, h);
     stats_.drawCalls += ui_.stats().drawCalls;

@@ -110,6 +110,79 @@ void main() {
 }
 )";
 
+// Each particle is a quad turned to face the eye; its colour fades into the fog per vertex.
+const char* const kParticleVertex = R"(#version 300 es
+in vec2 aCorner;
+in vec4 aPositionSize;
+in vec4 aColour;
+uniform mat4 uViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+uniform vec3 uFogColour;
+uniform vec2 uFog;
+out vec2 vCorner;
+out vec4 vColour;
+void main() {
+    float half_ = aPositionSize.w * 0.5;
+    vec3 world = aPositionSize.xyz + (uCameraRight * aCorner.x + uCameraUp * aCorner.y) * half_;
+    float fog = clamp((distance(world, uCameraPosition) - uFog.x) * uFog.y, 0.0, 1.0);
+    vCorner = aCorner;
+    vColour = vec4(mix(aColour.rgb, uFogColour, fog), aColour.a);
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* const kParticleFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vCorner;
+in vec4 vColour;
+out vec4 fragColour;
+void main() {
+    float falloff = 1.0 - smoothstep(0.45, 1.0, length(vCorner));
+    if (falloff <= 0.0) discard;
+    fragColour = vec4(vColour.rgb, vColour.a * falloff);
+}
+)";
+
+// A text's quad spans `aRect` (x0, y0, x1, y1) in the model's x-y plane, in world units.
+const char* const kWorldTextVertex = R"(#version 300 es
+in vec2 aCorner;
+in vec4 aModel0;
+in vec4 aModel1;
+in vec4 aModel2;
+in vec4 aModel3;
+in vec4 aRect;
+in vec4 aUv;
+uniform mat4 uViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec2 uFog;
+out vec2 vUv;
+out float vFog;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec2 corner = aCorner * 0.5 + 0.5;
+    vec2 local = mix(aRect.xy, aRect.zw, corner);
+    vec4 world = model * vec4(local, 0.0, 1.0);
+    vUv = vec2(mix(aUv.x, aUv.z, corner.x), mix(aUv.w, aUv.y, corner.y));
+    vFog = clamp((distance(world.xyz, uCameraPosition) - uFog.x) * uFog.y, 0.0, 1.0);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kWorldTextFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in float vFog;
+uniform sampler2D uTexture;
+uniform vec3 uFogColour;
+out vec4 fragColour;
+void main() {
+    vec4 texel = texture(uTexture, vUv);
+    fragColour = vec4(mix(texel.rgb, uFogColour * texel.a, vFog), texel.a);
+}
+)";
+
 // Colours are premultiplied once per vertex; textures hold premultiplied colour.
 const char* const kUiVertex = R"(#version 300 es
 in vec2 aPosition;

@@ -13,6 +13,12 @@ extern const char* const kSkyFragment;
 // Soft round shadows: instanced ground quads with a radial falloff.
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
+// Particles: instanced soft round sprites facing the camera, fogged.
+extern const char* const kParticleVertex;
+extern const char* const kParticleFragment;
+// Text in the world: instanced quads from the text atlas (premultiplied), fogged.
+extern const char* const kWorldTextVertex;
+extern const char* const kWorldTextFragment;
 // The UI: vertex-coloured shapes, textured triangles, and a variant that crops a picture to a
 // radial fill.
 extern const char* const kUiVertex;

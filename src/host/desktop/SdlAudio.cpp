@@ -213,7 +213,52 @@ void SdlAudio::playEffect(const std::string& name, float volume) {
     if (found == clips_.end() || muted_ || !found->second) return;
     const Mixer* m = mixer();
     int channel = m->PlayChannelTimed(-1, found->second.get(), 0, -1);
-    if (channel >= 0) m->Volume(channel, mixVolume(volume * effectsVolume_));
+    if (channel < 0) return;
+    m->Volume(channel, mixVolume(volume * effectsVolume_));
+    channelSounds_[channel] = 0;
+}
+
+engine::SoundId SdlAudio::startSound(const std::string& name, float volume, bool loop) {
+    auto found = clips_.find(name);
+    if (found == clips_.end() || muted_) return 0;
+    engine::SoundId id = nextSound_++;
+    if (!found->second) return id;  // silent: a sound that plays nowhere
+    const Mixer* m = mixer();
+    int channel = m->PlayChannelTimed(-1, found->second.get(), loop ? -1 : 0, -1);
+    if (channel < 0) return id;
+    m->Volume(channel, mixVolume(volume * effectsVolume_));
+    channelSounds_[channel] = id;
+    soundChannels_[id] = channel;
+    // Forget sounds whose channels have gone to others.
+    std::erase_if(soundChannels_,
+                  [this](const auto& entry) { return channelSounds_[entry.second] != entry.first; });
+    return id;
+}
+
+int SdlAudio::channelOf(engine::SoundId sound) const {
+    auto found = soundChannels_.find(sound);
+    if (found == soundChannels_.end()) return -1;
+    auto owner = channelSounds_.find(found->second);
+    return owner != channelSounds_.end() && owner->second == sound ? found->second : -1;
+}
+
+void SdlAudio::stopSound(engine::SoundId sound) {
+    int channel = channelOf(sound);
+    if (channel >= 0 && deviceOpen_) mixer()->HaltChannel(channel);
+    soundChannels_.erase(sound);
+}
+
+void SdlAudio::setSoundVolume(engine::SoundId sound, float volume) {
+    int channel = channelOf(sound);
+    if (channel >= 0 && deviceOpen_) mixer()->Volume(channel, mixVolume(volume * effectsVolume_));
+}
+
+void SdlAudio::stopEffects() {
+    openDevice();
+    soundChannels_.clear();
+    if (deviceOpen_)
+        for (int channel = kMusicChannel + 1; channel < kMixChannels; ++channel)
+            mixer()->HaltChannel(channel);
 }
 
 void SdlAudio::playMusic(const std::string& name, bool loop) {

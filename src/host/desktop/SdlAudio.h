@@ -33,6 +33,10 @@ class SdlAudio final : public engine::Audio {
     bool registerClip(const std::string& name, const engine::PcmSamples& pcm) override;
     bool hasClip(const std::string& name) const override;
     void playEffect(const std::string& name, float volume = 1) override;
+    engine::SoundId startSound(const std::string& name, float volume = 1, bool loop = false) override;
+    void stopSound(engine::SoundId sound) override;
+    void setSoundVolume(engine::SoundId sound, float volume) override;
+    void stopEffects() override;
     void playMusic(const std::string& name, bool loop = true) override;
     void stopMusic() override;
     std::string currentMusic() const override;
@@ -71,6 +75,12 @@ class SdlAudio final : public engine::Audio {
     mutable int deviceChannels_ = 0;
 
     void applyMusicVolume();
+    // The channel a sound still owns, or -1 once another sound took it over.
+    int channelOf(engine::SoundId sound) const;
+    // Which sound each effect channel plays last (0: a plain effect).
+    std::map<int, engine::SoundId> channelSounds_;
+    std::map<engine::SoundId, int> soundChannels_;
+    engine::SoundId nextSound_ = 1;
 };
 
 }  // namespace host

@@ -1,12 +1,14 @@
 #include "host/desktop/WorldPass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "host/desktop/GlShaders.h"
+#include "platform/graphics/Projection.h"
 
 namespace host::gl {
 
@@ -34,25 +36,13 @@ Vec3 rgb(const Colour& c) {
     return Vec3(c);
 }
 
-Mat4 viewMatrix(const Camera3D& camera) {
-    return glm::mat4_cast(glm::conjugate(camera.rotation)) * glm::translate(Mat4(1), -camera.position);
-}
-
-// The engine's space is left-handed: the view looks along +z, so a left-handed projection
-// keeps +x on the right of the screen.
-Mat4 projectionMatrix(const Camera3D& camera, int width, int height) {
-    float aspect = height > 0 ? float(width) / float(height) : 1.0f;
-    return glm::perspectiveLH_NO(camera.verticalFovDegrees * kDeg2Rad, aspect, camera.nearPlane,
-                                 camera.farPlane);
-}
-
 Vec2 fogParameters(const WorldLight& light) {
     float range = std::max(light.fogEnd - light.fogStart, 0.001f);
     return {light.fogStart, 1.0f / range};
 }
 }  // namespace
 
-WorldPass::WorldPass()
+WorldPass::WorldPass(FontCache& fonts)
     : meshProgram_(shaders::kMeshVertex, shaders::kMeshFragment,
                    {"aPosition", "aNormal", "aColour", "aModel0", "aModel1", "aModel2", "aModel3", "aTint"}),
       skyProgram_(shaders::kSkyVertex, shaders::kSkyFragment, {"aCorner"}),
@@ -64,7 +54,8 @@ WorldPass::WorldPass()
       shadowArray_(makeVertexArray()),
       shadowBuffer_(makeBuffer()),
       skyGrid_(makeBuffer()),
-      skyGridIndices_(makeBuffer()) {
+      skyGridIndices_(makeBuffer()),
+      effects_(fonts, cornerBuffer_.get()) {
     glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer_.get());
     glBufferData(GL_ARRAY_BUFFER, sizeof(kCorners), kCorners, GL_STATIC_DRAW);
 
@@ -161,7 +152,13 @@ const WorldPass::Mesh* WorldPass::find(MeshId id) const {
 
 void WorldPass::draw(const WorldDrawList& world, int width, int height) {
     stats_ = {};
-    Mat4 projection = projectionMatrix(world.camera, width, height);
+    // The viewport is given from the top left; GL counts from the bottom.
+    UiRect pixels = viewportPixels(world.camera, width, height);
+    int viewportWidth = std::max(1, int(std::lround(pixels.w)));
+    int viewportHeight = std::max(1, int(std::lround(pixels.h)));
+    glViewport(int(std::lround(pixels.x)), height - int(std::lround(pixels.y)) - viewportHeight,
+               viewportWidth, viewportHeight);
+    Mat4 projection = projectionMatrix(world.camera, float(viewportWidth) / float(viewportHeight));
     Mat4 viewProjection = projection * viewMatrix(world.camera);
     // The planes of the view, from the rows of the matrix.
     Mat4 rows = glm::transpose(viewProjection);
@@ -190,6 +187,9 @@ void WorldPass::draw(const WorldDrawList& world, int width, int height) {
     drawShadows(world, viewProjection);
     meshProgram_.use();
     drawTranslucent(world);
+    WorldView view{viewProjection, world.camera.position, world.camera.rotation, fogParameters(world.light),
+                   rgb(world.light.fogColour)};
+    effects_.draw(world, view, stats_.drawCalls, stats_.triangles);
 
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);

@@ -1,12 +1,15 @@
 #pragma once
-// Draws a WorldDrawList: opaque instances (one instanced draw call per mesh), the sky behind
-// them, the blob shadows, and translucent instances last, back to front without depth writes.
-// Instances wholly outside the view are skipped. Owns the meshes registered with the renderer.
+// Draws a WorldDrawList into the camera's viewport: opaque instances (one instanced draw call per
+// mesh), the sky behind them, the blob shadows, translucent instances back to front without
+// depth writes, then particles and 3D text (WorldEffectsPass). Instances wholly outside the view
+// are skipped. Owns the meshes registered with the renderer.
 
 #include <vector>
 
+#include "host/desktop/FontCache.h"
 #include "host/desktop/GlHandles.h"
 #include "host/desktop/ShaderProgram.h"
+#include "host/desktop/WorldEffectsPass.h"
 #include "platform/graphics/DrawList.h"
 
 namespace host::gl {
@@ -19,7 +22,7 @@ struct WorldPassStats {
 
 class WorldPass {
   public:
-    WorldPass();
+    explicit WorldPass(FontCache& fonts);
     engine::MeshId createMesh(const engine::MeshData& data);
     void draw(const engine::WorldDrawList& world, int width, int height);
     const WorldPassStats& stats() const { return stats_; }
@@ -71,6 +74,7 @@ class WorldPass {
     std::vector<ShadowData> shadowScratch_;
     std::vector<const engine::MeshInstance*> orderScratch_;
     engine::Vec4 frustum_[6];  // planes facing inwards: dot(plane, (p, 1)) >= 0 inside
+    WorldEffectsPass effects_;
     WorldPassStats stats_;
 };
 

@@ -1,7 +1,9 @@
 #include "platform/graphics/Camera.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/graphics/Projection.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Screen.h"
 
 namespace engine {
 
@@ -20,6 +22,22 @@ Camera* Camera::main(Engine& engine) {
             }
     });
     return tagged ? tagged : first;
+}
+
+Camera3D Camera::view() const {
+    Camera3D view;
+    view.position = transform().position();
+    view.rotation = transform().rotation();
+    view.verticalFovDegrees = fieldOfView;
+    view.nearPlane = nearClipPlane;
+    view.farPlane = farClipPlane;
+    view.viewport = viewport;
+    return view;
+}
+
+Vec3 Camera::worldToScreenPoint(Vec3 world) const {
+    const Screen& screen = Screen::of(Engine::current());
+    return projectToScreen(view(), world, screen.width(), screen.height());
 }
 
 }  // namespace engine

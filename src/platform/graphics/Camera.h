@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/graphics/DrawList.h"
 #include "platform/scene/Component.h"
 
 namespace engine {
@@ -23,6 +24,16 @@ class Camera : public Component {
     // height in world units. The world is only drawn through perspective cameras.
     bool orthographic = false;
     float orthographicSize = 5;
+    // The part of the screen the camera draws into, in fractions of the screen from its top
+    // left corner; the whole screen by default.
+    UiRect viewport{0, 0, 1, 1};
+
+    // Where a world point appears: x and y in screen pixels from the top left (as pointer
+    // positions are), z its distance in front of the camera along the view axis, in world units
+    // (negative behind it). The screen is the engine's `Screen`.
+    Vec3 worldToScreenPoint(Vec3 world) const;
+    // The view the renderer draws from this camera.
+    Camera3D view() const;
 
     // The camera the world is drawn from; null when no active one exists.
     static Camera* main(Engine& engine);

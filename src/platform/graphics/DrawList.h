@@ -27,12 +27,20 @@ using MeshId = int;     // 0: none
 using TextureId = int;  // 0: none (a plain white texture)
 using FontId = int;
 
+enum class TextAlign { Left, Centre, Right };
+
+// A rectangle with y down: screen pixels in the UI, fractions of the screen for a viewport.
+struct UiRect {
+    float x = 0, y = 0, w = 0, h = 0;
+};
+
 struct Camera3D {
     Vec3 position{0, 10, -10};
     Quat rotation{1, 0, 0, 0};
     float verticalFovDegrees = 60;
     float nearPlane = 0.3f;
     float farPlane = 500;
+    UiRect viewport{0, 0, 1, 1};  // fractions of the screen, from its top left corner
 };
 
 struct WorldLight {
@@ -59,20 +67,38 @@ struct BlobShadow {
     float opacity = 0.35f;
 };
 
+// A soft round particle facing the camera, `size` world units across.
+struct ParticleSprite {
+    Vec3 position;
+    float size = 0.3f;
+    Colour colour{1, 1, 1, 1};
+};
+
+// Outlined text standing in the world: one line, `size` world units tall, laid along the
+// model's x axis with its y up, read by a viewer looking along the model's +z; depth-tested
+// and fogged like the meshes.
+struct WorldText {
+    Mat4 model{1};
+    std::string text;
+    float size = 1;
+    Colour colour{1, 1, 1, 1};
+    float outline = 0.12f;  // a share of the size
+    Colour outlineColour{0, 0, 0, 1};
+    TextAlign align = TextAlign::Centre;
+};
+
 struct WorldDrawList {
     bool enabled = false;
     Camera3D camera;
     WorldLight light;
     std::vector<MeshInstance> instances;
     std::vector<BlobShadow> shadows;
+    std::vector<ParticleSprite> particles;
+    std::vector<WorldText> texts;
 };
 
 // ---- UI, in screen pixels with y down ----
-struct UiRect {
-    float x = 0, y = 0, w = 0, h = 0;
-};
 
-enum class TextAlign { Left, Centre, Right };
 enum class TextVAlign { Top, Middle, Bottom };
 enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 

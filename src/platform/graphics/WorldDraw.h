@@ -1,7 +1,8 @@
 #pragma once
 // Collects what the world draws this frame from the loaded scenes: the main camera, the
-// lighting, every active mesh renderer and blob shadow. Without an active camera the world list
-// stays disabled and only the UI is drawn.
+// lighting, every active mesh renderer, 3D text and particle, and, while shadows are on, every
+// blob shadow. Particles beyond kMaxParticlesPerFrame are left out (the first systems found keep
+// theirs). Without an active camera the world list stays disabled and only the UI is drawn.
 
 #include <functional>
 #include <memory>
@@ -12,6 +13,8 @@
 namespace engine {
 
 class Engine;
+
+constexpr int kMaxParticlesPerFrame = 4000;
 
 // Uploads each shared mesh to a renderer once and remembers its id. The cache keeps the mesh
 // alive, so that an address is never reused for another mesh while its id is remembered.

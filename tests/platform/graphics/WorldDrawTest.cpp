@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "platform/engine/Engine.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/MeshBuilder.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/Quality.h"
 #include "platform/graphics/WorldDraw.h"
 #include "platform/graphics/WorldLighting.h"
 #include "platform/scene/GameObject.h"
@@ -119,6 +121,50 @@ TEST_F(WorldDrawTest, ShadowsLieOnTheGroundAndFadeWithHeight) {
     EXPECT_FLOAT_EQ(list.shadows[0].opacity, 0.4f);
     EXPECT_FLOAT_EQ(list.shadows[1].opacity, 0.2f);
     EXPECT_EQ(list.shadows[1].centre, Vec3(4, 0, 5));
+    // The global switch takes every shadow away, and gives them back.
+    Quality::of(engine).setShadows(false);
+    EXPECT_TRUE(build().shadows.empty());
+    Quality::of(engine).setShadows(true);
+    EXPECT_EQ(build().shadows.size(), 2u);
+}
+
+TEST_F(WorldDrawTest, WorldPointsProjectToScreenPixelsWithinTheViewport) {
+    GameObject& eye = GameObject::create("eye");
+    Camera& camera = eye.addComponent<Camera>();
+    camera.fieldOfView = 60;
+    const float top = std::tan(30 * kDeg2Rad) * 10;  // the upper edge of the view, 10 ahead
+    const float side = top * 540.0f / 960.0f;
+    struct Case {
+        UiRect viewport;
+        Vec3 world, screen;
+    };
+    const Case cases[] = {
+        {{0, 0, 1, 1}, {0, 0, 10}, {270, 480, 10}},
+        {{0, 0, 1, 1}, {0, top, 10}, {270, 0, 10}},
+        {{0, 0, 1, 1}, {side, -top, 10}, {540, 960, 10}},
+        // The right half of the screen: half as wide, so the same point lies nearer the middle.
+        {{0.5f, 0, 0.5f, 1}, {0, 0, 10}, {405, 480, 10}},
+        {{0, 0.5f, 1, 0.5f}, {0, top, 10}, {270, 480, 10}},
+    };
+    for (const Case& c : cases) {
+        camera.viewport = c.viewport;
+        Vec3 s = camera.worldToScreenPoint(c.world);
+        EXPECT_NEAR(s.x, c.screen.x, 0.05f) << c.viewport.x << " " << c.viewport.y;
+        EXPECT_NEAR(s.y, c.screen.y, 0.05f) << c.viewport.x << " " << c.viewport.y;
+        EXPECT_NEAR(s.z, c.screen.z, 1e-4f);
+    }
+    // The camera's pose counts: turned to face +x and raised, it sees that point in the middle.
+    camera.viewport = {0, 0, 1, 1};
+    eye.transform().setPosition({0, 5, 0});
+    eye.transform().setEulerAngles({0, 90, 0});
+    Vec3 ahead = camera.worldToScreenPoint({7, 5, 0});
+    EXPECT_NEAR(ahead.x, 270, 0.05f);
+    EXPECT_NEAR(ahead.y, 480, 0.05f);
+    EXPECT_NEAR(ahead.z, 7, 1e-4f);
+    EXPECT_LT(camera.worldToScreenPoint({-7, 5, 0}).z, 0) << "behind the camera";
+    // The main camera's view in the draw list carries the viewport to the renderer.
+    camera.viewport = {0.25f, 0, 0.5f, 1};
+    EXPECT_FLOAT_EQ(build().camera.viewport.x, 0.25f);
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+// The low-poly props of the four themes and the shared shapes of the track: trees, bushes and
+// rocks of the meadow, cacti and dunes of the desert, snowy pines of the snow land, lamps and
+// glowing mushrooms of the night; and a helper that places a shared mesh as a child object.
+
+#include <memory>
+
+#include "platform/graphics/DrawList.h"
+#include "platform/math/Math.h"
+
+namespace engine {
+class GameObject;
+class MeshRenderer;
+}  // namespace engine
+
+namespace muster::content {
+
+using SharedMesh = std::shared_ptr<const engine::MeshData>;
+SharedMesh share(engine::MeshData mesh);
+
+// A pine of three parts, trunk and two cones, 4.1 units tall.
+engine::MeshData treeMesh();
+engine::MeshData bushMesh();
+engine::MeshData rockMesh();
+engine::MeshData cactusMesh();
+engine::MeshData snowPineMesh();
+engine::MeshData lampMesh();
+engine::MeshData mushroomMesh();
+engine::MeshData duneMesh();
+
+// A child object drawing `mesh` at a local pose.
+engine::GameObject& placeMesh(engine::GameObject& parent, const char* name, const SharedMesh& mesh,
+                              engine::Vec3 position, engine::Vec3 euler = engine::Vec3(0),
+                              engine::Vec3 scale = engine::Vec3(1), engine::Colour tint = {1, 1, 1, 1});
+// A blob shadow under an object.
+void addShadow(engine::GameObject& object, float radius, float opacity = 0.3f);
+
+// Shapes shared by many templates, made once.
+const SharedMesh& unitBox();
+const SharedMesh& unitSphere();
+const SharedMesh& unitCylinder();
+
+}  // namespace muster::content

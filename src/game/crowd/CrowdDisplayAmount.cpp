@@ -1,0 +1,23 @@
+#include "game/crowd/CrowdDisplayAmount.h"
+
+#include "platform/scene/GameObject.h"
+
+namespace muster {
+
+void CrowdDisplayAmount::UpdateDisplay(const std::string& text) {
+    gameObject().setActive(true);
+    txtDisplay = text;
+}
+
+void CrowdDisplayAmount::Deactive() {
+    gameObject().setActive(false);
+}
+
+void CrowdDisplayAmount::update() {
+    if (!targetCamera) return;
+    engine::Vec3 toCamera = targetCamera->transform().position() - transform().position();
+    if (glm::length(toCamera) < 0.00001f) toCamera = engine::vec3::zero;
+    transform().setRotation(engine::lookRotation(toCamera) * engine::angleAxis(180, engine::vec3::up));
+}
+
+}  // namespace muster

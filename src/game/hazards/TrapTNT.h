@@ -1,0 +1,45 @@
+#pragma once
+// The dropping TNT trap: a runner on its pressure button turns it red, two barrels drop, flash
+// three times and blow up, and the spot stays deadly. Every runner that touches it starts the
+// sequence again from where the barrels are.
+
+#include <vector>
+
+#include "platform/core/Handle.h"
+#include "platform/graphics/DrawList.h"
+#include "platform/scene/Component.h"
+#include "platform/tween/Tween.h"
+
+namespace engine {
+class Collider;
+class MeshRenderer;
+}  // namespace engine
+
+namespace muster {
+
+class BurstEffect;
+
+class TrapTNT : public engine::Component {
+  public:
+    static constexpr float kLift = 10;
+    static constexpr float kLanding = 0.5f;
+
+    // The barrels' brightness ("_intesity"): 1 is their own colour.
+    float intensity = 1;
+    std::vector<engine::Handle<engine::MeshRenderer>> matTNT;
+    std::vector<engine::Handle<engine::Collider>> colliderAttack;
+    engine::Handle<engine::GameObject> BntUpBridge;
+    std::vector<engine::Handle<BurstEffect>> fx;
+    float value = 0;
+
+    void start() override;
+    void StartTNT();
+
+  private:
+    void setIntensity(float v);
+    void explode();
+    std::vector<engine::Colour> baseColours_;
+    engine::Sequence sequence_;
+};
+
+}  // namespace muster

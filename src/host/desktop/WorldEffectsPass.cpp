@@ -1,0 +1,168 @@
+#include "host/desktop/WorldEffectsPass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "host/desktop/GlShaders.h"
+
+namespace host::gl {
+
+using namespace engine;
+
+namespace {
+enum ParticleAttribute : GLuint { kParticleCorner, kParticlePositionSize, kParticleColour };
+enum TextAttribute : GLuint {
+    kTextCorner,
+    kTextModel0,
+    kTextModel1,
+    kTextModel2,
+    kTextModel3,
+    kTextRect,
+    kTextUv
+};
+
+void instanceAttribute(GLuint slot, GLint size, GLsizei stride, size_t offset) {
+    glEnableVertexAttribArray(slot);
+    glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+    glVertexAttribDivisor(slot, 1);
+}
+
+void cornerAttribute(GLuint slot, GLuint corners) {
+    glBindBuffer(GL_ARRAY_BUFFER, corners);
+    glEnableVertexAttribArray(slot);
+    glVertexAttribPointer(slot, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+}
+}  // namespace
+
+WorldEffectsPass::WorldEffectsPass(FontCache& fonts, GLuint corners)
+    : fonts_(fonts),
+      particleProgram_(shaders::kParticleVertex, shaders::kParticleFragment,
+                       {"aCorner", "aPositionSize", "aColour"}),
+      textProgram_(shaders::kWorldTextVertex, shaders::kWorldTextFragment,
+                   {"aCorner", "aModel0", "aModel1", "aModel2", "aModel3", "aRect", "aUv"}),
+      particleArray_(makeVertexArray()),
+      textArray_(makeVertexArray()),
+      particleBuffer_(makeBuffer()),
+      textBuffer_(makeBuffer()) {
+    glBindVertexArray(particleArray_.get());
+    cornerAttribute(kParticleCorner, corners);
+    glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_.get());
+    instanceAttribute(kParticlePositionSize, 4, sizeof(SpriteData), offsetof(SpriteData, positionSize));
+    instanceAttribute(kParticleColour, 4, sizeof(SpriteData), offsetof(SpriteData, colour));
+
+    glBindVertexArray(textArray_.get());
+    cornerAttribute(kTextCorner, corners);
+    glBindBuffer(GL_ARRAY_BUFFER, textBuffer_.get());
+    for (GLuint column = 0; column < 4; ++column)
+        instanceAttribute(kTextModel0 + column, 4, sizeof(TextData),
+                          offsetof(TextData, model) + column * sizeof(Vec4));
+    instanceAttribute(kTextRect, 4, sizeof(TextData), offsetof(TextData, rect));
+    instanceAttribute(kTextUv, 4, sizeof(TextData), offsetof(TextData, uv));
+    glBindVertexArray(0);
+}
+
+void WorldEffectsPass::draw(const WorldDrawList& world, const WorldView& view, int& drawCalls,
+                            long& triangles) {
+    if (world.particles.empty() && world.texts.empty()) return;
+    glDisable(GL_CULL_FACE);
+    drawParticles(world, view, drawCalls, triangles);
+    drawTexts(world, view, drawCalls, triangles);
+    glEnable(GL_CULL_FACE);
+}
+
+void WorldEffectsPass::drawParticles(const WorldDrawList& world, const WorldView& view, int& drawCalls,
+                                     long& triangles) {
+    if (world.particles.empty()) return;
+    sprites_.clear();
+    for (const ParticleSprite& p : world.particles)
+        if (p.size > 0 && p.colour.a > 0) sprites_.push_back({Vec4(p.position, p.size), p.colour});
+    if (sprites_.empty()) return;
+    particleProgram_.use();
+    glUniformMatrix4fv(particleProgram_.uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(view.viewProjection));
+    glUniform3fv(particleProgram_.uniform("uCameraPosition"), 1, glm::value_ptr(view.cameraPosition));
+    Vec3 right = view.cameraRotation * vec3::right, up = view.cameraRotation * vec3::up;
+    glUniform3fv(particleProgram_.uniform("uCameraRight"), 1, glm::value_ptr(right));
+    glUniform3fv(particleProgram_.uniform("uCameraUp"), 1, glm::value_ptr(up));
+    glUniform2fv(particleProgram_.uniform("uFog"), 1, glm::value_ptr(view.fog));
+    glUniform3fv(particleProgram_.uniform("uFogColour"), 1, glm::value_ptr(view.fogColour));
+    glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_.get());
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sprites_.size() * sizeof(SpriteData)), sprites_.data(),
+                 GL_STREAM_DRAW);
+    glBindVertexArray(particleArray_.get());
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(sprites_.size()));
+    ++drawCalls;
+    triangles += 2 * long(sprites_.size());
+}
+
+void WorldEffectsPass::drawTexts(const WorldDrawList& world, const WorldView& view, int& drawCalls,
+                                 long& triangles) {
+    if (world.texts.empty()) return;
+    order_.clear();
+    for (const WorldText& t : world.texts)
+        if (!t.text.empty() && t.size > 0) order_.push_back(&t);
+    Vec3 eye = view.cameraPosition;
+    auto distance2 = [eye](const WorldText* t) {
+        Vec3 d = Vec3(t->model[3]) - eye;
+        return glm::dot(d, d);
+    };
+    std::stable_sort(order_.begin(), order_.end(),
+                     [&](const WorldText* a, const WorldText* b) { return distance2(a) > distance2(b); });
+    texts_.clear();
+    textTextures_.clear();
+    for (const WorldText* t : order_) {
+        const TextTexture* picture =
+            fonts_.text(t->text, kTextPixels, 0, std::max(0.0f, t->outline) * kTextPixels, t->colour,
+                        t->outlineColour, 0, TextAlign::Centre);
+        if (!picture || picture->height <= 0) continue;
+        // World units per text pixel: the line's body is `size` tall.
+        float unit = t->size / kTextPixels;
+        float w = float(picture->width) * unit, h = float(picture->height) * unit;
+        float left = t->align == TextAlign::Left ? 0 : t->align == TextAlign::Right ? -w : -w / 2;
+        texts_.push_back({t->model, Vec4(left, -h / 2, left + w, h / 2), picture->uv});
+        textTextures_.push_back(picture->texture);
+    }
+    if (texts_.empty()) return;
+    textProgram_.use();
+    glUniformMatrix4fv(textProgram_.uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(view.viewProjection));
+    glUniform3fv(textProgram_.uniform("uCameraPosition"), 1, glm::value_ptr(view.cameraPosition));
+    glUniform2fv(textProgram_.uniform("uFog"), 1, glm::value_ptr(view.fog));
+    glUniform3fv(textProgram_.uniform("uFogColour"), 1, glm::value_ptr(view.fogColour));
+    glUniform1i(textProgram_.uniform("uTexture"), 0);
+    glBindBuffer(GL_ARRAY_BUFFER, textBuffer_.get());
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(texts_.size() * sizeof(TextData)), texts_.data(),
+                 GL_STREAM_DRAW);
+    glBindVertexArray(textArray_.get());
+    glActiveTexture(GL_TEXTURE0);
+    // The atlas holds premultiplied colour.
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // One call per run of texts in one texture: all of them while they fit in the atlas.
+    size_t runStart = 0;
+    for (size_t i = 1; i <= texts_.size(); ++i) {
+        if (i < texts_.size() && textTextures_[i] == textTextures_[runStart]) continue;
+        glBindTexture(GL_TEXTURE_2D, textTextures_[runStart]);
+        for (GLuint column = 0; column < 4; ++column)
+            glVertexAttribPointer(
+                kTextModel0 + column, 4, GL_FLOAT, GL_FALSE, sizeof(TextData),
+                reinterpret_cast<const void*>(runStart * sizeof(TextData) + offsetof(TextData, model) +
+                                              column * sizeof(Vec4)));
+        glVertexAttribPointer(
+            kTextRect, 4, GL_FLOAT, GL_FALSE, sizeof(TextData),
+            reinterpret_cast<const void*>(runStart * sizeof(TextData) + offsetof(TextData, rect)));
+        glVertexAttribPointer(
+            kTextUv, 4, GL_FLOAT, GL_FALSE, sizeof(TextData),
+            reinterpret_cast<const void*>(runStart * sizeof(TextData) + offsetof(TextData, uv)));
+        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(i - runStart));
+        ++drawCalls;
+        triangles += 2 * long(i - runStart);
+        runStart = i;
+    }
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+}  // namespace host::gl

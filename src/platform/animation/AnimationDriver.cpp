@@ -1,0 +1,78 @@
+#include "platform/animation/AnimationDriver.h"
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+
+#include "platform/engine/Engine.h"
+
+namespace engine {
+
+void AnimatedComponent::onEnable() {
+    AnimationDriver::of(Engine::current()).add(this);
+}
+
+void AnimatedComponent::onDisable() {
+    // Never makes a driver: at teardown the engine's may be gone already.
+    if (Engine* e = Engine::currentOrNull())
+        if (auto* driver = e->service<AnimationDriver>()) driver->remove(this);
+}
+
+void AnimatedComponent::onDestroy() {
+    AnimatedComponent::onDisable();
+}
+
+AnimationDriver::AnimationDriver(Engine& engine) : engine_(engine) {
+    hook_ = engine_.addFrameHook(Phase::Animation, "animation", [this] { step(); });
+}
+
+AnimationDriver::~AnimationDriver() {
+    if (Engine::currentOrNull() == &engine_) engine_.removeFrameHook(hook_);
+}
+
+AnimationDriver& AnimationDriver::of(Engine& engine) {
+    if (auto* driver = engine.service<AnimationDriver>()) return *driver;
+    auto driver = std::make_shared<AnimationDriver>(engine);
+    engine.provide<AnimationDriver>(driver);
+    return *driver;
+}
+
+void AnimationDriver::add(Animated* animated) {
+    if (std::find(animated_.begin(), animated_.end(), animated) == animated_.end())
+        animated_.push_back(animated);
+}
+
+void AnimationDriver::remove(Animated* animated) {
+    auto found = std::find(animated_.begin(), animated_.end(), animated);
+    if (found == animated_.end()) return;
+    if (stepping_)
+        *found = nullptr;
+    else
+        animated_.erase(found);
+}
+
+int AnimationDriver::count() const {
+    return int(std::count_if(animated_.begin(), animated_.end(), [](Animated* a) { return a != nullptr; }));
+}
+
+void AnimationDriver::step() {
+    const float deltaTime = engine_.frameTime().deltaTime;
+    stepping_ = true;
+    // Ones added during the step wait for the next frame.
+    const size_t count = animated_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Animated* a = animated_[i];
+        if (!a) continue;
+        try {
+            a->animate(deltaTime);
+        } catch (...) {
+            // Reported through the engine's guard, under a name made only when needed.
+            std::exception_ptr error = std::current_exception();
+            Engine::guarded(a->animatedName(), [error] { std::rethrow_exception(error); });
+        }
+    }
+    stepping_ = false;
+    std::erase(animated_, nullptr);
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "platform/graphics/Projection.h"
+
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace engine {
+
+Mat4 viewMatrix(const Camera3D& camera) {
+    return glm::mat4_cast(glm::conjugate(camera.rotation)) * glm::translate(Mat4(1), -camera.position);
+}
+
+Mat4 projectionMatrix(const Camera3D& camera, float aspect) {
+    if (!(aspect > 0)) aspect = 1;
+    return glm::perspectiveLH_NO(camera.verticalFovDegrees * kDeg2Rad, aspect, camera.nearPlane,
+                                 camera.farPlane);
+}
+
+UiRect viewportPixels(const Camera3D& camera, int screenWidth, int screenHeight) {
+    const UiRect& v = camera.viewport;
+    return {v.x * float(screenWidth), v.y * float(screenHeight), v.w * float(screenWidth),
+            v.h * float(screenHeight)};
+}
+
+Vec3 projectToScreen(const Camera3D& camera, Vec3 world, int screenWidth, int screenHeight) {
+    UiRect pixels = viewportPixels(camera, screenWidth, screenHeight);
+    Vec4 eye = viewMatrix(camera) * Vec4(world, 1);
+    Vec4 clip = projectionMatrix(camera, pixels.h > 0 ? pixels.w / pixels.h : 1) * eye;
+    // Behind the eye the division flips the point; the depth says so.
+    float w = std::abs(clip.w) > 1e-6f ? clip.w : 1e-6f;
+    Vec2 ndc(clip.x / w, clip.y / w);
+    return {pixels.x + (ndc.x * 0.5f + 0.5f) * pixels.w, pixels.y + (0.5f - ndc.y * 0.5f) * pixels.h, eye.z};
+}
+
+}  // namespace engine

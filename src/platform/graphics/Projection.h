@@ -1,0 +1,18 @@
+#pragma once
+// The maths of looking through a camera, shared by the renderer and by everything that asks
+// where a world point shows on the screen. The view looks along the camera's +z; the projection
+// is left-handed like the engine's space, so +x stays on the right of the screen, and maps depth
+// to -1..1.
+
+#include "platform/graphics/DrawList.h"
+
+namespace engine {
+
+Mat4 viewMatrix(const Camera3D& camera);
+Mat4 projectionMatrix(const Camera3D& camera, float aspect);
+// The viewport of the camera in pixels of a screen of this size (y down from the top).
+UiRect viewportPixels(const Camera3D& camera, int screenWidth, int screenHeight);
+// A world point in pixels of that screen (y down), z its depth in front of the camera.
+Vec3 projectToScreen(const Camera3D& camera, Vec3 world, int screenWidth, int screenHeight);
+
+}  // namespace engine
