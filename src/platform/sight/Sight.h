@@ -25,8 +25,8 @@ struct Sighting {
     uint64_t id = 0;  // the mark's number while it stays on
     std::string kind;
     std::string label;
-    Vec3 world{0};      // the object's position
-    Vec3 worldMin{0};   // the box around its colliders
+    Vec3 world{0};     // the object's position
+    Vec3 worldMin{0};  // the box around its colliders
     Vec3 worldMax{0};
     Vec2 screen{0};     // pixels from the top left, as pointer positions are
     float depth = 0;    // distance in front of the camera along its view axis

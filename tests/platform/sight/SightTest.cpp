@@ -86,9 +86,10 @@ TEST_F(SightTest, OnlyMarksThatAreOnAndInViewAreListed) {
         int off;  // 0 on, 1 object hidden, 2 mark disabled, 3 destroyed
     };
     const Case hidden[] = {
-        {"behind", {0, 0, -5}, 0},    {"too near", {0, 0, 0.1f}, 0}, {"too far", {0, 0, 150}, 0},
-        {"left of the viewport", {-2, 0, 10}, 0}, {"above the view", {0, 20, 10}, 0},
-        {"inactive", {0, 0, 10}, 1},  {"disabled", {0, 0, 10}, 2},  {"destroyed", {0, 0, 10}, 3},
+        {"behind", {0, 0, -5}, 0},          {"too near", {0, 0, 0.1f}, 0},
+        {"too far", {0, 0, 150}, 0},        {"left of the viewport", {-2, 0, 10}, 0},
+        {"above the view", {0, 20, 10}, 0}, {"inactive", {0, 0, 10}, 1},
+        {"disabled", {0, 0, 10}, 2},        {"destroyed", {0, 0, 10}, 3},
     };
     for (const Case& c : hidden) {
         Seen& s = mark(c.kind, c.position, c.kind);

@@ -1,0 +1,34 @@
+#pragma once
+// Answering a control as a player does: a moment after it comes up, a tap somewhere on it. The
+// delay and the spot are the bot's random choices; the spot is taken only where the app's own
+// hit-test reaches the control, else its centre.
+
+#include <string>
+
+#include "bot/Hand.h"
+#include "bot/Look.h"
+#include "platform/time/Clocks.h"
+
+namespace muster::bot {
+
+class Answer {
+  public:
+    // Reaction times, in seconds.
+    static constexpr float kSoonest = 0.2f;
+    static constexpr float kLatest = 0.8f;
+
+    // Taps the control once its reaction time has passed since it came up; true on the tap.
+    // Looking at another control, or at none for a while, starts over.
+    bool tapWhenDue(const engine::VisibleControl& control, const Look& look, Hand& hand,
+                    engine::Random& chance);
+
+  private:
+    std::string waitingFor_;
+    double due_ = 0;
+    double lastSeen_ = -1;
+};
+
+// A spot on the control that a tap reaches, chosen at random within its middle half.
+engine::Vec2 spotOn(const engine::VisibleControl& control, engine::Random& chance);
+
+}  // namespace muster::bot
