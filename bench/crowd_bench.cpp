@@ -38,8 +38,9 @@ struct Run {
         engine::Log::setQuiet(true);
         engine = std::make_unique<engine::Engine>();
         settings = engine::Settings::install(
-            *engine, std::make_unique<engine::MemorySettingsBackend>(std::map<std::string, engine::SettingValue>{
-                         {"check_firstplay", 1}, {"game_res_lv_normal", level}}));
+            *engine,
+            std::make_unique<engine::MemorySettingsBackend>(std::map<std::string, engine::SettingValue>{
+                {"check_firstplay", 1}, {"game_res_lv_normal", level}}));
         engine->provide<engine::Files>(
             std::make_shared<host::DiskFiles>(std::filesystem::temp_directory_path(), MUSTER_ASSET_DIR));
         content::registerGameScene(*engine);
@@ -52,7 +53,8 @@ struct Run {
         // The trigger phase timed on its own, beside the whole frame: from the end of the
         // animation phase to the start of destruction.
         engine::PhysicsWorld::current();
-        engine->addFrameHook(engine::Phase::Animation, "bench: before triggers", [this] { mark_ = clock::now(); });
+        engine->addFrameHook(engine::Phase::Animation, "bench: before triggers",
+                             [this] { mark_ = clock::now(); });
         engine->addFrameHook(engine::Phase::Destruction, "bench: after triggers", [this] {
             triggerSeconds += std::chrono::duration<double>(clock::now() - mark_).count();
             ++triggerSteps;
@@ -119,7 +121,8 @@ void BM_TripleGate(benchmark::State& state) {
         gate.Spawn(CrowdController::Instance());
         run.engine->step();
         state.PauseTiming();
-        if (CrowdController::Instance()->count() != 510) state.SkipWithError("the gate did not triple the crowd");
+        if (CrowdController::Instance()->count() != 510)
+            state.SkipWithError("the gate did not triple the crowd");
         state.ResumeTiming();
     }
 }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -29,6 +30,7 @@
 #include "game/units/AnimatorHandle.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/graphics/Material.h"
 #include "platform/graphics/MeshBuilder.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/Palette.h"
@@ -279,7 +281,9 @@ void buildGates(GameObject& at, const Item& item, Built&) {
         gate.textMesh = Handle<GateLabel>(&block);
         gate.allyObj = {kMeleeRunner, kRangedRunner};
         gate.meshRenderer = Handle<MeshRenderer>(panel.getComponent<MeshRenderer>());
-        gate.mats = {palette::gateGain, palette::gateLoss};
+        static const std::array<std::shared_ptr<Material>, 2> panels{
+            Material::create(palette::gateGain, "GateGain"), Material::create(palette::gateLoss, "GateLoss")};
+        gate.mats = panels;
         GameObject& fx = child(g, "Burst", {0, 2, 0});
         static const SharedMesh spark = share(mesh::box({1, 1, 1}, {1, 1, 1, 1}));
         for (int k = 0; k < 10; ++k)
@@ -785,15 +789,16 @@ std::map<std::string, Builder>& hazardBuilders() {
              zone.setCenter({0, 0.5f, -6});
              auto& tnt = hazard<TrapTNT>(o);
              tnt.BntUpBridge = Handle<GameObject>(&button);
+             tnt.matTNT = Material::create({1, 1, 1, 1}, "TNT");
              for (float x : {-3.0f, 3.0f}) {
                  GameObject& barrel = child(o, "Barrel", {x, 0.5f, 0});
                  auto& r = barrel.addComponent<MeshRenderer>();
                  r.mesh = unitCylinder();
                  r.tint = palette::hazard;
+                 r.sharedMaterial = tnt.matTNT;
                  barrel.transform().setLocalScale({2.2f, 2.6f, 2.2f});
                  deadly(barrel, {1.4f, 1, 1.4f});
                  tnt.colliderAttack.emplace_back(barrel.getComponent<Collider>());
-                 tnt.matTNT.emplace_back(&r);
                  GameObject& fx = *Engine::current().instantiate("FX/Explosion", &o);
                  fx.transform().setLocalPosition({x, 1, 0});
                  tnt.fx.emplace_back(fx.getComponent<BurstEffect>());

@@ -7,6 +7,7 @@
 #include "game/units/AIAnimator.h"
 #include "platform/audio/Audio.h"
 #include "platform/engine/Engine.h"
+#include "platform/graphics/MaterialTweens.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -122,15 +123,7 @@ void Creeper::TriggerEnter(engine::Collider& other) {
     }
     std::vector<engine::MeshRenderer*> renderers;
     gameObject().getComponentsInChildren<engine::MeshRenderer>(renderers, true);
-    for (auto* r : renderers) {
-        engine::Handle<engine::MeshRenderer> h(r);
-        engine::tweens::to(
-            *r, [h] { return h ? h->tint : engine::Colour(1); },
-            [h](engine::Vec4 c) {
-                if (h) h->tint = c;
-            },
-            kAngryRed, 1);
-    }
+    for (auto* r : renderers) engine::tweens::colour(r->material(), kAngryRed, 1);
     playAttackSound(soundSource);
 }
 

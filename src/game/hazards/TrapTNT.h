@@ -3,6 +3,7 @@
 // three times and blow up, and the spot stays deadly. Every runner that touches it starts the
 // sequence again from where the barrels are.
 
+#include <memory>
 #include <vector>
 
 #include "platform/core/Handle.h"
@@ -13,6 +14,7 @@
 namespace engine {
 class Collider;
 class MeshRenderer;
+class Material;
 }  // namespace engine
 
 namespace muster {
@@ -24,9 +26,8 @@ class TrapTNT : public engine::Component {
     static constexpr float kLift = 10;
     static constexpr float kLanding = 0.5f;
 
-    // The barrels' brightness ("_intesity"): 1 is their own colour.
-    float intensity = 1;
-    std::vector<engine::Handle<engine::MeshRenderer>> matTNT;
+    // The barrels' shared material; its "_intesity" flashes them.
+    std::shared_ptr<engine::Material> matTNT;
     std::vector<engine::Handle<engine::Collider>> colliderAttack;
     engine::Handle<engine::GameObject> BntUpBridge;
     std::vector<engine::Handle<BurstEffect>> fx;
@@ -36,9 +37,7 @@ class TrapTNT : public engine::Component {
     void StartTNT();
 
   private:
-    void setIntensity(float v);
     void explode();
-    std::vector<engine::Colour> baseColours_;
     engine::Sequence sequence_;
 };
 

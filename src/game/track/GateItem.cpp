@@ -25,7 +25,7 @@ std::string GateItem::labelOf(MathType type, int amount) {
 }
 
 void GateItem::start() {
-    if (auto* panel = meshRenderer.get()) panel->tint = mats[typeGate == MathType::Sub ? 1 : 0];
+    if (auto* panel = meshRenderer.get()) panel->sharedMaterial = mats[typeGate == MathType::Sub ? 1 : 0];
     if (auto* label = textMesh.get()) label->setText(labelOf(typeGate, amount));
 }
 

@@ -4,6 +4,7 @@
 // gate's label, the theme variants of a gate object and the road key.
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "platform/core/Handle.h"
@@ -13,7 +14,8 @@
 
 namespace engine {
 class MeshRenderer;
-}
+class Material;
+}  // namespace engine
 
 namespace muster {
 
@@ -42,9 +44,8 @@ class GateItem : public engine::Component, public engine::TriggerListener {
     // Templates of the characters the gate adds.
     std::array<std::string, 2> allyObj;
     engine::Handle<engine::MeshRenderer> meshRenderer;
-    // Panel colours: 0 for adding and multiplying gates, 1 for subtracting ones.
-    std::array<engine::Colour, 2> mats{engine::Colour(0.25f, 0.63f, 1, 0.5f),
-                                       engine::Colour(1, 0.3f, 0.3f, 0.5f)};
+    // Panel materials: 0 for adding and multiplying gates, 1 for subtracting ones.
+    std::array<std::shared_ptr<engine::Material>, 2> mats;
     engine::Handle<GateItem> otherGate;
     bool disableGate = false;
 
