@@ -49,19 +49,10 @@ PlayerPrefsBase& prefs() {
 }
 
 struct LaunchStatics {
-    StaticEvent<int> finishShowLanAge;
+    StaticEvent<int> finishShowLanAge{"SDKManager.CBFinishShowLanAge"};
     bool retentionReported = false;
 };
 }  // namespace
-
-engine::Handle<SDKManager>& SDKManager::registered() {
-    static engine::Handle<SDKManager> instance;
-    return instance;
-}
-
-SDKManager* SDKManager::Instance() {
-    return registered().get();
-}
 
 StaticEvent<int>& SDKManager::CBFinishShowLanAge() {
     return perEngine<LaunchStatics>().finishShowLanAge;
@@ -73,11 +64,7 @@ void SDKManager::awake() {
     // A release build keeps only exceptions in the log. The desktop host has no developer
     // console overlay to show or hide.
     engine::Log::setFilter(isDisableLog ? engine::LogFilter::ExceptionsOnly : engine::LogFilter::All);
-    if (registered() && registered().get() != this) {
-        engine::GameObject::destroy(&gameObject());
-        return;
-    }
-    registered() = engine::Handle<SDKManager>(this);
+    if (!Registration::claim(*this)) return;  // a second one, destroyed
 
     counSessionGame = prefs().getInt("mem_gl_count_play", 0) + 1;
     prefs().setInt("mem_gl_count_play", counSessionGame);
@@ -174,7 +161,7 @@ engine::Routine SDKManager::screenshotRoutine(ScreenshotCallback callback) {
 // ---- first frame ----
 
 void SDKManager::start() {
-    if (registered().get() != this) return;  // a copy that is on its way out
+    if (Registration::get() != this) return;  // a copy that is on its way out
     getDeviceId();
     firstAdGate();
 
@@ -254,8 +241,10 @@ engine::Routine SDKManager::loadSceneRoutine(engine::Handle<SplashLoadingCtr> sp
     load->allowSceneActivation = true;
     co_await engine::seconds(kHandOverWait);
     if (AdsHelper* ads = AdsHelper::Instance()) ads->hideBannerRect();
-    onSplashFinishLoding(true);
-    if (SplashLoadingCtr* s = splash.get()) s->hideAndDestroy();
+    if (SplashLoadingCtr* s = splash.get())
+        s->handOverAndHide(this);
+    else
+        onSplashFinishLoding(true);
 }
 
 void SDKManager::updateTimeSplash(int seconds) {

@@ -19,6 +19,7 @@
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/RegisteredInstance.h"
 
 namespace muster {
 
@@ -73,7 +74,7 @@ class SDKManager : public engine::Component {
     engine::Handle<engine::Component> updateGameController;
     std::function<void(bool)> CBPauseGame;
 
-    static SDKManager* Instance();
+    static SDKManager* Instance() { return Registration::get(); }
     // Raised once per launch with 0 when the start-up gates are done; the game builds its first
     // level on it. Lost when nothing has subscribed.
     static StaticEvent<int>& CBFinishShowLanAge();
@@ -85,9 +86,13 @@ class SDKManager : public engine::Component {
     static void showPopupNotConnection(const std::string& title, const std::string& msg);
 
     // ---- identity and placement ----
+    // The stored advertising identifier ("key_ads_identify"), logged; empty when none is stored.
     std::string getDeviceId() const;
+    // Remembers the ad placement now on screen, in `currPlacement`.
     void onChangePlacement(const std::string& pl);
+    // Whether this is the build's test device, by its advertising identifier.
     bool isDeviceTest() const;
+    // The frame rate is fixed on the desktop: nothing to change.
     void changeFrameRate() {}
     using ScreenshotCallback = std::function<void(const engine::RgbImage&)>;
     // Waits for the end of the current frame, reads the whole screen and hands it to `callback`
@@ -96,23 +101,37 @@ class SDKManager : public engine::Component {
     void Screenshot(ScreenshotCallback callback);
 
     // ---- splash and hand-over ----
+    // The splash is done: logs "finish_loading", opens the way for app-open ads, tries the first
+    // full-screen ad and shows the language or age gate, or hands over at once.
     void onSplashFinishLoding(bool isSetAllowShowFirstOpen);
+    // Gives the running splash a new length in seconds.
     void updateTimeSplash(int seconds);
+    // A gate closed (or none is due): hands over to the game through `CBFinishShowLanAge`.
     void onCloseLangAge(int flag);
+    // Whether the launch shows the splash rather than an app-open ad.
     bool isShowSplash() const;
+    // Shows the waiting cover of the first ad, without its second part.
     void showWaitCommon();
+    // Asks for the consent form, as on every other platform.
     void ShowCMPiOS();
     // Loads the game scene in the background for the splash (runs on this component, so it
     // survives the scene switch).
     engine::Routine loadSceneRoutine(engine::Handle<SplashLoadingCtr> splash);
 
     // ---- first full-screen ad of the launch ----
+    // Tries the launch's first full-screen ad when it is due (every launch after the first, the
+    // first one when "cf_show_first_open" is 1).
     void checShowFirst();
+    // Shows the first full-screen ad of the kind the ads layer chose, stopping the game clock
+    // behind it; true when one is shown. Otherwise the cover goes and the clock runs.
     bool doShowFirst(bool isSetAllowShowFirst, bool isAllow);
+    // The first ad has been shown: its wait is over for this launch.
     void onFirstAdShow();
 
     // ---- level log and more games ----
+    // A level ended: it is no longer in progress ("mem_status_play" 0).
     void onEndGame(LevelPassStatus stateEnd, const std::string& where);
+    // Reads the more-games list, and downloads its pictures; both empty for now.
     void loadMoreGame();
     void downMoreGame();
 
@@ -120,7 +139,7 @@ class SDKManager : public engine::Component {
     void start() override;
 
   private:
-    static engine::Handle<SDKManager>& registered();
+    using Registration = engine::RegisteredInstance<SDKManager, engine::SecondInstance::DestroyObject>;
     bool checkNewDay();
     void firstAdGate();
     void chooseGate();

@@ -81,6 +81,17 @@ void SplashLoadingCtr::hideAndDestroy() {
     engine::GameObject::destroy(&gameObject());
 }
 
+void SplashLoadingCtr::handOverAndHide(SDKManager* sdk) {
+    engine::Handle<SplashLoadingCtr> self(this);  // the hand-over may destroy the splash
+    try {
+        if (sdk) sdk->onSplashFinishLoding(true);
+    } catch (...) {
+        if (self) hideAndDestroy();
+        throw;
+    }
+    if (self) hideAndDestroy();
+}
+
 void SplashLoadingCtr::readDebugKeys() {
     engine::Input* input = engine::Input::current();
     if (!input) return;
@@ -123,8 +134,7 @@ void SplashLoadingCtr::update() {
         setEnabled(false);
         if (!asyncLoadNext) {
             if (AdsHelper* ads = AdsHelper::Instance()) ads->hideBannerRect();
-            if (sdk) sdk->onSplashFinishLoding(true);
-            hideAndDestroy();
+            handOverAndHide(sdk);
         } else {
             engine::Log::info("mysdk: splash loading 2");
             asyncLoadNext->allowSceneActivation = true;

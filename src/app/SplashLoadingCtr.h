@@ -16,6 +16,8 @@
 
 namespace muster {
 
+class SDKManager;
+
 class SplashLoadingCtr : public engine::Component {
   public:
     static constexpr float kShortestSplash = 2;
@@ -43,16 +45,22 @@ class SplashLoadingCtr : public engine::Component {
     // Seconds after which a splash raises `isSplashVNDue`; "cf_show_splash_vn".
     static int CFShowSplashVN();
     static void CFShowSplashVN(int value);
+    // The setting "cf_duration_splash_vn", in seconds.
     static int CFDurationSplashVN();
     static void CFDurationSplashVN(int value);
 
+    // Starts the splash afresh: `time` seconds long (at least 2), the bar at 0%.
     void showLoading(float time, bool isWaitCondition, float minwait);
+    // A new length in seconds; under 3 it is the shortest splash.
     void updateTimeSplash(int newTime);
     // The percentage shown, as a whole number.
     int percent() const { return percent_; }
     void setText(const std::string& text);
     // Hides the splash and destroys it at the frame's end.
     void hideAndDestroy();
+    // The splash's last step: hands over to the game through `sdk` (when there is one), then
+    // hides the splash, also when the hand-over throws, so that it never stays over the game.
+    void handOverAndHide(SDKManager* sdk);
 
     void update() override;
 

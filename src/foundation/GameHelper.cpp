@@ -17,21 +17,8 @@ struct OpenAdPermission {
 };
 }  // namespace
 
-engine::Handle<GameHelper>& GameHelper::registered() {
-    static engine::Handle<GameHelper> instance;
-    return instance;
-}
-
-GameHelper* GameHelper::Instance() {
-    return registered().get();
-}
-
 void GameHelper::awake() {
-    if (registered() && registered().get() != this) {
-        engine::GameObject::destroy(this);
-        return;
-    }
-    registered() = engine::Handle<GameHelper>(this);
+    if (!Registration::claim(*this)) return;  // a second one, destroyed
 }
 
 int64_t GameHelper::CurrentTimeMilisReal() {

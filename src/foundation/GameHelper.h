@@ -8,12 +8,13 @@
 
 #include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/RegisteredInstance.h"
 
 namespace muster {
 
 class GameHelper : public engine::Component {
   public:
-    static GameHelper* Instance();
+    static GameHelper* Instance() { return Registration::get(); }
 
     // Device local time: UTC milliseconds moved by the device's time zone.
     static int64_t CurrentTimeMilisReal();
@@ -35,7 +36,7 @@ class GameHelper : public engine::Component {
     void awake() override;
 
   private:
-    static engine::Handle<GameHelper>& registered();
+    using Registration = engine::RegisteredInstance<GameHelper, engine::SecondInstance::DestroyComponent>;
 };
 
 }  // namespace muster

@@ -5,6 +5,7 @@
 #include "foundation/PlayerPrefsBase.h"
 #include "foundation/RoutineHost.h"
 #include "platform/routine/Routine.h"
+#include "services/analytics/AdjustHelper.h"
 
 namespace muster {
 

@@ -8,9 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "services/analytics/AdjustHelper.h"
-
 namespace muster {
+
+// The attribution reporter's event names (services/analytics/AdjustHelper.h).
+enum class AdjustEventName;
 
 enum class Level_type { Common = 0, Normal = 1, Backward = 2 };
 enum class RES_type { GOLD = 0, CRYSTAL = 1, HEART = 2 };
@@ -57,6 +58,7 @@ class GameRes {
     };
     static ResourceFlow flowOf(int value);
 
+    // The lower-case name of a level counter or resource, as in its settings key.
     static std::string nameOf(Level_type type);
     static std::string nameOf(RES_type type);
 

@@ -27,8 +27,12 @@ class LogEventApi {
   public:
     LogEventApi() = delete;
 
+    // The launch's login record.
     static void logLogin();
+    // Sends the records kept back in memory.
     static void pushMemLog();
+    // A change of a resource balance: level, flow ("sink" or "source"), item, currency, amount,
+    // and the balance before and after.
     static void logResource(int lv, std::string_view flowtype, std::string_view itemtype, int itemid,
                             std::string_view currency, int amount, int vaB, int vaA, std::string_view des);
 };

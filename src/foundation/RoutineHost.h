@@ -12,6 +12,7 @@ class RoutineHost : public engine::Component {
   public:
     // Runs the routine on the host; it runs at once up to its first wait.
     static void run(engine::Routine routine);
+    // The host, made on first use.
     static RoutineHost& instance();
 
     void awake() override;

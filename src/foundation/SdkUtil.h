@@ -34,22 +34,36 @@ class SdkUtil {
     static int32_t SubDay(const DateTime& from, const DateTime& to);
 
     // ---- numbers and texts ----
+    // Below 10,000 as it is, else whole thousands, millions or billions: "10K", "2M", "1B".
     static std::string convertMoneyToString(int64_t money);
+    // Digits grouped by three with dots: "1.234.567".
     static std::string converMoney(int64_t money);
     static std::string formatNumber(int32_t value);
+    // Below 1,000 as it is, else the whole thousands grouped with dots (without a "K").
     static std::string converMoneyK(int32_t value);
+    // Digits grouped by three with commas; empty for 0 or less.
     static std::string getMoney(int32_t value);
+    // Seconds as "h:mm:ss".
     static std::string int2TimeString(int32_t seconds);
+    // The stored player name, else "Player_" with two random letters and a clock number.
     static std::string genPlayerName();
 
     // ---- device and screen ----
+    // Whether the screen is tablet-shaped (its long side under 1.65 times its short side).
     static bool isiPad();
+    // The screen's density, with a fallback when the device reports none; logged.
     static float ScreenDpi();
+    // A banner's size in pixels for `dp` density-independent units (90 on a tablet).
     static float GetSizeBanner(int32_t dp);
+    // A banner's height in pixels: 60 units on a phone, 100 on a tablet.
     static float getHeightBanner();
+    // The screen's width and height at first use, before any resolution change.
     static std::pair<int32_t, int32_t> ScreenOriginSize();
+    // Renders at `percent` of that first size.
     static void setScreenResolution(int32_t percent);
+    // Whether the device has 4000 MB of memory or more.
     static bool isDevicesStrong();
+    // The device's Android API level; 0 when the plug-in cannot tell.
     static int32_t getAndroidBuildVersion();
 
     // ---- verbose logging, switched off ----

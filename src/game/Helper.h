@@ -32,6 +32,7 @@ class Helper {
         void Timer(float seconds) { timer_ = seconds; }
         bool IsPause() const { return pause_; }
         void IsPause(bool pause) { pause_ = pause; }
+        // Counts `delta` seconds down, unless paused; at zero it fires once.
         void UpdateCounter(float delta);
         // Stops it without firing.
         void Cancel();
@@ -44,7 +45,7 @@ class Helper {
 
       public:
         // Raised once when the time is up, handlers in the order they joined; then cleared.
-        StaticEvent<> OnComplete;
+        StaticEvent<> OnComplete{"Counter.OnComplete"};
     };
     using CounterRef = std::shared_ptr<Counter>;
 
@@ -52,6 +53,7 @@ class Helper {
     static ImmortalObject& Object();
     // Calls `callBack` once `duration` seconds of game time have passed; at once for 0 or less.
     static void Delay(float duration, std::function<void()> callBack);
+    // Runs the routine on the persistent host, so that it survives scene loads.
     static void StartRoutine(engine::Routine routine);
     // A counter ticked every frame until it fires, then dropped from the list.
     static CounterRef CreateCounter(float duration, std::function<void()> complete);
@@ -60,6 +62,7 @@ class Helper {
     // Ticks the counters listed at the start of the call; one removed meanwhile is skipped, one
     // created meanwhile first ticks at the next call.
     static void UpdateLogic(float delta);
+    // Counters still ticking.
     static size_t counterCount();
 
     static std::string ConvertMoneyToString(int64_t money);

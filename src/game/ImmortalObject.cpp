@@ -6,17 +6,8 @@
 
 namespace muster::Immortal {
 
-engine::Handle<ImmortalObject>& ImmortalObject::registered() {
-    static engine::Handle<ImmortalObject> instance;
-    return instance;
-}
-
-ImmortalObject* ImmortalObject::Instance() {
-    return registered().get();
-}
-
 void ImmortalObject::awake() {
-    registered() = engine::Handle<ImmortalObject>(this);
+    Registration::claim(*this);  // the newest one takes over
     engine::Engine::current().dontDestroyOnLoad(gameObject());
 }
 

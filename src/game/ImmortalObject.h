@@ -5,23 +5,23 @@
 #include <functional>
 
 #include "foundation/StaticEvent.h"
-#include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/RegisteredInstance.h"
 
 namespace muster::Immortal {
 
 class ImmortalObject : public engine::Component {
   public:
-    static ImmortalObject* Instance();
+    static ImmortalObject* Instance() { return Registration::get(); }
 
     // Raised every frame with the frame's game-time step in seconds.
-    StaticEvent<float> OnUpdate;
+    StaticEvent<float> OnUpdate{"ImmortalObject.OnUpdate"};
 
     void awake() override;
     void update() override;
 
   private:
-    static engine::Handle<ImmortalObject>& registered();
+    using Registration = engine::RegisteredInstance<ImmortalObject, engine::SecondInstance::TakeOver>;
 };
 
 }  // namespace muster::Immortal

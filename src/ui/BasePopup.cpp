@@ -139,6 +139,8 @@ void BasePopup::Reshow() {
     if (popAnimation && showAnimationClip) {
         popAnimation->play(showAnimationClip->name);
         queueStep(GetAnimationClipDuration(showAnimationClip), &BasePopup::OnShowFinish);
+    } else if (popAnimation) {
+        popAnimation->showPose();
     }
     if (PopupManager* m = manager()) m->onShowPopup(*this);
 }
@@ -151,6 +153,8 @@ void BasePopup::AnimateShow() {
         queueStep(GetAnimationClipDuration(showAnimationClip) + kShowFinishMargin, &BasePopup::OnShowFinish);
         popAnimation->play(showAnimationClip->name);
     } else {
+        // Without a show clip, the end of a hide clip (played or still playing) must not stay.
+        if (popAnimation) popAnimation->showPose();
         OnShowFinish();
     }
     if (PopupManager* m = manager()) m->onShowPopup(*this);

@@ -28,23 +28,34 @@ class BasePopup : public engine::Component {
     bool isShowed = false;
     int mSortOrder = 0;
 
+    // Whether the popup waits in the manager's show queue (no queue joins yet: always false).
     bool isQueueShow() const { return isQueueShow_; }
     engine::Transform& mTransform() const { return transform(); }
 
+    // Puts the popup on top of the stack and plays its show clip; hides the popups beneath first
+    // unless it is an `overlay`. Shown already, it comes forward and replays its show clip only.
     void Show(Callback showCompletedCallback = {}, Callback hideCompletedCallback = {}, bool overlay = false,
               bool isRenderCamera = false);
+    // Plays the hide clip, then takes the popup off the stack onto the reuse list or destroys it.
     void Hide(Callback hideCompletedCallback = {}, bool isRenderCamera = false);
+    // The close button's action: hides the popup.
     virtual void OnCloseClick();
+    // The show is complete: runs the show's completion callback (again at every reshow).
     virtual void OnShowFinish();
+    // Runs onCreatePopup the first time only.
     void callOnCreate();
     int SortOrder() const { return mSortOrder; }
+    // Moves the popup to this display position among its siblings; -1 leaves it.
     void ChangeSortOrder(int newSortOrder);
+    // The length of the clip as registered with the popup's animation; 0 without either.
     float GetAnimationClipDuration(const std::optional<UiClip>& clip) const;
 
     // The creation step; a subclass that replaces it calls this one.
     void awake() override;
 
   protected:
+    // Hooks for subclasses, at the first creation, each show, each hide and each removal; the
+    // base ones log.
     virtual void onCreatePopup();
     virtual void onShowPopup();
     virtual void onHidePopup();

@@ -167,6 +167,8 @@ void BaseScreen::AnimateShow(bool isAni) {
         invoke([this] { OnShowFinish(); }, GetAnimationClipDuration(showAnimationClip) + kShowFinishMargin);
         screenanimation->play(showAnimationClip->name);
     } else {
+        // A screen that left with its hide clip comes back in its shown pose.
+        if (screenanimation) screenanimation->showPose();
         OnShowFinish();
     }
 }
@@ -186,6 +188,8 @@ void BaseScreen::GotoForeground() {
     if (screenanimation && showAnimationClip) {
         screenanimation->play(showAnimationClip->name);
         invoke([this] { OnShowFinish(); }, GetAnimationClipDuration(showAnimationClip));
+    } else if (screenanimation) {
+        screenanimation->showPose();
     }
 }
 

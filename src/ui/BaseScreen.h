@@ -35,16 +35,31 @@ class BaseScreen : public engine::Component {
 
     engine::Transform& mTransform() const { return transform(); }
 
+    // Makes the screen the current one, sending the current one to the background, and plays the
+    // show clip when `isAni` (or when it was leaving with its hide clip).
     void Show(bool isAni = false, Callback showCompletedCallback = {}, Callback hideCompletedCallback = {});
+    // Sends the screen to the background: its controls go off, and it is hidden (after its hide
+    // clip when its show was animated) but stays on the stack.
     void Hide(Callback hideCompletedCallback = {});
+    // Removes the screen from the stack (onto the reuse list, or destroyed) and shows the one
+    // beneath.
     void Finish(bool isAni = false, Callback hideCompletedCallback = {});
+    // Replays the show clip and completes the show after it; without a clip it only takes the
+    // shown pose.
     void GotoForeground();
+    // The show is complete: the controls go on and the show's completion callback runs.
     virtual void OnShowFinish();
+    // Runs onCreateScreen the first time only.
     void callOnCreate();
     int SortOrder() const { return mSortOrder; }
+    // Moves the screen to this display position among its siblings; -1 leaves it.
     void ChangeSortOrder(int newSortOrder);
+    // The length of the clip as registered with the screen's animation; 0 without either.
     float GetAnimationClipDuration(const std::optional<UiClip>& clip) const;
+    // Looks up the animation, position and manager once (again while there is no manager), then
+    // runs the creation hook.
     void initScreen();
+    // Throws when a subclass skipped a base lifecycle step (creation, enable, first frame).
     void checkFlowScreen();
 
     // Lifecycle steps; a subclass that replaces one calls the base step too.
@@ -53,10 +68,13 @@ class BaseScreen : public engine::Component {
     void start() override;
     void onDisable() override;
 
+    // The screen's controls go on (it is current and no popup covers it) or off.
     virtual void onEnableControl();
     virtual void onDisableControl();
 
   protected:
+    // Hooks for subclasses, at the first creation, each show, each animated hide and each
+    // removal; the base ones log.
     virtual void onCreateScreen();
     virtual void onShowScreen();
     virtual void onHideScreen();

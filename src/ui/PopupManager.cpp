@@ -4,21 +4,12 @@
 
 namespace muster::GamePlugins {
 
-engine::Handle<PopupManager>& PopupManager::registered() {
-    static engine::Handle<PopupManager> instance;
-    return instance;
-}
-
-PopupManager* PopupManager::CheckInstance() {
-    return registered().get();
-}
-
 PopupManager* PopupManager::Instance() {
-    return views::instanceOf(registered(), kResourcePath, "mysdk: Popupmanager cannot load ");
+    return views::instanceOf<Registration>(kResourcePath, "mysdk: Popupmanager cannot load ");
 }
 
 void PopupManager::awake() {
-    if (!views::registerFirst(registered(), *this)) return;
+    if (!Registration::claim(*this)) return;  // a second one, destroyed with its object
     defaultSortingOrder = canvas ? canvas->sortingOrder : 0;
     if (popupCamera)
         if (engine::Camera* main = engine::Camera::main(engine::Engine::current()))

@@ -13,6 +13,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/graphics/Camera.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/RegisteredInstance.h"
 #include "platform/ui/Canvas.h"
 #include "ui/BasePopup.h"
 #include "ui/TemplateRef.h"
@@ -46,8 +47,10 @@ class PopupManager : public engine::Component {
 
     // The manager, loaded from its resource when there is none; null when that fails.
     static PopupManager* Instance();
-    static PopupManager* CheckInstance();
+    // The registered manager, if any; never loads one.
+    static PopupManager* CheckInstance() { return Registration::get(); }
 
+    // Shows the T on the stack (a reshow), else one from the reuse list or a new copy.
     template <class T>
     T* showPopup(BasePopup::Callback showCompleted = {}, BasePopup::Callback hideCompleted = {},
                  bool overlay = false, bool isRenderCamera = false) {
@@ -58,6 +61,7 @@ class PopupManager : public engine::Component {
             }
         return showNewPopup<T>(std::move(showCompleted), std::move(hideCompleted), overlay, isRenderCamera);
     }
+    // Shows a T from the reuse list or a new copy, passing over one on the stack.
     template <class T>
     T* showNewPopup(BasePopup::Callback showCompleted = {}, BasePopup::Callback hideCompleted = {},
                     bool overlay = false, bool isRenderCamera = false) {
@@ -65,6 +69,7 @@ class PopupManager : public engine::Component {
         if (popup) popup->Show(std::move(showCompleted), std::move(hideCompleted), overlay, isRenderCamera);
         return popup;
     }
+    // Hides the topmost T on the stack, else a T taken from the reuse list or newly made.
     template <class T>
     T* hidePopup() {
         for (auto it = popupStacks.rbegin(); it != popupStacks.rend(); ++it)
@@ -74,17 +79,21 @@ class PopupManager : public engine::Component {
             }
         return hideNewPopup<T>();
     }
+    // Hides a T taken from the reuse list or newly made.
     template <class T>
     T* hideNewPopup() {
         T* popup = CheckInstancePopupPrebab<T>();
         if (popup) popup->Hide();
         return popup;
     }
+    // A T from the manager's reuse list or templates, not shown; null without a manager.
     template <class T>
     static T* CreateNewInstance() {
         PopupManager* manager = Instance();
         return manager ? manager->CheckInstancePopupPrebab<T>() : nullptr;
     }
+    // A T from the reuse list (placed over the screen), else a copy of the first template that is
+    // a T, else of the template named after T's class; not shown. Null when none gives one.
     template <class T>
     T* CheckInstancePopupPrebab() {
         for (auto& cached : cachePopup)
@@ -101,6 +110,7 @@ class PopupManager : public engine::Component {
         }
         return nullptr;
     }
+    // Whether one of the manager's templates is a T.
     template <class T>
     bool Contains() const {
         return views::anyTemplateIs<T>(templates);
@@ -115,16 +125,26 @@ class PopupManager : public engine::Component {
         return views::loadResource<T>(name);
     }
 
+    // Puts the backdrop under the popup shown, or under the one beneath the popup hidden.
     void onShowPopup(BasePopup& popup) { ChangeTransparentOrder(popup.mTransform(), true); }
     void onHidePopup(BasePopup& popup) { ChangeTransparentOrder(popup.mTransform(), false); }
+    // Shown (`active`): the backdrop goes just under `topPopup` and is on when the manager uses
+    // it. Hidden: it goes under the popup beneath, or off when no other popup is left.
     void ChangeTransparentOrder(engine::Transform& topPopup, bool active);
+    // Hides every popup on the stack, from the top down.
     void ForceHideAll();
+    // Hides the top popup (`cb` runs when it is hidden), or with none turns the backdrop off;
+    // true when a popup was on the stack.
     bool SequenceHidePopup(BasePopup::Callback cb = {});
+    // Whether the top popup is exactly of this class (not a subclass).
     bool CheckStack(const std::type_info& type) const;
+    // The popup canvas's sorting order; `ResetOrder` restores the one it had at creation.
     void SetSortingOrder(int order);
     void ResetOrder();
+    // Draws the popup canvas through the popup camera, or again without it.
     static void ActiveCamera();
     static void DisableCamera();
+    // Hides every popup placed under the manager's parent and puts it on the reuse list.
     void getExixtPopup();
 
     BasePopup* top() const;
@@ -132,7 +152,7 @@ class PopupManager : public engine::Component {
 
   private:
     engine::GameObject* parentObject() const { return parent ? parent.get() : &gameObject(); }
-    static engine::Handle<PopupManager>& registered();
+    using Registration = engine::RegisteredInstance<PopupManager, engine::SecondInstance::DestroyObject>;
 };
 
 }  // namespace muster::GamePlugins

@@ -2,21 +2,12 @@
 
 namespace muster::GamePlugins {
 
-engine::Handle<ScreenManager>& ScreenManager::registered() {
-    static engine::Handle<ScreenManager> instance;
-    return instance;
-}
-
-ScreenManager* ScreenManager::CheckInstance() {
-    return registered().get();
-}
-
 ScreenManager* ScreenManager::Instance() {
-    return views::instanceOf(registered(), kResourcePath, "mysdk: Screenmanager cannot load ");
+    return views::instanceOf<Registration>(kResourcePath, "mysdk: Screenmanager cannot load ");
 }
 
 void ScreenManager::awake() {
-    if (!views::registerFirst(registered(), *this)) return;
+    if (!Registration::claim(*this)) return;  // a second one, destroyed with its object
     defaultSortingOrder = canvas ? canvas->sortingOrder : 0;
     getExixtScreen();
     engine::Engine::current().dontDestroyOnLoad(gameObject());

@@ -9,6 +9,7 @@
 #include "platform/core/Handle.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/RegisteredInstance.h"
 #include "platform/ui/Canvas.h"
 #include "ui/BaseScreen.h"
 #include "ui/TemplateRef.h"
@@ -33,8 +34,11 @@ class ScreenManager : public engine::Component {
 
     // The manager, loaded from its resource when there is none; null when that fails.
     static ScreenManager* Instance();
-    static ScreenManager* CheckInstance();
+    // The registered manager, if any; never loads one.
+    static ScreenManager* CheckInstance() { return Registration::get(); }
 
+    // Takes a T off the list of screens placed in the scene, else off the reuse list; null when
+    // neither holds one.
     template <class T>
     T* CheckExistScreen() {
         for (auto* list : {&ExistScreen, &cacheScreen})
@@ -45,6 +49,8 @@ class ScreenManager : public engine::Component {
                 }
         return nullptr;
     }
+    // A copy of the first template that is a T, else of the template named after T's class; not
+    // shown. Null when none gives one.
     template <class T>
     T* CheckInstanceScreen() {
         if (T* made = views::copyFirstTemplate<T>(templates, parentObject())) return made;
@@ -55,6 +61,7 @@ class ScreenManager : public engine::Component {
         }
         return nullptr;
     }
+    // Whether one of the manager's templates is a T.
     template <class T>
     bool Contains() const {
         return views::anyTemplateIs<T>(templates);
@@ -69,11 +76,15 @@ class ScreenManager : public engine::Component {
         return views::loadResource<T>(name);
     }
 
+    // Whether the top screen is exactly of this class (not a subclass).
     bool CheckStack(const std::type_info& type) const;
+    // The screen canvas's sorting order; `ResetOrder` restores the one it had at creation.
     void SetSortingOrder(int order);
     void ResetOrder();
+    // A popup covers the current screen: its controls go off; and come back when the last goes.
     void showPopup();
     void hidePopup();
+    // Lists the screens placed under the manager's parent and leaves only the first active one on.
     void getExixtScreen();
 
     BaseScreen* top() const;
@@ -81,7 +92,7 @@ class ScreenManager : public engine::Component {
 
   private:
     engine::GameObject* parentObject() const { return parent ? parent.get() : &gameObject(); }
-    static engine::Handle<ScreenManager>& registered();
+    using Registration = engine::RegisteredInstance<ScreenManager, engine::SecondInstance::DestroyObject>;
 };
 
 }  // namespace muster::GamePlugins

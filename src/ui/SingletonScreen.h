@@ -2,7 +2,7 @@
 // A screen base with one static instance per class: a screen placed in the scene is handed out
 // first, then one from the reuse list, then a copy of a template. Neither lookup shows it.
 
-#include "platform/core/Handle.h"
+#include "platform/scene/RegisteredInstance.h"
 #include "ui/BaseScreen.h"
 #include "ui/ScreenManager.h"
 
@@ -10,28 +10,23 @@ namespace muster::GamePlugins {
 
 template <class T>
 class SingletonScreen : public BaseScreen {
+    // Only the lookups register a screen; the screen's own creation step does not.
+    using Registration = engine::RegisteredInstance<T, engine::SecondInstance::TakeOver>;
+
   public:
     static T* Instance() {
-        if (T* live = instanceRef().get()) return live;
+        if (T* live = Registration::get()) return live;
         ScreenManager* manager = ScreenManager::Instance();
         if (!manager) return nullptr;
         T* found = manager->CheckExistScreen<T>();
         if (!found) found = manager->CheckInstanceScreen<T>();
-        instanceRef() = engine::Handle<T>(found);
-        return found;
+        return Registration::adopt(found);
     }
+    // The registered screen, else one placed in the scene or on the reuse list; never makes one.
     static T* CheckInstance() {
-        if (T* live = instanceRef().get()) return live;
+        if (T* live = Registration::get()) return live;
         ScreenManager* manager = ScreenManager::CheckInstance();
-        T* found = manager ? manager->CheckExistScreen<T>() : nullptr;
-        instanceRef() = engine::Handle<T>(found);
-        return found;
-    }
-
-  private:
-    static engine::Handle<T>& instanceRef() {
-        static engine::Handle<T> instance;
-        return instance;
+        return Registration::adopt(manager ? manager->CheckExistScreen<T>() : nullptr);
     }
 };
 

@@ -39,18 +39,29 @@ void UiAnimation::update() {
     if (progress >= 1) playing_.reset();
 }
 
+void UiAnimation::showPose() {
+    playing_.reset();
+    if (scaled_) setScale(1);
+    if (auto* group = getComponent<engine::CanvasGroup>()) group->alpha = 1;
+}
+
 void UiAnimation::apply(float progress) {
     float eased = easeOutQuad(progress);
     bool entering = playing_->look == UiClip::Look::PopIn || playing_->look == UiClip::Look::FadeIn;
     bool pops = playing_->look == UiClip::Look::PopIn || playing_->look == UiClip::Look::PopOut;
     float shown = entering ? eased : 1 - eased;
-    if (pops) {
-        float scale = kPopScale + (1 - kPopScale) * shown;
-        transform().setLocalScale(engine::Vec3(scale, scale, 1));
-    }
+    if (pops)
+        setScale(kPopScale + (1 - kPopScale) * shown);
+    else if (entering && scaled_)
+        setScale(1);  // a fade in after a pop out ends at full size too
     auto* group = getComponent<engine::CanvasGroup>();
     if (!group) group = &gameObject().addComponent<engine::CanvasGroup>();
     group->alpha = shown;
+}
+
+void UiAnimation::setScale(float scale) {
+    scaled_ = true;
+    transform().setLocalScale(engine::Vec3(scale, scale, 1));
 }
 
 }  // namespace muster

@@ -2,7 +2,9 @@
 // A popup's or screen's own clip player: clips registered by name, each with a length in seconds
 // and a look (pop in, pop out, fade in, fade out), played on unscaled time so that a popup still
 // animates while the game stands still. Playing a clip scales the object about its centre and
-// fades it through a CanvasGroup on the same object.
+// fades it through a CanvasGroup on the same object. A clip's end pose stays in place until the
+// next clip or `showPose`: a show that plays no clip calls that, or the object would keep the
+// faded, shrunk end of its last hide.
 
 #include <map>
 #include <optional>
@@ -27,14 +29,18 @@ class UiAnimation : public engine::Component {
     // Plays the registered clip of that name from its start; false when none is registered.
     bool play(const std::string& name);
     bool isPlaying() const { return playing_.has_value(); }
+    // Stops the clip that plays and puts the object in its shown pose: full size, opaque.
+    void showPose();
 
     void update() override;
 
   private:
     void apply(float progress);
+    void setScale(float scale);
     std::map<std::string, UiClip> clips_;
     std::optional<UiClip> playing_;
     float elapsed_ = 0;
+    bool scaled_ = false;  // a clip has changed the object's scale
 };
 
 }  // namespace muster

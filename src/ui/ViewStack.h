@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -137,29 +138,17 @@ T* loadResource(const std::string& name) {
     return component ? component : made->getComponentInChildren<T>(true);
 }
 
-// The registered manager, else one loaded from its resource; null, with `failure` and the path
-// logged, when the resource gives none.
-template <class M>
-M* instanceOf(engine::Handle<M>& registered, const char* resourcePath, std::string_view failure) {
-    if (M* live = registered.get()) return live;
+// The manager registered with `Registration`, else one loaded from its resource; null, with
+// `failure` and the path logged, when the resource gives none.
+template <class Registration, class M = std::remove_pointer_t<decltype(Registration::get())>>
+M* instanceOf(const char* resourcePath, std::string_view failure) {
+    if (M* live = Registration::get()) return live;
     M* loaded = loadResource<M>(resourcePath);
     if (!loaded) {
         engine::Log::error(std::string(failure) + resourcePath);
         return nullptr;
     }
-    registered = engine::Handle<M>(loaded);
-    return loaded;
-}
-// A manager's creation step: the first one registers itself; a later one destroys its object
-// and answers false.
-template <class M>
-bool registerFirst(engine::Handle<M>& registered, M& manager) {
-    if (registered && registered.get() != &manager) {
-        engine::GameObject::destroy(&manager.gameObject());
-        return false;
-    }
-    registered = engine::Handle<M>(&manager);
-    return true;
+    return Registration::adopt(loaded);
 }
 
 // A view copied from the template at `path` under `parent`, stretched over it; null when the

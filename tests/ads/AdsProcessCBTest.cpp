@@ -96,6 +96,24 @@ TEST_F(AdsProcessCBTest, AFailingEntryEndsThePassAndTheRestRunNextFrame) {
     EXPECT_EQ(AdsProcessCB::queued(), 0u) << "the failed entry does not run again";
 }
 
+TEST_F(AdsProcessCBTest, WaitingEntriesCountAmongTheEnginesQueuedWork) {
+    auto queuedWork = [this] {
+        long sum = 0;
+        for (auto& [name, value] : app->statsCounters())
+            if (name == "queued") sum += value;
+        return sum;
+    };
+    long before = queuedWork();
+    queue->Enqueue(note("soon"), 0.5f);
+    queue->Enqueue(note("later"), 2.0f);
+    EXPECT_EQ(queuedWork(), before + 2);
+    app->runSeconds(1);
+    EXPECT_EQ(queuedWork(), before + 1);
+    app->runSeconds(1.1);
+    EXPECT_EQ(queuedWork(), before);
+    EXPECT_EQ(ran, (std::vector<std::string>{"soon", "later"}));
+}
+
 TEST_F(AdsProcessCBTest, ReportsFromAnotherThreadRunOnTheNextFrameInOrder) {
     std::thread plugin([this] {
         for (const char* tag : {"loaded", "shown", "closed"}) AdsProcessCB::EnqueueFromPlugin(note(tag));

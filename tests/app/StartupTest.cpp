@@ -10,6 +10,8 @@
 #include "foundation/PlayerPrefsBase.h"
 #include "game/flow/GameManager.h"
 
+#include <stdexcept>
+
 using namespace muster;
 
 namespace {
@@ -206,6 +208,46 @@ TEST_F(StartupTest, SceneLoadStartsAtTwentyActivatesAtEightyFiveAndHandsOverToTh
     EXPECT_FALSE(splash);
     app->runFrames(2);
     EXPECT_TRUE(exceptions.empty()) << exceptions.front();
+}
+
+TEST_F(StartupTest, AFaultInTheHandOverNeitherFreezesTheSplashNorSilencesTheGame) {
+    struct Case {
+        const char* fault;
+        bool subscriberThrows;  // else the hand-over itself throws, in its analytics event
+        const char* step;       // the step the exception is reported under
+    };
+    for (Case c : {Case{"a subscriber", true, "SDKManager.CBFinishShowLanAge"},
+                   Case{"the hand-over", false, nullptr}}) {
+        SDKManager& sdk = start();
+        // Joins before the game scene's manager, so the game hears the event after it.
+        if (c.subscriberThrows)
+            SDKManager::CBFinishShowLanAge().subscribe(
+                [](int) { throw std::runtime_error("subscriber broke"); });
+        else
+            engine::Analytics::of(*app).addListener(
+                [](std::string_view event, const engine::AnalyticsParams&) {
+                    if (event == "finish_loading") throw std::runtime_error("hand-over broke");
+                });
+        app->step();
+        engine::Handle<SplashLoadingCtr> splash = sdk.splashLoadingCtr;
+        ASSERT_TRUE(splash) << c.fault;
+        engine::Handle<engine::GameObject> splashObject(&splash->gameObject());
+        exceptions.clear();
+        for (int frame = 0; frame < 60 * 10 && exceptions.empty(); ++frame) app->step();
+        app->runFrames(2);
+        ASSERT_EQ(exceptions.size(), 1u) << c.fault;
+        if (c.step) {
+            EXPECT_EQ(exceptions[0], std::string(c.step) + ": subscriber broke");
+        }
+        EXPECT_FALSE(splashObject) << c.fault << ": the splash is hidden and gone";
+        EXPECT_EQ(app->activeScene().buildIndex(), content::kGameScene) << c.fault;
+        if (c.subscriberThrows) {
+            GameManager* game = GameManager::Instance();
+            ASSERT_NE(game, nullptr);
+            EXPECT_TRUE(game->isGameStarted()) << "the game's handler still heard the event";
+            EXPECT_EQ(game->levelsCreated(), 1) << "the first level is built";
+        }
+    }
 }
 
 TEST_F(StartupTest, SplashDurationChangesKeepTheTwoSecondFloor) {

@@ -3,6 +3,7 @@
 
 #include "app/AppFixture.h"
 #include "foundation/PlayerPrefsBase.h"
+#include "services/analytics/AdjustHelper.h"
 
 using namespace muster;
 

@@ -25,7 +25,9 @@ class HazardTest : public gametest::GameFixture {
         start({{"check_firstplay", 1}});
         play();
     }
-    engine::Collider& body(int i = 0) { return *crowd().crowd->at(size_t(i))->getComponent<engine::Collider>(); }
+    engine::Collider& body(int i = 0) {
+        return *crowd().crowd->at(size_t(i))->getComponent<engine::Collider>();
+    }
     void grow(int to) {
         GameObject& o = GameObject::create("Gate");
         o.transform().setPosition({80, 0, 0});

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
 
+#include "Eventually.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/text/Json.h"
@@ -54,20 +57,32 @@ class EchoServer {
             response.status = 404;
             response.set_content("missing", "text/plain");
         });
-        server_.Get("/slow", [](const httplib::Request&, httplib::Response& response) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        // Answers only as the server stops: a client's timeout is the one way its request ends.
+        server_.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
+            std::unique_lock lock(mutex_);
+            stopping_.wait(lock, [this] { return stopped_; });
             response.set_content("late", "text/plain");
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
     }
     ~EchoServer() {
+        {
+            std::lock_guard lock(mutex_);
+            stopped_ = true;
+        }
+        stopping_.notify_all();
+        // A stop before the listening thread runs its loop would leave it listening for good.
+        host::testing::eventually([this] { return server_.is_running(); });
         server_.stop();
         thread_.join();
     }
     int port() const { return port_; }
 
   private:
+    std::mutex mutex_;
+    std::condition_variable stopping_;
+    bool stopped_ = false;
     httplib::Server server_;
     std::thread thread_;
     int port_ = 0;
@@ -168,7 +183,6 @@ TEST(CurlWeb, FailuresSayWhatWentWrong) {
         SCOPED_TRACE(c.url);
         auto request = WebRequest::get(c.url);
         request->setTimeoutSeconds(c.timeout);
-        auto started = std::chrono::steady_clock::now();
         f.run(request);
         ASSERT_TRUE(request->isDone());
         EXPECT_EQ(request->outcome(), c.outcome);
@@ -177,7 +191,6 @@ TEST(CurlWeb, FailuresSayWhatWentWrong) {
             EXPECT_EQ(request->error(), c.error);
         }
         EXPECT_FALSE(request->error().empty());
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(1400));
     }
     auto missing = WebRequest::get("http://sandbox.test/missing");
     f.run(missing);

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "Eventually.h"
+#include "TempDir.h"
 
 namespace {
 
@@ -83,12 +86,19 @@ TEST(LinkOpener, TheDriversOpenerNeverLaunchesAnything) {
 }
 
 TEST(LinkOpener, SpawnsWithoutAShell) {
-    // A shell would run the substitution and leave the file; an argument vector passes it as text.
-    auto marker = std::filesystem::temp_directory_path() / "muster-link-opener-marker";
-    std::filesystem::remove(marker);
-    ASSERT_TRUE(LinkOpener::spawnDetached({"true", "$(touch " + marker.string() + ")"}));
+    // A shell would run the substitution before the program starts; an argument vector passes it
+    // as text, which the program here writes out, so that its file shows it has run.
+    host::testing::TempDir dir;
+    const auto marker = dir.path() / "marker";
+    const auto written = dir.path() / "argument";
+    const std::string substitution = "$(touch " + marker.string() + ")";
+    ASSERT_TRUE(
+        LinkOpener::spawnDetached({"sh", "-c", "printf %s \"$0\" >\"$1.part\" && mv \"$1.part\" \"$1\"",
+                                   substitution, written.string()}));
     EXPECT_FALSE(LinkOpener::spawnDetached({"muster-no-such-program-anywhere"}));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(host::testing::eventually([&] { return std::filesystem::exists(written); }));
+    std::ifstream in(written);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), substitution);
     EXPECT_FALSE(std::filesystem::exists(marker));
 }
 

@@ -126,6 +126,17 @@ TEST(SandboxServer, RecordFilesDropTheirOldestLinesAtTheCap) {
     EXPECT_TRUE(kept.ends_with("{\"n\":39}\n"));
 }
 
+TEST(SandboxServer, AStopRightAfterTheStartEnds) {
+    // An app that quits at once stops its server before the listening thread may have begun, on a
+    // busy machine most of all; the stop must end that thread all the same, not wait for it for good.
+    testing::TempDir dir;
+    SandboxServer server({dir.path() / "data", dir.path() / "promo", kKey, [] { return kClock; }});
+    for (int round = 0; round < 300; ++round) {
+        ASSERT_TRUE(server.start()) << round;
+        server.stop();
+    }
+}
+
 TEST(SandboxServer, HttpDateForTable) {
     EXPECT_EQ(httpDate(0), "Thu, 01 Jan 1970 00:00:00 GMT");
     EXPECT_EQ(httpDate(784'111'777'000), "Sun, 06 Nov 1994 08:49:37 GMT");

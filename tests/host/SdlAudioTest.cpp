@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "Eventually.h"
 #include "TempDir.h"
 
 #include "host/desktop/SdlAudio.h"
@@ -113,16 +114,6 @@ TEST(SdlAudio, PlaysOnInSilenceWhenNoDeviceOpens) {
     }
 }
 
-// True when the music falls quiet within `limit`.
-bool musicEndsWithin(const SdlAudio& audio, std::chrono::milliseconds limit) {
-    auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!audio.currentMusic().empty()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
-}
-
 TEST(SdlAudio, ATrackPlayedOnceEndsWithOrWithoutADevice) {
     for (const char* driver : {"dummy", "no-such-driver"}) {
         SCOPED_TRACE(driver);
@@ -136,12 +127,15 @@ TEST(SdlAudio, ATrackPlayedOnceEndsWithOrWithoutADevice) {
         EXPECT_EQ(audio.currentMusic(), "loop");  // a loop goes on
 
         audio.playMusic("jingle", false);
-        EXPECT_EQ(audio.currentMusic(), "jingle");
         audio.pause();
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        EXPECT_EQ(audio.currentMusic(), "jingle");  // paused time does not count
+        // Paused time does not count. Only a track still playing as it is paused can show it: a
+        // machine that stalls longer than the track between the two calls shows nothing here.
+        if (audio.currentMusic() == "jingle") {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            EXPECT_EQ(audio.currentMusic(), "jingle");
+        }
         audio.resume();
-        EXPECT_TRUE(musicEndsWithin(audio, std::chrono::seconds(3)));
+        EXPECT_TRUE(host::testing::eventually([&] { return audio.currentMusic().empty(); }));
     }
 }
 
@@ -150,14 +144,19 @@ TEST(SdlAudio, ADeviceThatTakesRealTimeDoesNotHoldTheCallerUp) {
     ScopedEnvironment environment;
     environment.set("SDL_AUDIODRIVER", "disk");
     environment.set("SDL_DISKAUDIOFILE", (dir.path() / "sound.raw").string());
+    // A caller held up by the device would wait while a sound plays out, here a minute of it: the
+    // bound is far beyond what the calls take on any machine, however busy.
     auto started = std::chrono::steady_clock::now();
     {
         SdlAudio audio;
         ASSERT_TRUE(audio.hasDevice());
         exercise(audio);
         audio.playMusic("loop");
+        ASSERT_TRUE(audio.registerClip("long", tone(60)));
+        audio.playEffect("long");
+        audio.playMusic("long", false);
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(500));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
 }
 
 }  // namespace

@@ -63,6 +63,14 @@ std::string withoutMemory(const std::string& out) {
     return text;
 }
 
+// The temporary data folders a driver run left in `dir`.
+int foldersLeft(const fs::path& dir) {
+    int left = 0;
+    for (auto& entry : fs::directory_iterator(dir))
+        left += entry.path().filename().string().rfind("muster-drive-", 0) == 0;
+    return left;
+}
+
 const nlohmann::json* find(const DriveRun& run, const std::string& kind, const std::string& name) {
     for (auto& r : run.records)
         if (r.is_object() && r["kind"] == kind && r["name"] == name) return &r;
@@ -107,8 +115,7 @@ TEST(DriveTest, OneScriptAndSeedGiveTheSameRecordsAndNoKey) {
     EXPECT_NE(find(a, "setting", "leak_probe"), nullptr);
     EXPECT_EQ(a.out.find(key), std::string::npos);
     // The driver's own temporary data folder goes with it.
-    for (auto& entry : fs::directory_iterator(first.path()))
-        EXPECT_EQ(entry.path().filename().string().rfind("muster-drive-", 0), std::string::npos);
+    EXPECT_EQ(foldersLeft(first.path()), 0);
 }
 
 TEST(DriveTest, AnUnreadableSettingsFileIsSetAsideAndSaysSoInARecord) {
@@ -149,6 +156,7 @@ TEST(DriveTest, AFailedCommandExitsOneAndABadScriptOrOptionTwo) {
         EXPECT_EQ(bad.exitCode, 2) << c.script << c.options;
         EXPECT_TRUE(bad.out.empty());
         EXPECT_EQ(std::count(bad.err.begin(), bad.err.end(), '\n'), 1) << bad.err;
+        EXPECT_EQ(foldersLeft(dir.path()), 0) << c.script << c.options;
     }
 
     // A label may hold spaces: the rest of the line is the name looked for.

@@ -5,6 +5,7 @@
 #include "ads/core/AdsProcessCB.h"
 #include "app/AppFixture.h"
 #include "content/Content.h"
+#include "ui/DrawnView.h"
 #include "ui/ScreenManager.h"
 
 using namespace muster;
@@ -87,6 +88,35 @@ TEST_F(PopupTest, ShowDuringTheHideClipIsNotUndoneByTheLateHideStep) {
     EXPECT_TRUE(a.isShowed);
     EXPECT_TRUE(onStack(a));
     EXPECT_TRUE(manager->cachePopup.empty());
+}
+
+TEST_F(PopupTest, APopupWithOnlyAHideClipComesBackDrawnInFull) {
+    struct Case {
+        const char* when;
+        float timeScale;       // while it hides
+        double secondsHidden;  // between the hide and the next show
+    };
+    for (Case c : {Case{"during its hide clip", 1, 0.1}, Case{"from the reuse list", 1, 0.5},
+                   Case{"from the reuse list, hidden with the game clock stopped", 0, 0.1}}) {
+        PopA& a = make<PopA>("A", 0.3f, true);
+        uitest::addButton(a.gameObject(), "Ok");
+        a.Show();
+        app->runSeconds(0.1);
+        ASSERT_TRUE(uitest::drawnOf(a.gameObject(), "Ok").controlReachable) << c.when;
+        app->setTimeScale(c.timeScale);
+        a.Hide();
+        app->runSeconds(c.secondsHidden);
+        a.Show();
+        app->setTimeScale(1);
+        app->runSeconds(0.5);  // the rest of the hide clip, had it gone on
+        const uitest::DrawnView drawn = uitest::drawnOf(a.gameObject(), "Ok");
+        EXPECT_FLOAT_EQ(drawn.alpha, 1) << c.when;
+        EXPECT_FLOAT_EQ(drawn.scale, 1) << c.when;
+        EXPECT_TRUE(drawn.controlReachable) << c.when;
+        a.Hide();
+        app->runSeconds(0.5);
+        engine::GameObject::destroyImmediate(&a.gameObject());
+    }
 }
 
 TEST_F(PopupTest, ModalShowOverClipLessPopupsKeepsTheScreenDisabled) {

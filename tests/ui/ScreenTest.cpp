@@ -3,6 +3,7 @@
 
 #include "app/AppFixture.h"
 #include "content/Content.h"
+#include "ui/DrawnView.h"
 #include "ui/SingletonScreen.h"
 
 using namespace muster;
@@ -180,6 +181,33 @@ TEST_F(ScreenTest, LateHideStepDoesNotHideAScreenShownAgain) {
     EXPECT_EQ(manager->currentScreen.get(), &a);
     EXPECT_TRUE(a.gameObject().activeSelf()) << "the stale step of the earlier hide must not act";
     EXPECT_EQ(a.screenStatus, ScreenStatus::Foreground);
+}
+
+TEST_F(ScreenTest, AScreenThatLeftWithItsFadeOutComesBackDrawnInFull) {
+    struct Case {
+        const char* when;
+        double secondsCovered;  // before the screen over it finishes
+    };
+    for (Case c : {Case{"after its fade-out", 0.5}, Case{"during its fade-out", 0.1}}) {
+        TracedScreen& a = make("A", 0.3f);
+        uitest::addButton(a.gameObject(), "Play");
+        TracedScreen& b = make("B");
+        a.Show(true);
+        app->runSeconds(0.5);
+        ASSERT_TRUE(uitest::drawnOf(a.gameObject(), "Play").controlReachable) << c.when;
+        b.Show();  // A fades out
+        app->runSeconds(c.secondsCovered);
+        b.Finish();
+        app->runSeconds(0.5);
+        ASSERT_EQ(manager->currentScreen.get(), &a) << c.when;
+        const uitest::DrawnView drawn = uitest::drawnOf(a.gameObject(), "Play");
+        EXPECT_FLOAT_EQ(drawn.alpha, 1) << c.when;
+        EXPECT_FLOAT_EQ(drawn.scale, 1) << c.when;
+        EXPECT_TRUE(drawn.controlReachable) << c.when;
+        EXPECT_TRUE(a.controls) << c.when;
+        a.Finish();
+        app->runSeconds(0.5);
+    }
 }
 
 TEST_F(ScreenTest, AScreenFinishedDuringItsHideClipStillLeaves) {

@@ -31,8 +31,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The longest `until` waits by default, in simulated seconds.
-constexpr double kDefaultUntilSeconds = 60;
 // How long a tap holds the pointer down, in frames.
 constexpr int kTapFrames = 1;
 // Monkey input: how often it acts and how long a drag lasts.
@@ -173,103 +171,13 @@ void Driver::frames(double seconds) {
     for (int i = 0; i < count; ++i) frame();
 }
 
-void Driver::fail(const Command& c, const std::string& why) {
-    recorder_.emit(now(), "driver", "failed",
-                   dump(Json{{"line", c.line}, {"command", c.verb}, {"reason", why}}));
-}
-
-bool Driver::run(const std::vector<Command>& commands) {
-    for (const Command& c : commands)
-        if (!execute(c)) return false;
-    return true;
-}
-
-bool Driver::execute(const Command& c) {
-    auto number = [&](size_t i) { return engine::parseDouble(c.args[i]); };
-    if (c.verb == "wait") {
-        frames(number(0));
-        return true;
-    }
-    if (c.verb == "until") {
-        double limit = c.args.size() > 2 ? number(2) : kDefaultUntilSeconds;
-        if (until(c.args[0], c.args[1], limit)) return true;
-        fail(c, "no " + c.args[0] + " record " + c.args[1] + " within " + engine::toText(limit) + " s");
-        return false;
-    }
-    if (c.verb == "tap") {
-        bool ok = c.args.size() == 2 ? tapAt({float(number(0)), float(number(1))}) : tapNamed(c.args[0]);
-        if (!ok) fail(c, "no visible control named " + c.args[0]);
-        return ok;
-    }
-    if (c.verb == "drag") {
-        drag({float(number(0)), float(number(1))}, {float(number(2)), float(number(3))}, number(4));
-        return true;
-    }
-    if (c.verb == "away") {
-        away(number(0));
-        return true;
-    }
-    if (c.verb == "network") {
-        live_->web().setReachable(c.args[0] == "on");
-        return true;
-    }
-    if (c.verb == "play") {
-        fail(c, "the bot has no game to play in this build");
-        return false;
-    }
-    if (c.verb == "monkey") {
-        monkey(number(0));
-        return true;
-    }
-    if (c.verb == "setting") {
-        setting(c.args[0], c.args.size() > 1 ? c.args[1] : "");
-        return true;
-    }
-    if (c.verb == "get") {
-        get(c.args[0]);
-        return true;
-    }
-    if (c.verb == "screenshot") {
-        if (screenshot(c.args[0])) return true;
-        fail(c, "the screenshot could not be drawn or written");
-        return false;
-    }
-    if (c.verb == "ui") {
-        ui();
-        return true;
-    }
-    if (c.verb == "stats") {
-        stats();
-        return true;
-    }
-    fail(c, "unknown command");
-    return false;
-}
-
-bool Driver::until(const std::string& kind, const std::string& name, double seconds) {
-    size_t from = recorder_.count();
-    int limit = int(std::lround(seconds / engine::kFrameSeconds));
-    for (int i = 0; i <= limit; ++i) {
-        if (recorder_.seenSince(from, kind, name)) return true;
-        if (i < limit) frame();
-    }
-    return recorder_.seenSince(from, kind, name);
-}
-
-bool Driver::tapAt(engine::Vec2 point) {
+void Driver::tapAt(engine::Vec2 point) {
     engine::Input& input = engine::Input::of(live_->engine());
     input.pushPointerMove(point);
     input.pushPointerDown(point);
     for (int i = 0; i < kTapFrames; ++i) frame();
     input.pushPointerUp(point);
     frame();
-    return true;
-}
-
-bool Driver::tapNamed(const std::string& name) {
-    auto control = engine::EventSystem::of(live_->engine()).findControl(name);
-    if (!control || !control->reachable) return false;
-    return tapAt(control->centre);
 }
 
 void Driver::drag(engine::Vec2 from, engine::Vec2 to, double seconds) {
@@ -287,41 +195,7 @@ void Driver::drag(engine::Vec2 from, engine::Vec2 to, double seconds) {
     frame();
 }
 
-void Driver::away(double seconds) {
-    engine::Engine& e = live_->engine();
-    e.pause();
-    live_->manualClock()->advanceMicros(int64_t(std::llround(seconds * 1e6)));
-    e.resume();
-}
-
-void Driver::monkey(double seconds) {
-    engine::Screen& screen = engine::Screen::of(live_->engine());
-    std::uniform_real_distribution<float> x(0, float(screen.width()));
-    std::uniform_real_distribution<float> y(0, float(screen.height()));
-    std::uniform_int_distribution<int> coin(0, 3);
-    double end = now() + seconds;
-    while (now() < end) {
-        if (coin(monkeyRandom_) == 0)
-            drag({x(monkeyRandom_), y(monkeyRandom_)}, {x(monkeyRandom_), y(monkeyRandom_)},
-                 kMonkeyDragSeconds);
-        else
-            tapAt({x(monkeyRandom_), y(monkeyRandom_)});
-        frames(kMonkeyIntervalSeconds);
-    }
-}
-
-void Driver::setting(const std::string& key, const std::string& value) {
-    engine::Settings& s = live_->settings();
-    if (auto i = engine::tryParseInt(value))
-        s.setInt(key, *i);
-    else if (auto f = engine::tryParseFloat(value))
-        s.setFloat(key, *f);
-    else
-        s.setString(key, value);
-    get(key);
-}
-
-void Driver::get(const std::string& key) {
+void Driver::recordSetting(const std::string& key) {
     engine::Settings& s = live_->settings();
     Json data = Json::object();
     if (auto v = s.get(key)) {
@@ -337,14 +211,115 @@ void Driver::get(const std::string& key) {
     recorder_.emit(now(), "setting", key, dump(data));
 }
 
-bool Driver::screenshot(const std::string& file) {
-    if (!live_->draw()) return false;
-    bool ok = live_->renderer()->saveScreenshot(file);
-    if (ok) recorder_.emit(now(), "screenshot", file);
-    return ok;
+void Driver::fail(const Command& c, const std::string& why) {
+    recorder_.emit(now(), "driver", "failed",
+                   dump(Json{{"line", c.line}, {"command", std::string(c.verb())}, {"reason", why}}));
 }
 
-void Driver::ui() {
+bool Driver::run(const std::vector<Command>& commands) {
+    for (const Command& c : commands)
+        if (!execute(c)) return false;
+    return true;
+}
+
+bool Driver::execute(const Command& c) {
+    std::string why = std::visit([this](const auto& action) { return perform(action); }, c.action);
+    if (why.empty()) return true;
+    fail(c, why);
+    return false;
+}
+
+std::string Driver::perform(const command::Wait& c) {
+    frames(c.seconds);
+    return "";
+}
+
+std::string Driver::perform(const command::Until& c) {
+    size_t from = recorder_.count();
+    int limit = int(std::lround(c.seconds / engine::kFrameSeconds));
+    for (int i = 0; i <= limit; ++i) {
+        if (recorder_.seenSince(from, c.kind, c.name)) return "";
+        if (i < limit) frame();
+    }
+    return "no " + c.kind + " record " + c.name + " within " + engine::toText(c.seconds) + " s";
+}
+
+std::string Driver::perform(const command::Tap& c) {
+    if (c.point) {
+        tapAt(*c.point);
+        return "";
+    }
+    auto control = engine::EventSystem::of(live_->engine()).findControl(c.name);
+    if (!control || !control->reachable) return "no visible control named " + c.name;
+    tapAt(control->centre);
+    return "";
+}
+
+std::string Driver::perform(const command::Drag& c) {
+    drag(c.from, c.to, c.seconds);
+    return "";
+}
+
+std::string Driver::perform(const command::Away& c) {
+    engine::Engine& e = live_->engine();
+    e.pause();
+    live_->manualClock()->advanceMicros(int64_t(std::llround(c.seconds * 1e6)));
+    e.resume();
+    return "";
+}
+
+std::string Driver::perform(const command::Network& c) {
+    live_->web().setReachable(c.on);
+    return "";
+}
+
+std::string Driver::perform(const command::Play&) {
+    return "the bot has no game to play in this build";
+}
+
+std::string Driver::perform(const command::Monkey& c) {
+    engine::Screen& screen = engine::Screen::of(live_->engine());
+    std::uniform_real_distribution<float> x(0, float(screen.width()));
+    std::uniform_real_distribution<float> y(0, float(screen.height()));
+    std::uniform_int_distribution<int> coin(0, 3);
+    double end = now() + c.seconds;
+    while (now() < end) {
+        if (coin(monkeyRandom_) == 0)
+            drag({x(monkeyRandom_), y(monkeyRandom_)}, {x(monkeyRandom_), y(monkeyRandom_)},
+                 kMonkeyDragSeconds);
+        else
+            tapAt({x(monkeyRandom_), y(monkeyRandom_)});
+        frames(kMonkeyIntervalSeconds);
+    }
+    return "";
+}
+
+std::string Driver::perform(const command::Setting& c) {
+    engine::Settings& s = live_->settings();
+    if (auto* i = std::get_if<int32_t>(&c.value))
+        s.setInt(c.key, *i);
+    else if (auto* f = std::get_if<float>(&c.value))
+        s.setFloat(c.key, *f);
+    else
+        s.setString(c.key, std::get<std::string>(c.value));
+    recordSetting(c.key);
+    return "";
+}
+
+std::string Driver::perform(const command::Get& c) {
+    recordSetting(c.key);
+    return "";
+}
+
+std::string Driver::perform(const command::Screenshot& c) {
+    if (live_->draw() && live_->renderer()->saveScreenshot(c.file)) {
+        recorder_.emit(now(), "screenshot", c.file);
+        return "";
+    }
+    return "the screenshot could not be drawn or written";
+}
+
+std::string Driver::perform(const command::Ui&) {
     Json controls = Json::array();
     for (auto& c : engine::EventSystem::of(live_->engine()).visibleControls()) {
         controls.push_back({{"name", c.name},
@@ -358,9 +333,10 @@ void Driver::ui() {
                             {"reachable", c.reachable}});
     }
     recorder_.emit(now(), "ui", "ui", dump(Json{{"controls", controls}}));
+    return "";
 }
 
-void Driver::stats() {
+std::string Driver::perform(const command::Stats&) {
     engine::Engine& e = live_->engine();
     engine::EngineStats s = e.stats();
     long tweens = 0, queued = 0;
@@ -384,6 +360,7 @@ void Driver::stats() {
               {"memory_mb", std::lround(App::residentMegabytes())}};
     for (auto& [k, v] : extra.items()) data[k] = v;
     recorder_.emit(now(), "stats", "stats", dump(data));
+    return "";
 }
 
 }  // namespace muster::drive

@@ -31,17 +31,24 @@ class Driver {
     void fail(const Command& c, const std::string& why);
     void installObservers();
 
-    bool until(const std::string& kind, const std::string& name, double seconds);
-    bool tapAt(engine::Vec2 point);
-    bool tapNamed(const std::string& name);
+    // Each command's work: empty when it did it, else why it failed.
+    std::string perform(const command::Wait& c);
+    std::string perform(const command::Until& c);
+    std::string perform(const command::Tap& c);
+    std::string perform(const command::Drag& c);
+    std::string perform(const command::Away& c);
+    std::string perform(const command::Network& c);
+    std::string perform(const command::Play& c);
+    std::string perform(const command::Monkey& c);
+    std::string perform(const command::Setting& c);
+    std::string perform(const command::Get& c);
+    std::string perform(const command::Screenshot& c);
+    std::string perform(const command::Ui& c);
+    std::string perform(const command::Stats& c);
+
+    void tapAt(engine::Vec2 point);
     void drag(engine::Vec2 from, engine::Vec2 to, double seconds);
-    void away(double seconds);
-    void monkey(double seconds);
-    void setting(const std::string& key, const std::string& value);
-    void get(const std::string& key);
-    bool screenshot(const std::string& file);
-    void ui();
-    void stats();
+    void recordSetting(const std::string& key);  // a `setting` record of the stored value
 
     host::Options options_;
     Recorder recorder_;

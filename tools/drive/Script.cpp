@@ -1,8 +1,9 @@
 #include "Script.h"
 
+#include <array>
 #include <cmath>
+#include <limits>
 #include <map>
-#include <optional>
 #include <sstream>
 
 #include "platform/text/Numbers.h"
@@ -11,54 +12,192 @@ namespace muster::drive {
 
 namespace {
 
-struct Arity {
-    int min;
-    int max;
-};
-
-// How many words each command takes.
-const std::map<std::string, Arity>& verbs() {
-    static const std::map<std::string, Arity> table = {
-        {"wait", {1, 1}},       {"until", {2, 3}}, {"tap", {1, 2}},    {"drag", {5, 5}},    {"away", {1, 1}},
-        {"network", {1, 1}},    {"play", {1, 1}},  {"monkey", {1, 1}}, {"setting", {2, 2}}, {"get", {1, 1}},
-        {"screenshot", {1, 1}}, {"ui", {0, 0}},    {"stats", {0, 0}},
-    };
-    return table;
-}
-
 // Simulated spans are counted in frames, which must fit an int; the wall clock can jump further.
 constexpr double kLongestRunSeconds = 1e7;
 constexpr double kLongestAwaySeconds = 1e9;
 
-bool isNumber(const std::string& word) {
-    std::optional<double> value = engine::tryParseDouble(word);
-    return value && std::isfinite(*value);
+constexpr const char* kRunSpan = "expects a number from 0 to 10000000";
+
+// A parse stops with one of these: the line holds too few or too many words for its verb, or a
+// word does not read as the verb expects (`why` follows the verb in the message).
+struct WrongCount {};
+struct BadWords {
+    std::string why;
+};
+
+}  // namespace
+
+class Words {
+  public:
+    explicit Words(std::string rest) : in_(std::move(rest)) {}
+
+    // The words left, split at white space; there must be `min` to `max` of them.
+    std::vector<std::string> take(size_t min, size_t max) {
+        std::vector<std::string> all;
+        for (std::string word; in_ >> word;) all.push_back(word);
+        if (all.size() < min || all.size() > max) throw WrongCount{};
+        return all;
+    }
+
+    // The next word, or an empty one at the end of the line.
+    std::string word() {
+        std::string word;
+        in_ >> word;
+        return word;
+    }
+
+    // The rest of the line without the white space around it; empty when nothing is left.
+    std::string rest() {
+        std::string rest;
+        std::getline(in_, rest);
+        size_t start = rest.find_first_not_of(" \t");
+        if (start == std::string::npos) return "";
+        return rest.substr(start, rest.find_last_not_of(" \t\r") - start + 1);
+    }
+
+    static bool isNumber(const std::string& word) {
+        std::optional<double> value = engine::tryParseDouble(word);
+        return value && std::isfinite(*value);
+    }
+
+    // A finite number.
+    static double number(const std::string& word, const char* why) {
+        if (!isNumber(word)) throw BadWords{why};
+        return *engine::tryParseDouble(word);
+    }
+
+    // Seconds, or a count, from 0 to `longest`.
+    static double span(const std::string& word, double longest, const char* why) {
+        std::optional<double> value = engine::tryParseDouble(word);
+        if (!(value && *value >= 0 && *value <= longest)) throw BadWords{why};
+        return *value;
+    }
+
+  private:
+    std::istringstream in_;
+};
+
+namespace command {
+
+Wait Wait::parse(Words& words) {
+    return {.seconds = Words::span(words.take(1, 1)[0], kLongestRunSeconds, kRunSpan)};
 }
 
-bool isSpan(const std::string& word, double longest) {
-    std::optional<double> value = engine::tryParseDouble(word);
-    return value && *value >= 0 && *value <= longest;
+Until Until::parse(Words& words) {
+    std::vector<std::string> w = words.take(2, 3);
+    Until until{.kind = w[0], .name = w[1]};
+    if (w.size() > 2)
+        until.seconds =
+            Words::span(w[2], kLongestRunSeconds, "expects seconds from 0 to 10000000 as its third word");
+    return until;
 }
 
-std::string checkArgs(const Command& c) {
-    auto numeric = [&](size_t from, size_t to) {
-        for (size_t i = from; i < to && i < c.args.size(); ++i)
-            if (!isNumber(c.args[i])) return false;
-        return true;
-    };
-    if (c.verb == "wait" || c.verb == "monkey" || c.verb == "play")
-        return isSpan(c.args[0], kLongestRunSeconds) ? "" : "expects a number from 0 to 10000000";
-    if (c.verb == "away")
-        return isSpan(c.args[0], kLongestAwaySeconds) ? "" : "expects seconds from 0 to 1000000000";
-    if (c.verb == "until" && c.args.size() == 3 && !isSpan(c.args[2], kLongestRunSeconds))
-        return "expects seconds from 0 to 10000000 as its third word";
-    if (c.verb == "drag" && !(numeric(0, 4) && isSpan(c.args[4], kLongestRunSeconds)))
-        return "expects X1 Y1 X2 Y2 S";
-    if (c.verb == "network" && c.args[0] != "on" && c.args[0] != "off") return "expects on or off";
-    return "";
+Tap Tap::parse(Words& words) {
+    std::vector<std::string> w = words.take(1, std::numeric_limits<size_t>::max());
+    if (w.size() == 2 && Words::isNumber(w[0]) && Words::isNumber(w[1]))
+        return {.point = engine::Vec2{float(Words::number(w[0], "")), float(Words::number(w[1], ""))}};
+    Tap tap;
+    tap.name = w[0];
+    for (size_t i = 1; i < w.size(); ++i) tap.name += " " + w[i];
+    return tap;
+}
+
+Drag Drag::parse(Words& words) {
+    std::vector<std::string> w = words.take(5, 5);
+    const char* why = "expects X1 Y1 X2 Y2 S";
+    std::array<float, 4> xy{};
+    for (size_t i = 0; i < xy.size(); ++i) xy[i] = float(Words::number(w[i], why));
+    return {
+        .from = {xy[0], xy[1]}, .to = {xy[2], xy[3]}, .seconds = Words::span(w[4], kLongestRunSeconds, why)};
+}
+
+Away Away::parse(Words& words) {
+    return {.seconds = Words::span(words.take(1, 1)[0], kLongestAwaySeconds,
+                                   "expects seconds from 0 to 1000000000")};
+}
+
+Network Network::parse(Words& words) {
+    std::string state = words.take(1, 1)[0];
+    if (state != "on" && state != "off") throw BadWords{"expects on or off"};
+    return {.on = state == "on"};
+}
+
+Play Play::parse(Words& words) {
+    return {.levels = Words::span(words.take(1, 1)[0], kLongestRunSeconds, kRunSpan)};
+}
+
+Monkey Monkey::parse(Words& words) {
+    return {.seconds = Words::span(words.take(1, 1)[0], kLongestRunSeconds, kRunSpan)};
+}
+
+Setting Setting::parse(Words& words) {
+    Setting setting{.key = words.word()};
+    std::string value = words.rest();
+    if (setting.key.empty() || value.empty()) throw WrongCount{};
+    if (auto i = engine::tryParseInt(value))
+        setting.value = *i;
+    else if (auto f = engine::tryParseFloat(value))
+        setting.value = *f;
+    else
+        setting.value = value;
+    return setting;
+}
+
+Get Get::parse(Words& words) {
+    return {.key = words.take(1, 1)[0]};
+}
+
+Screenshot Screenshot::parse(Words& words) {
+    return {.file = words.take(1, 1)[0]};
+}
+
+Ui Ui::parse(Words& words) {
+    words.take(0, 0);
+    return {};
+}
+
+Stats Stats::parse(Words& words) {
+    words.take(0, 0);
+    return {};
+}
+
+}  // namespace command
+
+namespace {
+
+// The verbs, found through the entries of `Action`.
+using Parser = Action (*)(Words&);
+
+template <class C>
+Action parseAs(Words& words) {
+    return C::parse(words);
+}
+
+template <class... C>
+std::map<std::string_view, Parser> parsersOf(const std::variant<C...>*) {
+    return {{C::verb, &parseAs<C>}...};
+}
+
+template <class... C>
+constexpr bool verbsAreDistinct(const std::variant<C...>*) {
+    std::array<std::string_view, sizeof...(C)> verbs{C::verb...};
+    for (size_t i = 0; i < verbs.size(); ++i)
+        for (size_t j = i + 1; j < verbs.size(); ++j)
+            if (verbs[i] == verbs[j]) return false;
+    return true;
+}
+static_assert(verbsAreDistinct(static_cast<const Action*>(nullptr)), "two commands share a verb");
+
+const std::map<std::string_view, Parser>& parsers() {
+    static const std::map<std::string_view, Parser> table = parsersOf(static_cast<const Action*>(nullptr));
+    return table;
 }
 
 }  // namespace
+
+std::string_view Command::verb() const {
+    return std::visit([](const auto& c) { return c.verb; }, action);
+}
 
 ParseResult parseScript(const std::string& text) {
     ParseResult result;
@@ -67,48 +206,25 @@ ParseResult parseScript(const std::string& text) {
     int lineNo = 0;
     while (std::getline(in, raw)) {
         ++lineNo;
-        std::string line = raw.substr(0, raw.find('#'));
-        std::istringstream words(line);
-        Command c;
-        c.line = lineNo;
-        if (!(words >> c.verb)) continue;
-        auto it = verbs().find(c.verb);
-        if (it == verbs().end()) {
-            result.error = "line " + std::to_string(lineNo) + ": unknown command '" + c.verb + "'";
+        std::istringstream line(raw.substr(0, raw.find('#')));
+        std::string verb;
+        if (!(line >> verb)) continue;
+        auto failed = [&](const std::string& why) {
+            result.error = "line " + std::to_string(lineNo) + ": " + why;
             return result;
+        };
+        auto parser = parsers().find(verb);
+        if (parser == parsers().end()) return failed("unknown command '" + verb + "'");
+        std::string rest;
+        std::getline(line, rest);
+        Words words(rest);
+        try {
+            result.commands.push_back({parser->second(words), lineNo});
+        } catch (const WrongCount&) {
+            return failed("wrong number of words for '" + verb + "'");
+        } catch (const BadWords& bad) {
+            return failed("'" + verb + "' " + bad.why);
         }
-        std::string word;
-        if (c.verb == "tap") {
-            // X Y, or else the rest of the line as a name or label, which may hold spaces.
-            std::vector<std::string> all;
-            while (words >> word) all.push_back(word);
-            if (all.size() == 2 && isNumber(all[0]) && isNumber(all[1])) {
-                c.args = all;
-            } else if (!all.empty()) {
-                std::string name = all[0];
-                for (size_t i = 1; i < all.size(); ++i) name += " " + all[i];
-                c.args.push_back(name);
-            }
-        } else if (c.verb == "setting") {
-            // KEY, then the rest of the line as the value.
-            if (words >> word) c.args.push_back(word);
-            std::string rest;
-            std::getline(words, rest);
-            size_t start = rest.find_first_not_of(" \t");
-            if (start != std::string::npos)
-                c.args.push_back(rest.substr(start, rest.find_last_not_of(" \t\r") - start + 1));
-        } else {
-            while (words >> word) c.args.push_back(word);
-        }
-        if (int(c.args.size()) < it->second.min || int(c.args.size()) > it->second.max) {
-            result.error = "line " + std::to_string(lineNo) + ": wrong number of words for '" + c.verb + "'";
-            return result;
-        }
-        if (std::string why = checkArgs(c); !why.empty()) {
-            result.error = "line " + std::to_string(lineNo) + ": '" + c.verb + "' " + why;
-            return result;
-        }
-        result.commands.push_back(std::move(c));
     }
     return result;
 }

@@ -1,17 +1,134 @@
 #pragma once
-// The driver's script: one command a line, `#` starts a comment. Parsing checks each command's
-// words up front, so a bad script fails before the app starts.
+// The driver's script: one command a line, `#` starts a comment. Each command is a small struct
+// with typed fields, which the parser builds and checks once, so a bad script fails before the app
+// starts and the driver never reads a word again.
+//
+// A new command is a struct below (its verb, its fields and its `parse`), one entry in `Action`,
+// and the driver's `perform` for it; the parser finds the verb through `Action`, and the driver
+// does not compile until it can perform every entry.
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
+
+#include "platform/math/Math.h"
 
 namespace muster::drive {
 
+class Words;  // the rest of a line after its verb, as a command's `parse` reads it (Script.cpp)
+
+namespace command {
+
+// `wait S`: runs S seconds.
+struct Wait {
+    static constexpr std::string_view verb = "wait";
+    double seconds = 0;
+    static Wait parse(Words& words);
+};
+
+// `until KIND NAME [S]`: runs until the next such record, failing after S seconds.
+struct Until {
+    static constexpr std::string_view verb = "until";
+    std::string kind;
+    std::string name;
+    double seconds = 60;
+    static Until parse(Words& words);
+};
+
+// `tap X Y` presses a point; `tap NAME` the visible control with that object name or label, which
+// is the rest of the line and may hold spaces.
+struct Tap {
+    static constexpr std::string_view verb = "tap";
+    std::optional<engine::Vec2> point;
+    std::string name;  // when there is no point
+    static Tap parse(Words& words);
+};
+
+// `drag X1 Y1 X2 Y2 S`: drags the pointer from one point to the other in S seconds.
+struct Drag {
+    static constexpr std::string_view verb = "drag";
+    engine::Vec2 from{};
+    engine::Vec2 to{};
+    double seconds = 0;
+    static Drag parse(Words& words);
+};
+
+// `away S`: pauses the app, moves the wall clock on by S seconds, resumes.
+struct Away {
+    static constexpr std::string_view verb = "away";
+    double seconds = 0;
+    static Away parse(Words& words);
+};
+
+// `network on|off`: reachability.
+struct Network {
+    static constexpr std::string_view verb = "network";
+    bool on = true;
+    static Network parse(Words& words);
+};
+
+// `play N`: a bot plays until N more levels have ended.
+struct Play {
+    static constexpr std::string_view verb = "play";
+    double levels = 0;
+    static Play parse(Words& words);
+};
+
+// `monkey S`: random taps and drags for S seconds.
+struct Monkey {
+    static constexpr std::string_view verb = "monkey";
+    double seconds = 0;
+    static Monkey parse(Words& words);
+};
+
+// `setting KEY VALUE`: writes a setting as the app would; VALUE is the rest of the line, stored
+// as an integer, a float or a text, as it reads.
+struct Setting {
+    static constexpr std::string_view verb = "setting";
+    std::string key;
+    std::variant<int32_t, float, std::string> value;
+    static Setting parse(Words& words);
+};
+
+// `get KEY`: prints the stored value.
+struct Get {
+    static constexpr std::string_view verb = "get";
+    std::string key;
+    static Get parse(Words& words);
+};
+
+// `screenshot FILE`: draws a frame and writes it as a PNG.
+struct Screenshot {
+    static constexpr std::string_view verb = "screenshot";
+    std::string file;
+    static Screenshot parse(Words& words);
+};
+
+// `ui`: a record of the visible controls.
+struct Ui {
+    static constexpr std::string_view verb = "ui";
+    static Ui parse(Words& words);
+};
+
+// `stats`: a record of live counts.
+struct Stats {
+    static constexpr std::string_view verb = "stats";
+    static Stats parse(Words& words);
+};
+
+}  // namespace command
+
+using Action = std::variant<command::Wait, command::Until, command::Tap, command::Drag, command::Away,
+                            command::Network, command::Play, command::Monkey, command::Setting, command::Get,
+                            command::Screenshot, command::Ui, command::Stats>;
+
 struct Command {
-    std::string verb;               // wait, until, tap, drag, away, network, play, monkey, setting, get, ...
-    std::vector<std::string> args;  // the words after the verb (a setting's value keeps its spaces)
+    Action action;
     int line = 0;
+    std::string_view verb() const;
 };
 
 struct ParseResult {

@@ -13,8 +13,31 @@
 #include "Script.h"
 #include "host/App.h"
 
+namespace {
+
+// A data folder the driver made for itself goes with it on every way out, a bad script's too; one
+// given by --data-dir stays.
+class TemporaryFolder {
+  public:
+    explicit TemporaryFolder(const host::Options& options) {
+        if (options.dataDirIsTemporary) path_ = options.dataDir;
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+  private:
+    std::filesystem::path path_;
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     host::Options options = host::parseOptionsOrExit(host::Program::Driver, argc, argv, host::findAssetDir());
+    TemporaryFolder folder(options);
     std::string text;
     if (options.script == "-") {
         std::ostringstream all;
@@ -39,11 +62,6 @@ int main(int argc, char** argv) {
     {
         muster::drive::Driver driver(options);
         ok = driver.run(script.commands);
-    }
-    // A folder the driver made for itself goes with it; one given by --data-dir stays.
-    if (options.dataDirIsTemporary) {
-        std::error_code ignored;
-        std::filesystem::remove_all(options.dataDir, ignored);
     }
     return ok ? 0 : 1;
 }

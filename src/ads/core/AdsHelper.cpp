@@ -13,21 +13,8 @@ constexpr int kRemovedWithRewardedMask = 2 | 4;
 constexpr int kDefaultOpenAdLevel = 3;
 }  // namespace
 
-engine::Handle<AdsHelper>& AdsHelper::registered() {
-    static engine::Handle<AdsHelper> instance;
-    return instance;
-}
-
-AdsHelper* AdsHelper::Instance() {
-    return registered().get();
-}
-
 void AdsHelper::awake() {
-    if (registered() && registered().get() != this) {
-        engine::GameObject::destroy(this);
-        return;
-    }
-    registered() = engine::Handle<AdsHelper>(this);
+    if (!Registration::claim(*this)) return;  // a second one, destroyed
 }
 
 bool AdsHelper::isRemoveAds(int flagCheckGift) {

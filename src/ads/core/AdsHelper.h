@@ -10,6 +10,7 @@
 
 #include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/RegisteredInstance.h"
 
 namespace muster {
 
@@ -28,14 +29,17 @@ class AdsNativeObject;
 
 class AdsHelper : public engine::Component {
   public:
-    static AdsHelper* Instance();
+    static AdsHelper* Instance() { return Registration::get(); }
 
     // The remove-ads mask "key_mem_rm_ads": with flagCheckGift 1 only a purchase that also
     // removes rewarded ads counts (bits 2 and 4).
     static bool isRemoveAds(int flagCheckGift);
     // 0: no app-open ad is due; for the first ad of a launch the configured kind.
     int isShowOpenAds(bool isShowFirst) const;
+    // Asks for a native ad at the placement ("nt_" is put in front when missing), unless ads are
+    // removed and `stillShowWhenRmAd` is false.
     void loadNative(std::string placement, bool stillShowWhenRmAd);
+    // Hides the rectangle banner, if one shows.
     void hideBannerRect();
     // The rule of a placement; one the configuration does not name is made with `defaultFlag`
     // as its show flag (none for a negative flag).
@@ -60,7 +64,7 @@ class AdsHelper : public engine::Component {
     void awake() override;
 
   private:
-    static engine::Handle<AdsHelper>& registered();
+    using Registration = engine::RegisteredInstance<AdsHelper, engine::SecondInstance::DestroyComponent>;
     std::map<std::string, AdPlacementRule, std::less<>> placements_;
 };
 

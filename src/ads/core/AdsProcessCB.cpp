@@ -35,9 +35,13 @@ struct QueueReset {
     }
 };
 
+// Once per engine: the list is emptied when it goes, and its entries count among the engine's
+// queued work (the driver's `stats`).
 void armReset() {
-    if (engine::Engine* e = engine::Engine::currentOrNull())
-        if (!e->service<QueueReset>()) e->provide<QueueReset>(std::make_shared<QueueReset>());
+    engine::Engine* e = engine::Engine::currentOrNull();
+    if (!e || e->service<QueueReset>()) return;
+    e->provide<QueueReset>(std::make_shared<QueueReset>());
+    e->addStatsCounter("queued", [] { return long(AdsProcessCB::queued()); });
 }
 }  // namespace
 

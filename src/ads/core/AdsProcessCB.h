@@ -23,11 +23,13 @@ class AdsProcessCB : public engine::Component {
   public:
     // The registered queue object; throws when none is registered (the services scene must hold one).
     static AdsProcessCB& Instance();
+    // Whether a queue object is registered.
     static bool Exists();
     // Posts from a plug-in callback thread: with no queue object registered the report cannot be
     // run, so it is dropped with an error in the log instead of failing the thread. True when queued.
     static bool EnqueueFromPlugin(std::function<void()> action, float seconds = 0);
 
+    // Runs `action` on the main thread at the next pass, or once `time` seconds have passed.
     void Enqueue(std::function<void()> action);
     void Enqueue(std::function<void()> action, float time);
 

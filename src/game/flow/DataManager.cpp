@@ -15,7 +15,7 @@ constexpr float kPriceStep = 2.5f;
 constexpr float kPriceScale = 121;
 
 struct CoinEvent {
-    StaticEvent<int, int, float> event;
+    StaticEvent<int, int, float> event{"DataManager.OnAddCoin"};
 };
 PlayerPrefsBase& prefs() {
     return PlayerPrefsBase::Instance();

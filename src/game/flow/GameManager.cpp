@@ -49,7 +49,7 @@ struct GameStatics {
         GameManager::GameMode = GAMEMODE::NORMAL;
         GameManager::IsLowEndDevice = false;
     }
-    StaticEvent<> battleStart;
+    StaticEvent<> battleStart{"GameManager.onBattleStart"};
 };
 
 }  // namespace

@@ -122,12 +122,19 @@ bool SandboxServer::start() {
         port_ = 0;
         return false;
     }
-    thread_ = std::thread([server = server_.get()] { server->listen_after_bind(); });
+    listenerEnded_ = false;
+    thread_ = std::thread([this, server = server_.get()] {
+        server->listen_after_bind();
+        listenerEnded_ = true;
+    });
     return true;
 }
 
 void SandboxServer::stop() {
     if (!server_) return;
+    // A stop takes effect only once the listening thread runs its loop: one that came earlier, as
+    // on a busy machine right after the start, would leave the thread listening for good.
+    while (!server_->is_running() && !listenerEnded_) std::this_thread::yield();
     server_->stop();
     if (thread_.joinable()) thread_.join();
     server_.reset();

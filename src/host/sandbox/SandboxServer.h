@@ -68,6 +68,7 @@ class SandboxServer {
     Options options_;
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
+    std::atomic<bool> listenerEnded_{false};  // the listening thread is past its loop
     int port_ = 0;
     mutable std::mutex mutex_;
     Counts counts_;

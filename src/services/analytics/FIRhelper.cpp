@@ -15,21 +15,8 @@ struct WaitList {
 };
 }  // namespace
 
-engine::Handle<FIRhelper>& FIRhelper::registered() {
-    static engine::Handle<FIRhelper> instance;
-    return instance;
-}
-
-FIRhelper* FIRhelper::Instance() {
-    return registered().get();
-}
-
 void FIRhelper::awake() {
-    if (registered() && registered().get() != this) {
-        engine::GameObject::destroy(this);
-        return;
-    }
-    registered() = engine::Handle<FIRhelper>(this);
+    if (!Registration::claim(*this)) return;  // a second one, destroyed
 }
 
 void FIRhelper::logEvent(std::string_view name) {

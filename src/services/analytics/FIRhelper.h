@@ -13,13 +13,16 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/RegisteredInstance.h"
 
 namespace muster {
 
 class FIRhelper : public engine::Component {
   public:
-    static FIRhelper* Instance();
+    static FIRhelper* Instance() { return Registration::get(); }
 
+    // Reports the event to the analytics channel, and keeps it for the outside service until
+    // that has started.
     static void logEvent(std::string_view name);
     static void logEvent(std::string_view name, const engine::AnalyticsParams& params);
     // Events waiting for the analytics service to finish starting.
@@ -31,7 +34,7 @@ class FIRhelper : public engine::Component {
     void awake() override;
 
   private:
-    static engine::Handle<FIRhelper>& registered();
+    using Registration = engine::RegisteredInstance<FIRhelper, engine::SecondInstance::DestroyComponent>;
     bool analyticsReady_ = false;
 };
 
