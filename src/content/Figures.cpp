@@ -7,7 +7,6 @@
 #include "game/crowd/AllyShooter.h"
 #include "game/crowd/Layers.h"
 #include "game/hazards/RoadEnemies.h"
-#include "game/rewards/Effects.h"
 #include "game/units/AIAnimator.h"
 #include "game/units/AllyCharacter.h"
 #include "platform/animation/Animator.h"
@@ -15,6 +14,7 @@
 #include "platform/graphics/MeshBuilder.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/Palette.h"
+#include "platform/graphics/ParticleSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/sight/Seen.h"
@@ -201,11 +201,14 @@ void buildEnemy(GameObject& root, bool creeper) {
 }
 
 void buildBurst(GameObject& root, int pieces, Colour a, Colour b, float size, float reach) {
-    static const SharedMesh cube = share(mesh::box({1, 1, 1}, {1, 1, 1, 1}));
-    for (int i = 0; i < pieces; ++i)
-        placeMesh(root, "Piece", cube, Vec3(0), {float(i * 37), float(i * 53), 0}, Vec3(size), i % 2 ? a : b);
-    auto& burst = root.addComponent<BurstEffect>();
-    burst.speed = reach;
+    BurstStyle style;
+    style.count = pieces;
+    style.colour = a;
+    style.colourOther = b;
+    style.size = size;
+    style.speed = reach * 2.5f;
+    style.lifetime = 0.7f;
+    addBurst(root, style);
 }
 
 }  // namespace

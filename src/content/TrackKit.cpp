@@ -9,7 +9,6 @@
 #include <map>
 #include <set>
 
-#include "content/BlockText.h"
 #include "content/Figures.h"
 #include "content/Props.h"
 #include "game/board/BattleController.h"
@@ -23,7 +22,6 @@
 #include "game/hazards/RoadEnemies.h"
 #include "game/hazards/TrapTNT.h"
 #include "game/hazards/Triggers.h"
-#include "game/rewards/Effects.h"
 #include "game/track/EnvironmentController.h"
 #include "game/track/GateItem.h"
 #include "game/track/ItemMapModel.h"
@@ -34,6 +32,8 @@
 #include "platform/graphics/MeshBuilder.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/Palette.h"
+#include "platform/graphics/ParticleSystem.h"
+#include "platform/graphics/TextMesh.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/sight/Seen.h"
@@ -270,7 +270,9 @@ void buildGates(GameObject& at, const Item& item, Built&) {
                                       {2 * kGateHalf - 0.5f, kGateHeight, 0.15f});
         // The number stands on the panel, where it reads from afar and sinks with the pair.
         GameObject& text = child(g, "Label", {0, kGateHeight / 2, -0.15f});
-        auto& block = text.addComponent<BlockLabel>();
+        auto& block = text.addComponent<TextMesh>();
+        block.size = 2.2f;
+        block.outlineWidth = 0.14f;
         auto& box = g.addComponent<BoxCollider>();
         box.setTrigger(true);
         box.setSize({2 * kGateHalf - 0.3f, kGateHeight, 0.8f});
@@ -278,18 +280,21 @@ void buildGates(GameObject& at, const Item& item, Built&) {
         auto& gate = g.addComponent<GateItem>();
         gate.typeGate = type;
         gate.amount = amount;
-        gate.textMesh = Handle<GateLabel>(&block);
+        gate.textMesh = Handle<TextMesh>(&block);
         gate.allyObj = {kMeleeRunner, kRangedRunner};
         gate.meshRenderer = Handle<MeshRenderer>(panel.getComponent<MeshRenderer>());
         static const std::array<std::shared_ptr<Material>, 2> panels{
             Material::create(palette::gateGain, "GateGain"), Material::create(palette::gateLoss, "GateLoss")};
         gate.mats = panels;
         GameObject& fx = child(g, "Burst", {0, 2, 0});
-        static const SharedMesh spark = share(mesh::box({1, 1, 1}, {1, 1, 1, 1}));
-        for (int k = 0; k < 10; ++k)
-            placeMesh(fx, "Spark", spark, Vec3(0), {}, Vec3(0.25f),
-                      type == MathType::Sub ? palette::hazard : palette::gold);
-        fx.addComponent<BurstEffect>().speed = 3;
+        BurstStyle sparks;
+        sparks.count = 24;
+        sparks.colour = type == MathType::Sub ? palette::hazard : palette::gold;
+        sparks.colourOther = type == MathType::Sub ? palette::enemyRedDark : palette::allyBlue;
+        sparks.size = 0.22f;
+        sparks.speed = 6;
+        sparks.lifetime = 0.5f;
+        addBurst(fx, sparks);
         std::string shown = label;
         if (!shown.empty() && shown[0] == 'X') shown[0] = 'x';
         seen(g, "gate", shown);
@@ -801,7 +806,7 @@ std::map<std::string, Builder>& hazardBuilders() {
                  tnt.colliderAttack.emplace_back(barrel.getComponent<Collider>());
                  GameObject& fx = *Engine::current().instantiate("FX/Explosion", &o);
                  fx.transform().setLocalPosition({x, 1, 0});
-                 tnt.fx.emplace_back(fx.getComponent<BurstEffect>());
+                 tnt.fx.emplace_back(fx.getComponent<ParticleSystem>());
              }
          }},
     };

@@ -3,12 +3,12 @@
 #include "foundation/PlayerPrefsUtil.h"
 #include "game/crowd/AllyRunner.h"
 #include "game/flow/AudioManager.h"
-#include "game/rewards/Effects.h"
 #include "game/units/AIAnimator.h"
 #include "platform/audio/Audio.h"
 #include "platform/engine/Engine.h"
 #include "platform/graphics/MaterialTweens.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/ParticleSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/GameObject.h"
@@ -56,8 +56,11 @@ void EnemyRoad::Die() {
     engine::Vec3 where = transform().position() + engine::Vec3(0, kEffectHeight, 0);
     if (engine::GameObject* fx = engine::Engine::current().instantiate(deathFx, nullptr)) {
         fx->transform().setPosition(where);
-        if (auto* burst = fx->getComponent<BurstEffect>()) burst->Play();
-        if (auto* effect = fx->getComponent<BurstEffect>()) effect->destroyAfter(kEffectSeconds);
+        if (auto* burst = fx->getComponent<engine::ParticleSystem>()) burst->play();
+        engine::Handle<engine::GameObject> effect(fx);
+        engine::tweens::delayedCall(kEffectSeconds, [effect] {
+            if (effect) engine::GameObject::destroy(effect.get());
+        });
     }
     engine::GameObject::destroy(&gameObject());
 }
@@ -166,7 +169,7 @@ void EnemyRoadAnimEvent::ThrowBomb() {
     if (!b || !enemy) return;
     b->transform().setParent(nullptr, true);
     if (engine::Transform* first = b->transform().child(0))
-        if (auto* burst = first->gameObject().getComponent<BurstEffect>()) burst->Play();
+        if (auto* burst = first->gameObject().getComponent<engine::ParticleSystem>()) burst->play();
     engine::Vec3 goal = b->transform().position();
     if (auto* t = enemy->target.get()) goal = t->transform().position() + engine::Vec3(0, 1, 0);
     engine::Handle<engine::GameObject> handle(b);

@@ -2,9 +2,9 @@
 
 #include "game/flow/AudioManager.h"
 #include "game/hazards/Triggers.h"
-#include "game/rewards/Effects.h"
 #include "platform/graphics/Material.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/ParticleSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
@@ -70,7 +70,7 @@ void TrapTNT::explode() {
             for (auto* r : c->gameObject().getComponents<engine::MeshRenderer>()) r->setEnabled(false);
         }
     for (auto& f : fx)
-        if (f) f->Play();
+        if (f) f->play();
     if (auto* audio = AudioManager::Instance()) audio->PlayOneShot("explosion", 1, 0);
 }
 

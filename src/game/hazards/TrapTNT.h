@@ -14,12 +14,11 @@
 namespace engine {
 class Collider;
 class MeshRenderer;
+class ParticleSystem;
 class Material;
 }  // namespace engine
 
 namespace muster {
-
-class BurstEffect;
 
 class TrapTNT : public engine::Component {
   public:
@@ -30,7 +29,7 @@ class TrapTNT : public engine::Component {
     std::shared_ptr<engine::Material> matTNT;
     std::vector<engine::Handle<engine::Collider>> colliderAttack;
     engine::Handle<engine::GameObject> BntUpBridge;
-    std::vector<engine::Handle<BurstEffect>> fx;
+    std::vector<engine::Handle<engine::ParticleSystem>> fx;
     float value = 0;
 
     void start() override;

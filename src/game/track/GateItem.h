@@ -14,6 +14,7 @@
 
 namespace engine {
 class MeshRenderer;
+class TextMesh;
 class Material;
 }  // namespace engine
 
@@ -23,16 +24,6 @@ class CrowdController;
 
 enum class MathType { Add = 0, Sub = 1, Mul = 2 };
 
-// The big number over a gate; content decides how it is drawn.
-class GateLabel : public engine::Component {
-  public:
-    virtual void setText(const std::string& text) { text_ = text; }
-    const std::string& text() const { return text_; }
-
-  private:
-    std::string text_;
-};
-
 class GateItem : public engine::Component, public engine::TriggerListener {
   public:
     static constexpr float kSinkDepth = 6;
@@ -40,7 +31,7 @@ class GateItem : public engine::Component, public engine::TriggerListener {
 
     MathType typeGate = MathType::Add;
     int amount = 1;
-    engine::Handle<GateLabel> textMesh;
+    engine::Handle<engine::TextMesh> textMesh;
     // Templates of the characters the gate adds.
     std::array<std::string, 2> allyObj;
     engine::Handle<engine::MeshRenderer> meshRenderer;
