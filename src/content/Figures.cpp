@@ -10,6 +10,7 @@
 #include "game/units/AIAnimator.h"
 #include "game/units/AllyCharacter.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/graphics/MeshBuilder.h"
 #include "platform/graphics/MeshRenderer.h"
@@ -183,6 +184,9 @@ void buildEnemy(GameObject& root, bool creeper) {
     sense.setRadius(creeper ? 6.0f : 5.0f);
     sense.setCenter({0, 0.8f, 0});
     root.addComponent<Seen>().kind = "enemy";
+    auto& sound = root.addComponent<AudioSource>();
+    sound.clip = creeper ? "creeper_fuse" : "zombie_attack";
+    sound.loop = creeper;
     if (creeper) {
         auto& c = root.addComponent<Creeper>();
         c.animator = Handle<AnimatorHandle>(&animator);
@@ -190,13 +194,13 @@ void buildEnemy(GameObject& root, bool creeper) {
         c.kIncreSpeed = 14;
         c.attackRange = 1.2f;
         c.layerTarget = layerBit(layers::kRunner);
-        c.soundSource = "TrapSound";
+        c.soundSource = Handle<AudioSource>(&sound);
     } else {
         auto& z = root.addComponent<Zombie>();
         z.animator = Handle<AnimatorHandle>(&animator);
         z.speed = 7;
         z.attackRange = 1.6f;
-        z.soundSource = "impact";
+        z.soundSource = Handle<AudioSource>(&sound);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "content/Figures.h"
 #include "content/Props.h"
 #include "game/board/BattleController.h"
+#include "game/chase/EndingDefend.h"
 #include "game/crowd/AllySpawner.h"
 #include "game/crowd/Layers.h"
 #include "game/crowd/Markers.h"
@@ -1075,6 +1076,25 @@ void registerTrackPieces(Engine& engine) {
         buildRoad(root, info);
     });
     engine.registerTemplate(kBoard, buildBoard);
+    // The backward mode's pieces: its start road and the ending where the crowd would defend.
+    engine.registerTemplate("Modules/BackwardPath", [](GameObject& root) {
+        ModuleInfo info;
+        info.length = kStartLength;
+        info.pathRes = "Modules/BackwardPath";
+        buildRoad(root, info);
+    });
+    engine.registerTemplate("EndingDefend", [](GameObject& root) {
+        placeMesh(root, "Ground", unitBox(), {0, -0.05f, 10}, {}, {2 * kRoadHalfWidth + 4, 0.1f, 20},
+                  palette::road);
+        auto& defence = root.addComponent<EndingDefend>();
+        GameObject& trigger = GameObject::create("BattleTrigger", &root);
+        trigger.transform().setLocalPosition({0, 1, 2});
+        auto& box = trigger.addComponent<BoxCollider>();
+        box.setTrigger(true);
+        box.setSize({2 * kRoadHalfWidth + 2, 3, 1.5f});
+        trigger.addComponent<BattleTrigger>().endingDefend = Handle<EndingDefend>(&defence);
+        seen(trigger, "finish");
+    });
     engine.registerTemplate("Hazards/CannonBall", [](GameObject& root) {
         placeMesh(root, "Ball", unitSphere(), Vec3(0), {}, Vec3(1.3f), palette::hex(0x2B2B36));
         deadlySphere(root, 0.7f);

@@ -4,7 +4,7 @@
 #include "game/crowd/AllyRunner.h"
 #include "game/flow/AudioManager.h"
 #include "game/units/AIAnimator.h"
-#include "platform/audio/Audio.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/graphics/MaterialTweens.h"
 #include "platform/graphics/MeshRenderer.h"
@@ -24,9 +24,9 @@ constexpr engine::Colour kAngryRed{1, 0, 0, 1};
 float dt() {
     return engine::Engine::current().frameTime().deltaTime;
 }
-void playAttackSound(const std::string& clip) {
-    if (PlayerPrefsUtil::MusicSetting() != 1 || clip.empty()) return;
-    if (auto* a = engine::Engine::current().service<engine::Audio>()) a->playEffect(clip, 1);
+void playAttackSound(const engine::Handle<engine::AudioSource>& source) {
+    if (PlayerPrefsUtil::MusicSetting() != 1 || !source) return;
+    source->play();
 }
 }  // namespace
 
@@ -143,6 +143,7 @@ void Creeper::UpdateLogic() {
     stepTowards(goal, speed * dt());
     if (glm::length(goal - transform().position()) >= attackRange) return;
     active = false;
+    if (soundSource) soundSource->stop();
     auto hits =
         engine::PhysicsWorld::current().overlapSphere(transform().position(), explodeRadius, layerTarget);
     std::vector<engine::Handle<AllyRunner>> victims;
