@@ -10,7 +10,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/particles/ParticleSystem.h"
+#include "platform/graphics/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 
 namespace {

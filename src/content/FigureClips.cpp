@@ -55,7 +55,8 @@ Clip idle(int kind) {
     bob(*c, "Model/Body", kBodyY, 0.03f, 1.6f, 1);
     bob(*c, "Model/Head", kHeadY, 0.03f, 1.6f, 1);
     if (kind == 1)
-        c->node("Model/Body").rotation = {eulerKey(0, {0, 0, -4}), eulerKey(0.8f, {0, 0, 4}), eulerKey(1.6f, {0, 0, -4})};
+        c->node("Model/Body").rotation = {eulerKey(0, {0, 0, -4}), eulerKey(0.8f, {0, 0, 4}),
+                                          eulerKey(1.6f, {0, 0, -4})};
     if (kind == 2)
         c->node("Model/ArmL").rotation = {eulerKey(0, {-150, 0, -10}), eulerKey(0.4f, {-150, 0, 20}),
                                           eulerKey(0.8f, {-150, 0, -10}), eulerKey(1.2f, {-150, 0, 20}),
@@ -66,17 +67,20 @@ Clip idle(int kind) {
 Clip jump() {
     Clip c = clip("Jump", 0.6f, false);
     for (const char* leg : {"Model/LegL", "Model/LegR"})
-        c->node(leg).rotation = {eulerKey(0, {0, 0, 0}), eulerKey(0.15f, {-55, 0, 0}), eulerKey(0.6f, {-10, 0, 0})};
+        c->node(leg).rotation = {eulerKey(0, {0, 0, 0}), eulerKey(0.15f, {-55, 0, 0}),
+                                 eulerKey(0.6f, {-10, 0, 0})};
     for (const char* arm : {"Model/ArmL", "Model/ArmR"})
-        c->node(arm).rotation = {eulerKey(0, {0, 0, 0}), eulerKey(0.15f, {-150, 0, 0}), eulerKey(0.6f, {-40, 0, 0})};
+        c->node(arm).rotation = {eulerKey(0, {0, 0, 0}), eulerKey(0.15f, {-150, 0, 0}),
+                                 eulerKey(0.6f, {-40, 0, 0})};
     return c;
 }
 
 Clip attack() {
     Clip c = clip("Attack", 0.45f, false);
-    c->node("Model/ArmR").rotation = {eulerKey(0, {0, 0, 0}), eulerKey(0.15f, {-160, 0, 0}), eulerKey(0.3f, {20, 0, 0}),
+    c->node("Model/ArmR").rotation = {eulerKey(0, {0, 0, 0}), eulerKey(0.15f, {-160, 0, 0}),
+                                      eulerKey(0.3f, {20, 0, 0}), eulerKey(0.45f, {0, 0, 0})};
+    c->node("Model/Body").rotation = {eulerKey(0, {0, 0, 0}), eulerKey(0.2f, {14, 0, 0}),
                                       eulerKey(0.45f, {0, 0, 0})};
-    c->node("Model/Body").rotation = {eulerKey(0, {0, 0, 0}), eulerKey(0.2f, {14, 0, 0}), eulerKey(0.45f, {0, 0, 0})};
     c->addEvent(0.25f, "OnAttackHit");
     return c;
 }
@@ -96,7 +100,8 @@ AnimatorTransition backTo(const std::string& state) {
 std::shared_ptr<AnimatorController> figureController() {
     static std::shared_ptr<AnimatorController> made = [] {
         auto controller = std::make_shared<AnimatorController>();
-        controller->parameters = {{"MoveAmount", ParameterType::Float, 0}, {"CountIdle", ParameterType::Float, 0},
+        controller->parameters = {{"MoveAmount", ParameterType::Float, 0},
+                                  {"CountIdle", ParameterType::Float, 0},
                                   {"IsFloating", ParameterType::Bool, 0}};
         AnimatorLayer base;
         base.name = "Base";

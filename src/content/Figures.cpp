@@ -7,14 +7,15 @@
 #include "game/crowd/AllyShooter.h"
 #include "game/crowd/Layers.h"
 #include "game/hazards/RoadEnemies.h"
-#include "game/rewards/Effects.h"
 #include "game/units/AIAnimator.h"
 #include "game/units/AllyCharacter.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
 #include "platform/graphics/MeshBuilder.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/Palette.h"
+#include "platform/graphics/ParticleSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/sight/Seen.h"
@@ -183,6 +184,9 @@ void buildEnemy(GameObject& root, bool creeper) {
     sense.setRadius(creeper ? 6.0f : 5.0f);
     sense.setCenter({0, 0.8f, 0});
     root.addComponent<Seen>().kind = "enemy";
+    auto& sound = root.addComponent<AudioSource>();
+    sound.clip = creeper ? "creeper_fuse" : "zombie_attack";
+    sound.loop = creeper;
     if (creeper) {
         auto& c = root.addComponent<Creeper>();
         c.animator = Handle<AnimatorHandle>(&animator);
@@ -190,22 +194,25 @@ void buildEnemy(GameObject& root, bool creeper) {
         c.kIncreSpeed = 14;
         c.attackRange = 1.2f;
         c.layerTarget = layerBit(layers::kRunner);
-        c.soundSource = "TrapSound";
+        c.soundSource = Handle<AudioSource>(&sound);
     } else {
         auto& z = root.addComponent<Zombie>();
         z.animator = Handle<AnimatorHandle>(&animator);
         z.speed = 7;
         z.attackRange = 1.6f;
-        z.soundSource = "impact";
+        z.soundSource = Handle<AudioSource>(&sound);
     }
 }
 
 void buildBurst(GameObject& root, int pieces, Colour a, Colour b, float size, float reach) {
-    static const SharedMesh cube = share(mesh::box({1, 1, 1}, {1, 1, 1, 1}));
-    for (int i = 0; i < pieces; ++i)
-        placeMesh(root, "Piece", cube, Vec3(0), {float(i * 37), float(i * 53), 0}, Vec3(size), i % 2 ? a : b);
-    auto& burst = root.addComponent<BurstEffect>();
-    burst.speed = reach;
+    BurstStyle style;
+    style.count = pieces;
+    style.colour = a;
+    style.colourOther = b;
+    style.size = size;
+    style.speed = reach * 2.5f;
+    style.lifetime = 0.7f;
+    addBurst(root, style);
 }
 
 }  // namespace

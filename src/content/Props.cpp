@@ -3,6 +3,7 @@
 #include "platform/graphics/MeshBuilder.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/Palette.h"
+#include "platform/graphics/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 
 namespace muster::content {
@@ -89,6 +90,26 @@ void addShadow(GameObject& object, float radius, float opacity) {
     auto& shadow = object.addComponent<BlobShadowCaster>();
     shadow.radius = radius;
     shadow.opacity = opacity;
+}
+
+ParticleSystem& addBurst(GameObject& object, const BurstStyle& style) {
+    static const SharedMesh cube = share(mesh::box({1, 1, 1}, {1, 1, 1, 1}));
+    auto& p = object.addComponent<ParticleSystem>();
+    p.duration = style.lifetime;
+    p.bursts = {{0, style.count, 1, 0}};
+    p.shape = ParticleShape::Sphere;
+    p.radius = 0.3f;
+    p.startLifetime = {style.lifetime * 0.7f, style.lifetime};
+    p.startSpeed = {style.speed * 0.6f, style.speed};
+    p.startSize = {style.size * 0.7f, style.size};
+    p.spinSpeed = {-360, 360};
+    p.startColour = style.colour;
+    p.startColourOther = style.colourOther;
+    p.gravity = style.gravity;
+    p.sizeAtDeath = 0.2f;
+    p.colourAtDeath = {1, 1, 1, 0.6f};
+    if (style.cubes) p.mesh = cube;
+    return p;
 }
 
 const SharedMesh& unitBox() {

@@ -11,6 +11,7 @@
 namespace engine {
 class GameObject;
 class MeshRenderer;
+class ParticleSystem;
 }  // namespace engine
 
 namespace muster::content {
@@ -34,6 +35,19 @@ engine::GameObject& placeMesh(engine::GameObject& parent, const char* name, cons
                               engine::Vec3 scale = engine::Vec3(1), engine::Colour tint = {1, 1, 1, 1});
 // A blob shadow under an object.
 void addShadow(engine::GameObject& object, float radius, float opacity = 0.3f);
+
+// A one-shot burst of particles thrown out from the object: deaths, explosions, gate passes.
+struct BurstStyle {
+    int count = 12;
+    engine::Colour colour{1, 1, 1, 1};
+    engine::Colour colourOther{1, 1, 1, 1};
+    float size = 0.3f;
+    float speed = 4;
+    float lifetime = 0.6f;
+    float gravity = 1;
+    bool cubes = true;  // spinning little blocks; otherwise soft round sprites
+};
+engine::ParticleSystem& addBurst(engine::GameObject& object, const BurstStyle& style);
 
 // Shapes shared by many templates, made once.
 const SharedMesh& unitBox();

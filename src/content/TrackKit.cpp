@@ -3,15 +3,16 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <set>
 
-#include "content/BlockText.h"
 #include "content/Figures.h"
 #include "content/Props.h"
 #include "game/board/BattleController.h"
+#include "game/chase/EndingDefend.h"
 #include "game/crowd/AllySpawner.h"
 #include "game/crowd/Layers.h"
 #include "game/crowd/Markers.h"
@@ -22,16 +23,18 @@
 #include "game/hazards/RoadEnemies.h"
 #include "game/hazards/TrapTNT.h"
 #include "game/hazards/Triggers.h"
-#include "game/rewards/Effects.h"
 #include "game/track/EnvironmentController.h"
 #include "game/track/GateItem.h"
 #include "game/track/ItemMapModel.h"
 #include "game/units/AnimatorHandle.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/graphics/Material.h"
 #include "platform/graphics/MeshBuilder.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/Palette.h"
+#include "platform/graphics/ParticleSystem.h"
+#include "platform/graphics/TextMesh.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/sight/Seen.h"
@@ -268,7 +271,9 @@ void buildGates(GameObject& at, const Item& item, Built&) {
                                       {2 * kGateHalf - 0.5f, kGateHeight, 0.15f});
         // The number stands on the panel, where it reads from afar and sinks with the pair.
         GameObject& text = child(g, "Label", {0, kGateHeight / 2, -0.15f});
-        auto& block = text.addComponent<BlockLabel>();
+        auto& block = text.addComponent<TextMesh>();
+        block.size = 2.2f;
+        block.outlineWidth = 0.14f;
         auto& box = g.addComponent<BoxCollider>();
         box.setTrigger(true);
         box.setSize({2 * kGateHalf - 0.3f, kGateHeight, 0.8f});
@@ -276,16 +281,21 @@ void buildGates(GameObject& at, const Item& item, Built&) {
         auto& gate = g.addComponent<GateItem>();
         gate.typeGate = type;
         gate.amount = amount;
-        gate.textMesh = Handle<GateLabel>(&block);
+        gate.textMesh = Handle<TextMesh>(&block);
         gate.allyObj = {kMeleeRunner, kRangedRunner};
         gate.meshRenderer = Handle<MeshRenderer>(panel.getComponent<MeshRenderer>());
-        gate.mats = {palette::gateGain, palette::gateLoss};
+        static const std::array<std::shared_ptr<Material>, 2> panels{
+            Material::create(palette::gateGain, "GateGain"), Material::create(palette::gateLoss, "GateLoss")};
+        gate.mats = panels;
         GameObject& fx = child(g, "Burst", {0, 2, 0});
-        static const SharedMesh spark = share(mesh::box({1, 1, 1}, {1, 1, 1, 1}));
-        for (int k = 0; k < 10; ++k)
-            placeMesh(fx, "Spark", spark, Vec3(0), {}, Vec3(0.25f),
-                      type == MathType::Sub ? palette::hazard : palette::gold);
-        fx.addComponent<BurstEffect>().speed = 3;
+        BurstStyle sparks;
+        sparks.count = 24;
+        sparks.colour = type == MathType::Sub ? palette::hazard : palette::gold;
+        sparks.colourOther = type == MathType::Sub ? palette::enemyRedDark : palette::allyBlue;
+        sparks.size = 0.22f;
+        sparks.speed = 6;
+        sparks.lifetime = 0.5f;
+        addBurst(fx, sparks);
         std::string shown = label;
         if (!shown.empty() && shown[0] == 'X') shown[0] = 'x';
         seen(g, "gate", shown);
@@ -785,18 +795,19 @@ std::map<std::string, Builder>& hazardBuilders() {
              zone.setCenter({0, 0.5f, -6});
              auto& tnt = hazard<TrapTNT>(o);
              tnt.BntUpBridge = Handle<GameObject>(&button);
+             tnt.matTNT = Material::create({1, 1, 1, 1}, "TNT");
              for (float x : {-3.0f, 3.0f}) {
                  GameObject& barrel = child(o, "Barrel", {x, 0.5f, 0});
                  auto& r = barrel.addComponent<MeshRenderer>();
                  r.mesh = unitCylinder();
                  r.tint = palette::hazard;
+                 r.sharedMaterial = tnt.matTNT;
                  barrel.transform().setLocalScale({2.2f, 2.6f, 2.2f});
                  deadly(barrel, {1.4f, 1, 1.4f});
                  tnt.colliderAttack.emplace_back(barrel.getComponent<Collider>());
-                 tnt.matTNT.emplace_back(&r);
                  GameObject& fx = *Engine::current().instantiate("FX/Explosion", &o);
                  fx.transform().setLocalPosition({x, 1, 0});
-                 tnt.fx.emplace_back(fx.getComponent<BurstEffect>());
+                 tnt.fx.emplace_back(fx.getComponent<ParticleSystem>());
              }
          }},
     };
@@ -1065,6 +1076,25 @@ void registerTrackPieces(Engine& engine) {
         buildRoad(root, info);
     });
     engine.registerTemplate(kBoard, buildBoard);
+    // The backward mode's pieces: its start road and the ending where the crowd would defend.
+    engine.registerTemplate("Modules/BackwardPath", [](GameObject& root) {
+        ModuleInfo info;
+        info.length = kStartLength;
+        info.pathRes = "Modules/BackwardPath";
+        buildRoad(root, info);
+    });
+    engine.registerTemplate("EndingDefend", [](GameObject& root) {
+        placeMesh(root, "Ground", unitBox(), {0, -0.05f, 10}, {}, {2 * kRoadHalfWidth + 4, 0.1f, 20},
+                  palette::road);
+        auto& defence = root.addComponent<EndingDefend>();
+        GameObject& trigger = GameObject::create("BattleTrigger", &root);
+        trigger.transform().setLocalPosition({0, 1, 2});
+        auto& box = trigger.addComponent<BoxCollider>();
+        box.setTrigger(true);
+        box.setSize({2 * kRoadHalfWidth + 2, 3, 1.5f});
+        trigger.addComponent<BattleTrigger>().endingDefend = Handle<EndingDefend>(&defence);
+        seen(trigger, "finish");
+    });
     engine.registerTemplate("Hazards/CannonBall", [](GameObject& root) {
         placeMesh(root, "Ball", unitSphere(), Vec3(0), {}, Vec3(1.3f), palette::hex(0x2B2B36));
         deadlySphere(root, 0.7f);

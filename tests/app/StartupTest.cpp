@@ -245,7 +245,7 @@ TEST_F(StartupTest, AFaultInTheHandOverNeitherFreezesTheSplashNorSilencesTheGame
             GameManager* game = GameManager::Instance();
             ASSERT_NE(game, nullptr);
             EXPECT_TRUE(game->isGameStarted()) << "the game's handler still heard the event";
-            EXPECT_EQ(game->levelsCreated(), 1) << "the hand-over still builds the first level";
+            EXPECT_EQ(game->levelsCreated(), 1) << "the first level is built";
         }
     }
 }

@@ -220,6 +220,14 @@ TEST_F(RunTest, TheCameraSettlesBehindAndAboveWhatItFollows) {
     }
 }
 
+TEST_F(RunTest, ABackwardModeBeforeItsTracksExistBuildsWithoutAModule) {
+    start({{"check_firstplay", 1}, {"current_game_mode", 2}});
+    EXPECT_EQ(GameManager::GameMode, GAMEMODE::BACKWARD);
+    EXPECT_TRUE(LevelController::Instance()->currentLevel.empty());
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(runners(), 1);
+}
+
 TEST_F(RunTest, StoredValuesNeverIndexOutsideTheTables) {
     start({{"check_firstplay", 1}, {"game_res_lv_normal", -3}});
     for (int stored : {9, -1, 4}) {

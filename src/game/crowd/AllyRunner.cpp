@@ -10,11 +10,11 @@
 #include "game/flow/GameManager.h"
 #include "game/hazards/TrapTNT.h"
 #include "game/hazards/Triggers.h"
-#include "game/rewards/Effects.h"
 #include "game/track/LevelController.h"
 #include "game/units/AIAnimator.h"
 #include "game/units/Controller.h"
 #include "platform/engine/Engine.h"
+#include "platform/graphics/ParticleSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/pool/PoolManager.h"
 #include "platform/scene/GameObject.h"
@@ -107,7 +107,7 @@ void AllyRunner::Die() {
     engine::Pool& fx = engine::PoolManager::current().pool("FX");
     if (engine::GameObject* burst = fx.spawn("FX/FireDeath", where + engine::Vec3(0, kDeathEffectHeight, 0),
                                              engine::identityQuat())) {
-        if (auto* effect = burst->getComponent<BurstEffect>()) effect->Play();
+        if (auto* effect = burst->getComponent<engine::ParticleSystem>()) effect->play();
         fx.despawn(burst, kDeathEffectSeconds);
     }
     engine::PoolManager::current().pool("Character").despawn(&gameObject());

@@ -1,12 +1,15 @@
 #include "game/flow/AudioPlayer.h"
 
 #include "game/flow/AudioManager.h"
-#include "platform/audio/Audio.h"
-#include "platform/engine/Engine.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/scene/GameObject.h"
 
 namespace muster {
 
 void AudioPlayer::awake() {
+    auto* source = getComponent<engine::AudioSource>();
+    if (!source) source = &gameObject().addComponent<engine::AudioSource>();
+    audioSource = engine::Handle<engine::AudioSource>(source);
     if (!playAtCreation) return;
     if (playOneShot)
         PlayOneShot(volume);
@@ -15,18 +18,27 @@ void AudioPlayer::awake() {
 }
 
 void AudioPlayer::Play() {
-    if (!AudioManager::soundOn() || playOneShot) return;
-    playing_ = true;
-    if (auto* a = engine::Engine::current().service<engine::Audio>()) a->playEffect(audioClip, volume);
+    auto* source = audioSource.get();
+    if (!AudioManager::soundOn() || playOneShot || !source) return;
+    source->clip = audioClip;
+    source->loop = isLoop;
+    source->setVolume(volume);
+    source->play();
 }
 
 void AudioPlayer::PlayOneShot(float value) {
-    if (!AudioManager::soundOn() || !playOneShot) return;
-    if (auto* a = engine::Engine::current().service<engine::Audio>()) a->playEffect(audioClip, value);
+    auto* source = audioSource.get();
+    if (!AudioManager::soundOn() || !playOneShot || !source) return;
+    source->playOneShot(audioClip, value);
 }
 
 void AudioPlayer::Stop() {
-    playing_ = false;
+    if (auto* source = audioSource.get()) source->stop();
+}
+
+void AudioPlayer::AdjustVolume(float value) {
+    volume = value;
+    if (auto* source = audioSource.get()) source->setVolume(value);
 }
 
 }  // namespace muster

@@ -3,11 +3,12 @@
 #include "foundation/PlayerPrefsUtil.h"
 #include "game/crowd/AllyRunner.h"
 #include "game/flow/AudioManager.h"
-#include "game/rewards/Effects.h"
 #include "game/units/AIAnimator.h"
-#include "platform/audio/Audio.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/engine/Engine.h"
+#include "platform/graphics/MaterialTweens.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/ParticleSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/GameObject.h"
@@ -23,9 +24,9 @@ constexpr engine::Colour kAngryRed{1, 0, 0, 1};
 float dt() {
     return engine::Engine::current().frameTime().deltaTime;
 }
-void playAttackSound(const std::string& clip) {
-    if (PlayerPrefsUtil::MusicSetting() != 1 || clip.empty()) return;
-    if (auto* a = engine::Engine::current().service<engine::Audio>()) a->playEffect(clip, 1);
+void playAttackSound(const engine::Handle<engine::AudioSource>& source) {
+    if (PlayerPrefsUtil::MusicSetting() != 1 || !source) return;
+    source->play();
 }
 }  // namespace
 
@@ -55,8 +56,11 @@ void EnemyRoad::Die() {
     engine::Vec3 where = transform().position() + engine::Vec3(0, kEffectHeight, 0);
     if (engine::GameObject* fx = engine::Engine::current().instantiate(deathFx, nullptr)) {
         fx->transform().setPosition(where);
-        if (auto* burst = fx->getComponent<BurstEffect>()) burst->Play();
-        if (auto* effect = fx->getComponent<BurstEffect>()) effect->destroyAfter(kEffectSeconds);
+        if (auto* burst = fx->getComponent<engine::ParticleSystem>()) burst->play();
+        engine::Handle<engine::GameObject> effect(fx);
+        engine::tweens::delayedCall(kEffectSeconds, [effect] {
+            if (effect) engine::GameObject::destroy(effect.get());
+        });
     }
     engine::GameObject::destroy(&gameObject());
 }
@@ -122,15 +126,7 @@ void Creeper::TriggerEnter(engine::Collider& other) {
     }
     std::vector<engine::MeshRenderer*> renderers;
     gameObject().getComponentsInChildren<engine::MeshRenderer>(renderers, true);
-    for (auto* r : renderers) {
-        engine::Handle<engine::MeshRenderer> h(r);
-        engine::tweens::to(
-            *r, [h] { return h ? h->tint : engine::Colour(1); },
-            [h](engine::Vec4 c) {
-                if (h) h->tint = c;
-            },
-            kAngryRed, 1);
-    }
+    for (auto* r : renderers) engine::tweens::colour(r->material(), kAngryRed, 1);
     playAttackSound(soundSource);
 }
 
@@ -147,6 +143,7 @@ void Creeper::UpdateLogic() {
     stepTowards(goal, speed * dt());
     if (glm::length(goal - transform().position()) >= attackRange) return;
     active = false;
+    if (soundSource) soundSource->stop();
     auto hits =
         engine::PhysicsWorld::current().overlapSphere(transform().position(), explodeRadius, layerTarget);
     std::vector<engine::Handle<AllyRunner>> victims;
@@ -173,7 +170,7 @@ void EnemyRoadAnimEvent::ThrowBomb() {
     if (!b || !enemy) return;
     b->transform().setParent(nullptr, true);
     if (engine::Transform* first = b->transform().child(0))
-        if (auto* burst = first->gameObject().getComponent<BurstEffect>()) burst->Play();
+        if (auto* burst = first->gameObject().getComponent<engine::ParticleSystem>()) burst->play();
     engine::Vec3 goal = b->transform().position();
     if (auto* t = enemy->target.get()) goal = t->transform().position() + engine::Vec3(0, 1, 0);
     engine::Handle<engine::GameObject> handle(b);

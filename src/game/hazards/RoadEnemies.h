@@ -14,6 +14,10 @@
 #include "platform/physics/TriggerListener.h"
 #include "platform/scene/Component.h"
 
+namespace engine {
+class AudioSource;
+}
+
 namespace muster {
 
 class AllyRunner;
@@ -23,8 +27,8 @@ class AIAnimator;
 class EnemyRoad : public engine::Component, public engine::TriggerListener {
   public:
     engine::Handle<AnimatorHandle> animator;
-    // The clip of its attack sound.
-    std::string soundSource;
+    // The source of its attack sound, with its clip.
+    engine::Handle<engine::AudioSource> soundSource;
     // The template of its death effect.
     std::string deathFx = "FX/Explosion";
     float speed = 6;

@@ -2,8 +2,9 @@
 
 #include "game/flow/AudioManager.h"
 #include "game/hazards/Triggers.h"
-#include "game/rewards/Effects.h"
+#include "platform/graphics/Material.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/ParticleSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
@@ -18,7 +19,6 @@ constexpr int kFlashes = 3;
 }  // namespace
 
 void TrapTNT::start() {
-    for (auto& m : matTNT) baseColours_.push_back(m ? m->tint : engine::Colour(1));
     for (auto& c : colliderAttack) {
         if (!c) continue;
         c->setEnabled(false);
@@ -28,15 +28,6 @@ void TrapTNT::start() {
         c->gameObject().setActive(false);
     }
     setTint(BntUpBridge.get(), trapColours::ready);
-}
-
-void TrapTNT::setIntensity(float v) {
-    intensity = v;
-    for (size_t i = 0; i < matTNT.size(); ++i)
-        if (auto* r = matTNT[i].get()) {
-            engine::Colour base = baseColours_[i];
-            r->tint = engine::Colour(glm::min(engine::Vec3(base) * v, engine::Vec3(4)), base.a);
-        }
 }
 
 void TrapTNT::StartTNT() {
@@ -56,10 +47,12 @@ void TrapTNT::StartTNT() {
             sequence_.join(drop);
         first = false;
     }
-    auto flash = [self](float from, float to) {
+    std::weak_ptr<engine::Material> material = matTNT;
+    auto flash = [material](float from, float to) {
         return engine::tweens::value(from, to, kFlashSeconds,
-                                     [self](float v) {
-                                         if (self) self->setIntensity(v);
+                                     [material](float v) {
+                                         if (auto m = material.lock())
+                                             m->setFloat(engine::Material::kIntensity, v);
                                      })
             .setEase(engine::Ease::Linear);
     };
@@ -76,10 +69,8 @@ void TrapTNT::explode() {
             c->setEnabled(true);
             for (auto* r : c->gameObject().getComponents<engine::MeshRenderer>()) r->setEnabled(false);
         }
-    for (auto& m : matTNT)
-        if (m) m->setEnabled(false);
     for (auto& f : fx)
-        if (f) f->Play();
+        if (f) f->play();
     if (auto* audio = AudioManager::Instance()) audio->PlayOneShot("explosion", 1, 0);
 }
 

@@ -3,6 +3,7 @@
 // three times and blow up, and the spot stays deadly. Every runner that touches it starts the
 // sequence again from where the barrels are.
 
+#include <memory>
 #include <vector>
 
 #include "platform/core/Handle.h"
@@ -13,32 +14,29 @@
 namespace engine {
 class Collider;
 class MeshRenderer;
+class ParticleSystem;
+class Material;
 }  // namespace engine
 
 namespace muster {
-
-class BurstEffect;
 
 class TrapTNT : public engine::Component {
   public:
     static constexpr float kLift = 10;
     static constexpr float kLanding = 0.5f;
 
-    // The barrels' brightness ("_intesity"): 1 is their own colour.
-    float intensity = 1;
-    std::vector<engine::Handle<engine::MeshRenderer>> matTNT;
+    // The barrels' shared material; its "_intesity" flashes them.
+    std::shared_ptr<engine::Material> matTNT;
     std::vector<engine::Handle<engine::Collider>> colliderAttack;
     engine::Handle<engine::GameObject> BntUpBridge;
-    std::vector<engine::Handle<BurstEffect>> fx;
+    std::vector<engine::Handle<engine::ParticleSystem>> fx;
     float value = 0;
 
     void start() override;
     void StartTNT();
 
   private:
-    void setIntensity(float v);
     void explode();
-    std::vector<engine::Colour> baseColours_;
     engine::Sequence sequence_;
 };
 

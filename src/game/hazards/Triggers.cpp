@@ -5,6 +5,7 @@
 #include "game/flow/AudioManager.h"
 #include "game/hazards/Obstacle_Trigger_Interface.h"
 #include "game/units/AnimatorHandle.h"
+#include "platform/graphics/MaterialTweens.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
@@ -27,21 +28,13 @@ AudioManager* audio() {
 
 void setTint(engine::GameObject* object, engine::Colour colour) {
     if (!object) return;
-    if (auto* r = object->getComponentInChildren<engine::MeshRenderer>(true)) r->tint = colour;
+    if (auto* r = object->getComponentInChildren<engine::MeshRenderer>(true)) r->material().colour = colour;
 }
 
 void tweenTint(engine::GameObject* object, engine::Colour colour, float seconds) {
     if (!object) return;
-    auto* r = object->getComponentInChildren<engine::MeshRenderer>(true);
-    if (!r) return;
-    engine::Handle<engine::MeshRenderer> h(r);
-    engine::tweens::to(
-        *r, [h] { return h ? h->tint : engine::Colour(1); },
-        [h](engine::Vec4 c) {
-            if (h) h->tint = c;
-        },
-        colour, seconds)
-        .setEase(engine::Ease::Linear);
+    if (auto* r = object->getComponentInChildren<engine::MeshRenderer>(true))
+        engine::tweens::colour(r->material(), colour, seconds).setEase(engine::Ease::Linear);
 }
 
 void TriggerButton::start() {

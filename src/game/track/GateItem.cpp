@@ -5,13 +5,14 @@
 #include "game/crowd/CrowdController.h"
 #include "game/flow/AudioManager.h"
 #include "game/flow/DataManager.h"
-#include "game/rewards/Effects.h"
 #include "game/screens/GiftUI.h"
 #include "game/screens/UIManager.h"
 #include "game/track/EnvironmentController.h"
 #include "game/units/AICharacter.h"
 #include "platform/engine/Engine.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/ParticleSystem.h"
+#include "platform/graphics/TextMesh.h"
 #include "platform/physics/Collider.h"
 #include "platform/pool/PoolManager.h"
 #include "platform/scene/GameObject.h"
@@ -25,8 +26,8 @@ std::string GateItem::labelOf(MathType type, int amount) {
 }
 
 void GateItem::start() {
-    if (auto* panel = meshRenderer.get()) panel->tint = mats[typeGate == MathType::Sub ? 1 : 0];
-    if (auto* label = textMesh.get()) label->setText(labelOf(typeGate, amount));
+    if (auto* panel = meshRenderer.get()) panel->sharedMaterial = mats[typeGate == MathType::Sub ? 1 : 0];
+    if (auto* label = textMesh.get()) label->text = labelOf(typeGate, amount);
 }
 
 void GateItem::onTriggerEnter(engine::Collider& other) {
@@ -78,7 +79,7 @@ void GateItem::Spawn(CrowdController* crowd) {
             break;
     }
     crowd->UpdateFormation();
-    if (auto* burst = gameObject().getComponentInChildren<BurstEffect>()) burst->Play();
+    if (auto* burst = gameObject().getComponentInChildren<engine::ParticleSystem>()) burst->play();
     if (engine::Transform* pair = transform().parent()) {
         engine::Vec3 p = pair->position();
         engine::tweens::moveY(*pair, p.y - kSinkDepth, kSinkSeconds).setEase(engine::Ease::Linear);

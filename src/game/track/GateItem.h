@@ -4,6 +4,7 @@
 // gate's label, the theme variants of a gate object and the road key.
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "platform/core/Handle.h"
@@ -13,23 +14,15 @@
 
 namespace engine {
 class MeshRenderer;
-}
+class TextMesh;
+class Material;
+}  // namespace engine
 
 namespace muster {
 
 class CrowdController;
 
 enum class MathType { Add = 0, Sub = 1, Mul = 2 };
-
-// The big number over a gate; content decides how it is drawn.
-class GateLabel : public engine::Component {
-  public:
-    virtual void setText(const std::string& text) { text_ = text; }
-    const std::string& text() const { return text_; }
-
-  private:
-    std::string text_;
-};
 
 class GateItem : public engine::Component, public engine::TriggerListener {
   public:
@@ -38,13 +31,12 @@ class GateItem : public engine::Component, public engine::TriggerListener {
 
     MathType typeGate = MathType::Add;
     int amount = 1;
-    engine::Handle<GateLabel> textMesh;
+    engine::Handle<engine::TextMesh> textMesh;
     // Templates of the characters the gate adds.
     std::array<std::string, 2> allyObj;
     engine::Handle<engine::MeshRenderer> meshRenderer;
-    // Panel colours: 0 for adding and multiplying gates, 1 for subtracting ones.
-    std::array<engine::Colour, 2> mats{engine::Colour(0.25f, 0.63f, 1, 0.5f),
-                                       engine::Colour(1, 0.3f, 0.3f, 0.5f)};
+    // Panel materials: 0 for adding and multiplying gates, 1 for subtracting ones.
+    std::array<std::shared_ptr<engine::Material>, 2> mats;
     engine::Handle<GateItem> otherGate;
     bool disableGate = false;
 

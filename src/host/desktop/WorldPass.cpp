@@ -55,7 +55,7 @@ WorldPass::WorldPass(FontCache& fonts)
       shadowBuffer_(makeBuffer()),
       skyGrid_(makeBuffer()),
       skyGridIndices_(makeBuffer()),
-      effects_(fonts, cornerBuffer_.get()) {
+      fonts_(fonts) {
     glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer_.get());
     glBufferData(GL_ARRAY_BUFFER, sizeof(kCorners), kCorners, GL_STATIC_DRAW);
 
@@ -189,7 +189,9 @@ void WorldPass::draw(const WorldDrawList& world, int width, int height) {
     drawTranslucent(world);
     WorldView view{viewProjection, world.camera.position, world.camera.rotation, fogParameters(world.light),
                    rgb(world.light.fogColour)};
-    effects_.draw(world, view, stats_.drawCalls, stats_.triangles);
+    if (!effects_ && (!world.particles.empty() || !world.texts.empty()))
+        effects_ = std::make_unique<WorldEffectsPass>(fonts_, cornerBuffer_.get());
+    if (effects_) effects_->draw(world, view, stats_.drawCalls, stats_.triangles);
 
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);

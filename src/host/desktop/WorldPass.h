@@ -4,6 +4,7 @@
 // depth writes, then particles and 3D text (WorldEffectsPass). Instances wholly outside the view
 // are skipped. Owns the meshes registered with the renderer.
 
+#include <memory>
 #include <vector>
 
 #include "host/desktop/FontCache.h"
@@ -74,7 +75,10 @@ class WorldPass {
     std::vector<ShadowData> shadowScratch_;
     std::vector<const engine::MeshInstance*> orderScratch_;
     engine::Vec4 frustum_[6];  // planes facing inwards: dot(plane, (p, 1)) >= 0 inside
-    WorldEffectsPass effects_;
+    // Made when a frame first shows particles or 3D text, so that start-up compiles no more
+    // programs than the first frames need.
+    FontCache& fonts_;
+    std::unique_ptr<WorldEffectsPass> effects_;
     WorldPassStats stats_;
 };
 

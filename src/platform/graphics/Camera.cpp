@@ -3,7 +3,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/graphics/Projection.h"
 #include "platform/scene/GameObject.h"
-#include "platform/ui/Screen.h"
 
 namespace engine {
 
@@ -35,9 +34,8 @@ Camera3D Camera::view() const {
     return view;
 }
 
-Vec3 Camera::worldToScreenPoint(Vec3 world) const {
-    const Screen& screen = Screen::of(Engine::current());
-    return projectToScreen(view(), world, screen.width(), screen.height());
+Vec3 Camera::worldToScreenPoint(Vec3 world, int screenWidth, int screenHeight) const {
+    return projectToScreen(view(), world, screenWidth, screenHeight);
 }
 
 }  // namespace engine

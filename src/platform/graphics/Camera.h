@@ -28,10 +28,10 @@ class Camera : public Component {
     // left corner; the whole screen by default.
     UiRect viewport{0, 0, 1, 1};
 
-    // Where a world point appears: x and y in screen pixels from the top left (as pointer
-    // positions are), z its distance in front of the camera along the view axis, in world units
-    // (negative behind it). The screen is the engine's `Screen`.
-    Vec3 worldToScreenPoint(Vec3 world) const;
+    // Where a world point appears on a screen of that size: x and y in pixels from the top left
+    // (as pointer positions are), z its distance in front of the camera along the view axis, in
+    // world units (negative behind it). Screen::worldToScreenPoint uses the engine's screen.
+    Vec3 worldToScreenPoint(Vec3 world, int screenWidth, int screenHeight) const;
     // The view the renderer draws from this camera.
     Camera3D view() const;
 

@@ -7,10 +7,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/ParticleSystem.h"
 #include "platform/graphics/Quality.h"
 #include "platform/graphics/TextMesh.h"
 #include "platform/graphics/WorldLighting.h"
-#include "platform/particles/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 

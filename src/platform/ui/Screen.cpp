@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/engine/Engine.h"
+#include "platform/graphics/Camera.h"
 
 namespace engine {
 
@@ -12,6 +13,10 @@ Screen& Screen::of(Engine& engine) {
     auto made = std::make_shared<Screen>();
     engine.provide<Screen>(made);
     return *made;
+}
+
+Vec3 Screen::worldToScreenPoint(const Camera& camera, Vec3 world) const {
+    return camera.worldToScreenPoint(world, width_, height_);
 }
 
 UiRect Screen::safeArea() const {

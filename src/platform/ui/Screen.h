@@ -11,6 +11,7 @@
 namespace engine {
 
 class Engine;
+class Camera;
 
 class Screen {
   public:
@@ -32,6 +33,8 @@ class Screen {
     void setDpi(float dpi) { dpi_ = dpi > 0 ? dpi : kDefaultDpi; }
     void setSafeArea(UiRect area);
     void clearSafeArea();
+    // Where a world point seen by the camera appears on this screen (see Camera).
+    Vec3 worldToScreenPoint(const Camera& camera, Vec3 world) const;
     // Rises at every change, so that layouts can tell when to refit.
     uint64_t revision() const { return revision_; }
 

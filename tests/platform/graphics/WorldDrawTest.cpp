@@ -15,6 +15,7 @@
 #include "platform/graphics/WorldLighting.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Screen.h"
 
 namespace engine {
 namespace {
@@ -148,7 +149,7 @@ TEST_F(WorldDrawTest, WorldPointsProjectToScreenPixelsWithinTheViewport) {
     };
     for (const Case& c : cases) {
         camera.viewport = c.viewport;
-        Vec3 s = camera.worldToScreenPoint(c.world);
+        Vec3 s = Screen::of(engine).worldToScreenPoint(camera, c.world);
         EXPECT_NEAR(s.x, c.screen.x, 0.05f) << c.viewport.x << " " << c.viewport.y;
         EXPECT_NEAR(s.y, c.screen.y, 0.05f) << c.viewport.x << " " << c.viewport.y;
         EXPECT_NEAR(s.z, c.screen.z, 1e-4f);
@@ -157,11 +158,11 @@ TEST_F(WorldDrawTest, WorldPointsProjectToScreenPixelsWithinTheViewport) {
     camera.viewport = {0, 0, 1, 1};
     eye.transform().setPosition({0, 5, 0});
     eye.transform().setEulerAngles({0, 90, 0});
-    Vec3 ahead = camera.worldToScreenPoint({7, 5, 0});
+    Vec3 ahead = camera.worldToScreenPoint({7, 5, 0}, 540, 960);
     EXPECT_NEAR(ahead.x, 270, 0.05f);
     EXPECT_NEAR(ahead.y, 480, 0.05f);
     EXPECT_NEAR(ahead.z, 7, 1e-4f);
-    EXPECT_LT(camera.worldToScreenPoint({-7, 5, 0}).z, 0) << "behind the camera";
+    EXPECT_LT(camera.worldToScreenPoint({-7, 5, 0}, 540, 960).z, 0) << "behind the camera";
     // The main camera's view in the draw list carries the viewport to the renderer.
     camera.viewport = {0.25f, 0, 0.5f, 1};
     EXPECT_FLOAT_EQ(build().camera.viewport.x, 0.25f);

@@ -8,9 +8,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/MeshBuilder.h"
+#include "platform/graphics/ParticleSystem.h"
 #include "platform/graphics/TextMesh.h"
 #include "platform/graphics/WorldDraw.h"
-#include "platform/particles/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 
 namespace engine {

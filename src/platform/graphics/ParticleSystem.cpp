@@ -1,4 +1,4 @@
-#include "platform/particles/ParticleSystem.h"
+#include "platform/graphics/ParticleSystem.h"
 
 #include <algorithm>
 #include <cmath>
