@@ -367,8 +367,17 @@ void buildLane(GameObject& at, const Item& item, Built&) {
     float length = item.num("length", 30);
     GameObject& lane = child(at, "Lane", Vec3(0));
     Colour stone = palette::hex(0xB8A58C);
-    placeMesh(lane, "Tower", unitBox(), {0, kLaneHeight / 2 - 0.3f, length / 2}, {},
-              {2 * kRoadHalfWidth, kLaneHeight - 0.6f, length}, stone);
+    // A deck on pillars, so that the road beyond shows beneath it, reached by a ramp.
+    GameObject& deck = child(lane, "Deck", Vec3(0));
+    placeMesh(deck, "Slab", unitBox(), {0, kLaneHeight - 0.8f, length / 2}, {},
+              {2 * kRoadHalfWidth + 0.6f, 1, length}, stone);
+    for (float z = 4; z < length; z += 12)
+        for (float side : {-1.0f, 1.0f})
+            placeMesh(deck, "Pillar", unitBox(), {side * (kRoadHalfWidth - 0.5f), kLaneHeight / 2 - 0.6f, z},
+                      {}, {1, kLaneHeight - 1.2f, 1}, stone);
+    // The crowd leaps up from a launch pad at the deck's foot.
+    placeMesh(deck, "Lip", stripedBox({2 * kRoadHalfWidth + 0.6f, 0.6f, 0.6f}),
+              {0, kLaneHeight - 0.3f, 0.3f});
     placeMesh(lane, "Top", unitBox(), {0, kLaneHeight - 0.15f, length / 2}, {},
               {2 * kRoadHalfWidth + 0.6f, 0.3f, length}, palette::road);
     GameObject& up = child(lane, "RampUp", {0, 0.5f, -1});
@@ -385,7 +394,8 @@ void buildLane(GameObject& at, const Item& item, Built&) {
     downBox.setSize({2 * kRoadHalfWidth, 1.5f, 1.5f});
     auto& end = down.addComponent<TriggerSideOn>();
     end.isEndJump = true;
-    end.ObjSideOn = Handle<GameObject>(&lane.transform().child(0)->gameObject());
+    // The marker at the foot of the lane goes once the crowd is down again.
+    end.ObjSideOn = Handle<GameObject>(&up.transform().find("Arrow")->gameObject());
 }
 
 void buildGap(GameObject& at, const Item& item, Built&) {
