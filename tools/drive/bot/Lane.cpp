@@ -49,6 +49,18 @@ LaneChoice chooseLane(const std::vector<Ahead>& ahead, int crowd, float halfWidt
         if (low > high) low = high = (spanLow + spanHigh) / 2;
     }
 
+    // Triggers just before a hazard that bars the road.
+    std::vector<const Ahead*> ways;
+    for (auto& t : ahead) {
+        if (t.kind != "trigger" || t.nearEnd <= 0 || t.nearEnd > horizon) continue;
+        for (auto& d : ahead)
+            if ((d.kind == "hazard" || d.kind == "enemy") && d.right - d.left >= rules.barring &&
+                d.nearEnd > t.farEnd && d.nearEnd < t.farEnd + rules.barredWithin) {
+                ways.push_back(&t);
+                break;
+            }
+    }
+
     const float width = 2 * halfWidth + 0.01f;
     LaneChoice best;
     float bestCost = std::numeric_limits<float>::max();
@@ -91,6 +103,7 @@ LaneChoice chooseLane(const std::vector<Ahead>& ahead, int crowd, float halfWidt
             if (a.kind == "key") cost -= 3;
             if (a.kind == "spawner") cost -= 4;
             if (a.kind == "runner") cost -= 1;
+            if (std::find(ways.begin(), ways.end(), &a) != ways.end()) cost -= 0.8f * hazardCost(crowd);
         }
         cost += 0.05f * std::fabs(s) + 0.1f * std::fabs(s - previous) + 0.01f * std::fabs(s - bias);
         if (cost < bestCost) {

@@ -1,7 +1,9 @@
 #pragma once
 // Where across the road the crowd should run: the line that brings the most runners through the
 // next gate pair, clear of hazards and enemies, picking up the key, spawners and waiting runners
-// on the way when they cost nothing. A pure choice over what lies ahead, in the crowd's frame:
+// on the way when they cost nothing. A trigger just before a hazard that bars most of the road is
+// taken as the way past it (a button that opens a barrier or lowers a bridge); other triggers
+// are left to chance. A pure choice over what lies ahead, in the crowd's frame:
 // every offset is across the road from the crowd's centre, in world units, right positive.
 
 #include <string>
@@ -34,6 +36,8 @@ struct LaneRules {
     float gateHorizon = 45;     // how far ahead a gate pair counts
     float hazardMargin = 0.6f;  // kept clear of a hazard on each side
     float sweepWeight = 0.3f;   // how much the rest of a moving hazard's sweep counts against a line
+    float barring = 8;          // a hazard this wide bars the road
+    float barredWithin = 25;    // how far beyond a trigger a barring hazard makes it the way past
 };
 
 // `crowd` runners spread `halfWidth` either side of the centre; `previous` is the last choice
