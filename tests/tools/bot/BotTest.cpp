@@ -62,7 +62,8 @@ class StandIn {
         });
     }
     std::string playLevels(int levels, uint64_t seed) {
-        Bot bot(engine, [this] { engine.step(); }, seed);
+        Bot bot(
+            engine, [this] { engine.step(); }, seed);
         return bot.play(levels);
     }
     double now() const { return engine.frameTime().unscaledTime; }

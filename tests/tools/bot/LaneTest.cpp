@@ -20,11 +20,23 @@ TEST(LaneTest, GateLabelsReadAsArithmeticOnTheCrowd) {
         std::optional<int> after;
     };
     const Case cases[] = {
-        {"+10", 5, 15}, {"-10", 25, 15}, {"-10", 4, 0},     {"x3", 7, 21},         {"X2", 7, 14},
-        {"/2", 7, 3},   {"\xc3\xb7" "3", 9, 3}, {"/0", 7, std::nullopt}, {"x", 7, std::nullopt},
-        {"", 7, std::nullopt}, {"+1a", 7, std::nullopt}, {"?4", 7, std::nullopt},
+        {"+10", 5, 15},
+        {"-10", 25, 15},
+        {"-10", 4, 0},
+        {"x3", 7, 21},
+        {"X2", 7, 14},
+        {"/2", 7, 3},
+        {"\xc3\xb7"
+         "3",
+         9, 3},
+        {"/0", 7, std::nullopt},
+        {"x", 7, std::nullopt},
+        {"", 7, std::nullopt},
+        {"+1a", 7, std::nullopt},
+        {"?4", 7, std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(afterGate(c.label, c.crowd), c.after) << c.label << " on " << c.crowd;
+    for (const Case& c : cases)
+        EXPECT_EQ(afterGate(c.label, c.crowd), c.after) << c.label << " on " << c.crowd;
 }
 
 Ahead gate(const char* label, float left, float right, float at = 20) {
@@ -47,18 +59,37 @@ TEST(LaneTest, TheLineGoesThroughTheBetterGateAndAroundDanger) {
         {"the lesser loss", {gate("-20", -7, 0), gate("-5", 0, 7)}, 30, 0.75f, 6},
         {"the whole crowd passes the better gate", {gate("+2", -7, 0.2f), gate("x2", 0.5f, 7)}, 10, 0.95f, 6},
         {"a hazard before the better gate pushes the line aside",
-         {gate("x3", -7, 0), gate("+1", 0, 7), thing("hazard", -7, -3.5f, 8)}, 10, -2.1f, -0.75f},
+         {gate("x3", -7, 0), gate("+1", 0, 7), thing("hazard", -7, -3.5f, 8)},
+         10,
+         -2.1f,
+         -0.75f},
         {"a hazard that kills a small crowd outweighs the better gate",
-         {gate("x2", -7, 0), gate("+1", 0, 7), thing("hazard", -7, 0, 8)}, 3, 0.9f, 6},
+         {gate("x2", -7, 0), gate("+1", 0, 7), thing("hazard", -7, 0, 8)},
+         3,
+         0.9f,
+         6},
         {"with no gate in sight the crowd keeps out of an enemy's reach",
-         {thing("enemy", -3, 3, 10)}, 5, -7, -4.4f},
+         {thing("enemy", -3, 3, 10)},
+         5,
+         -7,
+         -4.4f},
         {"a spawner on the way is taken", {thing("spawner", 3, 4.6f, 10)}, 5, 2.2f, 5.4f},
         {"a key on the way is taken", {thing("key", -4, -3, 10)}, 5, -4.9f, -2.1f},
         {"the trigger before a barrier is the way past it",
-         {thing("trigger", 2.5f, 5.5f, 10, 3), thing("hazard", -6.6f, 6.6f, 20)}, 8, 2.5f, 5.5f},
-        {"a trigger with nothing beyond it is left alone", {thing("trigger", 2.5f, 5.5f, 10, 3)}, 8, -0.5f, 0.5f},
+         {thing("trigger", 2.5f, 5.5f, 10, 3), thing("hazard", -6.6f, 6.6f, 20)},
+         8,
+         2.5f,
+         5.5f},
+        {"a trigger with nothing beyond it is left alone",
+         {thing("trigger", 2.5f, 5.5f, 10, 3)},
+         8,
+         -0.5f,
+         0.5f},
         {"what lies beyond the next gate pair does not count yet",
-         {gate("+5", -7, 0), gate("+1", 0, 7), thing("hazard", -7, 0, 30)}, 10, -6.2f, -0.75f},
+         {gate("+5", -7, 0), gate("+1", 0, 7), thing("hazard", -7, 0, 30)},
+         10,
+         -6.2f,
+         -0.75f},
     };
     for (const Case& c : cases) {
         LaneChoice choice = chooseLane(c.ahead, c.crowd, 0.8f, 0, 0);
