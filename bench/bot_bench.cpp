@@ -35,10 +35,13 @@ void BM_DriverPlaysALevel(benchmark::State& state) {
             if (track > 1) a.settings().setInt(kLevelKey, track - 1);
         });
         long counted = 0;
-        muster::bot::Bot bot(app->engine(), [&] {
-            app->step();
-            ++counted;
-        }, 1);
+        muster::bot::Bot bot(
+            app->engine(),
+            [&] {
+                app->step();
+                ++counted;
+            },
+            1);
         if (track > 1 && !bot.play(1).empty()) {
             state.SkipWithError("the level before could not be played");
             break;
@@ -67,6 +70,12 @@ void BM_DriverPlaysALevel(benchmark::State& state) {
     state.counters["track"] = played;
     state.counters["won"] = won;
 }
-BENCHMARK(BM_DriverPlaysALevel)->Arg(1)->Arg(12)->Arg(24)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DriverPlaysALevel)
+    ->Arg(1)
+    ->Arg(12)
+    ->Arg(24)
+    ->Iterations(2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

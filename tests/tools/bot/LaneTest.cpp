@@ -63,7 +63,7 @@ TEST(LaneTest, TheLineGoesThroughTheBetterGateAndAroundDanger) {
          10,
          -2.1f,
          -0.75f},
-        {"a hazard that kills a small crowd outweighs the better gate",
+        {"a gate multiplies only the runners that come through the hazard before it",
          {gate("x2", -7, 0), gate("+1", 0, 7), thing("hazard", -7, 0, 8)},
          3,
          0.9f,

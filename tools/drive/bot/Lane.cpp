@@ -10,12 +10,14 @@ namespace muster::bot {
 
 namespace {
 
-// What a hazard is expected to take from a crowd that runs into it; all of a small crowd, and
-// then the run is lost, which weighs more than any gate.
-float hazardCost(int crowd) {
-    float taken = 0.5f * float(crowd) + 5;
-    return taken >= float(crowd) ? float(crowd) + 50 : taken;
+// The share of a crowd that a hazard takes when it overlaps `hit` of the crowd's `width`: those
+// in its way, and some more for the jostle of a running crowd.
+float takenShare(float hit, float width) {
+    return hit > 0 ? std::min(1.0f, hit / width + 0.25f) : 0.0f;
 }
+
+// What losing the whole crowd weighs, in runners: more than any gate gives.
+constexpr float kLost = 50;
 
 float overlap(float a0, float a1, float b0, float b1) {
     return std::max(0.0f, std::min(a1, b1) - std::max(a0, b0));
@@ -49,16 +51,14 @@ LaneChoice chooseLane(const std::vector<Ahead>& ahead, int crowd, float halfWidt
         if (low > high) low = high = (spanLow + spanHigh) / 2;
     }
 
-    // Triggers just before a hazard that bars the road.
-    std::vector<const Ahead*> ways;
+    // Triggers just before a hazard that bars the road, and the hazard each opens.
+    std::vector<std::pair<const Ahead*, const Ahead*>> ways;
     for (auto& t : ahead) {
         if (t.kind != "trigger" || t.nearEnd <= 0 || t.nearEnd > horizon) continue;
         for (auto& d : ahead)
             if ((d.kind == "hazard" || d.kind == "enemy") && d.right - d.left >= rules.barring &&
-                d.nearEnd > t.farEnd && d.nearEnd < t.farEnd + rules.barredWithin) {
-                ways.push_back(&t);
-                break;
-            }
+                d.nearEnd > t.farEnd && d.nearEnd < t.farEnd + rules.barredWithin)
+                ways.emplace_back(&t, &d);
     }
 
     const float width = 2 * halfWidth + 0.01f;
@@ -66,45 +66,52 @@ LaneChoice chooseLane(const std::vector<Ahead>& ahead, int crowd, float halfWidt
     float bestCost = std::numeric_limits<float>::max();
     for (float s = low; s <= high + 1e-4f; s += rules.step) {
         const float l = s - halfWidth, r = s + halfWidth;
-        float worth = float(crowd);
+        auto reaches = [&](const Ahead& a) {
+            float centre = (a.left + a.right) / 2;
+            return a.nearEnd > 0 && centre >= l - 0.6f && centre <= r + 0.6f;
+        };
+        auto opened = [&](const Ahead& hazard) {
+            for (auto& [trigger, barrier] : ways)
+                if (barrier == &hazard && reaches(*trigger)) return true;
+            return false;
+        };
         float cost = 0;
+        // The runners that come through the hazards before the gate; the gate then works on them.
+        float left = float(crowd);
+        for (auto& a : ahead) {
+            if (a.farEnd < -1 || a.nearEnd > horizon) continue;
+            if (a.kind == "hazard" || a.kind == "enemy") {
+                if (opened(a)) continue;
+                float m = rules.hazardMargin;
+                left -= float(crowd) * takenShare(overlap(l, r, a.left - m, a.right + m), width);
+                float swept =
+                    overlap(l, r, std::min(a.left, a.sweepLeft) - m, std::max(a.right, a.sweepRight) + m);
+                cost += rules.sweepWeight * float(crowd) * std::min(1.0f, swept / width);
+                continue;
+            }
+            if (!reaches(a)) continue;
+            if (a.kind == "key") cost -= 3;
+            if (a.kind == "spawner") cost -= 4;
+            if (a.kind == "runner") cost -= 1;
+        }
+        const int through = std::max(0, int(std::lround(left)));
+        float worth = float(through);
         if (!pair.empty()) {
             // Through the gate that holds most of the crowd; the share that spills into the other
             // risks the difference.
-            const Ahead* through = pair[0];
+            const Ahead* gate = pair[0];
             for (auto* g : pair)
-                if (overlap(l, r, g->left, g->right) > overlap(l, r, through->left, through->right))
-                    through = g;
-            worth = float(afterGate(through->label, crowd).value_or(crowd));
+                if (overlap(l, r, g->left, g->right) > overlap(l, r, gate->left, gate->right)) gate = g;
+            worth = float(afterGate(gate->label, through).value_or(through));
             for (auto* g : pair) {
-                if (g == through) continue;
+                if (g == gate) continue;
                 float spill = std::min(1.0f, overlap(l, r, g->left, g->right) / width);
-                float other = float(afterGate(g->label, crowd).value_or(crowd));
+                float other = float(afterGate(g->label, through).value_or(through));
                 cost += spill * std::max(0.0f, worth - other);
             }
         }
         cost -= worth;
-        for (auto& a : ahead) {
-            if (a.farEnd < -1 || a.nearEnd > horizon) continue;
-            bool danger = a.kind == "hazard" || a.kind == "enemy";
-            if (danger) {
-                float m = rules.hazardMargin;
-                float hit = overlap(l, r, a.left - m, a.right + m);
-                if (hit > 0) cost += hazardCost(crowd) * std::min(1.0f, hit / width + 0.25f);
-                float swept =
-                    overlap(l, r, std::min(a.left, a.sweepLeft) - m, std::max(a.right, a.sweepRight) + m);
-                cost += rules.sweepWeight * hazardCost(crowd) * std::min(1.0f, swept / width);
-                continue;
-            }
-            if (a.nearEnd <= 0) continue;
-            float centre = (a.left + a.right) / 2;
-            bool reached = centre >= l - 0.6f && centre <= r + 0.6f;
-            if (!reached) continue;
-            if (a.kind == "key") cost -= 3;
-            if (a.kind == "spawner") cost -= 4;
-            if (a.kind == "runner") cost -= 1;
-            if (std::find(ways.begin(), ways.end(), &a) != ways.end()) cost -= 0.8f * hazardCost(crowd);
-        }
+        if (through == 0) cost += kLost;
         cost += 0.05f * std::fabs(s) + 0.1f * std::fabs(s - previous) + 0.01f * std::fabs(s - bias);
         if (cost < bestCost) {
             bestCost = cost;
