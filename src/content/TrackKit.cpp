@@ -870,22 +870,29 @@ std::map<std::string, Builder>& itemBuilders() {
     return b;
 }
 
-// Places the track's items along its centre line.
+bool isTrap(const std::string& kind) {
+    return kind == "Obstacle5_Saw_ManualTrigger" || kind == "Obstacle12_StabbingSpikes_Stab" ||
+           kind == "Obstacle15_SpikeBarrier_Open" || kind == "Obstacle22" || kind == "Obstacle_Boxing";
+}
+
+// Places the track's items along its centre line; buttons last, once every trap they name exists.
 void buildItems(GameObject& root, const std::vector<Vec3>& line, const std::vector<Item>& items) {
     Built built;
-    for (const Item& item : items) {
-        PathPoint p = pointAt(line, item.at);
-        Vec3 right = glm::cross(vec3::up, p.forward);
-        GameObject& at = GameObject::create(item.kind, &root);
-        at.transform().setLocalPosition(p.position + right * item.x);
-        at.transform().setLocalRotation(lookRotation(p.forward));
-        auto& builders = itemBuilders();
-        if (auto it = builders.find(item.kind); it != builders.end()) {
-            it->second(at, item, built);
-        } else if (auto h = hazardBuilders().find(item.kind); h != hazardBuilders().end()) {
-            h->second(at, item, built);
+    for (bool buttons : {false, true})
+        for (const Item& item : items) {
+            if ((item.kind == "button") != buttons) continue;
+            PathPoint p = pointAt(line, item.at);
+            Vec3 right = glm::cross(vec3::up, p.forward);
+            GameObject& at = GameObject::create(item.kind, &root);
+            at.transform().setLocalPosition(p.position + right * item.x);
+            at.transform().setLocalRotation(lookRotation(p.forward));
+            auto& builders = itemBuilders();
+            if (auto it = builders.find(item.kind); it != builders.end()) {
+                it->second(at, item, built);
+            } else if (auto h = hazardBuilders().find(item.kind); h != hazardBuilders().end()) {
+                h->second(at, item, built);
+            }
         }
-    }
 }
 
 void buildRoad(GameObject& root, const ModuleInfo& info) {
@@ -982,6 +989,8 @@ std::vector<Item> parseItems(const Json& entry, const std::string& where, std::v
                              std::vector<std::string>& kinds, float length) {
     std::vector<Item> items;
     int traps = 0;
+    for (auto& j : entry.value("items", Json::array()))
+        if (isTrap(j.value("kind", ""))) ++traps;
     for (auto& j : entry.value("items", Json::array())) {
         Item item;
         item.kind = j.value("kind", "");
@@ -1008,10 +1017,7 @@ std::vector<Item> parseItems(const Json& entry, const std::string& where, std::v
                 if (!t.is_number_integer() || t.get<int>() < 0 || t.get<int>() >= traps)
                     errors.push_back(where + ": a trap button names a trap that comes later or not at all");
         }
-        if (item.kind == "Obstacle5_Saw_ManualTrigger" || item.kind == "Obstacle12_StabbingSpikes_Stab" ||
-            item.kind == "Obstacle15_SpikeBarrier_Open" || item.kind == "Obstacle22" ||
-            item.kind == "Obstacle_Boxing")
-            ++traps;
+
         kinds.push_back(item.kind);
         items.push_back(std::move(item));
     }
