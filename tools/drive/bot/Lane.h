@@ -30,7 +30,7 @@ struct LaneChoice {
 };
 
 struct LaneRules {
-    float reach = 7;            // the farthest offset considered either way
+    float reach = 14;           // the farthest offset considered either way: a whole road across
     float step = 0.25f;         // between the offsets considered
     float horizon = 30;         // how far ahead anything counts without a gate in sight
     float gateHorizon = 45;     // how far ahead a gate pair counts
