@@ -22,6 +22,18 @@ bool Answer::tapWhenDue(const engine::VisibleControl& control, const Look& look,
     return true;
 }
 
+const engine::VisibleControl* OneControl::find(const Look& look) const {
+    for (auto& name : controls_)
+        if (auto* c = whileWaiting_ ? look.shown(name) : look.ready(name)) return c;
+    return nullptr;
+}
+
+void OneControl::act(const Look& look, Hand& hand, engine::Random& chance) {
+    const engine::VisibleControl* control = find(look);
+    if (control && control->reachable && control->interactable)
+        answer_.tapWhenDue(*control, look, hand, chance);
+}
+
 engine::Vec2 spotOn(const engine::VisibleControl& control, engine::Random& chance) {
     engine::Vec2 spot{control.centre.x + control.rect.w * chance.range(-0.25f, 0.25f),
                       control.centre.y + control.rect.h * chance.range(-0.25f, 0.25f)};

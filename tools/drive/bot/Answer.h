@@ -4,9 +4,11 @@
 // hit-test reaches the control, else its centre.
 
 #include <string>
+#include <vector>
 
 #include "bot/Hand.h"
 #include "bot/Look.h"
+#include "bot/Policy.h"
 #include "platform/time/Clocks.h"
 
 namespace muster::bot {
@@ -26,6 +28,25 @@ class Answer {
     std::string waitingFor_;
     double due_ = 0;
     double lastSeen_ = -1;
+};
+
+// A screen that a player answers with one control, found by any of its names or labels. The
+// screen is the policy's once the control shows, when `whileWaiting`, else once it takes taps;
+// either way the tap comes once it takes taps.
+class OneControl : public Policy {
+  public:
+    OneControl(std::string name, std::vector<std::string> controls, bool whileWaiting)
+        : name_(std::move(name)), controls_(std::move(controls)), whileWaiting_(whileWaiting) {}
+    std::string_view name() const override { return name_; }
+    bool wants(const Look& look) const override { return find(look) != nullptr; }
+    void act(const Look& look, Hand& hand, engine::Random& chance) override;
+
+  private:
+    const engine::VisibleControl* find(const Look& look) const;
+    std::string name_;
+    std::vector<std::string> controls_;
+    bool whileWaiting_;
+    Answer answer_;
 };
 
 // A spot on the control that a tap reaches, chosen at random within its middle half.

@@ -8,18 +8,6 @@ namespace muster::bot {
 
 namespace {
 
-class LanguageGate final : public Policy {
-  public:
-    std::string_view name() const override { return "language"; }
-    bool wants(const Look& look) const override { return look.ready("Done") != nullptr; }
-    void act(const Look& look, Hand& hand, engine::Random& chance) override {
-        answer_.tapWhenDue(*look.ready("Done"), look, hand, chance);
-    }
-
-  private:
-    Answer answer_;
-};
-
 class AgeGate final : public Policy {
   public:
     static constexpr int kMostSteps = 2;
@@ -51,7 +39,7 @@ class AgeGate final : public Policy {
 }  // namespace
 
 std::unique_ptr<Policy> languagePolicy() {
-    return std::make_unique<LanguageGate>();
+    return std::make_unique<OneControl>("language", std::vector<std::string>{"Done"}, false);
 }
 
 std::unique_ptr<Policy> agePolicy() {

@@ -5,24 +5,8 @@
 
 namespace muster::bot {
 
-namespace {
-
-class Result final : public Policy {
-  public:
-    std::string_view name() const override { return "result"; }
-    bool wants(const Look& look) const override { return look.shown("Continue") != nullptr; }
-    void act(const Look& look, Hand& hand, engine::Random& chance) override {
-        if (auto* next = look.ready("Continue")) answer_.tapWhenDue(*next, look, hand, chance);
-    }
-
-  private:
-    Answer answer_;
-};
-
-}  // namespace
-
 std::unique_ptr<Policy> resultPolicy() {
-    return std::make_unique<Result>();
+    return std::make_unique<OneControl>("result", std::vector<std::string>{"Continue"}, true);
 }
 
 }  // namespace muster::bot
