@@ -30,12 +30,13 @@ struct BenchFolder {
 
 struct Store {
     BenchFolder folder;
+    engine::ManualWallClock clock;
     host::SqliteSettingsBackend* backend = nullptr;
     std::unique_ptr<engine::Settings> settings;
     std::vector<std::string> keys;
     Store() {
         std::string error;
-        auto owned = host::SqliteSettingsBackend::open(folder.path, error);
+        auto owned = host::SqliteSettingsBackend::open(folder.path, clock, error);
         backend = owned.get();
         settings = std::make_unique<engine::Settings>(std::move(owned));
         // A store of realistic size: a few hundred keys already there.

@@ -1015,7 +1015,7 @@ std::vector<Item> parseItems(const Json& entry, const std::string& where, std::v
             if (bound.empty()) errors.push_back(where + ": a trap button binds no trap");
             for (auto& t : bound)
                 if (!t.is_number_integer() || t.get<int>() < 0 || t.get<int>() >= traps)
-                    errors.push_back(where + ": a trap button names a trap that comes later or not at all");
+                    errors.push_back(where + ": a trap button names a trap the track does not have");
         }
 
         kinds.push_back(item.kind);

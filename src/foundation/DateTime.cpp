@@ -1,42 +1,15 @@
 #include "foundation/DateTime.h"
 
+#include "platform/time/Calendar.h"
+
 namespace muster {
 
+using engine::civilFromDays;
+using engine::daysFromCivil;
+using engine::floorDiv;
+using engine::kSecondsPerDay;
+
 namespace {
-constexpr int64_t kSecondsPerDay = 86'400;
-
-int64_t floorDiv(int64_t a, int64_t b) {
-    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
-}
-
-struct Civil {
-    int64_t year;
-    int month;
-    int day;
-};
-
-// Days since 1970-01-01 to a proleptic Gregorian date, and back (the era method: 400-year cycles).
-Civil civilFromDays(int64_t z) {
-    z += 719'468;
-    const int64_t era = floorDiv(z, 146'097);
-    const int64_t doe = z - era * 146'097;
-    const int64_t yoe = (doe - doe / 1460 + doe / 36'524 - doe / 146'096) / 365;
-    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const int64_t mp = (5 * doy + 2) / 153;
-    const int day = int(doy - (153 * mp + 2) / 5 + 1);
-    const int month = int(mp < 10 ? mp + 3 : mp - 9);
-    return {yoe + era * 400 + (month <= 2), month, day};
-}
-
-int64_t daysFromCivil(int64_t y, int m, int d) {
-    y -= m <= 2;
-    const int64_t era = floorDiv(y, 400);
-    const int64_t yoe = y - era * 400;
-    const int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146'097 + doe - 719'468;
-}
-
 int64_t dayNumber(int64_t seconds) {
     return floorDiv(seconds, kSecondsPerDay);
 }

@@ -13,6 +13,7 @@
 #include "host/desktop/GlRenderer.h"
 #include "host/desktop/LinkOpener.h"
 #include "host/desktop/SdlAudio.h"
+#include "host/desktop/SoundFolder.h"
 #include "host/desktop/SqliteSettingsBackend.h"
 #include "host/desktop/Window.h"
 #include "host/sandbox/AndroidStandIn.h"
@@ -63,6 +64,9 @@ App::App(const Options& options, AppMode mode, const std::function<void(App&)>& 
     installServices();
     muster::content::registerContent(*engine_);
     if (beforeLaunch) beforeLaunch(*this);
+    // Into whichever sound backend is in place by now (the driver brings its own). Only noted by
+    // name: nothing is read or decoded before a clip first plays.
+    if (auto* audio = engine_->service<engine::Audio>()) registerSoundFolder(*audio, findSoundDir());
     engine_->loadScene(muster::content::kServicesScene);
 }
 
@@ -95,7 +99,7 @@ void App::installServices() {
     std::filesystem::create_directories(options_.dataDir);
 
     e.provide<engine::Files>(std::make_shared<DiskFiles>(options_.dataDir, assetDir_));
-    settings_ = engine::Settings::install(e, openDesktopSettings(options_.dataDir));
+    settings_ = engine::Settings::install(e, openDesktopSettings(options_.dataDir, e.wallClock()));
 
     SandboxServer::Options serverOptions;
     serverOptions.dataFolder = options_.dataDir;

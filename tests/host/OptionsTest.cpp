@@ -163,14 +163,4 @@ TEST_F(OptionsTest, SecretsAreMaskedWhenTheConfigurationIsDescribed) {
     EXPECT_GE(secrets, 2);  // the ingest key and the others
 }
 
-TEST(ParseUtcTime, ReadsTheDriversTimeFormat) {
-    EXPECT_EQ(host::parseUtcTime("1970-01-01T00:00:00Z"), 0);
-    EXPECT_EQ(host::parseUtcTime("2030-01-01T12:00:00Z"), 1'893'499'200'000);
-    EXPECT_EQ(host::parseUtcTime("2024-02-29T23:59:59.5Z"), 1'709'251'199'500);
-    EXPECT_EQ(host::parseUtcTime("2030-01-01T12:00Z"), 1'893'499'200'000);
-    for (const char* bad : {"2030-01-01 12:00:00Z", "2030-01-01T12:00:00", "2023-02-29T00:00:00Z",
-                            "2030-13-01T00:00:00Z", "2030-01-01T24:00:00Z", "2030-01-01T12:00:00+01:00", ""})
-        EXPECT_FALSE(host::parseUtcTime(bad)) << bad;
-}
-
 }  // namespace

@@ -3,9 +3,11 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -15,7 +17,9 @@
 #include "TempDir.h"
 
 #include "host/desktop/SdlAudio.h"
+#include "platform/core/Log.h"
 #include "platform/math/Math.h"
+#include "synth/Wav.h"
 
 namespace host {
 
@@ -137,6 +141,78 @@ TEST(SdlAudio, ATrackPlayedOnceEndsWithOrWithoutADevice) {
         audio.resume();
         EXPECT_TRUE(host::testing::eventually([&] { return audio.currentMusic().empty(); }));
     }
+}
+
+// A sound file of `seconds` of tone, as the build writes them.
+std::string toneFile(const testing::TempDir& dir, const std::string& name, float seconds) {
+    const std::string path = (dir.path() / (name + ".wav")).string();
+    const auto pcm = tone(seconds, synth::kSampleRate);
+    EXPECT_TRUE(synth::writeWav(path, pcm.samples));
+    return path;
+}
+
+TEST(SdlAudio, FileClipsPlayAsEffectsAndStreamAsMusic) {
+    testing::TempDir dir;
+    for (const char* driver : {"dummy", "no-such-driver"}) {
+        SCOPED_TRACE(driver);
+        ScopedEnvironment environment;
+        environment.set("SDL_AUDIODRIVER", driver);
+        SdlAudio audio;
+        ASSERT_TRUE(audio.registerClip("coin", toneFile(dir, "coin", 0.05f)));
+        ASSERT_TRUE(audio.registerClip("theme", toneFile(dir, "theme", 0.1f)));
+        ASSERT_TRUE(audio.registerClip("jingle", toneFile(dir, "jingle", 0.1f)));
+        audio.playEffect("coin");
+        audio.playEffect("coin");  // decoded once, played twice
+        audio.playMusic("theme");
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_EQ(audio.currentMusic(), "theme");  // the stream goes round
+        audio.pause();
+        audio.resume();
+        // Registering the playing name again stops it before its stream goes.
+        ASSERT_TRUE(audio.registerClip("theme", toneFile(dir, "theme", 0.2f)));
+        EXPECT_EQ(audio.currentMusic(), "");
+        audio.playMusic("jingle", false);
+        // Without a device a file's length is unknown, so only a device's stream can end.
+        if (audio.hasDevice()) {
+            EXPECT_TRUE(host::testing::eventually([&] { return audio.currentMusic().empty(); }));
+        }
+        audio.playMusic("theme");
+        EXPECT_EQ(audio.currentMusic(), "theme");
+        audio.stopMusic();
+        EXPECT_EQ(audio.currentMusic(), "");
+    }
+}
+
+TEST(SdlAudio, UnreadableAndUnknownClipsAreLoggedOnceAndPlayNothing) {
+    testing::TempDir dir;
+    const std::string broken = (dir.path() / "broken.wav").string();
+    std::ofstream(broken) << "not a sound";
+    std::vector<std::string> warnings;
+    const int sink = engine::Log::addSink({.line = [&](engine::LogLevel level, std::string_view text) {
+        if (level == engine::LogLevel::Warning) warnings.emplace_back(text);
+    }});
+    {
+        ScopedEnvironment environment;
+        environment.set("SDL_AUDIODRIVER", "dummy");
+        SdlAudio audio;
+        // No assertion may leave the scope early: the sink must come off before `warnings` goes.
+        EXPECT_TRUE(audio.hasDevice());
+        EXPECT_TRUE(audio.registerClip("broken", broken));
+        for (int i = 0; i < 2; ++i) {
+            audio.playEffect("broken");
+            audio.playMusic("broken");
+            audio.playEffect("nowhere");
+            audio.playMusic("nowhere");
+        }
+        EXPECT_EQ(audio.currentMusic(), "broken");  // asked for, though silent
+    }
+    engine::Log::removeSink(sink);
+    auto count = [&](const std::string& part) {
+        return std::count_if(warnings.begin(), warnings.end(),
+                             [&](const std::string& w) { return w.find(part) != std::string::npos; });
+    };
+    EXPECT_EQ(count("not read: " + broken), 1);  // as an effect or as music: said once
+    EXPECT_EQ(count("no sound clip named nowhere"), 1);
 }
 
 TEST(SdlAudio, ADeviceThatTakesRealTimeDoesNotHoldTheCallerUp) {

@@ -25,10 +25,16 @@ namespace fs = std::filesystem;
 using engine::SettingValue;
 using testing::TempDir;
 
+// The wall clock the stores of these tests read: it names a database set aside.
+const engine::ManualWallClock& testClock() {
+    static const engine::ManualWallClock clock(1'893'499'200'000);
+    return clock;
+}
+
 std::map<std::string, SettingValue> loadMap(const fs::path& dir,
                                             std::optional<fs::path>* setAside = nullptr) {
     std::string error;
-    auto backend = SqliteSettingsBackend::open(dir, error);
+    auto backend = SqliteSettingsBackend::open(dir, testClock(), error);
     EXPECT_TRUE(backend) << error;
     if (!backend) return {};
     if (setAside) *setAside = backend->setAside();
@@ -56,7 +62,7 @@ TEST(SqliteSettings, KeepsEachKindAcrossRunsInOneTransactionPerFrame) {
     {
         engine::Engine engine;
         std::string error;
-        auto owned = SqliteSettingsBackend::open(dir.path(), error);
+        auto owned = SqliteSettingsBackend::open(dir.path(), testClock(), error);
         ASSERT_TRUE(owned) << error;
         SqliteSettingsBackend* backend = owned.get();
         auto settings = engine::Settings::install(engine, std::move(owned));
@@ -97,7 +103,7 @@ TEST(SqliteSettings, WriteRefusedByALockIsLoggedAndMadeLater) {
     TempDir dir;
     engine::Engine engine;
     std::string error;
-    auto owned = SqliteSettingsBackend::open(dir.path(), error);
+    auto owned = SqliteSettingsBackend::open(dir.path(), testClock(), error);
     ASSERT_TRUE(owned) << error;
     SqliteSettingsBackend* backend = owned.get();
     auto settings = engine::Settings::install(engine, std::move(owned));
@@ -114,7 +120,7 @@ TEST(SqliteSettings, WriteRefusedByALockIsLoggedAndMadeLater) {
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     {
         // A busy database is no broken one: opening it again sets nothing aside.
-        auto second = SqliteSettingsBackend::open(dir.path(), error);
+        auto second = SqliteSettingsBackend::open(dir.path(), testClock(), error);
         ASSERT_TRUE(second) << error;
         EXPECT_FALSE(second->setAside());
     }
@@ -136,6 +142,29 @@ TEST(SqliteSettings, WriteRefusedByALockIsLoggedAndMadeLater) {
               (std::map<std::string, SettingValue>{{"coins", 5}, {"name", std::string("later")}}));
 }
 
+TEST(SqliteSettings, CheckpointsRunOnTheirOwnThreadAndKeepTheLogShort) {
+    constexpr size_t kPageBytes = 4096;
+    constexpr int kFrames = 240;
+    TempDir dir;
+    std::string error;
+    auto owned = SqliteSettingsBackend::open(dir.path(), testClock(), error);
+    ASSERT_TRUE(owned) << error;
+    SqliteSettingsBackend* backend = owned.get();
+    engine::Settings settings(std::move(owned));
+    // Each frame appends some 17 pages to the log: 4000 in all, four times what it may hold.
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        settings.setInt("frame", frame);
+        settings.setString("text", std::string(64 * 1024, char('a' + frame % 26)));
+        ASSERT_TRUE(settings.commit());
+        backend->settleCheckpoints();
+    }
+    EXPECT_EQ(backend->transactions(), kFrames);
+    EXPECT_GE(backend->settleCheckpoints(), 3);
+    // The log starts again after each checkpoint instead of growing by every frame.
+    EXPECT_LT(fs::file_size(dir.path() / "settings.db-wal"), 1100 * kPageBytes);
+    EXPECT_GT(fs::file_size(dir.path() / "settings.db"), 64 * 1024u);  // the rows reached the file
+}
+
 // Writes a store with some rows, then damages the file in the given way.
 void damage(const fs::path& dir, const std::string& how) {
     fs::path file = dir / "settings.db";
@@ -144,7 +173,7 @@ void damage(const fs::path& dir, const std::string& how) {
         return;
     }
     {
-        engine::Settings settings(openDesktopSettings(dir));
+        engine::Settings settings(openDesktopSettings(dir, testClock()));
         for (int i = 0; i < 2000; ++i) settings.setString("key" + std::to_string(i), std::string(100, 'v'));
         settings.commit();
     }
@@ -173,12 +202,22 @@ TEST(SqliteSettings, UnreadableDatabaseIsSetAsideAndAFreshOneUsed) {
         EXPECT_EQ(fs::file_size(*aside), damagedSize);  // kept whole, not deleted
 
         {
-            engine::Settings settings(openDesktopSettings(dir.path()));
+            engine::Settings settings(openDesktopSettings(dir.path(), testClock()));
             settings.setInt("fresh", 1);
         }
         std::optional<fs::path> asideAgain;
         EXPECT_EQ(loadMap(dir.path(), &asideAgain), (std::map<std::string, SettingValue>{{"fresh", 1}}));
         EXPECT_FALSE(asideAgain);
+
+        // The name carries the injected clock's time, and a second one in the same second keeps
+        // the first.
+        EXPECT_EQ(aside->filename(), "settings.db.broken-1893499200");
+        damage(dir.path(), how);
+        std::optional<fs::path> second;
+        EXPECT_TRUE(loadMap(dir.path(), &second).empty());
+        ASSERT_TRUE(second);
+        EXPECT_EQ(second->filename(), "settings.db.broken-1893499200-1");
+        EXPECT_EQ(fs::file_size(*aside), damagedSize);
     }
     engine::Log::setQuiet(false);
 }
@@ -195,43 +234,68 @@ std::string frameText(int frame) {
     return std::string(kFrameTextBytes, char('a' + frame % 26)) + std::to_string(frame);
 }
 
-// What a child tells the parent through memory they share: whether it was inside a commit when
-// it died, and the last frame whose commit had returned.
+// What a child tells the parent. Through memory they share: whether it was inside a commit when
+// it died, and the last frame whose commit had returned. Through a pipe: a note when the store is
+// open and as each commit begins and ends, so that the parent kills after a number of frames it
+// chose and times the kill by how long the child's own commits take, whatever the machine's speed.
 struct CommitWatch {
     std::atomic<int> inCommit{0};
     std::atomic<int> committedFrame{0};
 };
+struct Note {
+    char what = 0;  // 'R' the store is open, 'B' a commit begins, 'E' it ended
+    int32_t frame = 0;
+};
 
-// Marks the shared flags around each commit of the real backend.
+void send(int fd, Note note) {
+    if (write(fd, &note, sizeof note) != ssize_t(sizeof note)) _exit(3);
+}
+
+// The next note, or none once the child is gone.
+std::optional<Note> receive(int fd) {
+    Note note;
+    size_t got = 0;
+    while (got < sizeof note) {
+        ssize_t n = read(fd, reinterpret_cast<char*>(&note) + got, sizeof note - got);
+        if (n <= 0) return std::nullopt;
+        got += size_t(n);
+    }
+    return note;
+}
+
+// Marks the shared flags and sends the notes around each commit of the real backend.
 class WatchedBackend final : public engine::SettingsBackend {
   public:
-    WatchedBackend(std::unique_ptr<engine::SettingsBackend> inner, CommitWatch& watch)
-        : inner_(std::move(inner)), watch_(watch) {}
+    WatchedBackend(std::unique_ptr<engine::SettingsBackend> inner, CommitWatch& watch, int notes)
+        : inner_(std::move(inner)), watch_(watch), notes_(notes) {}
     std::vector<std::pair<std::string, SettingValue>> loadAll() override { return inner_->loadAll(); }
     bool commit(const std::vector<engine::SettingWrite>& writes, std::string& error) override {
+        int frame = 0;
+        for (const auto& write : writes)
+            if (write.key == frameKey(0) && write.value) frame = std::get<int32_t>(*write.value);
         watch_.inCommit = 1;
+        send(notes_, {'B', frame});
         bool ok = inner_->commit(writes, error);
-        if (ok)
-            for (const auto& write : writes)
-                if (write.key == frameKey(0)) watch_.committedFrame = std::get<int32_t>(*write.value);
+        if (ok && frame) watch_.committedFrame = frame;
         watch_.inCommit = 0;
+        if (ok) send(notes_, {'E', frame});
         return ok;
     }
 
   private:
     std::unique_ptr<engine::SettingsBackend> inner_;
     CommitWatch& watch_;
+    int notes_;
 };
 
-[[noreturn]] void runFramesForever(const fs::path& dir, int ready, CommitWatch& watch) {
+[[noreturn]] void runFramesForever(const fs::path& dir, int notes, CommitWatch& watch) {
     engine::Log::setQuiet(true);
     engine::Engine engine;
-    auto settings =
-        engine::Settings::install(engine, std::make_unique<WatchedBackend>(openDesktopSettings(dir), watch));
+    auto settings = engine::Settings::install(
+        engine, std::make_unique<WatchedBackend>(openDesktopSettings(dir, engine.wallClock()), watch, notes));
     int frame = settings->getInt(frameKey(0), 0);
     watch.committedFrame = frame;
-    char byte = 1;
-    if (write(ready, &byte, 1) != 1) _exit(3);
+    send(notes, {'R', frame});
     for (;;) {
         ++frame;
         for (int i = 0; i < kFrameKeys; ++i) settings->setInt(frameKey(i), frame);
@@ -245,14 +309,16 @@ TEST(SqliteSettings, KilledProcessLeavesTheStateOfSomeFramesEnd) {
     // Rounds go on until enough kills have landed inside a commit.
     constexpr int kKillsInsideCommit = 20;
     constexpr int kMaxRounds = 300;
+    using Clock = std::chrono::steady_clock;
     TempDir dir;
     void* shared =
         mmap(nullptr, sizeof(CommitWatch), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     ASSERT_NE(shared, MAP_FAILED);
     auto* watch = new (shared) CommitWatch;
     std::mt19937 random(20240601);
-    std::uniform_int_distribution<int> delayMicros(0, 20'000);
-    int last = 0, insideCommit = 0, rounds = 0;
+    std::uniform_int_distribution<int> framesFirst(1, 3);
+    std::uniform_real_distribution<double> intoCommit(0.0, 1.25);
+    int last = 0, insideCommit = 0, rounds = 0, framesWaitedFor = 0;
     for (; rounds < kMaxRounds && insideCommit < kKillsInsideCommit; ++rounds) {
         int pipeEnds[2];
         ASSERT_EQ(pipe(pipeEnds), 0);
@@ -265,16 +331,32 @@ TEST(SqliteSettings, KilledProcessLeavesTheStateOfSomeFramesEnd) {
             runFramesForever(dir.path(), pipeEnds[1], *watch);
         }
         close(pipeEnds[1]);
-        // Every fourth child dies while it may still be opening the store.
+        // Every fourth child dies while it may still be opening the store; the others once the
+        // chosen number of frames have ended, at a point inside or just after the next commit.
         if (rounds % 4 == 3) {
-            std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random) / 8));
+            std::this_thread::sleep_for(std::chrono::microseconds(random() % 2500));
         } else {
-            char byte = 0;
-            ASSERT_EQ(read(pipeEnds[0], &byte, 1), 1);
-            std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
+            const int wanted = framesFirst(random);
+            framesWaitedFor += wanted;
+            int ended = 0;
+            Clock::time_point begun{};
+            Clock::duration commitLength{};
+            for (;;) {
+                std::optional<Note> note = receive(pipeEnds[0]);
+                ASSERT_TRUE(note) << "the child died by itself in round " << rounds;
+                if (note->what == 'B') {
+                    begun = Clock::now();
+                    if (ended == wanted) break;
+                } else if (note->what == 'E') {
+                    ++ended;
+                    commitLength = Clock::now() - begun;
+                }
+            }
+            std::this_thread::sleep_for(
+                std::chrono::duration_cast<Clock::duration>(commitLength * intoCommit(random)));
         }
-        close(pipeEnds[0]);
         kill(child, SIGKILL);
+        close(pipeEnds[0]);
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status));
@@ -302,7 +384,8 @@ TEST(SqliteSettings, KilledProcessLeavesTheStateOfSomeFramesEnd) {
     }
     munmap(shared, sizeof(CommitWatch));
     EXPECT_GE(insideCommit, kKillsInsideCommit) << "after " << rounds << " rounds";
-    EXPECT_GT(last, rounds);  // the children did run frames
+    // Each child went on from the frame the one before it left.
+    EXPECT_GE(last, framesWaitedFor);
 }
 
 }  // namespace

@@ -23,7 +23,10 @@ bool AudioManager::soundOn() {
 
 void AudioManager::Play(const std::string& name, bool isloop) {
     if (!soundOn() || !listed(musics, name)) return;
-    if (auto* a = audio()) a->playMusic(name, isloop);
+    if (auto* a = audio()) {
+        a->stopEffects();
+        a->playMusic(name, isloop);
+    }
 }
 
 void AudioManager::Stop() {

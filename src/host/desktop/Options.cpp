@@ -10,6 +10,8 @@
 #include <random>
 #include <sstream>
 
+#include "platform/time/Calendar.h"
+
 namespace host {
 namespace {
 
@@ -145,7 +147,7 @@ SandboxConfig readSandbox(const Json& json, const std::string& what) {
         throw OptionError{
             fmt::format("{}: member 'utc_offset_minutes' must lie within ±{}", what, kMaxUtcOffsetMinutes)};
     if (auto start = member<std::string>(json, "start_time", ""); !start.empty()) {
-        auto millis = parseUtcTime(start);
+        auto millis = engine::parseUtcMillis(start);
         if (!millis)
             throw OptionError{fmt::format("{}: member 'start_time' must read as 2030-01-01T12:00:00Z", what)};
         s.startUtcMillis = *millis;
@@ -211,62 +213,7 @@ void parseSize(const std::string& text, Options& options) {
     options.height = h;
 }
 
-int64_t daysFromCivil(int64_t y, unsigned m, unsigned d) {
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = unsigned(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + int64_t(doe) - 719468;
-}
-
 }  // namespace
-
-std::optional<int64_t> parseUtcTime(std::string_view text) {
-    auto digits = [&](size_t at, size_t count) -> std::optional<int> {
-        if (at + count > text.size()) return std::nullopt;
-        int value = 0;
-        for (size_t i = at; i < at + count; ++i) {
-            if (text[i] < '0' || text[i] > '9') return std::nullopt;
-            value = value * 10 + (text[i] - '0');
-        }
-        return value;
-    };
-    auto is = [&](size_t at, char c) { return at < text.size() && text[at] == c; };
-    auto year = digits(0, 4), month = digits(5, 2), day = digits(8, 2), hour = digits(11, 2),
-         minute = digits(14, 2);
-    if (!year || !month || !day || !hour || !minute || !is(4, '-') || !is(7, '-') || !is(10, 'T') ||
-        !is(13, ':'))
-        return std::nullopt;
-    size_t at = 16;
-    int second = 0, millis = 0;
-    if (is(at, ':')) {
-        auto s = digits(at + 1, 2);
-        if (!s) return std::nullopt;
-        second = *s;
-        at += 3;
-        if (is(at, '.')) {
-            ++at;
-            int scale = 100;
-            size_t start = at;
-            while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
-                millis += (text[at] - '0') * scale;
-                scale /= 10;
-                ++at;
-            }
-            if (at == start) return std::nullopt;
-        }
-    }
-    if (!is(at, 'Z') || at + 1 != text.size()) return std::nullopt;
-    static constexpr int kDaysInMonth[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (*month < 1 || *month > 12 || *day < 1 || *day > kDaysInMonth[*month - 1] || *hour > 23 ||
-        *minute > 59 || second > 59)
-        return std::nullopt;
-    bool leap = (*year % 4 == 0 && *year % 100 != 0) || *year % 400 == 0;
-    if (*month == 2 && *day == 29 && !leap) return std::nullopt;
-    int64_t days = daysFromCivil(*year, unsigned(*month), unsigned(*day));
-    return ((days * 24 + *hour) * 60 + *minute) * 60'000 + int64_t(second) * 1000 + millis;
-}
 
 std::string AppConfig::get(std::string_view name, std::string_view fallback) const {
     auto it = values.find(name);

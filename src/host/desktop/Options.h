@@ -70,8 +70,4 @@ OptionsResult parseOptions(Program program, int argc, const char* const* argv,
 Options parseOptionsOrExit(Program program, int argc, const char* const* argv,
                            const std::filesystem::path& assetDir);
 
-// "2030-01-01T12:00:00Z" (seconds and a fraction optional after the minutes) to milliseconds
-// since 1970; none when the text is not such a time.
-std::optional<int64_t> parseUtcTime(std::string_view text);
-
 }  // namespace host

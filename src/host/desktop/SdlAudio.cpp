@@ -4,11 +4,11 @@
 #include <SDL2/SDL_mixer.h>
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <future>
 #include <mutex>
 
@@ -47,6 +47,14 @@ struct Mixer {
     decltype(&Mix_Playing) Playing;
     decltype(&Mix_Pause) Pause;
     decltype(&Mix_Resume) Resume;
+    decltype(&Mix_LoadMUS) LoadMUS;
+    decltype(&Mix_FreeMusic) FreeMusic;
+    decltype(&Mix_PlayMusic) PlayMusic;
+    decltype(&Mix_HaltMusic) HaltMusic;
+    decltype(&Mix_VolumeMusic) VolumeMusic;
+    decltype(&Mix_PlayingMusic) PlayingMusic;
+    decltype(&Mix_PauseMusic) PauseMusic;
+    decltype(&Mix_ResumeMusic) ResumeMusic;
 };
 
 constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
@@ -73,6 +81,14 @@ const Mixer* openMixer() {
     bind(mixer.Playing, "Mix_Playing");
     bind(mixer.Pause, "Mix_Pause");
     bind(mixer.Resume, "Mix_Resume");
+    bind(mixer.LoadMUS, "Mix_LoadMUS");
+    bind(mixer.FreeMusic, "Mix_FreeMusic");
+    bind(mixer.PlayMusic, "Mix_PlayMusic");
+    bind(mixer.HaltMusic, "Mix_HaltMusic");
+    bind(mixer.VolumeMusic, "Mix_VolumeMusic");
+    bind(mixer.PlayingMusic, "Mix_PlayingMusic");
+    bind(mixer.PauseMusic, "Mix_PauseMusic");
+    bind(mixer.ResumeMusic, "Mix_ResumeMusic");
     return complete ? &mixer : nullptr;
 }
 
@@ -99,6 +115,10 @@ void SdlAudio::preloadMixer() {
 
 void SdlAudio::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
     if (const Mixer* m = mixer()) m->FreeChunk(chunk);
+}
+
+void SdlAudio::MusicDeleter::operator()(Mix_Music* music) const {
+    if (const Mixer* m = mixer()) m->FreeMusic(music);
 }
 
 SdlAudio::SdlAudio() = default;
@@ -134,41 +154,32 @@ bool SdlAudio::hasDevice() const {
 
 SdlAudio::~SdlAudio() {
     const Mixer* m = deviceOpen_ ? mixer() : nullptr;
-    if (m) m->HaltChannel(-1);
+    if (m) {
+        m->HaltChannel(-1);
+        m->HaltMusic();
+    }
+    stream_.reset();
     clips_.clear();
     if (m) m->CloseAudio();
     if (subsystemStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+// Only noted here: the device need not be open, and nothing is decoded until the clip plays.
 bool SdlAudio::registerClip(const std::string& name, const std::string& filePath) {
-    openDevice();
-    if (!deviceOpen_) {
-        if (!std::ifstream(filePath, std::ios::binary)) return false;
-        if (name == music_) stopMusic();
-        clips_[name] = nullptr;
-        lengths_.erase(name);
-        return true;
-    }
-    Mix_Chunk* chunk = mixer()->LoadWAV_RW(SDL_RWFromFile(filePath.c_str(), "rb"), 1);
-    if (!chunk) {
-        Log::warning("sound not read: " + filePath + ": " + SDL_GetError());
-        return false;
-    }
+    if (access(filePath.c_str(), R_OK) != 0) return false;  // cheaper than opening it
     if (name == music_) stopMusic();
-    clips_[name] = ChunkPtr(chunk);
-    lengths_.erase(name);
+    clips_[name] = Clip{filePath, nullptr, std::nullopt};
     return true;
 }
 
-bool SdlAudio::registerClip(const std::string& name, const PcmSamples& pcm) {
+bool SdlAudio::registerClip(const std::string& name, const engine::PcmSamples& pcm) {
     if (pcm.samples.empty() || pcm.sampleRate <= 0 || pcm.channels < 1 || pcm.channels > 2) return false;
     const auto length = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
         double(pcm.samples.size() / size_t(pcm.channels)) / double(pcm.sampleRate)));
     openDevice();
     if (!deviceOpen_) {
         if (name == music_) stopMusic();
-        clips_[name] = nullptr;
-        lengths_[name] = length;
+        clips_[name] = Clip{"", nullptr, length};
         return true;
     }
     // Convert the float samples to the device's format once, here.
@@ -199,8 +210,7 @@ bool SdlAudio::registerClip(const std::string& name, const PcmSamples& pcm) {
     chunk->alen = Uint32(convert.needed ? convert.len_cvt : convert.len);
     chunk->volume = MIX_MAX_VOLUME;
     if (name == music_) stopMusic();
-    clips_[name] = ChunkPtr(chunk);
-    lengths_[name] = length;
+    clips_[name] = Clip{"", ChunkPtr(chunk), length};
     return true;
 }
 
@@ -208,23 +218,51 @@ bool SdlAudio::hasClip(const std::string& name) const {
     return clips_.count(name) > 0;
 }
 
-void SdlAudio::playEffect(const std::string& name, float volume) {
+SdlAudio::Clip* SdlAudio::find(const std::string& name) {
     auto found = clips_.find(name);
-    if (found == clips_.end() || muted_ || !found->second) return;
+    if (found != clips_.end()) return &found->second;
+    if (missing_.insert(name).second) engine::Log::warning("no sound clip named " + name);
+    return nullptr;
+}
+
+Mix_Chunk* SdlAudio::samplesOf(Clip& clip) {
+    openDevice();
+    if (!deviceOpen_) return nullptr;
+    if (!clip.chunk && !clip.path.empty() && !clip.unreadable) {
+        // The file is closed here rather than by the mixer, which leaks it when it cannot
+        // read the samples.
+        if (SDL_RWops* file = SDL_RWFromFile(clip.path.c_str(), "rb")) {
+            clip.chunk = ChunkPtr(mixer()->LoadWAV_RW(file, 0));
+            SDL_RWclose(file);
+        }
+        if (!clip.chunk) {
+            clip.unreadable = true;
+            engine::Log::warning("sound not read: " + clip.path + ": " + SDL_GetError());
+        }
+    }
+    return clip.chunk.get();
+}
+
+void SdlAudio::playEffect(const std::string& name, float volume) {
+    Clip* clip = find(name);
+    if (!clip || muted_) return;
+    Mix_Chunk* chunk = samplesOf(*clip);
+    if (!chunk) return;
     const Mixer* m = mixer();
-    int channel = m->PlayChannelTimed(-1, found->second.get(), 0, -1);
+    int channel = m->PlayChannelTimed(-1, chunk, 0, -1);
     if (channel < 0) return;
     m->Volume(channel, mixVolume(volume * effectsVolume_));
     channelSounds_[channel] = 0;
 }
 
 engine::SoundId SdlAudio::startSound(const std::string& name, float volume, bool loop) {
-    auto found = clips_.find(name);
-    if (found == clips_.end() || muted_) return 0;
+    Clip* clip = find(name);
+    if (!clip || muted_) return 0;
     engine::SoundId id = nextSound_++;
-    if (!found->second) return id;  // silent: a sound that plays nowhere
+    Mix_Chunk* chunk = samplesOf(*clip);
+    if (!chunk) return id;  // silent: a sound that plays nowhere
     const Mixer* m = mixer();
-    int channel = m->PlayChannelTimed(-1, found->second.get(), loop ? -1 : 0, -1);
+    int channel = m->PlayChannelTimed(-1, chunk, loop ? -1 : 0, -1);
     if (channel < 0) return id;
     m->Volume(channel, mixVolume(volume * effectsVolume_));
     channelSounds_[channel] = id;
@@ -261,38 +299,68 @@ void SdlAudio::stopEffects() {
             mixer()->HaltChannel(channel);
 }
 
+void SdlAudio::haltMusic() {
+    if (!deviceOpen_) return;
+    const Mixer* m = mixer();
+    m->HaltChannel(kMusicChannel);
+    m->HaltMusic();
+    stream_.reset();
+}
+
 void SdlAudio::playMusic(const std::string& name, bool loop) {
-    auto found = clips_.find(name);
-    if (found == clips_.end()) return;
+    Clip* clip = find(name);
+    if (!clip) return;
     music_ = name;
     musicLoops_ = loop;
     musicStarted_ = pausedAt_.value_or(Clock::now());
-    if (!found->second) return;
+    openDevice();
+    if (!deviceOpen_) return;
     const Mixer* m = mixer();
-    m->HaltChannel(kMusicChannel);
+    haltMusic();
     applyMusicVolume();
-    m->PlayChannelTimed(kMusicChannel, found->second.get(), loop ? -1 : 0, -1);
+    if (!clip->path.empty()) {
+        // Streamed from its file: the mixer's own loop turns at the exact end of the samples.
+        stream_ = MusicPtr(m->LoadMUS(clip->path.c_str()));
+        if (stream_) {
+            m->PlayMusic(stream_.get(), loop ? -1 : 1);
+            if (pausedAt_) m->PauseMusic();
+        } else if (!clip->unreadable) {
+            clip->unreadable = true;
+            engine::Log::warning("music not read: " + clip->path + ": " + SDL_GetError());
+        }
+    } else if (clip->chunk) {
+        m->PlayChannelTimed(kMusicChannel, clip->chunk.get(), loop ? -1 : 0, -1);
+        if (pausedAt_) m->Pause(kMusicChannel);
+    }
 }
 
 void SdlAudio::stopMusic() {
     openDevice();
     music_.clear();
-    if (deviceOpen_) mixer()->HaltChannel(kMusicChannel);
+    haltMusic();
 }
 
 std::string SdlAudio::currentMusic() const {
     openDevice();
-    // A track played once is over when its channel falls quiet, or without a device once its
-    // length has played.
+    // A track played once is over when its stream or channel falls quiet, or without a device
+    // once its length has played.
     if (music_.empty() || musicLoops_) return music_;
-    if (deviceOpen_) return mixer()->Playing(kMusicChannel) ? music_ : std::string();
-    auto length = lengths_.find(music_);
-    if (length == lengths_.end()) return music_;  // a file's length is known only to a device
-    return pausedAt_.value_or(Clock::now()) - musicStarted_ < length->second ? music_ : std::string();
+    if (deviceOpen_) {
+        const Mixer* m = mixer();
+        const bool playing = stream_ ? m->PlayingMusic() != 0 : m->Playing(kMusicChannel) != 0;
+        return playing ? music_ : std::string();
+    }
+    auto clip = clips_.find(music_);
+    if (clip == clips_.end() || !clip->second.length)
+        return music_;  // a file's length is known only to a device
+    return pausedAt_.value_or(Clock::now()) - musicStarted_ < *clip->second.length ? music_ : std::string();
 }
 
 void SdlAudio::applyMusicVolume() {
-    if (deviceOpen_) mixer()->Volume(kMusicChannel, muted_ ? 0 : mixVolume(musicVolume_));
+    if (!deviceOpen_) return;
+    const int volume = muted_ ? 0 : mixVolume(musicVolume_);
+    mixer()->Volume(kMusicChannel, volume);
+    mixer()->VolumeMusic(volume);
 }
 
 void SdlAudio::setMusicVolume(float volume) {
@@ -317,14 +385,20 @@ void SdlAudio::setMuted(bool muted) {
 void SdlAudio::pause() {
     openDevice();
     if (!pausedAt_) pausedAt_ = Clock::now();
-    if (deviceOpen_) mixer()->Pause(-1);
+    if (deviceOpen_) {
+        mixer()->Pause(-1);
+        mixer()->PauseMusic();
+    }
 }
 
 void SdlAudio::resume() {
     openDevice();
     if (pausedAt_) musicStarted_ += Clock::now() - *pausedAt_;  // the paused time did not play
     pausedAt_.reset();
-    if (deviceOpen_) mixer()->Resume(-1);
+    if (deviceOpen_) {
+        mixer()->Resume(-1);
+        mixer()->ResumeMusic();
+    }
 }
 
 }  // namespace host

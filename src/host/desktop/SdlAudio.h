@@ -1,18 +1,24 @@
 #pragma once
-// Sound on the desktop through SDL2_mixer. Every clip is decoded into memory; music plays on a
-// channel of its own, effects on the others. When no audio device can be opened the backend
-// runs on in silence: clips are still registered and the music state still kept, down to a
-// track played once ending after its length.
+// Sound on the desktop through SDL2_mixer. A clip registered from a file is only noted: it is
+// decoded into memory the first time it is played as an effect, and streamed from its file
+// when played as music, so registering costs nothing at launch and a long loop never sits in
+// memory. Clips made from samples are converted at once. Music plays on a stream or a channel
+// of its own, effects on the other channels. A name that is not registered is logged once.
+// When no audio device can be opened the backend runs on in silence: clips are still
+// registered and the music state still kept, down to a track played once ending after its
+// length.
 
 #include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "platform/audio/Audio.h"
 
 struct Mix_Chunk;
+struct _Mix_Music;  // the mixer's own name for its music handle
 
 namespace host {
 
@@ -51,13 +57,28 @@ class SdlAudio final : public engine::Audio {
     struct ChunkDeleter {
         void operator()(Mix_Chunk* chunk) const;
     };
+    struct MusicDeleter {
+        void operator()(_Mix_Music* music) const;
+    };
     using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
+    using MusicPtr = std::unique_ptr<_Mix_Music, MusicDeleter>;
     using Clock = std::chrono::steady_clock;
-    // A clip without a device is kept as a name only (a null chunk).
-    std::map<std::string, ChunkPtr> clips_;
-    // Lengths of the clips made from samples; without a device they tell when a track played
-    // once is over, as the device's channel would.
-    std::map<std::string, Clock::duration> lengths_;
+    struct Clip {
+        // The file of a clip registered from one; empty for samples made in code.
+        std::string path;
+        // The samples in the device's format: made at registration from samples, at the first
+        // effect play from a file; none without a device.
+        ChunkPtr chunk;
+        // The length of samples made in code; without a device it tells when a track played
+        // once is over, as the device's channel would.
+        std::optional<Clock::duration> length;
+        bool unreadable = false;  // its file did not decode; said once
+    };
+    std::map<std::string, Clip> clips_;
+    // Names asked for but never registered, each logged once.
+    std::set<std::string> missing_;
+    // The music streaming from its file now, if the music is a file clip.
+    MusicPtr stream_;
     Clock::time_point musicStarted_;
     std::optional<Clock::time_point> pausedAt_;
     std::string music_;
@@ -81,6 +102,13 @@ class SdlAudio final : public engine::Audio {
     std::map<int, engine::SoundId> channelSounds_;
     std::map<engine::SoundId, int> soundChannels_;
     engine::SoundId nextSound_ = 1;
+    // The clip of that name, or null after logging it as missing (once per name).
+    Clip* find(const std::string& name);
+    // The clip's samples in the device's format, decoding its file at the first call; null
+    // without a device or for a file that does not decode.
+    Mix_Chunk* samplesOf(Clip& clip);
+    // Stops whatever music sounds, stream or channel.
+    void haltMusic();
 };
 
 }  // namespace host

@@ -2,12 +2,15 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
+#include <condition_variable>
 #include <limits>
+#include <mutex>
 #include <system_error>
+#include <thread>
 
 #include "platform/core/Log.h"
 #include "platform/settings/MemorySettingsBackend.h"
+#include "platform/time/Calendar.h"
 
 namespace host {
 namespace {
@@ -16,6 +19,8 @@ namespace fs = std::filesystem;
 
 // How long a write waits for a lock held by another process before it fails (and is retried).
 constexpr int kBusyTimeoutMs = 100;
+// A log this many pages long is copied back into the database: SQLite's own default.
+constexpr int kCheckpointPages = 1000;
 
 bool run(sqlite3* db, const char* sql, std::string& error) {
     char* message = nullptr;
@@ -103,11 +108,10 @@ bool openAndRead(const fs::path& file, SqliteDb& db,
     return true;
 }
 
-// Moves the database and its journal files to a free "settings.db.broken-<time>" name.
-std::optional<fs::path> moveAside(const fs::path& file) {
-    auto stamp =
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
+// Moves the database and its journal files to a free "settings.db.broken-<seconds since 1970>"
+// name.
+std::optional<fs::path> moveAside(const fs::path& file, const engine::WallClock& clock) {
+    const int64_t stamp = engine::floorDiv(clock.utcMillis(), 1000);
     fs::path target;
     for (int attempt = 0;; ++attempt) {
         std::string name = file.filename().string() + ".broken-" + std::to_string(stamp);
@@ -129,6 +133,61 @@ std::optional<fs::path> moveAside(const fs::path& file) {
 
 }  // namespace
 
+// Copies the write-ahead log into the database whenever asked, on its own thread and connection.
+// A passive checkpoint neither waits for the frame's writes nor holds them up, and a process
+// killed in the middle of one leaves the database and its log as whole as before.
+class SqliteSettingsBackend::Checkpointer {
+  public:
+    explicit Checkpointer(SqliteDb db) : db_(std::move(db)), thread_([this] { run(); }) {}
+    ~Checkpointer() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+
+    void request() {
+        {
+            std::lock_guard lock(mutex_);
+            if (asked_ > started_) return;  // one is waiting already
+            ++asked_;
+        }
+        wake_.notify_one();
+    }
+
+    int settle() {
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [&] { return finished_ == asked_; });
+        return finished_;
+    }
+
+  private:
+    void run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return stopping_ || asked_ > started_; });
+            if (stopping_) return;
+            started_ = asked_;
+            lock.unlock();
+            // One that cannot run now (another process checkpoints) is asked again by a later
+            // commit; the log only grows meanwhile.
+            sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            lock.lock();
+            finished_ = started_;
+            done_.notify_all();
+        }
+    }
+
+    SqliteDb db_;
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    int asked_ = 0, started_ = 0, finished_ = 0;
+    bool stopping_ = false;
+    std::thread thread_;  // last, so that it starts once the rest is made
+};
+
 void SqliteCloser::operator()(sqlite3* db) const {
     sqlite3_close_v2(db);
 }
@@ -137,19 +196,21 @@ void SqliteFinalizer::operator()(sqlite3_stmt* statement) const {
 }
 
 std::unique_ptr<SqliteSettingsBackend> SqliteSettingsBackend::open(const fs::path& dataDir,
+                                                                   const engine::WallClock& clock,
                                                                    std::string& error) {
     std::error_code dirError;
     fs::create_directories(dataDir, dirError);
     fs::path file = dataDir / kFileName;
 
     std::unique_ptr<SqliteSettingsBackend> backend(new SqliteSettingsBackend());
-    if (openAndRead(file, backend->db_, backend->loaded_, error) && backend->prepare(error)) return backend;
+    if (openAndRead(file, backend->db_, backend->loaded_, error) && backend->prepare(file, error))
+        return backend;
 
     engine::Log::error("settings: " + file.string() + " is unreadable (" + error + ")");
     backend.reset(new SqliteSettingsBackend());
     std::error_code existsError;
     if (fs::exists(file, existsError)) {
-        backend->setAside_ = moveAside(file);
+        backend->setAside_ = moveAside(file, clock);
         if (!backend->setAside_) {
             error = "cannot move the unreadable database aside";
             return nullptr;
@@ -157,11 +218,16 @@ std::unique_ptr<SqliteSettingsBackend> SqliteSettingsBackend::open(const fs::pat
         engine::Log::warning("settings: moved it to " + backend->setAside_->string() + " and started afresh");
     }
     error.clear();
-    if (openAndRead(file, backend->db_, backend->loaded_, error) && backend->prepare(error)) return backend;
+    if (openAndRead(file, backend->db_, backend->loaded_, error) && backend->prepare(file, error))
+        return backend;
     return nullptr;
 }
 
+SqliteSettingsBackend::SqliteSettingsBackend() = default;
+
 SqliteSettingsBackend::~SqliteSettingsBackend() {
+    if (db_) sqlite3_wal_hook(db_.get(), nullptr, nullptr);
+    checkpointer_.reset();
     // Statements go before the connection they belong to.
     begin_.reset();
     commit_.reset();
@@ -170,7 +236,7 @@ SqliteSettingsBackend::~SqliteSettingsBackend() {
     erase_.reset();
 }
 
-bool SqliteSettingsBackend::prepare(std::string& error) {
+bool SqliteSettingsBackend::prepare(const fs::path& file, std::string& error) {
     struct Wanted {
         SqliteStatement& slot;
         const char* sql;
@@ -193,7 +259,31 @@ bool SqliteSettingsBackend::prepare(std::string& error) {
         }
         w.slot.reset(statement);
     }
+    // The checkpoints move to a connection of their own; without one they stay with the commits.
+    sqlite3* raw = nullptr;
+    SqliteDb second;
+    const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    second.reset(raw);
+    std::string secondError;
+    if (rc == SQLITE_OK) sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    // A connection checkpoints only once it has seen the log; reading the mode opens it.
+    if (rc != SQLITE_OK || !run(raw, "PRAGMA journal_mode=WAL", secondError)) {
+        if (rc != SQLITE_OK) secondError = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+        engine::Log::warning("settings: checkpoints stay on the frame (" + secondError + ")");
+        return true;
+    }
+    checkpointer_ = std::make_unique<Checkpointer>(std::move(second));
+    sqlite3_wal_hook(db_.get(), &SqliteSettingsBackend::afterCommit, this);  // ends the automatic ones
     return true;
+}
+
+int SqliteSettingsBackend::afterCommit(void* self, sqlite3*, const char*, int logPages) {
+    if (logPages >= kCheckpointPages) static_cast<SqliteSettingsBackend*>(self)->checkpointer_->request();
+    return SQLITE_OK;
+}
+
+int SqliteSettingsBackend::settleCheckpoints() {
+    return checkpointer_ ? checkpointer_->settle() : 0;
 }
 
 std::vector<std::pair<std::string, engine::SettingValue>> SqliteSettingsBackend::loadAll() {
@@ -231,9 +321,10 @@ bool SqliteSettingsBackend::commit(const std::vector<engine::SettingWrite>& writ
     return false;
 }
 
-std::unique_ptr<engine::SettingsBackend> openDesktopSettings(const std::filesystem::path& dataDir) {
+std::unique_ptr<engine::SettingsBackend> openDesktopSettings(const std::filesystem::path& dataDir,
+                                                             const engine::WallClock& clock) {
     std::string error;
-    if (auto backend = SqliteSettingsBackend::open(dataDir, error)) return backend;
+    if (auto backend = SqliteSettingsBackend::open(dataDir, clock, error)) return backend;
     engine::Log::error("settings: no database can be made in " + dataDir.string() + " (" + error +
                        "); settings of this run will not be kept");
     return std::make_unique<engine::MemorySettingsBackend>();

@@ -41,7 +41,7 @@ void SandboxThreads::settle() {
 void SandboxThreads::settleEachFrame(engine::Engine& engine) {
     if (engine_) return;
     engine_ = &engine;
-    hookId_ = engine.addFrameHook(engine::Phase::Input, "SandboxThreads", [this] { settle(); });
+    hookId_ = engine.addFrameHook(engine::Phase::Input, "SandboxThreads.settle", [this] { settle(); });
 }
 
 std::size_t SandboxThreads::pending() const {

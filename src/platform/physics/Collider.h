@@ -24,12 +24,18 @@ class Collider : public Component {
         changed();
     }
     bool isTrigger() const { return trigger_; }
-    void setTrigger(bool trigger) { trigger_ = trigger; }
+    void setTrigger(bool trigger) {
+        trigger_ = trigger;
+        ++changes_;
+    }
     int layer() const;
     // Taking part: enabled, on an active object, not being destroyed.
     bool live() const { return live_; }
     // Counts changes of the local shape, so that the world knows when to measure again.
     int shapeVersion() const { return version_; }
+    // Counts changes of any collider: its local shape, its trigger flag, its switching on or
+    // off, its destruction. The world's queries rely on it to know what they may reuse.
+    static uint64_t changeCount() { return changes_; }
 
     // The shape in world space from the given local-to-world matrix.
     WorldShape worldShape(const Mat4& localToWorld) const;
@@ -37,8 +43,15 @@ class Collider : public Component {
     Bounds bounds() const { return boundsOf(worldShape()); }
 
     void awake() override;
-    void onEnable() override { live_ = true; }
-    void onDisable() override { live_ = false; }
+    void onEnable() override {
+        live_ = true;
+        ++changes_;
+    }
+    void onDisable() override {
+        live_ = false;
+        ++changes_;
+    }
+    ~Collider() override { ++changes_; }
 
     // The listener components of the collider's object, kept by the world.
     struct Listener {
@@ -49,7 +62,10 @@ class Collider : public Component {
   protected:
     explicit Collider(ShapeKind kind) : kind_(kind) {}
     virtual void fill(WorldShape& shape, const Mat4& m, Vec3 scale) const = 0;
-    void changed() { ++version_; }
+    void changed() {
+        ++version_;
+        ++changes_;
+    }
 
   private:
     ShapeKind kind_;
@@ -61,6 +77,7 @@ class Collider : public Component {
     std::vector<int> componentIds_;  // what the listener list was built from
     std::vector<Listener> listeners_;
     int64_t seenStep_ = -1;  // the last world step it took part in
+    static inline uint64_t changes_ = 0;
 };
 
 class SphereCollider : public Collider {

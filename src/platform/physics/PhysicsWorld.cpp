@@ -13,53 +13,6 @@ namespace engine {
 
 namespace {
 
-// The product of two affine matrices (the last row of each is 0, 0, 0, 1).
-Mat4 affineProduct(const Mat4& a, const Mat4& b) {
-    Mat4 m(1);
-    for (int c = 0; c < 4; ++c) {
-        Vec3 col = Vec3(a[0]) * b[c][0] + Vec3(a[1]) * b[c][1] + Vec3(a[2]) * b[c][2];
-        if (c == 3) col += Vec3(a[3]);
-        m[c] = Vec4(col, c == 3 ? 1.0f : 0.0f);
-    }
-    return m;
-}
-
-// World matrices of parents, remembered for the siblings that follow one another in a step.
-struct ParentMemo {
-    const GameObject* parent = nullptr;
-    Mat4 matrix{1};
-    bool doomed = false;
-};
-
-Mat4 chainMatrix(const GameObject* object, bool& doomed) {
-    doomed = false;
-    Mat4 m(1);
-    bool first = true;
-    for (const GameObject* o = object; o; o = o->parent()) {
-        doomed = doomed || o->destroyPending();
-        Mat4 local = o->transform().localMatrix();
-        m = first ? local : affineProduct(local, m);
-        first = false;
-    }
-    return m;
-}
-
-// The object's world matrix; `doomed` tells whether it or a parent is being destroyed.
-Mat4 worldMatrix(const GameObject& object, bool& doomed, ParentMemo& memo) {
-    const GameObject* parent = object.parent();
-    if (parent && parent != memo.parent) {
-        memo.parent = parent;
-        memo.matrix = chainMatrix(parent, memo.doomed);
-    }
-    Mat4 local = object.transform().localMatrix();
-    if (!parent) {
-        doomed = object.destroyPending();
-        return local;
-    }
-    doomed = memo.doomed || object.destroyPending();
-    return affineProduct(memo.matrix, local);
-}
-
 bool doomedObject(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->parent())
         if (o->destroyPending()) return true;
@@ -84,7 +37,8 @@ const char* eventName(int event) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
-    hook_ = engine_.addFrameHook(Phase::Triggers, "triggers", [this] { step(); });
+    layerPairs_.fill(kAllLayers);
+    hook_ = engine_.addFrameHook(Phase::Triggers, "PhysicsWorld.step", [this] { step(); });
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -106,6 +60,38 @@ void PhysicsWorld::add(Collider& collider) {
     auto at = std::upper_bound(entries_.begin(), entries_.end(), serial,
                                [](int s, const Entry& e) { return s < e.serial; });
     entries_.insert(at, std::move(entry));
+    gridStale_ = true;
+}
+
+void PhysicsWorld::setLayersPair(int a, int b, bool pair) {
+    if (a < 0 || a >= 32 || b < 0 || b >= 32) return;
+    if (pair) {
+        layerPairs_[size_t(a)] |= layerBit(b);
+        layerPairs_[size_t(b)] |= layerBit(a);
+    } else {
+        layerPairs_[size_t(a)] &= ~layerBit(b);
+        layerPairs_[size_t(b)] &= ~layerBit(a);
+    }
+}
+
+bool PhysicsWorld::layersPair(int a, int b) const {
+    if (a < 0 || a >= 32 || b < 0 || b >= 32) return true;
+    return inMask(layerPairs_[size_t(a)], b);
+}
+
+void PhysicsWorld::measure(Entry& e, const Collider& c) {
+    const Transform& t = c.transform();
+    if (e.measured && e.pose == t.worldVersion() && e.version == c.shapeVersion()) return;
+    const Mat4& m = t.localToWorldMatrix();
+    e.pose = t.worldVersion();
+    // A pose set again to the same values keeps the shape.
+    if (e.measured && e.version == c.shapeVersion() && m == e.matrix) return;
+    e.matrix = m;
+    e.version = c.shapeVersion();
+    e.shape = c.worldShape(m);
+    e.bounds = boundsOf(e.shape);
+    e.measured = true;
+    e.unplaced = true;
 }
 
 int PhysicsWorld::colliderCount() const {
@@ -116,24 +102,27 @@ int PhysicsWorld::colliderCount() const {
 }
 
 void PhysicsWorld::gather() {
-    std::erase_if(entries_, [](const Entry& e) { return !e.collider; });
+    if (std::erase_if(entries_, [](const Entry& e) { return !e.collider; }) > 0) gridStale_ = true;
     proxies_.clear();
-    ParentMemo memo;
+    // Whether a parent is being destroyed, remembered for the siblings that follow one another.
+    const GameObject* lastParent = nullptr;
+    bool lastParentDoomed = false;
     for (auto& e : entries_) {
         Collider* c = e.collider.get();
         if (!c->live()) continue;
-        bool doomed = false;
-        Mat4 m = worldMatrix(c->gameObject(), doomed, memo);
-        if (doomed) continue;
-        // Still colliders keep their shape from the last step.
-        if (e.version != c->shapeVersion() || m != e.matrix) {
-            e.matrix = m;
-            e.version = c->shapeVersion();
-            e.shape = c->worldShape(m);
-            e.bounds = boundsOf(e.shape);
+        const GameObject& object = c->gameObject();
+        if (object.destroyPending()) continue;
+        if (const GameObject* parent = object.parent()) {
+            if (parent != lastParent) {
+                lastParent = parent;
+                lastParentDoomed = doomedObject(*parent);
+            }
+            if (lastParentDoomed) continue;
         }
+        // Still colliders keep their shape from the last step.
+        measure(e, *c);
         c->seenStep_ = stepCount_;
-        proxies_.push_back({c, e.serial, c->isTrigger(), &c->gameObject(), &e.shape, e.bounds});
+        proxies_.push_back({c, e.serial, c->isTrigger(), object.layer(), &object, &e.shape, e.bounds});
     }
 }
 
@@ -186,7 +175,7 @@ void PhysicsWorld::findPairs(std::vector<Contact>& out) {
                 continue;
             }
             ++k;
-            if (a.object == p.object || !a.bounds.overlaps(p.bounds)) continue;
+            if (!inMask(a.pairs, p.layer) || a.object == p.object || !a.bounds.overlaps(p.bounds)) continue;
             const Proxy& q = proxies_[size_t(a.index)];
             if (!shapesOverlap(*p.shape, *q.shape)) continue;
             const Proxy& older = p.serial < q.serial ? p : q;
@@ -199,7 +188,8 @@ void PhysicsWorld::findPairs(std::vector<Contact>& out) {
         const Proxy& p = proxies_[size_t(index)];
         sweep(triggers, p, lo);
         if (p.trigger) sweep(others, p, lo);
-        (p.trigger ? triggers : others).push_back({p.bounds, p.object, index});
+        LayerMask pairs = p.layer >= 0 && p.layer < 32 ? layerPairs_[size_t(p.layer)] : kAllLayers;
+        (p.trigger ? triggers : others).push_back({p.bounds, p.object, index, pairs});
     }
 }
 
@@ -324,40 +314,129 @@ void PhysicsWorld::step() {
     }
 }
 
-template <class Visit>
-void PhysicsWorld::forEachQueried(LayerMask mask, TriggerQuery triggers, Visit visit) const {
-    for (auto& e : entries_) {
+void PhysicsWorld::prepareQueries() const {
+    if (!gridStale_ && poseStamp_ == Transform::changeCount() && colliderStamp_ == Collider::changeCount())
+        return;
+    poseStamp_ = Transform::changeCount();
+    colliderStamp_ = Collider::changeCount();
+    // Hidden and disabled colliders are measured and placed too, so that showing one again
+    // costs no rebuild; the queries skip them.
+    size_t moved = 0;
+    queryItems_.resize(entries_.size());
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
         Collider* c = e.collider.get();
-        if (!c || !c->live() || !inMask(mask, c->layer())) continue;
-        if (triggers == TriggerQuery::Ignore && c->isTrigger()) continue;
-        if (doomedObject(c->gameObject())) continue;
-        visit(*c, c->worldShape());
+        if (!c) {
+            moved += queryItems_[i].collider != nullptr;
+            queryItems_[i] = {};
+            continue;
+        }
+        measure(e, *c);
+        moved += e.unplaced;
+        queryItems_[i] = {c, &c->gameObject(), c->live(), c->isTrigger()};
     }
+    queryShapes_.resize(entries_.size());
+    if (gridStale_ || moved > entries_.size() / 8 + 8 || grid_.wantsBuild()) {
+        std::vector<Bounds> bounds(entries_.size());
+        std::vector<uint8_t> present(entries_.size());
+        for (size_t i = 0; i < entries_.size(); ++i) {
+            Entry& e = entries_[i];
+            bounds[i] = e.bounds;
+            present[i] = queryItems_[i].collider != nullptr;
+            queryShapes_[i] = e.shape;
+            e.unplaced = false;
+        }
+        grid_.build(bounds, present);
+    } else {
+        for (size_t i = 0; i < entries_.size(); ++i) {
+            Entry& e = entries_[i];
+            if (!queryItems_[i].collider) {
+                grid_.remove(int(i));
+            } else if (e.unplaced) {
+                grid_.move(int(i), e.bounds);
+                queryShapes_[i] = e.shape;
+                e.unplaced = false;
+            }
+        }
+    }
+    gridStale_ = false;
 }
+
+Collider* PhysicsWorld::queried(int index, LayerMask mask, TriggerQuery triggers) const {
+    const QueryItem& item = queryItems_[size_t(index)];
+    if (!item.live || (triggers == TriggerQuery::Ignore && item.trigger)) return nullptr;
+    // Layers and destruction requests reach the collider from its object: read them now.
+    if (!inMask(mask, item.object->layer()) || doomedObject(*item.object)) return nullptr;
+    return item.collider;
+}
+
+namespace {
+// Whether the ray meets the box within [0, maxDistance].
+bool rayMeetsBounds(Vec3 o, Vec3 d, float maxDistance, const Bounds& b) {
+    float t0 = 0, t1 = maxDistance;
+    for (int a = 0; a < 3; ++a) {
+        if (d[a] == 0) {
+            if (o[a] < b.min[a] || o[a] > b.max[a]) return false;
+            continue;
+        }
+        float inv = 1 / d[a];
+        float ta = (b.min[a] - o[a]) * inv, tb = (b.max[a] - o[a]) * inv;
+        if (ta > tb) std::swap(ta, tb);
+        t0 = std::max(t0, ta);
+        t1 = std::min(t1, tb);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+bool nearerHit(const RaycastHit& a, int aIndex, const RaycastHit& b, int bIndex) {
+    return a.distance < b.distance || (a.distance == b.distance && aIndex < bIndex);
+}
+}  // namespace
 
 std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, float maxDistance,
                                                  LayerMask mask, TriggerQuery triggers) const {
     std::vector<RaycastHit> hits;
     Vec3 d = normalizedOrZero(direction);
     if (d == Vec3(0) || !(maxDistance >= 0)) return hits;
-    forEachQueried(mask, triggers, [&](Collider& c, const WorldShape& shape) {
-        if (auto hit = raycastShape(shape, origin, d, maxDistance))
-            hits.push_back({&c, origin + d * hit->distance, hit->normal, hit->distance});
+    prepareQueries();
+    std::vector<std::pair<RaycastHit, int>> found;
+    float limit = maxDistance;
+    grid_.alongRay(origin, d, limit, [&](int i, const Bounds& b) {
+        if (!rayMeetsBounds(origin, d, maxDistance, b)) return;
+        auto hit = raycastShape(queryShapes_[size_t(i)], origin, d, maxDistance);
+        if (!hit) return;
+        if (Collider* c = queried(i, mask, triggers))
+            found.push_back({{c, origin + d * hit->distance, hit->normal, hit->distance}, i});
     });
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    std::sort(found.begin(), found.end(),
+              [](const auto& a, const auto& b) { return nearerHit(a.first, a.second, b.first, b.second); });
+    hits.reserve(found.size());
+    for (auto& [hit, index] : found) hits.push_back(hit);
     return hits;
 }
 
 std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                                 LayerMask mask, TriggerQuery triggers) const {
     std::optional<RaycastHit> best;
+    int bestIndex = -1;
     Vec3 d = normalizedOrZero(direction);
     if (d == Vec3(0) || !(maxDistance >= 0)) return best;
-    forEachQueried(mask, triggers, [&](Collider& c, const WorldShape& shape) {
-        if (auto hit = raycastShape(shape, origin, d, maxDistance))
-            if (!best || hit->distance < best->distance)
-                best = RaycastHit{&c, origin + d * hit->distance, hit->normal, hit->distance};
+    prepareQueries();
+    float limit = maxDistance;
+    grid_.alongRay(origin, d, limit, [&](int i, const Bounds& b) {
+        if (!rayMeetsBounds(origin, d, limit, b)) return;
+        // The mask first: rays limited to a few layers pass crowds of others.
+        Collider* c = queried(i, mask, triggers);
+        if (!c) return;
+        if (auto hit = raycastShape(queryShapes_[size_t(i)], origin, d, maxDistance)) {
+            RaycastHit h{c, origin + d * hit->distance, hit->normal, hit->distance};
+            if (!best || nearerHit(h, i, *best, bestIndex)) {
+                best = h;
+                bestIndex = i;
+                limit = h.distance;
+            }
+        }
     });
     return best;
 }
@@ -369,9 +448,16 @@ std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 centre, float radius, La
     probe.kind = ShapeKind::Sphere;
     probe.a = probe.b = centre;
     probe.radius = std::max(0.0f, radius);
-    forEachQueried(mask, triggers, [&](Collider& c, const WorldShape& shape) {
-        if (shapesOverlap(probe, shape)) found.push_back(&c);
+    prepareQueries();
+    Bounds box = boundsOf(probe);
+    candidates_.clear();
+    grid_.forEachInBox(box, [&](int i) {
+        if (shapesOverlap(probe, queryShapes_[size_t(i)]) && queried(i, mask, triggers))
+            candidates_.push_back(i);
     });
+    std::sort(candidates_.begin(), candidates_.end());
+    found.reserve(candidates_.size());
+    for (int i : candidates_) found.push_back(queryItems_[size_t(i)].collider);
     return found;
 }
 

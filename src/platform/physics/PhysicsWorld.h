@@ -17,8 +17,14 @@
 //   nothing while it is off); one whose destruction was
 //   asked for before the step makes them exit in that step. A collider destroyed from a
 //   trigger callback is gone before the next step: its partners get no exit.
-// Queries (rays and sphere overlaps) see the colliders as they stand at the call.
+// - Colliders on two layers that do not pair (see setLayersPair) never meet in the step.
+//
+// Queries (rays and sphere overlaps) see the colliders as they stand at the call: they reuse the
+// world shapes the step measured and walk a grid over them; a collider moved, turned, resized or
+// re-parented since is measured again first. Their results come in a fixed order: overlaps by
+// the colliders' creation, ray hits nearest first and, at one distance, by creation.
 
+#include <array>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -26,6 +32,7 @@
 #include "platform/core/Handle.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/QueryGrid.h"
 
 namespace engine {
 
@@ -71,13 +78,22 @@ class PhysicsWorld {
     int colliderCount() const;
     int contactCount() const { return int(contacts_.size()); }
 
+    // Whether colliders on layers `a` and `b` meet in the trigger step; by default every layer
+    // pairs with every layer. A packed crowd on a layer that does not pair with itself costs
+    // the step nothing among its members. Queries ignore this: their masks choose layers.
+    void setLayersPair(int a, int b, bool pair);
+    bool layersPair(int a, int b) const;
+
   private:
     struct Entry {
         int serial;
         Handle<Collider> collider;
-        // The world shape as last computed, and what it was computed from.
+        // The world shape as last measured, and what it was measured from.
         Mat4 matrix{0};
         int version = -1;
+        uint32_t pose = 0;  // the transform's world version
+        bool measured = false;
+        bool unplaced = true;  // measured since it was last placed in the query grid
         WorldShape shape;
         Bounds bounds;
     };
@@ -85,6 +101,7 @@ class PhysicsWorld {
         Collider* collider;
         int serial;
         bool trigger;
+        int layer;
         const GameObject* object;
         const WorldShape* shape;
         Bounds bounds;
@@ -99,6 +116,7 @@ class PhysicsWorld {
         Bounds bounds;
         const GameObject* object;
         int index;
+        LayerMask pairs;  // the layers it pairs with
     };
     enum class Event { Enter, Stay, Exit };
     void gather();
@@ -106,12 +124,17 @@ class PhysicsWorld {
     // Delivers one event to the listeners of `self`'s object, while both sides may take it.
     void deliver(Event event, const Handle<Collider>& self, const Handle<Collider>& partner);
     const std::vector<Collider::Listener>& listenersOf(Collider& collider);
-    template <class Visit>
-    void forEachQueried(LayerMask mask, TriggerQuery triggers, Visit visit) const;
+    // Brings the entry's world shape up to its collider's current pose and shape.
+    static void measure(Entry& entry, const Collider& collider);
+    // Brings every shape and the query grid up to date, when anything may have moved.
+    void prepareQueries() const;
+    // The collider of entry `index` when a query with these filters may report it.
+    Collider* queried(int index, LayerMask mask, TriggerQuery triggers) const;
 
     Engine& engine_;
     int hook_ = 0;
-    std::vector<Entry> entries_;  // by creation
+    // By creation; queries measure them again, so they change under const calls too.
+    mutable std::vector<Entry> entries_;
     std::vector<Proxy> proxies_;
     std::vector<int> order_;  // proxies by their lower bound on the sweep axis, last step
     std::vector<int> sortedSerials_;
@@ -122,6 +145,24 @@ class PhysicsWorld {
     // The sweep's working lists, kept between steps so that a step allocates nothing.
     std::vector<std::pair<float, int>> sweepKeys_;
     std::vector<Active> activeTriggers_, activeOthers_;
+    std::array<LayerMask, 32> layerPairs_;
+
+    // The query side: shapes measured on demand and the grid over them. A query measures only
+    // after some transform or collider changed, or the list of colliders did.
+    mutable QueryGrid grid_;
+    mutable bool gridStale_ = true;
+    mutable uint64_t poseStamp_ = 0, colliderStamp_ = 0;
+    // What queries test, by entry, side by side. Between two preparations no collider is
+    // destroyed, switched or resized (each of those counts as a change), so the pointers hold.
+    struct QueryItem {
+        Collider* collider = nullptr;
+        const GameObject* object = nullptr;
+        bool live = false;
+        bool trigger = false;
+    };
+    mutable std::vector<QueryItem> queryItems_;
+    mutable std::vector<WorldShape> queryShapes_;
+    mutable std::vector<int> candidates_;
 };
 
 }  // namespace engine

@@ -145,7 +145,9 @@ Bounds boundsOf(const WorldShape& s) {
     return {glm::min(s.a, s.b) - r, glm::max(s.a, s.b) + r};
 }
 
-float segmentSegmentDistance2(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2) {
+namespace {
+// The nearest points of segments p1q1 and p2q2, as fractions along each.
+void nearestOnSegments(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2, float& sOut, float& tOut) {
     Vec3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
     float a = glm::dot(d1, d1), e = glm::dot(d2, d2), f = glm::dot(d2, r);
     float s = 0, t = 0;
@@ -171,12 +173,21 @@ float segmentSegmentDistance2(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2) {
             }
         }
     }
-    Vec3 gap = (p1 + d1 * s) - (p2 + d2 * t);
+    sOut = s;
+    tOut = t;
+}
+}  // namespace
+
+float segmentSegmentDistance2(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2) {
+    float s = 0, t = 0;
+    nearestOnSegments(p1, q1, p2, q2, s, t);
+    Vec3 gap = (p1 + (q1 - p1) * s) - (p2 + (q2 - p2) * t);
     return glm::dot(gap, gap);
 }
 
-// Squared distance between a segment and a box, both in the box's frame.
-float localSegmentBoxDistance2(Vec3 lp, Vec3 lq, Vec3 h) {
+// Squared distance between a segment and a box, both in the box's frame; `at` receives the
+// fraction along the segment where it is reached.
+float localSegmentBoxDistance2(Vec3 lp, Vec3 lq, Vec3 h, float* at = nullptr) {
     Vec3 d = lq - lp;
     // The squared distance along the segment is a quadratic between the points where the
     // segment crosses a face plane: minimise it on each piece.
@@ -206,7 +217,13 @@ float localSegmentBoxDistance2(Vec3 lp, Vec3 lq, Vec3 h) {
             b += 2 * d[i] * (lp[i] - face);
         }
         float u = a > 0 ? std::clamp(-b / (2 * a), lo, hi) : lo;
-        best = std::min({best, pointBoxDistance2(lp + d * u, h), pointBoxDistance2(lp + d * hi, h)});
+        for (float x : {u, hi}) {
+            float dist = pointBoxDistance2(lp + d * x, h);
+            if (dist < best) {
+                best = dist;
+                if (at) *at = x;
+            }
+        }
         if (best <= 0) return 0;
     }
     return best;
@@ -237,6 +254,119 @@ bool shapesOverlap(const WorldShape& s, const WorldShape& t) {
     return segmentSegmentDistance2(s.a, s.b, t.a, t.b) <= r * r;
 }
 
+namespace {
+
+constexpr float kTiny = 1e-6f;
+
+// A unit direction across both segments when they cross, pointing from t's side to s's.
+Vec3 acrossSegments(const WorldShape& s, const WorldShape& t) {
+    Vec3 ds = s.b - s.a, dt = t.b - t.a;
+    Vec3 n = normalizedOrZero(glm::cross(ds, dt));
+    if (n == Vec3(0)) {
+        // Parallel, or a sphere: any direction across the one with length.
+        Vec3 along = glm::dot(ds, ds) > glm::dot(dt, dt) ? ds : dt;
+        n = normalizedOrZero(
+            glm::cross(along, std::abs(along.y) < 0.9f * glm::length(along) ? vec3::up : vec3::right));
+    }
+    if (n == Vec3(0)) return vec3::up;
+    Vec3 apart = (s.a + s.b) * 0.5f - (t.a + t.b) * 0.5f;
+    return glm::dot(n, apart) < 0 ? -n : n;
+}
+
+std::optional<ShapeContact> roundRoundContact(const WorldShape& s, const WorldShape& t) {
+    float u = 0, v = 0;
+    nearestOnSegments(s.a, s.b, t.a, t.b, u, v);
+    Vec3 gap = (s.a + (s.b - s.a) * u) - (t.a + (t.b - t.a) * v);
+    float reach = s.radius + t.radius;
+    float dist2 = glm::dot(gap, gap);
+    if (dist2 > reach * reach) return std::nullopt;
+    float dist = std::sqrt(dist2);
+    if (dist > kTiny) return ShapeContact{gap / dist, reach - dist};
+    return ShapeContact{acrossSegments(s, t), reach};
+}
+
+Vec3 toWorldDirection(Vec3 local, const WorldShape& box) {
+    return box.axes[0] * local.x + box.axes[1] * local.y + box.axes[2] * local.z;
+}
+
+// A sphere or capsule `s` against the box `t`.
+std::optional<ShapeContact> roundBoxContact(const WorldShape& s, const WorldShape& t) {
+    Vec3 lp = toLocal(s.a, t), lq = toLocal(s.b, t);
+    float u = 0;
+    float dist2 = localSegmentBoxDistance2(lp, lq, t.half, &u);
+    if (dist2 > s.radius * s.radius) return std::nullopt;
+    if (dist2 > kTiny * kTiny) {
+        Vec3 p = lp + (lq - lp) * u;
+        Vec3 gap = p - glm::clamp(p, -t.half, t.half);
+        float dist = std::sqrt(dist2);
+        return ShapeContact{toWorldDirection(gap / dist, t), s.radius - dist};
+    }
+    // The segment reaches into the box: the shortest way out lies along a face normal or across
+    // the segment and an edge.
+    Vec3 d = lq - lp;
+    Vec3 axes[6] = {vec3::right, vec3::up, vec3::forward};
+    int count = 3;
+    if (glm::dot(d, d) > kTiny)
+        for (int i = 0; i < 3; ++i) {
+            Vec3 n = normalizedOrZero(glm::cross(d, axes[i]));
+            if (n != Vec3(0)) axes[count++] = n;
+        }
+    ShapeContact best{vec3::up, std::numeric_limits<float>::max()};
+    for (int k = 0; k < count; ++k) {
+        Vec3 n = axes[k];
+        float extent = glm::dot(glm::abs(n), t.half);
+        float a = glm::dot(lp, n), b = glm::dot(lq, n);
+        float up = extent - std::min(a, b), down = std::max(a, b) + extent;
+        if (up < best.depth) best = {n, up};
+        if (down < best.depth) best = {-n, down};
+    }
+    return ShapeContact{toWorldDirection(best.normal, t), best.depth + s.radius};
+}
+
+std::optional<ShapeContact> boxBoxContact(const WorldShape& A, const WorldShape& B) {
+    Vec3 axes[15];
+    int count = 0;
+    for (int i = 0; i < 3; ++i) {
+        axes[count++] = A.axes[i];
+        axes[count++] = B.axes[i];
+    }
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            Vec3 n = glm::cross(A.axes[i], B.axes[j]);
+            float length = glm::length(n);
+            if (length > 1e-4f) axes[count++] = n / length;
+        }
+    Vec3 apart = A.center - B.center;
+    ShapeContact best{vec3::up, std::numeric_limits<float>::max()};
+    for (int k = 0; k < count; ++k) {
+        Vec3 n = axes[k];
+        float ra = 0, rb = 0;
+        for (int i = 0; i < 3; ++i) {
+            ra += A.half[i] * std::abs(glm::dot(n, A.axes[i]));
+            rb += B.half[i] * std::abs(glm::dot(n, B.axes[i]));
+        }
+        float along = glm::dot(n, apart);
+        float overlap = ra + rb - std::abs(along);
+        if (overlap < 0) return std::nullopt;
+        if (overlap < best.depth) best = {along < 0 ? -n : n, overlap};
+    }
+    return best;
+}
+
+}  // namespace
+
+std::optional<ShapeContact> shapeContact(const WorldShape& s, const WorldShape& t) {
+    bool sBox = s.kind == ShapeKind::Box, tBox = t.kind == ShapeKind::Box;
+    if (sBox && tBox) return boxBoxContact(s, t);
+    if (tBox) return roundBoxContact(s, t);
+    if (sBox) {
+        auto c = roundBoxContact(t, s);
+        if (c) c->normal = -c->normal;
+        return c;
+    }
+    return roundRoundContact(s, t);
+}
+
 std::optional<RayHit> raycastShape(const WorldShape& s, Vec3 origin, Vec3 d, float maxDistance) {
     std::optional<RayHit> hit;
     switch (s.kind) {
@@ -250,7 +380,8 @@ std::optional<RayHit> raycastShape(const WorldShape& s, Vec3 origin, Vec3 d, flo
             hit = rayBox(origin, d, s);
             break;
     }
-    if (hit && hit->distance > maxDistance) return std::nullopt;
+    // Beyond reach, or not a number (a ray from a point that is not finite hits nothing).
+    if (hit && !(hit->distance <= maxDistance)) return std::nullopt;
     return hit;
 }
 

@@ -22,9 +22,10 @@ struct WorldShape {
 
 struct Bounds {
     Vec3 min{0}, max{0};
+    // Without branches: broad phases call this on many candidates that fail at random.
     bool overlaps(const Bounds& o) const {
-        return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y &&
-               min.z <= o.max.z && o.min.z <= max.z;
+        return (min.x <= o.max.x) & (o.min.x <= max.x) & (min.y <= o.max.y) & (o.min.y <= max.y) &
+               (min.z <= o.max.z) & (o.min.z <= max.z);
     }
 };
 
@@ -34,8 +35,18 @@ struct RayHit {
     Vec3 normal{0};
 };
 
+// How two overlapping shapes reach into each other: `s` leaves `t` soonest along the unit
+// `normal`, after moving `depth`. Characters and bodies push themselves out with it.
+struct ShapeContact {
+    Vec3 normal{0};
+    float depth = 0;
+};
+
 Bounds boundsOf(const WorldShape& s);
 bool shapesOverlap(const WorldShape& s, const WorldShape& t);
+// Nothing when they are apart. Where no direction is better than another (two spheres at one
+// centre), the normal is up.
+std::optional<ShapeContact> shapeContact(const WorldShape& s, const WorldShape& t);
 // A ray that starts inside a shape does not hit it.
 std::optional<RayHit> raycastShape(const WorldShape& s, Vec3 origin, Vec3 unitDirection, float maxDistance);
 

@@ -103,17 +103,38 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     owner_.setSceneRecursive(scene);
     auto* to = ownerList(owner_, scene, target);
     to->push_back(std::move(owned));
+    changed();
 
     if (worldPositionStays) {
         setPosition(worldPos);
         setRotation(worldRot);
         Vec3 parentScale = target ? target->transform_.lossyScale() : Vec3(1);
         auto safeDiv = [](float a, float b) { return b == 0 ? a : a / b; };
-        localScale_ = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
-                       safeDiv(worldScale.z, parentScale.z)};
+        setLocalScale({safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
+                       safeDiv(worldScale.z, parentScale.z)});
     }
     bool nowActive = owner_.activeInHierarchy();
     if (wasActive != nowActive) owner_.propagateActive(nowActive);
+}
+
+namespace {
+// The product of two affine matrices (the last row of each is 0, 0, 0, 1).
+Mat4 affineProduct(const Mat4& a, const Mat4& b) {
+    Mat4 m(1);
+    for (int c = 0; c < 4; ++c) {
+        Vec3 col = Vec3(a[0]) * b[c][0] + Vec3(a[1]) * b[c][1] + Vec3(a[2]) * b[c][2];
+        if (c == 3) col += Vec3(a[3]);
+        m[c] = Vec4(col, c == 3 ? 1.0f : 0.0f);
+    }
+    return m;
+}
+}  // namespace
+
+void Transform::markStale() {
+    if (stale_ == kAll) return;  // its descendants are stale already
+    stale_ = kAll;
+    ++version_;
+    for (auto& child : owner_.children_) child->transform_.markStale();
 }
 
 Mat4 Transform::localMatrix() const {
@@ -125,10 +146,13 @@ Mat4 Transform::localMatrix() const {
     return m;
 }
 
-Mat4 Transform::localToWorldMatrix() const {
-    Mat4 m = localMatrix();
-    for (GameObject* p = owner_.parent_; p; p = p->parent_) m = p->transform_.localMatrix() * m;
-    return m;
+const Mat4& Transform::localToWorldMatrix() const {
+    if (stale_ & kMatrix) {
+        const GameObject* p = owner_.parent_;
+        world_ = p ? affineProduct(p->transform_.localToWorldMatrix(), localMatrix()) : localMatrix();
+        stale_ &= uint8_t(~kMatrix);
+    }
+    return world_;
 }
 
 Mat4 Transform::worldToLocalMatrix() const {
@@ -137,32 +161,39 @@ Mat4 Transform::worldToLocalMatrix() const {
 
 Vec3 Transform::position() const {
     if (!owner_.parent_) return localPosition_;
-    return Vec3(owner_.parent_->transform_.localToWorldMatrix() * Vec4(localPosition_, 1));
+    return Vec3(localToWorldMatrix()[3]);
 }
 
 void Transform::setPosition(Vec3 world) {
-    if (!owner_.parent_) {
+    if (!owner_.parent_)
         localPosition_ = world;
-        return;
-    }
-    localPosition_ = Vec3(owner_.parent_->transform_.worldToLocalMatrix() * Vec4(world, 1));
+    else
+        localPosition_ = Vec3(owner_.parent_->transform_.worldToLocalMatrix() * Vec4(world, 1));
+    changed();
 }
 
 Quat Transform::rotation() const {
-    Quat q = localRotation_;
-    for (GameObject* p = owner_.parent_; p; p = p->parent_) q = p->transform_.localRotation_ * q;
-    return q;
+    if (stale_ & kRotation) {
+        const GameObject* p = owner_.parent_;
+        worldRotation_ = p ? p->transform_.rotation() * localRotation_ : localRotation_;
+        stale_ &= uint8_t(~kRotation);
+    }
+    return worldRotation_;
 }
 
 void Transform::setRotation(Quat world) {
     Quat parentRot = owner_.parent_ ? owner_.parent_->transform_.rotation() : identityQuat();
     localRotation_ = glm::normalize(glm::inverse(parentRot) * world);
+    changed();
 }
 
 Vec3 Transform::lossyScale() const {
-    Vec3 s = localScale_;
-    for (GameObject* p = owner_.parent_; p; p = p->parent_) s *= p->transform_.localScale_;
-    return s;
+    if (stale_ & kScale) {
+        const GameObject* p = owner_.parent_;
+        worldScale_ = p ? p->transform_.lossyScale() * localScale_ : localScale_;
+        stale_ &= uint8_t(~kScale);
+    }
+    return worldScale_;
 }
 
 void Transform::lookAt(Vec3 worldTarget, Vec3 upDir) {

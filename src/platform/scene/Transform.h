@@ -1,7 +1,13 @@
 #pragma once
 // Where a scene object stands: position, rotation and scale relative to its parent. World values
 // are derived through the parent chain. Space is left-handed, y up (see math/Math.h).
+//
+// World values are cached: a change of the local pose or of the parent marks the transform and
+// its descendants stale, and a read recomputes what is stale from the parent's cached values.
+// A figure of rigid parts thus costs one matrix product per moved part and frame, however often
+// its poses are read. A stale transform's descendants are all stale, so marking stops there.
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/math/Math.h"
@@ -30,13 +36,25 @@ class Transform {
     void setAsLastSibling();
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        changed();
+    }
     Quat localRotation() const { return localRotation_; }
-    void setLocalRotation(Quat q) { localRotation_ = glm::normalize(q); }
+    void setLocalRotation(Quat q) {
+        localRotation_ = glm::normalize(q);
+        changed();
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        changed();
+    }
     Vec3 localEulerAngles() const { return eulerFromQuat(localRotation_); }
-    void setLocalEulerAngles(Vec3 degrees) { localRotation_ = quatFromEuler(degrees); }
+    void setLocalEulerAngles(Vec3 degrees) {
+        localRotation_ = quatFromEuler(degrees);
+        changed();
+    }
 
     Vec3 position() const;
     void setPosition(Vec3 world);
@@ -50,22 +68,48 @@ class Transform {
     Vec3 right() const { return rotation() * vec3::right; }
     Vec3 up() const { return rotation() * vec3::up; }
     void lookAt(Vec3 worldTarget, Vec3 up = vec3::up);
-    void translate(Vec3 delta) { localPosition_ += delta; }
+    void translate(Vec3 delta) {
+        localPosition_ += delta;
+        changed();
+    }
     void rotate(Vec3 eulerDegrees) { setLocalRotation(localRotation_ * quatFromEuler(eulerDegrees)); }
 
     Mat4 localMatrix() const;
-    Mat4 localToWorldMatrix() const;
+    const Mat4& localToWorldMatrix() const;
     Mat4 worldToLocalMatrix() const;
     Vec3 transformPoint(Vec3 local) const;
     Vec3 inverseTransformPoint(Vec3 world) const;
     Vec3 transformDirection(Vec3 local) const { return rotation() * local; }
     Vec3 inverseTransformDirection(Vec3 world) const { return glm::inverse(rotation()) * world; }
 
+    // Changes whenever the world pose may have changed: its own local pose, a parent's, or the
+    // parent itself. A cache of something derived from the world pose keeps the version it was
+    // computed at.
+    uint32_t worldVersion() const { return version_; }
+    // Counts every change of any transform's local pose or parent, so that a cache over many
+    // transforms can tell at a glance that none has moved. Only its changes have meaning.
+    static uint64_t changeCount() { return changeCount_; }
+
   private:
+    enum Stale : uint8_t { kMatrix = 1, kRotation = 2, kScale = 4, kAll = 7 };
+    // After a change of the local pose or the parent.
+    void changed() {
+        ++changeCount_;
+        if (stale_ != kAll) markStale();
+    }
+    void markStale();
+
     GameObject& owner_;
     Vec3 localPosition_{0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1};
+    // The world values as last computed, and which of them are stale.
+    mutable Mat4 world_{1};
+    mutable Quat worldRotation_{1, 0, 0, 0};
+    mutable Vec3 worldScale_{1};
+    mutable uint8_t stale_ = kAll;
+    uint32_t version_ = 0;
+    static inline uint64_t changeCount_ = 0;
 };
 
 }  // namespace engine

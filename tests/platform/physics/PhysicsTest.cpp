@@ -340,3 +340,298 @@ TEST(PhysicsWorldPairs, SweepFindsExactlyThePairsOfABruteForceSearch) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a query must answer, from every collider's current world shape, as a plain search over
+// all of them in creation order.
+struct BruteForce {
+    std::vector<Handle<Collider>> all;
+
+    static bool takesPart(Collider& c, LayerMask mask, TriggerQuery triggers) {
+        if (!c.live() || !inMask(mask, c.layer())) return false;
+        if (triggers == TriggerQuery::Ignore && c.isTrigger()) return false;
+        for (GameObject* o = &c.gameObject(); o; o = o->parent())
+            if (o->destroyPending()) return false;
+        return true;
+    }
+    std::vector<Collider*> overlap(Vec3 centre, float radius, LayerMask mask, TriggerQuery triggers) const {
+        WorldShape probe;
+        probe.a = probe.b = centre;
+        probe.radius = radius;
+        std::vector<Collider*> found;
+        for (auto& h : all)
+            if (Collider* c = h.get())
+                if (takesPart(*c, mask, triggers) && shapesOverlap(probe, c->worldShape()))
+                    found.push_back(c);
+        return found;
+    }
+    std::vector<std::pair<Collider*, float>> ray(Vec3 o, Vec3 d, float maxDistance, LayerMask mask,
+                                                 TriggerQuery triggers) const {
+        std::vector<std::pair<Collider*, float>> hits;
+        for (auto& h : all)
+            if (Collider* c = h.get())
+                if (takesPart(*c, mask, triggers))
+                    if (auto hit = raycastShape(c->worldShape(), o, normalizedOrZero(d), maxDistance))
+                        hits.push_back({c, hit->distance});
+        std::stable_sort(hits.begin(), hits.end(), [](auto& a, auto& b) { return a.second < b.second; });
+        return hits;
+    }
+};
+
+TEST(PhysicsQueries, AnswerAsASearchOfEveryColliderWhileThingsMoveBetweenSteps) {
+    Log::setQuiet(true);
+    Engine engine;
+    Random random(21);
+    BruteForce truth;
+    auto& world = PhysicsWorld::current();
+    std::vector<GameObject*> groups;
+    for (int g = 0; g < 4; ++g) {
+        groups.push_back(&GameObject::create("group" + std::to_string(g)));
+        groups.back()->transform().setPosition({random.range(-20.0f, 20.0f), 0, random.range(-20.0f, 20.0f)});
+    }
+    auto anywhere = [&](float reach) {
+        return Vec3{random.range(-reach, reach), random.range(-2.0f, 2.0f), random.range(-reach, reach)};
+    };
+    auto makeCollider = [&](int i) {
+        GameObject* parent = i % 3 == 0 ? nullptr : groups[size_t(i % 4)];
+        GameObject& o = GameObject::create("c" + std::to_string(i), parent);
+        o.setLayer(i % 5);
+        o.transform().setPosition(anywhere(30));
+        o.transform().setEulerAngles({random.range(0.0f, 360.0f), random.range(0.0f, 360.0f), 0});
+        Collider* c = nullptr;
+        if (i % 3 == 0) {
+            auto& s = o.addComponent<SphereCollider>();
+            s.setRadius(random.range(0.2f, 2.0f));
+            c = &s;
+        } else if (i % 3 == 1) {
+            auto& k = o.addComponent<CapsuleCollider>();
+            k.setRadius(random.range(0.2f, 0.6f));
+            k.setHeight(random.range(1.0f, 3.0f));
+            c = &k;
+        } else {
+            auto& b = o.addComponent<BoxCollider>();
+            // Now and then one far larger than the rest, like a ground or an arena volume.
+            b.setSize(i % 37 == 2 ? Vec3(120, 1, 80)
+                                  : Vec3(random.range(0.5f, 4.0f), 1, random.range(0.5f, 3.0f)));
+            c = &b;
+        }
+        c->setTrigger(i % 4 == 0);
+        truth.all.emplace_back(c);
+    };
+    for (int i = 0; i < 160; ++i) makeCollider(i);
+    int made = 160;
+
+    int compared = 0, overlapsFound = 0, raysFound = 0;
+    for (int round = 0; round < 40; ++round) {
+        if (round % 4 == 0) engine.step();
+        // Between steps, code moves, turns, resizes, re-parents, hides and destroys colliders.
+        for (int k = 0; k < 12; ++k) {
+            Collider* c = truth.all[size_t(random.range(0, int(truth.all.size())))].get();
+            if (!c) continue;
+            Transform& t = c->transform();
+            switch (random.range(0, 8)) {
+                case 0:
+                    t.setPosition(anywhere(30));
+                    break;
+                case 1:
+                    t.setEulerAngles({0, random.range(0.0f, 360.0f), random.range(0.0f, 90.0f)});
+                    break;
+                case 2:
+                    if (auto* s = dynamic_cast<SphereCollider*>(c)) s->setRadius(random.range(0.2f, 3.0f));
+                    break;
+                case 3:
+                    t.setParent(&groups[size_t(random.range(0, 4))]->transform(), random.range(0, 2) == 0);
+                    break;
+                case 4:
+                    c->gameObject().setActive(!c->gameObject().activeSelf());
+                    break;
+                case 5:
+                    c->setEnabled(!c->enabled());
+                    break;
+                case 6:
+                    c->gameObject().setLayer(random.range(0, 5));
+                    break;
+                default:
+                    GameObject::destroy(&c->gameObject());
+                    break;
+            }
+        }
+        groups[size_t(round % 4)]->transform().translate(
+            {random.range(-3.0f, 3.0f), 0, random.range(-3.0f, 3.0f)});
+        if (round % 5 == 0) makeCollider(made++);
+
+        for (int q = 0; q < 30; ++q) {
+            Vec3 centre = anywhere(35);
+            float radius = q % 10 == 0 ? random.range(10.0f, 40.0f) : random.range(0.1f, 4.0f);
+            LayerMask mask = q % 3 == 0 ? kAllLayers : (layerBit(q % 5) | layerBit((q + 2) % 5));
+            TriggerQuery triggers = q % 2 ? TriggerQuery::Include : TriggerQuery::Ignore;
+            auto expected = truth.overlap(centre, radius, mask, triggers);
+            ASSERT_EQ(world.overlapSphere(centre, radius, mask, triggers), expected) << round << "/" << q;
+            overlapsFound += !expected.empty();
+
+            Vec3 direction{random.range(-1.0f, 1.0f) + 0.01f, random.range(-0.2f, 0.2f),
+                           random.range(-1.0f, 1.0f)};
+            float reach = q % 4 == 0 ? std::numeric_limits<float>::infinity() : random.range(5.0f, 60.0f);
+            auto hits = truth.ray(centre, direction, reach, mask, triggers);
+            auto all = world.raycastAll(centre, direction, reach, mask, triggers);
+            ASSERT_EQ(all.size(), hits.size()) << round << "/" << q;
+            for (size_t i = 0; i < hits.size(); ++i) {
+                EXPECT_EQ(all[i].collider, hits[i].first) << round << "/" << q << " hit " << i;
+                EXPECT_EQ(all[i].distance, hits[i].second);
+            }
+            auto nearest = world.raycast(centre, direction, reach, mask, triggers);
+            ASSERT_EQ(nearest.has_value(), !hits.empty());
+            if (nearest) {
+                EXPECT_EQ(nearest->collider, hits[0].first);
+            }
+            raysFound += !hits.empty();
+            ++compared;
+        }
+    }
+    // Queries that find nothing would prove nothing.
+    EXPECT_GT(overlapsFound, compared / 5);
+    EXPECT_GT(raysFound, compared / 10);
+    Log::reset();
+}
+
+TEST_F(PhysicsTest, AQueryAfterAMoveSeesTheNewPoseBeforeTheNextStep) {
+    GameObject& crowd = GameObject::create("Crowd");
+    SphereCollider& runner = make<SphereCollider>("Runner", {0, 0, 0}, false);
+    runner.transform().setParent(&crowd.transform());
+    auto& world = PhysicsWorld::current();
+    frame();
+    ASSERT_EQ(world.overlapSphere({0, 0, 0}, 0.1f), std::vector<Collider*>{&runner});
+
+    runner.transform().setLocalPosition({0, 0, 5});  // by code, after the step
+    EXPECT_EQ(world.overlapSphere({0, 0, 0}, 0.1f), std::vector<Collider*>{});
+    EXPECT_EQ(world.overlapSphere({0, 0, 5}, 0.1f), std::vector<Collider*>{&runner});
+    crowd.transform().setPosition({10, 0, 0});  // its parent moves
+    EXPECT_EQ(world.overlapSphere({0, 0, 5}, 0.1f), std::vector<Collider*>{});
+    auto hit = world.raycast({10, 0, -5}, {0, 0, 1});
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 9.5f, 1e-4);
+    runner.setRadius(2);  // grows in place
+    hit = world.raycast({10, 0, -5}, {0, 0, 1});
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 8, 1e-4);
+    runner.transform().setParent(nullptr, false);  // leaves the crowd, keeping its local pose
+    EXPECT_EQ(world.overlapSphere({0, 0, 5}, 0.1f), std::vector<Collider*>{&runner});
+    // A tween moves it during the frame; the query in the next frame step sees where it went.
+    tweens::moveX(runner.transform(), 20, 0.5f);
+    for (int i = 0; i < 40; ++i) frame();
+    EXPECT_EQ(world.overlapSphere({20, 0, 5}, 0.1f), std::vector<Collider*>{&runner});
+    // Bad input finds nothing or everything, as the shapes say, and never walks off the grid.
+    float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(world.overlapSphere({nan, 0, 0}, 1), std::vector<Collider*>{});
+    EXPECT_EQ(world.overlapSphere({1e30f, 0, -1e30f}, inf).size(), 1u);
+    EXPECT_EQ(world.raycast({nan, 0, 0}, {0, 0, 1}), std::nullopt);
+    EXPECT_EQ(world.raycast({20, 0, -1e5f}, {0, 0, 1}, inf)->collider, &runner);
+}
+
+TEST_F(PhysicsTest, LayersThatDoNotPairNeverMeetInTheStep) {
+    constexpr int kCrowd = 8, kGates = 9;
+    auto& world = PhysicsWorld::current();
+    EXPECT_TRUE(world.layersPair(kCrowd, kCrowd)) << "every layer pairs by default";
+    make<SphereCollider>("A", {0, 0, 0}, true, kCrowd);
+    make<SphereCollider>("B", {0.3f, 0, 0}, true, kCrowd);
+    make<BoxCollider>("Gate", {0, 0, 0}, true, kGates);
+    EXPECT_EQ(frame(), (Log_{"A.enter(B)", "B.enter(A)", "A.enter(Gate)", "Gate.enter(A)", "B.enter(Gate)",
+                             "Gate.enter(B)"}));
+    world.setLayersPair(kCrowd, kCrowd, false);
+    EXPECT_FALSE(world.layersPair(kCrowd, kCrowd));
+    EXPECT_TRUE(world.layersPair(kCrowd, kGates));
+    EXPECT_EQ(frame(), (Log_{"A.exit(B)", "B.exit(A)", "A.stay(Gate)", "Gate.stay(A)", "B.stay(Gate)",
+                             "Gate.stay(B)"}))
+        << "a pair whose layers stop pairing ends like one that parts";
+    world.setLayersPair(kGates, kCrowd, false);
+    EXPECT_FALSE(world.layersPair(kCrowd, kGates)) << "the matrix is symmetric";
+    EXPECT_EQ(frame(), (Log_{"A.exit(Gate)", "Gate.exit(A)", "B.exit(Gate)", "Gate.exit(B)"}));
+    EXPECT_EQ(frame(), Log_{});
+    EXPECT_EQ(world.overlapSphere({0, 0, 0}, 0.1f).size(), 3u) << "queries choose layers by their mask";
+    world.setLayersPair(kCrowd, kCrowd, true);
+    EXPECT_EQ(frame(), (Log_{"A.enter(B)", "B.enter(A)"}));
+    world.setLayersPair(-1, 40, false);  // out of range: ignored
+    EXPECT_TRUE(world.layersPair(-1, 40));
+}
+
+}  // namespace
+
+namespace {
+
+WorldShape randomShape(Random& random, int kind) {
+    WorldShape s;
+    Vec3 at{random.range(-1.5f, 1.5f), random.range(-1.5f, 1.5f), random.range(-1.5f, 1.5f)};
+    Quat q =
+        quatFromEuler({random.range(0.0f, 360.0f), random.range(0.0f, 360.0f), random.range(0.0f, 360.0f)});
+    switch (kind) {
+        case 0:
+            s.kind = ShapeKind::Sphere;
+            s.a = s.b = at;
+            s.radius = random.range(0.2f, 1.2f);
+            break;
+        case 1: {
+            s.kind = ShapeKind::Capsule;
+            Vec3 half = q * Vec3(0, random.range(0.1f, 1.2f), 0);
+            s.a = at - half;
+            s.b = at + half;
+            s.radius = random.range(0.2f, 0.8f);
+            break;
+        }
+        default:
+            s.kind = ShapeKind::Box;
+            s.center = at;
+            s.half = {random.range(0.2f, 1.2f), random.range(0.2f, 1.2f), random.range(0.2f, 1.2f)};
+            for (int i = 0; i < 3; ++i) s.axes[i] = q * Vec3(i == 0, i == 1, i == 2);
+            break;
+    }
+    return s;
+}
+
+WorldShape moved(WorldShape s, Vec3 by) {
+    s.a += by;
+    s.b += by;
+    s.center += by;
+    return s;
+}
+
+// The contact is the shortest way apart: moving `s` a little further than `depth` along the
+// normal parts the shapes, and no move shorter than `depth`, in any direction, does.
+TEST(PhysicsShapes, ContactNormalAndDepthAreTheShortestWayApart) {
+    Random random(9);
+    int deep = 0;
+    for (int n = 0; n < 1500; ++n) {
+        WorldShape s = randomShape(random, n % 3), t = randomShape(random, (n / 3) % 3);
+        auto contact = shapeContact(s, t);
+        bool overlap = shapesOverlap(s, t);
+        if (contact.has_value() != overlap) {
+            // Only a touch may read either way.
+            ASSERT_TRUE(contact && contact->depth < 1e-3f) << n;
+            continue;
+        }
+        if (!contact) continue;
+        ASSERT_NEAR(glm::length(contact->normal), 1, 1e-4) << n;
+        ASSERT_GE(contact->depth, 0) << n;
+        auto back = shapeContact(t, s);
+        ASSERT_TRUE(back) << n;
+        EXPECT_NEAR(back->depth, contact->depth, 2e-3f) << n;
+        if (contact->depth < 0.02f) continue;
+        ++deep;
+        EXPECT_FALSE(shapesOverlap(moved(s, contact->normal * (contact->depth + 0.01f)), t)) << n;
+        EXPECT_TRUE(shapesOverlap(moved(s, contact->normal * (contact->depth - 0.01f)), t)) << n;
+        for (int k = 0; k < 4; ++k) {
+            Vec3 way = normalizedOrZero(
+                {random.range(-1.0f, 1.0f), random.range(-1.0f, 1.0f), random.range(-1.0f, 1.0f)});
+            EXPECT_TRUE(shapesOverlap(moved(s, way * (contact->depth - 0.01f)), t)) << n << " way " << k;
+        }
+    }
+    EXPECT_GT(deep, 300);
+    // Two spheres at one centre still get a usable normal.
+    WorldShape a = randomShape(random, 0), b = a;
+    auto same = shapeContact(a, b);
+    ASSERT_TRUE(same);
+    EXPECT_EQ(same->normal, vec3::up);
+    EXPECT_NEAR(same->depth, 2 * a.radius, 1e-5);
+}
+
+}  // namespace
