@@ -72,6 +72,7 @@ void BM_RunDrawn(benchmark::State& state) {
     state.counters["runners"] = CrowdController::Instance()->count();
     state.counters["theme"] = double(PlayerPrefsUtil::countTheme());
     state.counters["triangles"] = double(app.renderer()->stats().triangles);
+    state.counters["resident_mb"] = host::App::residentMegabytes();
     engine::Log::reset();
 }
 BENCHMARK(BM_RunDrawn)
