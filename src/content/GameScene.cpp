@@ -32,6 +32,7 @@
 #include "platform/graphics/MeshBuilder.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/Palette.h"
+#include "platform/graphics/TextMesh.h"
 #include "platform/graphics/WorldLighting.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -98,6 +99,9 @@ CrowdController& buildCrowd(Scene& scene, CameraController& camera) {
     crowd.mainChar = kMeleeRunner;
     GameObject& label = scene.createRoot("CrowdAmount");
     auto& amount = label.addComponent<CrowdDisplayAmount>();
+    auto& count = label.addComponent<TextMesh>();
+    count.size = 1.6f;
+    amount.txtDisplay = Handle<TextMesh>(&count);
     amount.targetCamera = Handle<GameObject>(&camera.mainCamera->gameObject());
     crowd.displayAmount = Handle<CrowdDisplayAmount>(&amount);
     return crowd;

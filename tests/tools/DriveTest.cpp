@@ -189,3 +189,32 @@ TEST(DriveTest, AFailedCommandExitsOneAndABadScriptOrOptionTwo) {
 }
 
 }  // namespace
+
+TEST(DriveTest, AScriptPlaysTheFirstScreensARunAndItsResult) {
+    host::testing::TempDir dir;
+    DriveRun run =
+        drive(dir.path(),
+              "wait 7\ntap Done\nwait 3\ntap Confirm\nwait 1\ntap Play\nwait 25\ntap Continue\nwait 6\n"
+              "stats\nget game_res_lv_normal\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    auto has = [&](const char* kind, const char* name) {
+        return std::any_of(run.records.begin(), run.records.end(), [&](const nlohmann::json& r) {
+            return r.value("kind", "") == kind && r.value("name", "") == name;
+        });
+    };
+    EXPECT_TRUE(has("analytics", "level_001_play"));
+    EXPECT_TRUE(has("audio", "running"));
+    EXPECT_TRUE(has("audio", "ConnectAllies")) << "the first gate added runners";
+    EXPECT_TRUE(has("audio", "coin_add")) << "the result paid with the coin fly";
+    EXPECT_FALSE(has("exception", "")) << run.out;
+    const nlohmann::json* stats = nullptr;
+    const nlohmann::json* level = nullptr;
+    for (auto& r : run.records) {
+        if (r.value("kind", "") == "stats") stats = &r;
+        if (r.value("kind", "") == "setting") level = &r;
+    }
+    ASSERT_TRUE(stats && level);
+    EXPECT_EQ((*stats)["data"]["game_state"], 2) << "a new level leaves the state as the result left it";
+    EXPECT_EQ((*stats)["data"]["runners"], 1);
+    EXPECT_EQ((*level)["data"]["value"], 2);
+}

@@ -1,12 +1,13 @@
 #include "game/crowd/CrowdDisplayAmount.h"
 
+#include "platform/graphics/TextMesh.h"
 #include "platform/scene/GameObject.h"
 
 namespace muster {
 
 void CrowdDisplayAmount::UpdateDisplay(const std::string& text) {
     gameObject().setActive(true);
-    txtDisplay = text;
+    if (auto* label = txtDisplay.get()) label->text = text;
 }
 
 void CrowdDisplayAmount::Deactive() {

@@ -6,11 +6,15 @@
 #include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
 
+namespace engine {
+class TextMesh;
+}
+
 namespace muster {
 
 class CrowdDisplayAmount : public engine::Component {
   public:
-    std::string txtDisplay;
+    engine::Handle<engine::TextMesh> txtDisplay;
     engine::Handle<engine::GameObject> targetCamera;
 
     void UpdateDisplay(const std::string& text);
