@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/crowd/Markers.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/Log.h"
@@ -122,6 +123,11 @@ std::shared_ptr<AnimatorController> figureController() {
         a.name = "Attack";
         a.clip = attack();
         a.transitions = {backTo("Locomotion0")};
+        // Landing from a float ends it: the jump tells the animator on entry.
+        auto landed = std::make_shared<ResetStatus>();
+        landed->parameterName = "IsFloating";
+        landed->status = false;
+        j.behaviours.push_back(landed);
         base.states.push_back(j);
         base.states.push_back(a);
         base.defaultState = "Locomotion0";

@@ -1,6 +1,6 @@
 #include "game/crowd/Markers.h"
 
-#include "game/units/AnimatorHandle.h"
+#include "platform/animation/Animator.h"
 #include "platform/scene/Transform.h"
 
 namespace muster {
@@ -9,8 +9,8 @@ void FanRotate::update() {
     transform().rotate({0, kDegreesPerFrame, 0});
 }
 
-void ResetStatus::OnStateEnter(AnimatorHandle& animator) const {
-    animator.SetBool(parameterName, status);
+void ResetStatus::onStateEnter(engine::Animator& animator, int /*layer*/) {
+    animator.setBool(parameterName, status);
 }
 
 }  // namespace muster

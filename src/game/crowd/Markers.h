@@ -5,12 +5,11 @@
 
 #include <string>
 
+#include "platform/animation/AnimatorController.h"
 #include "platform/physics/TriggerListener.h"
 #include "platform/scene/Component.h"
 
 namespace muster {
-
-class AnimatorHandle;
 
 // A collider that kills the runner touching it.
 class ObstacleCollider : public engine::Component {};
@@ -28,12 +27,12 @@ class FanRotate : public engine::Component {
     void update() override;
 };
 
-// Tells an animator, when a state is entered, to set a bool parameter.
-class ResetStatus {
+// Tells an animator, when the state that carries it is entered, to set a bool parameter.
+class ResetStatus : public engine::StateBehaviour {
   public:
     std::string parameterName;
     bool status = false;
-    void OnStateEnter(AnimatorHandle& animator) const;
+    void onStateEnter(engine::Animator& animator, int layer) override;
 };
 
 }  // namespace muster
