@@ -23,7 +23,7 @@ void AnimatedComponent::onDestroy() {
 }
 
 AnimationDriver::AnimationDriver(Engine& engine) : engine_(engine) {
-    hook_ = engine_.addFrameHook(Phase::Animation, "animation", [this] { step(); });
+    hook_ = engine_.addFrameHook(Phase::Animation, "AnimationDriver.step", [this] { step(); });
 }
 
 AnimationDriver::~AnimationDriver() {
