@@ -108,6 +108,16 @@ class Engine {
     void provide(std::shared_ptr<I> service) {
         services_[std::type_index(typeid(I))] = std::static_pointer_cast<void>(std::move(service));
     }
+    // Installs `service` as `provide` does, and runs its `step` in `phase` of every frame for as
+    // long as it lives; the hook does not keep it alive.
+    template <class I, class R>
+    void provideWithStep(std::shared_ptr<I> service, Phase phase, std::string name, R (I::*step)()) {
+        std::weak_ptr<I> weak = service;
+        provide<I>(std::move(service));
+        addFrameHook(phase, std::move(name), [weak, step] {
+            if (auto live = weak.lock()) ((*live).*step)();
+        });
+    }
     // The service of interface I, or null.
     template <class I>
     I* service() const {
