@@ -31,10 +31,7 @@ AnimationDriver::~AnimationDriver() {
 }
 
 AnimationDriver& AnimationDriver::of(Engine& engine) {
-    if (auto* driver = engine.service<AnimationDriver>()) return *driver;
-    auto driver = std::make_shared<AnimationDriver>(engine);
-    engine.provide<AnimationDriver>(driver);
-    return *driver;
+    return engine.serviceOrMake<AnimationDriver>();
 }
 
 void AnimationDriver::add(Animated* animated) {
