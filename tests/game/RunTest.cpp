@@ -182,6 +182,23 @@ TEST_F(RunTest, AZombieSparesARunnerThatDiedAndRanAgain) {
     EXPECT_EQ(runners(), 3) << "the runner that lives again is not the one it took";
 }
 
+TEST_F(RunTest, ARunnerSentAtAnEnemyInMidJumpStillLands) {
+    start({{"check_firstplay", 1}});
+    play();
+    grow(3);
+    AllyRunner* runner = crowd().crowd->back().get();
+    runner->Jump();
+    app->runSeconds(0.3);
+    ASSERT_GT(runner->transform().position().y, 1) << "it is in the air when it is sent";
+    engine::GameObject& enemy = engine::GameObject::create("FarEnemy");
+    enemy.transform().setPosition(runner->transform().position() + engine::Vec3(0, 0, 300));
+    runner->GoAhead(&enemy);
+    app->runSeconds(1);
+    EXPECT_TRUE(runner->moveAttack) << "still running at its far target";
+    EXPECT_FALSE(runner->isJumping);
+    EXPECT_NEAR(runner->transform().position().y, 0, 1e-4) << "the jump ends on the ground";
+}
+
 TEST_F(RunTest, TheCrowdWaitsWithoutATrackAndSkipsDestroyedSplines) {
     start({{"check_firstplay", 1}});
     play();
