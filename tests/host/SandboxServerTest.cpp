@@ -50,7 +50,7 @@ struct SandboxFixture {
     }
     std::shared_ptr<WebRequest> run(std::shared_ptr<WebRequest> request) {
         web->send(request);
-        web->settle(10);
+        web->settle(host::testing::kEventualSeconds);
         engine->step();
         return request;
     }

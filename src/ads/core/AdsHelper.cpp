@@ -6,6 +6,7 @@
 #include "foundation/PlayerPrefsBase.h"
 #include "platform/analytics/ServiceReports.h"
 #include "platform/scene/GameObject.h"
+#include "platform/text/Numbers.h"
 
 namespace muster {
 
@@ -99,6 +100,29 @@ void AdsHelper::loadFull4ThisTurn(std::string placement, bool isSplash, int leve
                                  {"level", std::to_string(level)},
                                  {"typeImg", std::to_string(typeImg)},
                                  {"ischecknumover", yesNo(ischecknumover)}});
+}
+
+const AdPlacementRule* AdsHelper::getCfAdsPlacement(const std::string& placement, int defaultFlag) {
+    engine::ServiceReports::sdk("AdsHelper", "getCfAdsPlacement",
+                                {{"placement", placement}, {"default", engine::toText(defaultFlag)}});
+    if (auto it = placements_.find(placement); it != placements_.end()) return &it->second;
+    if (defaultFlag < 0) return nullptr;
+    return &placements_.emplace(placement, AdPlacementRule{placement, defaultFlag}).first->second;
+}
+
+void AdsHelper::showBanner(const std::string& placement, bool collapsible) {
+    engine::ServiceReports::sdk("AdsHelper", "showBanner",
+                                {{"placement", placement}, {"collapsible", collapsible ? "true" : "false"}});
+}
+
+void AdsHelper::hideBanner(int type, bool onlyBanner) {
+    engine::ServiceReports::sdk(
+        "AdsHelper", "hideBanner",
+        {{"type", engine::toText(type)}, {"onlyBanner", onlyBanner ? "true" : "false"}});
+}
+
+void AdsHelper::freeNative(AdsNativeObject* /*nativeObj*/) {
+    engine::ServiceReports::sdk("AdsHelper", "freeNative");
 }
 
 }  // namespace muster

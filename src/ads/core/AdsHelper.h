@@ -3,6 +3,8 @@
 // the configuration and the show waterfalls join it later. With no ad network registered it
 // answers as the full orchestrator does then: nothing loads, nothing shows.
 
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -29,6 +31,14 @@ struct ObjectAdsCf {
     void loadFromPlayerPrefs();
 };
 
+// A placement's show rule; `flagShow` 0 or less switches the placement off.
+struct AdPlacementRule {
+    std::string placement;
+    int flagShow = 0;
+};
+
+class AdsNativeObject;
+
 class AdsHelper : public engine::Component {
   public:
     static AdsHelper* Instance() { return Registration::get(); }
@@ -43,6 +53,12 @@ class AdsHelper : public engine::Component {
     void loadNative(std::string placement, bool stillShowWhenRmAd);
     // Hides the rectangle banner, if one shows.
     void hideBannerRect();
+    // The rule of a placement; one the configuration does not name is made with `defaultFlag`
+    // as its show flag (none for a negative flag).
+    const AdPlacementRule* getCfAdsPlacement(const std::string& placement, int defaultFlag);
+    void showBanner(const std::string& placement, bool collapsible);
+    void hideBanner(int type, bool onlyBanner);
+    void freeNative(AdsNativeObject* nativeObj);
 
     // Re-selects the policy for the device's country; for now it passes the app-open settings to
     // the plug-in, unless the policy's show-at value is -1.
@@ -69,6 +85,7 @@ class AdsHelper : public engine::Component {
 
   private:
     using Registration = engine::RegisteredInstance<AdsHelper, engine::SecondInstance::DestroyComponent>;
+    std::map<std::string, AdPlacementRule, std::less<>> placements_;
 };
 
 }  // namespace muster

@@ -15,11 +15,7 @@ std::shared_ptr<Web> Web::install(Engine& engine, std::unique_ptr<WebBackend> ba
     auto web = std::make_shared<Web>(std::move(backend));
     WallClock& clock = engine.wallClock();
     web->setClock([&clock] { return clock.utcMillis(); });
-    engine.provide<Web>(web);
-    std::weak_ptr<Web> weak = web;
-    engine.addFrameHook(Phase::Input, "Web.deliver", [weak] {
-        if (auto service = weak.lock()) service->deliver();
-    });
+    engine.provideWithStep(web, Phase::Input, "Web.deliver", &Web::deliver);
     return web;
 }
 
