@@ -51,18 +51,6 @@ class CrowdJoinTest : public GameFixture {
         start({{"check_firstplay", 1}});
         play();
     }
-    GateItem& gate(MathType type, int amount) {
-        engine::GameObject& o = engine::GameObject::create("TestGate");
-        o.transform().setPosition({50, 0, 0});
-        auto& g = o.addComponent<GateItem>();
-        g.typeGate = type;
-        g.amount = amount;
-        g.allyObj = {"Characters/AllyMelee01", "Characters/AllyRanger01"};
-        return g;
-    }
-    void grow(int to) {
-        while (runners() < to) gate(MathType::Add, 1).Spawn(&crowd());
-    }
     // Spreads the members so that neither the first nor the last is an anchor.
     void scatter() {
         auto& list = *crowd().crowd;
@@ -136,8 +124,9 @@ TEST_F(CrowdJoinTest, JoinersInABurstExtendTheEdgesAndCentreLikeAFullScan) {
     };
     CrowdController::JoinBurst burst(crowd());
     for (size_t k = 0; k < std::size(joins); ++k) {
-        engine::GameObject* made =
-            engine::PoolManager::current().pool("Character").spawn("Characters/AllyMelee01", crowd().holder.get());
+        engine::GameObject* made = engine::PoolManager::current()
+                                       .pool("Character")
+                                       .spawn("Characters/AllyMelee01", crowd().holder.get());
         ASSERT_NE(made, nullptr);
         auto* runner = made->getComponent<AllyRunner>();
         runner->Initialize();
