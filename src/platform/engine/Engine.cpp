@@ -84,6 +84,7 @@ void Engine::step() {
     runPhase(Phase::FixedUpdate);
     lifecycle_.runUpdates(false);
     runPhase(Phase::Update);
+    runPhase(Phase::Navigation);
     runPhase(Phase::Routines);  // the main-thread dispatcher drains here, before routines
     scheduler_.runRoutines();
     scheduler_.runDelayedCalls();
