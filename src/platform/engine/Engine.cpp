@@ -199,6 +199,10 @@ GameObject* Engine::instantiate(std::string_view path, GameObject* parent) {
     return templates_.instantiate(path, parent);
 }
 
+GameObject* Engine::instantiate(std::string_view path, Vec3 position, Quat rotation, GameObject* parent) {
+    return templates_.instantiate(path, parent, Pose{position, rotation});
+}
+
 // ---- lookup ----
 
 void Engine::forEachObject(const std::function<void(GameObject&)>& visit) const {

@@ -142,6 +142,9 @@ class Engine {
     // Builds a copy of the template under `parent` (null: a root of the active scene); the
     // object is named after the path's last part. Null, with an error logged, when none exists.
     GameObject* instantiate(std::string_view path, GameObject* parent = nullptr);
+    // The same, placed at a world position and rotation before its creation steps run.
+    GameObject* instantiate(std::string_view path, Vec3 position, Quat rotation,
+                            GameObject* parent = nullptr);
 
     // ---- lookup ----
     // The first component of type T in either scene, or null.

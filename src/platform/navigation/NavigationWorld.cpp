@@ -128,8 +128,8 @@ void NavigationWorld::step() {
     for (NavMeshAgent* agent : agents_) {
         bool here = agent->alive() && agent->gameObject().activeInHierarchy();
         present_.push_back(here);
-        snapshot_.push_back({here ? flat(agent->transform().position()) : Vec2(0), std::max(0.0f, agent->radius),
-                             here && agent->enabled()});
+        snapshot_.push_back({here ? flat(agent->transform().position()) : Vec2(0),
+                             std::max(0.0f, agent->radius), here && agent->enabled()});
     }
     if (dt <= 0) return;
     for (size_t i = 0; i < agents_.size(); ++i) {
@@ -142,7 +142,8 @@ void NavigationWorld::step() {
         Vec2 change = wanted - agent.velocity_;
         float maxChange = std::max(agent.acceleration, 0.0f) * dt;
         float changeLength = glm::length(change);
-        agent.velocity_ = changeLength <= maxChange ? wanted : agent.velocity_ + change * (maxChange / changeLength);
+        agent.velocity_ =
+            changeLength <= maxChange ? wanted : agent.velocity_ + change * (maxChange / changeLength);
         // The braking curve is followed a frame late; the last frame of a walk ends at its stop.
         if (float moving = glm::length(agent.velocity_); moving * dt > left)
             agent.velocity_ *= left / (moving * dt);
