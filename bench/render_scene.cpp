@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "content/Meadow.h"
+#include "content/Props.h"
 #include "platform/graphics/MeshBuilder.h"
 #include "platform/graphics/Palette.h"
 #include "platform/graphics/ReferenceFigure.h"

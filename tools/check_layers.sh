@@ -5,6 +5,7 @@
 # include its own layer and those below it; the driver (tools/drive) and the benchmarks (bench)
 # stand above host and may include every layer; the tests may include anything and are not
 # checked. Includes without a layer folder (system headers, a tool's own files) are not checked.
+# The driver's bot (tools/drive/bot) plays as a player does and includes the platform alone.
 #
 # Three rules more, which one include root per layer cannot hold:
 # - Facade includes. The services layer's folders are subsystems. foundation/ (settings,
@@ -71,6 +72,11 @@ NF > 0 {
         }
         if (fromLayer < 0) next
 
+        if (file ~ /^tools\/drive\/bot\// && toLayer > 0) {
+            printf "%s:%s: the bot includes \"%s\": it sees the platform alone (includes point down: host → content → game → services layer → platform)\n", \
+                file, line, target
+            next
+        }
         if (toLayer > fromLayer) {
             printf "%s:%s: upward include of \"%s\": %s may not include %s (includes point down: host → content → game → services layer → platform)\n", \
                 file, line, target, named(from, fromLayer), named(to, toLayer)

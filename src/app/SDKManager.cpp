@@ -18,6 +18,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/graphics/DrawList.h"
 #include "platform/time/Time.h"
+#include "platform/web/Web.h"
 #include "services/analytics/AdjustHelper.h"
 #include "services/analytics/FIRhelper.h"
 
@@ -409,6 +410,24 @@ void SDKManager::loadMoreGame() {
 
 void SDKManager::downMoreGame() {
     // Nothing to download while the list is empty.
+}
+
+bool SDKManager::checkConnection(const std::string& title, const std::string& msg) {
+    constexpr int kDefaultOfflineLaunches = 10;
+    constexpr int kDefaultOfflineLevel = 50;
+    if (auto* web = engine::Engine::current().service<engine::Web>(); !web || web->reachable()) return true;
+    auto& prefs = PlayerPrefsBase::Instance();
+    if (prefs.getInt("mem_gl_count_play", 0) <
+            prefs.getInt("cf_count_open_checkcon", kDefaultOfflineLaunches) &&
+        GameRes::LevelCommon() < prefs.getInt("cf_lv_checkcon", kDefaultOfflineLevel))
+        return true;
+    showPopupNotConnection(title, msg);
+    return false;
+}
+
+void SDKManager::showPopupNotConnection(const std::string& title, const std::string& msg) {
+    // The popup itself belongs to the app shell; until it comes, the request is a log line.
+    engine::Log::info("mysdk: sdkmanager showPopupNotConnection title=" + title + " msg=" + msg);
 }
 
 }  // namespace muster

@@ -79,6 +79,12 @@ class SDKManager : public engine::Component {
     // level on it. Lost when nothing has subscribed.
     static StaticEvent<int>& CBFinishShowLanAge();
 
+    // ---- connection guard ----
+    // True when the device reaches a network, or offline for new players (few launches, low
+    // level); otherwise the no-connection popup shows and the answer is false.
+    static bool checkConnection(const std::string& title, const std::string& msg);
+    static void showPopupNotConnection(const std::string& title, const std::string& msg);
+
     // ---- identity and placement ----
     // The stored advertising identifier ("key_ads_identify"), logged; empty when none is stored.
     std::string getDeviceId() const;

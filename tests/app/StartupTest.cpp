@@ -8,7 +8,7 @@
 #include "app/SplashLoadingCtr.h"
 #include "content/Content.h"
 #include "foundation/PlayerPrefsBase.h"
-#include "game/GameManager.h"
+#include "game/flow/GameManager.h"
 
 #include <stdexcept>
 
@@ -203,7 +203,7 @@ TEST_F(StartupTest, SceneLoadStartsAtTwentyActivatesAtEightyFiveAndHandsOverToTh
     GameManager* game = GameManager::Instance();
     ASSERT_NE(game, nullptr);
     EXPECT_TRUE(game->isGameStarted()) << "the hand-over reached the game scene";
-    EXPECT_TRUE(game->startScreen->activeInHierarchy());
+    EXPECT_EQ(game->levelsCreated(), 1) << "the hand-over builds the first level";
     EXPECT_EQ(SDKManager::Instance(), &sdk) << "the controller survived the scene switch";
     EXPECT_FALSE(splash);
     app->runFrames(2);
@@ -245,7 +245,7 @@ TEST_F(StartupTest, AFaultInTheHandOverNeitherFreezesTheSplashNorSilencesTheGame
             GameManager* game = GameManager::Instance();
             ASSERT_NE(game, nullptr);
             EXPECT_TRUE(game->isGameStarted()) << "the game's handler still heard the event";
-            EXPECT_TRUE(game->startScreen->activeInHierarchy());
+            EXPECT_EQ(game->levelsCreated(), 1) << "the first level is built";
         }
     }
 }

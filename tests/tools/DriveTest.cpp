@@ -118,6 +118,24 @@ TEST(DriveTest, OneScriptAndSeedGiveTheSameRecordsAndNoKey) {
     EXPECT_EQ(foldersLeft(first.path()), 0);
 }
 
+TEST(DriveTest, TheBotPlaysTheFirstTrackFromAFreshStartTheSameWayTwice) {
+    // From the splash, through the first-play gates and the menu, the run and its result, to
+    // the menu of the second track.
+    const std::string script = "play 1\nget check_firstplay\nui\n";
+    host::testing::TempDir first, second;
+    DriveRun a = drive(first.path(), script, "--seed 5");
+    DriveRun b = drive(second.path(), script, "--seed 5");
+    ASSERT_EQ(a.exitCode, 0) << a.out;
+    EXPECT_EQ(a.out, b.out);
+    for (auto& r : a.records) EXPECT_NE(r["kind"], "exception") << r.dump();
+    EXPECT_NE(find(a, "analytics", "level_001_play"), nullptr);
+    EXPECT_EQ(find(a, "analytics", "level_002_play"), nullptr) << "the second track waits at its menu";
+    ASSERT_NE(find(a, "ui", "ui"), nullptr);
+    auto controls = (*find(a, "ui", "ui"))["data"]["controls"];
+    ASSERT_EQ(controls.size(), 1u) << controls.dump();
+    EXPECT_EQ(controls[0]["name"], "Play");
+}
+
 TEST(DriveTest, AnUnreadableSettingsFileIsSetAsideAndSaysSoInARecord) {
     host::testing::TempDir dir;
     fs::create_directories(dir.path() / "data");
@@ -148,10 +166,13 @@ TEST(DriveTest, AFailedCommandExitsOneAndABadScriptOrOptionTwo) {
     };
     // A span that is not a number of seconds from zero up, or too long to count in frames, would
     // otherwise run nothing, or turn the wall clock back.
-    for (const Case& c : {Case{"jump 3\n", "--seed 1"}, Case{"wait soon\n", "--seed 1"},
-                          Case{"wait nan\n", "--seed 1"}, Case{"wait 1e9\n", "--seed 1"},
-                          Case{"away -60\n", "--seed 1"}, Case{"drag 1 2 3 4 inf\n", "--seed 1"},
-                          Case{"wait 1\n", "--size 12"}, Case{"wait 1\n", "--sandbox missing.json"}}) {
+    for (const Case& c :
+         {Case{"jump 3\n", "--seed 1"}, Case{"wait soon\n", "--seed 1"}, Case{"wait nan\n", "--seed 1"},
+          Case{"wait 1e9\n", "--seed 1"}, Case{"away -60\n", "--seed 1"},
+          Case{"drag 1 2 3 4 inf\n", "--seed 1"}, Case{"wait 1\n", "--size 12"},
+          Case{"wait 1\n", "--sandbox missing.json"}, Case{"play\n", "--seed 1"},
+          Case{"play 1.5\n", "--seed 1"}, Case{"play -1\n", "--seed 1"}, Case{"play two\n", "--seed 1"},
+          Case{"play 1 2\n", "--seed 1"}}) {
         DriveRun bad = drive(dir.path(), c.script, c.options);
         EXPECT_EQ(bad.exitCode, 2) << c.script << c.options;
         EXPECT_TRUE(bad.out.empty());
@@ -168,3 +189,32 @@ TEST(DriveTest, AFailedCommandExitsOneAndABadScriptOrOptionTwo) {
 }
 
 }  // namespace
+
+TEST(DriveTest, AScriptPlaysTheFirstScreensARunAndItsResult) {
+    host::testing::TempDir dir;
+    DriveRun run =
+        drive(dir.path(),
+              "wait 7\ntap Done\nwait 3\ntap Confirm\nwait 1\ntap Play\nwait 25\ntap Continue\nwait 6\n"
+              "stats\nget game_res_lv_normal\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    auto has = [&](const char* kind, const char* name) {
+        return std::any_of(run.records.begin(), run.records.end(), [&](const nlohmann::json& r) {
+            return r.value("kind", "") == kind && r.value("name", "") == name;
+        });
+    };
+    EXPECT_TRUE(has("analytics", "level_001_play"));
+    EXPECT_TRUE(has("audio", "running"));
+    EXPECT_TRUE(has("audio", "ConnectAllies")) << "the first gate added runners";
+    EXPECT_TRUE(has("audio", "coin_add")) << "the result paid with the coin fly";
+    EXPECT_FALSE(has("exception", "")) << run.out;
+    const nlohmann::json* stats = nullptr;
+    const nlohmann::json* level = nullptr;
+    for (auto& r : run.records) {
+        if (r.value("kind", "") == "stats") stats = &r;
+        if (r.value("kind", "") == "setting") level = &r;
+    }
+    ASSERT_TRUE(stats && level);
+    EXPECT_EQ((*stats)["data"]["game_state"], 2) << "a new level leaves the state as the result left it";
+    EXPECT_EQ((*stats)["data"]["runners"], 1);
+    EXPECT_EQ((*level)["data"]["value"], 2);
+}

@@ -1,5 +1,7 @@
 #include "Driver.h"
 
+#include "bot/Bot.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -31,8 +33,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// How long a tap holds the pointer down, in frames.
-constexpr int kTapFrames = 1;
 // Monkey input: how often it acts and how long a drag lasts.
 constexpr double kMonkeyIntervalSeconds = 0.25;
 constexpr double kMonkeyDragSeconds = 0.2;
@@ -109,6 +109,7 @@ Driver::Driver(const Options& options) : options_(options), monkeyRandom_(uint32
 }
 
 Driver::~Driver() {
+    bot_.reset();
     // Lines logged while the app is torn down carry its last time; its engine goes first.
     stoppedAt_ = now();
     live_ = nullptr;
@@ -171,28 +172,11 @@ void Driver::frames(double seconds) {
     for (int i = 0; i < count; ++i) frame();
 }
 
-void Driver::tapAt(engine::Vec2 point) {
-    engine::Input& input = engine::Input::of(live_->engine());
-    input.pushPointerMove(point);
-    input.pushPointerDown(point);
-    for (int i = 0; i < kTapFrames; ++i) frame();
-    input.pushPointerUp(point);
-    frame();
-}
-
-void Driver::drag(engine::Vec2 from, engine::Vec2 to, double seconds) {
-    engine::Input& input = engine::Input::of(live_->engine());
-    int steps = std::max(1, int(std::lround(seconds / engine::kFrameSeconds)));
-    input.pushPointerMove(from);
-    input.pushPointerDown(from);
-    frame();
-    for (int i = 1; i <= steps; ++i) {
-        float k = float(i) / float(steps);
-        input.pushPointerMove(from + (to - from) * k);
-        frame();
-    }
-    input.pushPointerUp(to);
-    frame();
+bot::Bot& Driver::bot() {
+    if (!bot_)
+        bot_ = std::make_unique<bot::Bot>(
+            live_->engine(), [this] { frame(); }, options_.seed);
+    return *bot_;
 }
 
 void Driver::recordSetting(const std::string& key) {
@@ -246,17 +230,17 @@ std::string Driver::perform(const command::Until& c) {
 
 std::string Driver::perform(const command::Tap& c) {
     if (c.point) {
-        tapAt(*c.point);
+        bot().hand().tap(*c.point);
         return "";
     }
     auto control = engine::EventSystem::of(live_->engine()).findControl(c.name);
     if (!control || !control->reachable) return "no visible control named " + c.name;
-    tapAt(control->centre);
+    bot().hand().tap(control->centre);
     return "";
 }
 
 std::string Driver::perform(const command::Drag& c) {
-    drag(c.from, c.to, c.seconds);
+    bot().hand().drag(c.from, c.to, c.seconds);
     return "";
 }
 
@@ -273,8 +257,8 @@ std::string Driver::perform(const command::Network& c) {
     return "";
 }
 
-std::string Driver::perform(const command::Play&) {
-    return "the bot has no game to play in this build";
+std::string Driver::perform(const command::Play& c) {
+    return bot().play(c.levels);
 }
 
 std::string Driver::perform(const command::Monkey& c) {
@@ -285,10 +269,10 @@ std::string Driver::perform(const command::Monkey& c) {
     double end = now() + c.seconds;
     while (now() < end) {
         if (coin(monkeyRandom_) == 0)
-            drag({x(monkeyRandom_), y(monkeyRandom_)}, {x(monkeyRandom_), y(monkeyRandom_)},
-                 kMonkeyDragSeconds);
+            bot().hand().drag({x(monkeyRandom_), y(monkeyRandom_)}, {x(monkeyRandom_), y(monkeyRandom_)},
+                              kMonkeyDragSeconds);
         else
-            tapAt({x(monkeyRandom_), y(monkeyRandom_)});
+            bot().hand().tap({x(monkeyRandom_), y(monkeyRandom_)});
         frames(kMonkeyIntervalSeconds);
     }
     return "";

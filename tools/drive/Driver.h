@@ -14,6 +14,10 @@ namespace host {
 class App;
 }
 
+namespace muster::bot {
+class Bot;
+}
+
 namespace muster::drive {
 
 class Driver {
@@ -46,8 +50,7 @@ class Driver {
     std::string perform(const command::Ui& c);
     std::string perform(const command::Stats& c);
 
-    void tapAt(engine::Vec2 point);
-    void drag(engine::Vec2 from, engine::Vec2 to, double seconds);
+    bot::Bot& bot();  // made on first use, so that its hand and chance last the whole script
     void recordSetting(const std::string& key);  // a `setting` record of the stored value
 
     host::Options options_;
@@ -56,6 +59,7 @@ class Driver {
     host::App* live_ = nullptr;  // the app, from the moment its services exist until it is torn down
     double stoppedAt_ = 0;       // the time of lines logged before or after `live_`
     std::mt19937 monkeyRandom_;
+    std::unique_ptr<bot::Bot> bot_;
     std::vector<int> sinks_;
 };
 

@@ -16,6 +16,7 @@ namespace {
 constexpr double kLongestRunSeconds = 1e7;
 constexpr double kLongestAwaySeconds = 1e9;
 
+constexpr int kMostLevels = 10000;
 constexpr const char* kRunSpan = "expects a number from 0 to 10000000";
 
 // A parse stops with one of these: the line holds too few or too many words for its verb, or a
@@ -64,6 +65,13 @@ class Words {
     static double number(const std::string& word, const char* why) {
         if (!isNumber(word)) throw BadWords{why};
         return *engine::tryParseDouble(word);
+    }
+
+    // A whole number from 0 to `most`.
+    static int count(const std::string& word, int most, const char* why) {
+        std::optional<double> value = engine::tryParseDouble(word);
+        if (!(value && *value >= 0 && *value <= most && std::floor(*value) == *value)) throw BadWords{why};
+        return int(*value);
     }
 
     // Seconds, or a count, from 0 to `longest`.
@@ -123,7 +131,8 @@ Network Network::parse(Words& words) {
 }
 
 Play Play::parse(Words& words) {
-    return {.levels = Words::span(words.take(1, 1)[0], kLongestRunSeconds, kRunSpan)};
+    return {.levels = Words::count(words.take(1, 1)[0], kMostLevels,
+                                   "expects a whole number of levels from 0 to 10000")};
 }
 
 Monkey Monkey::parse(Words& words) {

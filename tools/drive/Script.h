@@ -70,10 +70,10 @@ struct Network {
     static Network parse(Words& words);
 };
 
-// `play N`: a bot plays until N more levels have ended.
+// `play N`: a bot plays until N more levels have ended and the next is built.
 struct Play {
     static constexpr std::string_view verb = "play";
-    double levels = 0;
+    int levels = 0;
     static Play parse(Words& words);
 };
 

@@ -2,7 +2,9 @@
 
 #include "foundation/GameRes.h"
 #include "foundation/PlayerPrefsBase.h"
+#include "platform/analytics/ServiceReports.h"
 #include "platform/scene/GameObject.h"
+#include "platform/text/Numbers.h"
 
 namespace muster {
 
@@ -41,6 +43,45 @@ void AdsHelper::loadNative(std::string placement, bool stillShowWhenRmAd) {
 
 void AdsHelper::hideBannerRect() {
     // The rectangle banner belongs to the AdMob adapter; none is registered yet.
+}
+
+const AdPlacementRule* AdsHelper::getCfAdsPlacement(const std::string& placement, int defaultFlag) {
+    engine::ServiceReports::sdk("AdsHelper", "getCfAdsPlacement",
+                                {{"placement", placement}, {"default", engine::toText(defaultFlag)}});
+    if (auto it = placements_.find(placement); it != placements_.end()) return &it->second;
+    if (defaultFlag < 0) return nullptr;
+    return &placements_.emplace(placement, AdPlacementRule{placement, defaultFlag}).first->second;
+}
+
+bool AdsHelper::showFull(const std::string& placement, int level, int /*countLose*/, int typeImg,
+                         int /*showWhilePlaying*/, bool /*waitForAd*/, bool /*hideClose*/,
+                         bool /*isCheckNumOver*/, std::function<void(int)> /*callback*/,
+                         bool /*isCheckDeltaTime*/, bool /*isShow2*/) {
+    engine::ServiceReports::sdk(
+        "AdsHelper", "showFull",
+        {{"placement", placement}, {"level", engine::toText(level)}, {"typeImg", engine::toText(typeImg)}});
+    // No interstitial network is registered, so nothing is shown.
+    return false;
+}
+
+void AdsHelper::loadFull4ThisTurn(const std::string& placement, bool isSplash) {
+    engine::ServiceReports::sdk("AdsHelper", "loadFull4ThisTurn",
+                                {{"placement", placement}, {"isSplash", isSplash ? "true" : "false"}});
+}
+
+void AdsHelper::showBanner(const std::string& placement, bool collapsible) {
+    engine::ServiceReports::sdk("AdsHelper", "showBanner",
+                                {{"placement", placement}, {"collapsible", collapsible ? "true" : "false"}});
+}
+
+void AdsHelper::hideBanner(int type, bool onlyBanner) {
+    engine::ServiceReports::sdk(
+        "AdsHelper", "hideBanner",
+        {{"type", engine::toText(type)}, {"onlyBanner", onlyBanner ? "true" : "false"}});
+}
+
+void AdsHelper::freeNative(AdsNativeObject* /*nativeObj*/) {
+    engine::ServiceReports::sdk("AdsHelper", "freeNative");
 }
 
 }  // namespace muster

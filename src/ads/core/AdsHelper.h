@@ -3,6 +3,8 @@
 // the configuration and the show waterfalls join it later. With no ad network registered it
 // answers as the full orchestrator does then: nothing loads, nothing shows.
 
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -16,6 +18,14 @@ namespace muster {
 struct ObjectAdsCf {
     int OpenAdIsShowFirstOpen = 0;
 };
+
+// A placement's show rule; `flagShow` 0 or less switches the placement off.
+struct AdPlacementRule {
+    std::string placement;
+    int flagShow = 0;
+};
+
+class AdsNativeObject;
 
 class AdsHelper : public engine::Component {
   public:
@@ -31,6 +41,17 @@ class AdsHelper : public engine::Component {
     void loadNative(std::string placement, bool stillShowWhenRmAd);
     // Hides the rectangle banner, if one shows.
     void hideBannerRect();
+    // The rule of a placement; one the configuration does not name is made with `defaultFlag`
+    // as its show flag (none for a negative flag).
+    const AdPlacementRule* getCfAdsPlacement(const std::string& placement, int defaultFlag);
+    // Asks for an interstitial; false when none is shown (with no network registered, always).
+    bool showFull(const std::string& placement, int level, int countLose, int typeImg, int showWhilePlaying,
+                  bool waitForAd, bool hideClose, bool isCheckNumOver,
+                  std::function<void(int state)> callback, bool isCheckDeltaTime, bool isShow2);
+    void loadFull4ThisTurn(const std::string& placement, bool isSplash);
+    void showBanner(const std::string& placement, bool collapsible);
+    void hideBanner(int type, bool onlyBanner);
+    void freeNative(AdsNativeObject* nativeObj);
 
     ObjectAdsCf currConfig;
     // The kind of the launch's first ad for the device facade; below 0 none.
@@ -44,6 +65,7 @@ class AdsHelper : public engine::Component {
 
   private:
     using Registration = engine::RegisteredInstance<AdsHelper, engine::SecondInstance::DestroyComponent>;
+    std::map<std::string, AdPlacementRule, std::less<>> placements_;
 };
 
 }  // namespace muster

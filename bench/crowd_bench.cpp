@@ -1,0 +1,131 @@
+// The crowd run at its peak, without drawing: a frame of a level with a large crowd in
+// formation, steering held, on a track with moving hazards; and the frame in which a
+// multiplying gate triples a crowd of 170 from a warm pool. The trigger phase is timed apart.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "app/SDKManager.h"
+#include "content/Content.h"
+#include "game/crowd/CrowdController.h"
+#include "game/flow/GameManager.h"
+#include "game/track/GateItem.h"
+#include "host/desktop/DiskFiles.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/files/Files.h"
+#include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/pool/PoolManager.h"
+#include "platform/scene/GameObject.h"
+#include "platform/settings/MemorySettingsBackend.h"
+#include "platform/settings/Settings.h"
+
+namespace {
+
+using namespace muster;
+
+struct Run {
+    std::unique_ptr<engine::Engine> engine;
+    std::shared_ptr<engine::Settings> settings;
+    double triggerSeconds = 0;
+    int triggerSteps = 0;
+
+    explicit Run(int level) {
+        engine::Log::setQuiet(true);
+        engine = std::make_unique<engine::Engine>();
+        settings = engine::Settings::install(
+            *engine,
+            std::make_unique<engine::MemorySettingsBackend>(std::map<std::string, engine::SettingValue>{
+                {"check_firstplay", 1}, {"game_res_lv_normal", level}}));
+        engine->provide<engine::Files>(
+            std::make_shared<host::DiskFiles>(std::filesystem::temp_directory_path(), MUSTER_ASSET_DIR));
+        content::registerGameScene(*engine);
+        engine->loadScene(content::kGameScene);
+        engine->step();
+        SDKManager::CBFinishShowLanAge().raise(0);
+        engine->step();
+        GameManager::Instance()->StartLevel();
+        engine->runFrames(2);
+        // The trigger phase timed on its own, beside the whole frame: from the end of the
+        // animation phase to the start of destruction.
+        engine::PhysicsWorld::current();
+        engine->addFrameHook(engine::Phase::Animation, "bench: before triggers",
+                             [this] { mark_ = clock::now(); });
+        engine->addFrameHook(engine::Phase::Destruction, "bench: after triggers", [this] {
+            triggerSeconds += std::chrono::duration<double>(clock::now() - mark_).count();
+            ++triggerSteps;
+        });
+    }
+    using clock = std::chrono::steady_clock;
+    clock::time_point mark_;
+    ~Run() {
+        settings.reset();
+        engine.reset();
+        engine::Log::reset();
+    }
+    void grow(int to) {
+        auto& crowd = *CrowdController::Instance();
+        engine::GameObject& o = engine::GameObject::create("BenchGate");
+        o.transform().setPosition({200, 0, 0});
+        auto& gate = o.addComponent<GateItem>();
+        gate.allyObj = {"Characters/AllyMelee01", "Characters/AllyRanger01"};
+        gate.typeGate = MathType::Add;
+        gate.amount = to - crowd.count();
+        if (gate.amount > 0) gate.Spawn(&crowd);
+    }
+};
+
+void BM_CrowdFrame(benchmark::State& state) {
+    Run run(18);  // a long track with cannons, pendulums and road enemies
+    run.grow(int(state.range(0)));
+    engine::Input& input = engine::Input::of(*run.engine);
+    input.pushPointerDown({270, 700});
+    run.engine->step();
+    float x = 270;
+    for (auto _ : state) {
+        // Steering held: the finger sways from side to side.
+        x = x > 330 ? 210 : x + 3;
+        input.pushPointerMove({x, 700});
+        run.engine->step();
+        if (GameManager::GameState != GameState::INGAME) {
+            state.SkipWithError("the run ended while measuring");
+            break;
+        }
+    }
+    state.counters["runners"] = CrowdController::Instance()->count();
+    state.counters["trigger_ms"] = run.triggerSteps ? 1000 * run.triggerSeconds / run.triggerSteps : 0;
+}
+BENCHMARK(BM_CrowdFrame)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+void BM_TripleGate(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Run run(1);
+        // Warm the pool: 510 runners out and back.
+        run.grow(510);
+        GameManager::Instance()->CreateLevel();
+        GameManager::Instance()->StartLevel();
+        run.engine->runFrames(2);
+        run.grow(170);
+        engine::GameObject& o = engine::GameObject::create("Triple");
+        o.transform().setPosition({200, 0, 0});
+        auto& gate = o.addComponent<GateItem>();
+        gate.allyObj = {"Characters/AllyMelee01", "Characters/AllyRanger01"};
+        gate.typeGate = MathType::Mul;
+        gate.amount = 3;
+        state.ResumeTiming();
+        gate.Spawn(CrowdController::Instance());
+        run.engine->step();
+        state.PauseTiming();
+        if (CrowdController::Instance()->count() != 510)
+            state.SkipWithError("the gate did not triple the crowd");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TripleGate)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+// The track's pieces as templates: the start piece, the normal tracks read from the track table
+// (roads with their gates, hazards, traps, triggers, waiting runners, road enemies and the key),
+// the board stand-in at the end with its battle trigger, and the themed ground pieces around.
+// The track table is JSON; it is checked when loaded, and a mistake names the file and entry.
+
+#include <string>
+#include <vector>
+
+#include "game/track/ModuleInfo.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+namespace muster::content {
+
+constexpr const char* kTrackFile = "tracks/tracks.json";
+constexpr const char* kModuleStart = "Modules/ModuleStart";
+constexpr const char* kBoard = "Board/BattleController";
+constexpr float kRoadHalfWidth = 7.5f;
+constexpr float kStartLength = 25;
+
+struct TrackTable {
+    std::vector<ModuleInfo> modules;
+    std::vector<std::string> errors;
+    // Every item kind the tracks use, for the check that all of them appear somewhere.
+    std::vector<std::string> kindsUsed;
+};
+
+// Reads the table and registers one template per track ("Modules/Track01" ...). A track with a
+// mistake is logged with file and entry and builds as an empty road of its length.
+TrackTable registerTracks(engine::Engine& engine, const std::string& json, const std::string& file);
+void registerTrackPieces(engine::Engine& engine);
+// The item kinds the builder knows.
+const std::vector<std::string>& knownItemKinds();
+
+}  // namespace muster::content

@@ -1,0 +1,169 @@
+#include "game/crowd/CrowdController.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+
+#include "foundation/GameRes.h"
+#include "game/Helper.h"
+#include "game/crowd/AllyRunner.h"
+#include "game/crowd/AllyShooter.h"
+#include "game/crowd/CrowdDisplayAmount.h"
+#include "game/crowd/CrowdMovement.h"
+#include "game/crowd/Formation.h"
+#include "game/flow/AudioManager.h"
+#include "game/screens/EndGame.h"
+#include "game/screens/UIManager.h"
+#include "game/units/Controller.h"
+#include "platform/engine/Engine.h"
+#include "platform/pool/PoolManager.h"
+#include "platform/scene/GameObject.h"
+#include "services/analytics/FIRhelper.h"
+
+namespace muster {
+
+namespace {
+bool backward() {
+    return GameManager::GameMode == GAMEMODE::BACKWARD;
+}
+}  // namespace
+
+void CrowdController::Initialize() {
+    crowd = std::make_shared<std::vector<engine::Handle<AllyRunner>>>();
+    if (!crowdMovement) crowdMovement = engine::Handle<CrowdMovement>(getComponent<CrowdMovement>());
+    if (auto* movement = crowdMovement.get()) movement->Initialize(this);
+}
+
+std::vector<AllyRunner*> CrowdController::liveRunners() const {
+    std::vector<AllyRunner*> out;
+    if (!crowd) return out;
+    out.reserve(crowd->size());
+    for (auto& r : *crowd)
+        if (AllyRunner* runner = r.get()) out.push_back(runner);
+    return out;
+}
+
+void CrowdController::PrepareLevel() {
+    if (!crowd) Initialize();
+    if (auto* audio = AudioManager::Instance()) audio->Stop();
+    transform().setPosition(engine::vec3::zero);
+    transform().setRotation(engine::identityQuat());
+    crowd->clear();
+    current = defaultWeapon;
+    if (holder) holder->transform().setLocalPosition(engine::vec3::zero);
+    engine::GameObject* made = engine::PoolManager::current().pool("Character").spawn(mainChar, holder.get());
+    if (made) {
+        made->transform().setLocalPosition(engine::vec3::zero);
+        made->transform().setLocalRotation(engine::identityQuat());
+        if (auto* unit = made->getComponent<Controller>()) unit->Initialize();
+        if (auto* runner = made->getComponent<AllyRunner>()) {
+            runner->Initialize();
+            runner->OnCollect(false);
+        }
+    }
+    yPosCrowd = 0;
+    if (auto* label = displayAmount.get()) label->Deactive();
+    leftChar.reset();
+    rightChar.reset();
+    centerChar.reset();
+    topChar.reset();
+    UpdateCrowd();
+}
+
+void CrowdController::AddAlly(AllyRunner* runner) {
+    if (!runner) return;
+    crowd->push_back(engine::Handle<AllyRunner>(runner));
+    if (backward())
+        if (auto* label = displayAmount.get()) label->UpdateDisplay(std::to_string(crowd->size()));
+    if (holder) runner->transform().setParent(&holder->transform(), true);
+    UpdateCrowd();
+    if (backward()) UpdateFormation();
+}
+
+void CrowdController::RemoveAlly(AllyRunner* runner) {
+    if (!crowd) return;
+    auto it =
+        std::find_if(crowd->begin(), crowd->end(), [&](const auto& h) { return h.rawPointer() == runner; });
+    if (it != crowd->end()) crowd->erase(it);
+    if (backward())
+        if (auto* label = displayAmount.get()) label->UpdateDisplay(std::to_string(crowd->size()));
+    timeRegen = kRegenDelay;
+    CheckLose();
+    UpdateCrowd();
+}
+
+void CrowdController::UpdateCrowdAnchors() {
+    auto runners = liveRunners();
+    if (runners.empty()) return;
+    AllyRunner* left = runners[0];
+    AllyRunner* right = runners[0];
+    AllyRunner* top = runners[0];
+    AllyRunner* centre = runners[0];
+    engine::Vec3 l = left->transform().localPosition(), r = l, t = l, c = l;
+    float centreDistance = glm::length(c);
+    for (size_t i = 1; i < runners.size(); ++i) {
+        engine::Vec3 p = runners[i]->transform().localPosition();
+        if (p.x < l.x) left = runners[i], l = p;
+        if (p.x > r.x) right = runners[i], r = p;
+        if (p.z > t.z) top = runners[i], t = p;
+        float d = glm::length(p);
+        if (d < centreDistance) centre = runners[i], centreDistance = d;
+    }
+    leftChar = engine::Handle<AllyRunner>(left);
+    rightChar = engine::Handle<AllyRunner>(right);
+    topChar = engine::Handle<AllyRunner>(top);
+    centerChar = engine::Handle<AllyRunner>(centre);
+}
+
+void CrowdController::UpdateCrowd() {
+    if (GameManager::GameState != GameState::INGAME || !crowd || crowd->empty()) return;
+    UpdateCrowdAnchors();
+    if (centerChar && displayAmount && holder) {
+        engine::Transform& label = displayAmount->transform();
+        engine::Vec3 goal = holder->transform().position() + engine::Vec3(0, kLabelHeight, 0);
+        label.setPosition(glm::mix(label.position(), goal, kLabelFollow));
+    }
+}
+
+void CrowdController::UpdateFormation() {
+    if (GameManager::GameState != GameState::INGAME) return;
+    auto runners = liveRunners();
+    engine::Vec3 c = centerChar ? centerChar->transform().localPosition() : engine::vec3::zero;
+    formation = formation::slots(int(runners.size()), c.x, c.z);
+    for (size_t i = 0; i < runners.size() && i < formation.size(); ++i)
+        runners[i]->SetFormationPosition(formation[i].x, formation[i].y, formation[i].z);
+    UpdateCrowd();
+}
+
+void CrowdController::CheckLose() {
+    if (crowd && !crowd->empty()) return;
+    GameManager::GameState = GameState::MENU;
+    Helper::Delay(kLoseDelay, [] {
+        if (auto* ui = UIManager::Instance())
+            if (auto* result = ui->ShowScreen<EndGame>(ScreenName::ENDGAME, nullptr))
+                result->DisplayResult(false, 0, true);
+        FIRhelper::logEvent(fmt::format("level_{:03}_over", GameRes::GetLevel(Level_type::Normal)));
+        if (auto* audio = AudioManager::Instance()) audio->Stop();
+    });
+}
+
+void CrowdController::CrowdSwitchLane(bool jumpUp) {
+    yPosCrowd += jumpUp ? kLaneHeight : -kLaneHeight;
+    for (AllyRunner* runner : liveRunners()) runner->SwitchLane(jumpUp);
+}
+
+void CrowdController::ChangeWeapon(const WeaponItem& weapon) {
+    current = weapon;
+    for (AllyRunner* runner : liveRunners())
+        if (auto* shooter = runner->allyShooter.get()) shooter->EquipWeapon(weapon);
+}
+
+void CrowdController::update() {
+    UpdateCrowd();
+    if (auto* movement = crowdMovement.get()) movement->UpdateLogic();
+    if (backward() && timeRegen > 0) {
+        timeRegen -= engine::Engine::current().frameTime().deltaTime;
+        if (timeRegen <= 0) UpdateFormation();
+    }
+}
+
+}  // namespace muster

@@ -1,0 +1,81 @@
+#include "game/flow/CameraController.h"
+
+#include "game/flow/GameManager.h"
+#include "platform/engine/Engine.h"
+#include "platform/graphics/Camera.h"
+#include "platform/math/Smoothing.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tween/Tweens.h"
+
+namespace muster {
+
+namespace {
+constexpr float kSmoothX = 0.2f;
+constexpr float kSmoothYZ = 0.1f;
+constexpr float kTurnRate = 13;
+
+engine::Transform* cameraTransform(const engine::Handle<engine::Camera>& camera) {
+    return camera ? &camera->transform() : nullptr;
+}
+}  // namespace
+
+void CameraController::ResetCamera() {
+    engine::Transform& rig = transform();
+    rig.setRotation(engine::identityQuat());
+    velocityX = velocityY = velocityZ = 0;
+    if (GameManager::GameMode == GAMEMODE::BACKWARD) {
+        offset = {0, 23, -20};
+        rig.setPosition({0, 20, -20});
+        if (pivot) pivot->transform().setLocalEulerAngles({50, 0, 0});
+    } else {
+        rig.setPosition({0, 5, -15});
+        if (pivot) pivot->transform().setLocalEulerAngles({20, 0, 0});
+        offset = {0, 10, -15};
+    }
+}
+
+engine::Vec3 CameraController::smoothTowards(engine::Vec3 target) {
+    float dt = engine::Engine::current().frameTime().deltaTime;
+    engine::Vec3 p = transform().position();
+    p.x = engine::smoothDamp(p.x, target.x, velocityX, kSmoothX, dt);
+    p.y = engine::smoothDamp(p.y, target.y, velocityY, kSmoothYZ, dt);
+    p.z = engine::smoothDamp(p.z, target.z, velocityZ, kSmoothYZ, dt);
+    return p;
+}
+
+void CameraController::HandleFollow(engine::Vec3 position, engine::Vec3 direction) {
+    engine::Vec3 target{position.x + direction.x * offset.x + direction.x * offset.z, position.y + offset.y,
+                        position.z + direction.z * offset.z};
+    transform().setPosition(smoothTowards(target));
+    float dt = engine::Engine::current().frameTime().deltaTime;
+    transform().setRotation(
+        engine::lerpUnclamped(transform().rotation(), engine::lookRotation(direction), kTurnRate * dt));
+}
+
+void CameraController::FollowTarget(engine::Vec3 target, engine::Vec3 followOffset) {
+    transform().setPosition(smoothTowards(target + followOffset));
+}
+
+void CameraController::MoveTo(engine::Vec3 position, float time) {
+    engine::tweens::move(transform(), position, time);
+}
+
+void CameraController::Rotate(engine::Vec3 euler, float time) {
+    if (pivot) engine::tweens::localRotate(pivot->transform(), euler, time);
+}
+
+void CameraController::ShakeCamera(float dur, float stre, int vib, float randness, bool smooth) {
+    engine::Transform* camera = cameraTransform(mainCamera);
+    if (!camera) return;
+    if (KillCameraShake) {
+        KillCameraShake.kill();
+        camera->setLocalPosition(engine::vec3::zero);
+    }
+    engine::Handle<engine::GameObject> shaken(&camera->gameObject());
+    KillCameraShake =
+        engine::tweens::shakePosition(*camera, dur, stre, {vib, randness, smooth}).onComplete([shaken] {
+            if (shaken) shaken->transform().setLocalPosition(engine::vec3::zero);
+        });
+}
+
+}  // namespace muster

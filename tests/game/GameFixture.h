@@ -1,0 +1,45 @@
+#pragma once
+// The game scene running on its own: a launched engine with the shipped track table, the game
+// scene loaded and the hand-over raised, so that the first level is built.
+
+#include <memory>
+
+#include "app/AppFixture.h"
+#include "app/SDKManager.h"
+#include "content/Content.h"
+#include "game/crowd/AllyRunner.h"
+#include "game/crowd/CrowdController.h"
+#include "game/flow/GameManager.h"
+#include "host/TempDir.h"
+#include "host/desktop/DiskFiles.h"
+#include "platform/engine/Engine.h"
+#include "platform/files/Files.h"
+
+namespace gametest {
+
+class GameFixture : public apptest::AppFixture {
+  protected:
+    // Launches with `stored` settings and builds the first level.
+    void start(std::map<std::string, engine::SettingValue> stored = {}) {
+        launch(std::move(stored));
+        app->provide<engine::Files>(std::make_shared<host::DiskFiles>(data_.path(), MUSTER_ASSET_DIR));
+        muster::content::registerGameScene(*app);
+        app->loadScene(muster::content::kGameScene);
+        app->step();
+        muster::SDKManager::CBFinishShowLanAge().raise(0);
+        app->step();
+    }
+    muster::GameManager& game() { return *muster::GameManager::Instance(); }
+    muster::CrowdController& crowd() { return *muster::CrowdController::Instance(); }
+    // Runs the level (the menu's Play) and lets the track's splines be collected.
+    void play() {
+        game().StartLevel();
+        app->runFrames(2);
+    }
+    int runners() { return crowd().count(); }
+
+  private:
+    host::testing::TempDir data_;
+};
+
+}  // namespace gametest

@@ -1,0 +1,241 @@
+// A level of the crowd run as the game scene plays it: the first screens, gates, the road death,
+// the result card, the level cycle and the faults mended in these rules.
+#include <gtest/gtest.h>
+
+#include "foundation/GameRes.h"
+#include "foundation/PlayerPrefsUtil.h"
+#include "game/GameFixture.h"
+#include "game/flow/CameraController.h"
+#include "game/flow/DataManager.h"
+#include "game/hazards/RoadEnemies.h"
+#include "game/screens/EndGame.h"
+#include "game/screens/Screens.h"
+#include "game/screens/UIManager.h"
+#include "game/track/EnvironmentController.h"
+#include "game/track/GateItem.h"
+#include "game/track/LevelController.h"
+#include "platform/physics/Collider.h"
+#include "platform/pool/PoolManager.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+using namespace muster;
+using gametest::GameFixture;
+
+namespace {
+
+class RunTest : public GameFixture {
+  protected:
+    // A gate of the given operation beside the crowd, not touched by any runner.
+    GateItem& gate(MathType type, int amount) {
+        engine::GameObject& o = engine::GameObject::create("TestGate");
+        o.transform().setPosition({50, 0, 0});
+        auto& g = o.addComponent<GateItem>();
+        g.typeGate = type;
+        g.amount = amount;
+        g.allyObj = {"Characters/AllyMelee01", "Characters/AllyRanger01"};
+        return g;
+    }
+    void grow(int to) {
+        while (runners() < to) gate(MathType::Add, 1).Spawn(&crowd());
+    }
+    EndGame* result() { return UIManager::Instance()->GetScreen<EndGame>(ScreenName::ENDGAME); }
+    bool shown(ScreenName name) {
+        auto* s = UIManager::Instance()->GetScreen<ScreenUI>(name);
+        return s && s->gameObject().activeSelf();
+    }
+};
+
+}  // namespace
+
+TEST_F(RunTest, FirstLaunchShowsLanguageThenAgeThenTheMenu) {
+    start();
+    EXPECT_TRUE(shown(ScreenName::CHOOSELANGUAGE));
+    EXPECT_EQ(runners(), 1) << "the level is built behind the first screens";
+    UIManager::Instance()->GetScreen<ChooseLanguageScreen>(ScreenName::CHOOSELANGUAGE)->DoneAction();
+    EXPECT_TRUE(shown(ScreenName::CHOOSEAGE));
+    auto* age = UIManager::Instance()->GetScreen<ChooseAgeScreen>(ScreenName::CHOOSEAGE);
+    EXPECT_FALSE(age->ConfirmBtn->gameObject().activeSelf());
+    app->runSeconds(2.2);
+    EXPECT_TRUE(age->ConfirmBtn->gameObject().activeSelf()) << "the countdown ends with the confirm button";
+    age->DoneAction();
+    EXPECT_TRUE(shown(ScreenName::MENU));
+    EXPECT_EQ(DataManager::CheckFirstPlay(), 1);
+    play();
+    EXPECT_EQ(GameManager::GameState, GameState::INGAME);
+    EXPECT_TRUE(shown(ScreenName::INGAME));
+    EXPECT_TRUE(sent("level_001_play"));
+}
+
+TEST_F(RunTest, GatesAddSubtractAndMultiply) {
+    start({{"check_firstplay", 1}});
+    play();
+    grow(7);
+    gate(MathType::Mul, 3).Spawn(&crowd());
+    EXPECT_EQ(runners(), 21);
+    gate(MathType::Sub, 9).Spawn(&crowd());
+    EXPECT_EQ(runners(), 12);
+    gate(MathType::Add, 5).Spawn(&crowd());
+    EXPECT_EQ(runners(), 17);
+    EXPECT_EQ(GateItem::labelOf(MathType::Mul, 3), "X3");
+    EXPECT_EQ(GateItem::labelOf(MathType::Sub, 10), "-10");
+}
+
+TEST_F(RunTest, AGatePairIsUsedOnceWhicheverGateIsEntered) {
+    start({{"check_firstplay", 1}});
+    play();
+    GateItem& left = gate(MathType::Add, 5);
+    GateItem& right = gate(MathType::Mul, 4);
+    left.otherGate = engine::Handle<GateItem>(&right);
+    right.otherGate = engine::Handle<GateItem>(&left);
+    engine::Collider& body = *crowd().crowd->front()->getComponent<engine::Collider>();
+    left.onTriggerEnter(body);
+    right.onTriggerEnter(body);
+    EXPECT_EQ(runners(), 6);
+}
+
+TEST_F(RunTest, LosingTheCrowdEndsTheLevelAsARoadDeath) {
+    start({{"check_firstplay", 1}});
+    play();
+    grow(7);
+    gate(MathType::Sub, 10).Spawn(&crowd());
+    EXPECT_EQ(runners(), 0);
+    EXPECT_EQ(GameManager::GameState, GameState::MENU) << "at once";
+    EXPECT_FALSE(sent("level_001_over"));
+    app->runSeconds(1.55);
+    EXPECT_TRUE(sent("level_001_over"));
+    ASSERT_TRUE(shown(ScreenName::ENDGAME));
+    EXPECT_EQ(result()->rewardCoin, 100);
+    EXPECT_EQ(result()->titleText->text, "Crowd lost");
+    EXPECT_EQ(GameRes::GetLevel(Level_type::Normal), 1) << "a loss keeps the level";
+
+    // A gate fired with no centre runner spawns where the holder is.
+    gate(MathType::Add, 2).Spawn(&crowd());
+    ASSERT_EQ(runners(), 2);
+    EXPECT_EQ(crowd().crowd->front()->transform().localPosition(), engine::vec3::zero);
+}
+
+TEST_F(RunTest, AWinPaysTheCardAndBuildsTheNextTrack) {
+    start({{"check_firstplay", 1}, {"checkKeyAte", 1}});
+    play();
+    int levelsBefore = game().levelsCreated();
+    auto* ui = UIManager::Instance();
+    EndGame* card = ui->ShowScreen<EndGame>(ScreenName::ENDGAME, nullptr);
+    ASSERT_NE(card, nullptr) << "EndGame lies after LoseUI, so it wins the shared id";
+    card->DisplayResult(true, 0, false);
+    EXPECT_EQ(card->rewardCoin, 300);
+    EXPECT_EQ(card->rewardText->text, "X300");
+    EXPECT_EQ(GameRes::GetLevel(Level_type::Normal), 2);
+    EXPECT_EQ(DataManager::checkKeyAte(), 0) << "a won level lets the key show again";
+    card->Continue();
+    app->runSeconds(2.5);
+    EXPECT_EQ(game().levelsCreated(), levelsBefore);
+    app->runSeconds(3);
+    EXPECT_EQ(game().levelsCreated(), levelsBefore + 1);
+    EXPECT_EQ(GameRes::getRes(RES_type::GOLD, 0), 300);
+    EXPECT_TRUE(shown(ScreenName::MENU));
+    EXPECT_EQ(runners(), 1);
+}
+
+TEST_F(RunTest, ShowScreenHidesEveryScreenAndIgnoresAnUnknownId) {
+    start({{"check_firstplay", 1}});
+    auto* ui = UIManager::Instance();
+    bool ran = false;
+    EXPECT_EQ(ui->ShowScreen(ScreenName(42), [&] { ran = true; }), nullptr);
+    EXPECT_FALSE(ran);
+    for (auto& s : ui->screens) EXPECT_FALSE(s->gameObject().activeSelf()) << s->gameObject().name();
+    ui->ShowScreen(ScreenName::MENU, [&] { ran = true; });
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(shown(ScreenName::MENU));
+}
+
+TEST_F(RunTest, CreateLevelReturnsListedRunnersTheBoardHid) {
+    start({{"check_firstplay", 1}});
+    play();
+    grow(5);
+    engine::Pool& pool = engine::PoolManager::current().pool("Character");
+    AllyRunner* hidden = crowd().crowd->back().get();
+    hidden->gameObject().setActive(false);
+    int out = pool.spawnedCount();
+    game().CreateLevel();
+    EXPECT_FALSE(pool.isSpawned(&hidden->gameObject())) << "an inactive listed runner goes back too";
+    EXPECT_EQ(pool.spawnedCount(), out - 5 + 1) << "the new level's one runner is out";
+}
+
+TEST_F(RunTest, AZombieSparesARunnerThatDiedAndRanAgain) {
+    start({{"check_firstplay", 1}});
+    play();
+    grow(3);
+    engine::GameObject& o = engine::GameObject::create("Zombie");
+    o.transform().setPosition({0, 0, 30});
+    auto& zombie = o.addComponent<Zombie>();
+    zombie.attackRange = 100;
+    AllyRunner* taken = crowd().crowd->back().get();
+    zombie.onTriggerEnter(*taken->getComponent<engine::Collider>());
+    taken->Die();
+    // The pool hands the same body to the next gate.
+    grow(3);
+    engine::Handle<engine::GameObject> zombieObject(&o);
+    app->runSeconds(1);
+    EXPECT_FALSE(zombieObject) << "the zombie still dies after its strike";
+    EXPECT_EQ(runners(), 3) << "the runner that lives again is not the one it took";
+}
+
+TEST_F(RunTest, TheCrowdWaitsWithoutATrackAndSkipsDestroyedSplines) {
+    start({{"check_firstplay", 1}});
+    play();
+    app->runSeconds(0.5);
+    auto* level = LevelController::Instance();
+    engine::Spline* spline = nullptr;
+    engine::SplineSample sample;
+    EXPECT_TRUE(level->GetProject(crowd().transform().position(), spline, sample));
+    // The track goes while its splines are still listed, as when a level is rebuilt.
+    std::vector<engine::GameObject*> track;
+    for (auto& child : level->gameObject().children()) track.push_back(child.get());
+    for (auto* t : track) engine::GameObject::destroyImmediate(t);
+    engine::Vec3 before = crowd().transform().position();
+    EXPECT_FALSE(level->GetProject(before, spline, sample));
+    app->runFrames(30);
+    EXPECT_TRUE(exceptions.empty()) << exceptions.front();
+    EXPECT_EQ(crowd().transform().position(), before) << "no sample, no forward step";
+}
+
+TEST_F(RunTest, TheCameraSettlesBehindAndAboveWhatItFollows) {
+    start({{"check_firstplay", 1}});
+    auto* camera = CameraController::Instance();
+    struct Case {
+        engine::Vec3 direction, settled;
+    };
+    engine::Vec3 target{3, 0, 40};
+    for (Case c : {Case{{0, 0, 1}, {3, 10, 25}}, Case{{1, 0, 0}, {-12, 10, 40}}}) {
+        camera->ResetCamera();
+        for (int i = 0; i < 240; ++i) {
+            app->step();
+            camera->HandleFollow(target, c.direction);
+        }
+        engine::Vec3 rig = camera->transform().position();
+        EXPECT_NEAR(glm::length(rig - c.settled), 0, 0.05f) << rig.x << " " << rig.y << " " << rig.z;
+        EXPECT_NEAR(glm::dot(camera->transform().forward(), c.direction), 1, 1e-3f);
+    }
+}
+
+TEST_F(RunTest, ABackwardModeBeforeItsTracksExistBuildsWithoutAModule) {
+    start({{"check_firstplay", 1}, {"current_game_mode", 2}});
+    EXPECT_EQ(GameManager::GameMode, GAMEMODE::BACKWARD);
+    EXPECT_TRUE(LevelController::Instance()->currentLevel.empty());
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(runners(), 1);
+}
+
+TEST_F(RunTest, StoredValuesNeverIndexOutsideTheTables) {
+    start({{"check_firstplay", 1}, {"game_res_lv_normal", -3}});
+    for (int stored : {9, -1, 4}) {
+        PlayerPrefsUtil::countTheme(stored);
+        EXPECT_EQ(EnvironmentController::currentTheme(), 0) << stored;
+    }
+    auto* level = LevelController::Instance();
+    ASSERT_EQ(level->currentLevel.size(), 1u);
+    EXPECT_EQ(level->currentLevel[0].pathRes, "Modules/Track01") << "a level below 1 builds the first track";
+    EXPECT_EQ(GameRes::GetLevel(Level_type::Normal), -3) << "the stored number stays";
+}

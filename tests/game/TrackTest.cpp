@@ -1,0 +1,144 @@
+// Level choice, scenery placement and the track table: its checks and its coverage.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "app/AppFixture.h"
+#include "content/TrackKit.h"
+#include "game/track/EnvironmentController.h"
+#include "game/track/LevelController.h"
+
+using namespace muster;
+
+namespace {
+
+class TrackTest : public apptest::AppFixture {};
+
+std::string shippedTable() {
+    std::ifstream in(std::string(MUSTER_ASSET_DIR) + "/" + content::kTrackFile);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+TEST_F(TrackTest, LevelsPastTheDesignedOnesAvoidRecentPicks) {
+    launch();
+    std::vector<ModuleInfo> table(30);
+    for (int i = 0; i < 30; ++i) table[size_t(i)].id = i;
+    std::vector<int> recent;
+    engine::Random random(3);
+    EXPECT_EQ(LevelController::pickNormal(table, 30, recent, random)->id, 29);
+    EXPECT_EQ(LevelController::pickNormal(table, 0, recent, random)->id, 0) << "below 1 builds the first";
+    EXPECT_TRUE(recent.empty());
+    for (int i = 0; i < 60; ++i) {
+        std::vector<int> before = recent;
+        const ModuleInfo* m = LevelController::pickNormal(table, 31, recent, random);
+        ASSERT_NE(m, nullptr);
+        EXPECT_GE(m->id, 2);
+        EXPECT_LE(m->id, 29);
+        EXPECT_EQ(std::count(before.begin(), before.end(), m->id), 0) << "not among the last 15";
+        EXPECT_LE(recent.size(), 15u);
+    }
+    std::vector<ModuleInfo> small(4);
+    std::vector<int> tried;
+    int none = 0;
+    for (int i = 0; i < 10; ++i) none += LevelController::pickNormal(small, 9, tried, random) == nullptr;
+    EXPECT_GT(none, 0) << "a table of four jams after its two picks";
+}
+
+TEST_F(TrackTest, GroundPiecesLineTheTrackAndItsTurn) {
+    using K = PiecePlacement::Kind;
+    auto at = [](const std::vector<PiecePlacement>& ps, K kind) {
+        std::vector<engine::Vec3> out;
+        for (auto& p : ps)
+            if (p.kind == kind && p.yaw == 0) out.push_back(p.position);
+        return out;
+    };
+    auto straight = sceneryFor(0, 120);
+    EXPECT_EQ(at(straight, K::Half), (std::vector<engine::Vec3>{{0, -0.1f, 12.5f}}));
+    EXPECT_EQ(at(straight, K::Ordinary), (std::vector<engine::Vec3>{{0, -0.1f, 50}, {0, -0.1f, 100}}));
+    EXPECT_EQ(straight.size(), 6u) << "each place gets a pair, one turned round";
+    EXPECT_EQ(at(sceneryFor(0, 100), K::Ordinary),
+              (std::vector<engine::Vec3>{{0, -0.1f, 25}, {0, -0.1f, 75}}));
+
+    auto turned = sceneryFor(-60, 125);
+    std::vector<std::pair<float, K>> side;
+    for (auto& p : turned)
+        if (p.yaw == 90) side.emplace_back(p.position.x, p.kind);
+    EXPECT_EQ(side, (std::vector<std::pair<float, K>>{
+                        {-37.5f, K::Ordinary}, {-62.5f, K::Empty}, {-87.5f, K::Ordinary}}));
+    for (auto& p : turned) {
+        if (p.yaw == 90) {
+            EXPECT_FLOAT_EQ(p.position.z, 125);
+        }
+    }
+}
+
+TEST_F(TrackTest, TheTableIsCheckedAndAMistakeNamesItsEntry) {
+    launch();
+    struct Case {
+        const char* json;
+        const char* error;
+    };
+    const char* five = R"({"length":50},{"length":50},{"length":50},{"length":50})";
+    std::vector<Case> cases = {
+        {R"({"tracks":[{"length":50}]})", "at least 5 tracks"},
+        {R"({"tracks":[{"length":50,"items":[{"kind":"teleporter","at":5}]},)"
+         "%",
+         "entry 1 (Track01): unknown item kind"},
+        {R"({"tracks":[{"length":50,"items":[{"kind":"gates","at":5,"left":"+2"}]},)"
+         "%",
+         "needs both"},
+        {R"({"tracks":[{"length":50,"items":[{"kind":"Obs_Cannon","at":5,"repeatTime":0.1}]},)"
+         "%",
+         "above 0.1"},
+        {R"({"tracks":[{"length":50,"items":[{"kind":"button","at":5,"traps":[0]}]},)"
+         "%",
+         "names a trap"},
+        {R"({"tracks":[{"length":90,"turn":{"angle":45,"width":20}},)"
+         "%",
+         "90 degrees"},
+        {"[]", "not an object"},
+    };
+    for (auto& c : cases) {
+        std::string json = c.json;
+        if (auto p = json.find('%'); p != std::string::npos) {
+            json.replace(p, 1, std::string(five) + "]}");
+        }
+        errors.clear();
+        auto table = content::registerTracks(*app, json, "tracks.json");
+        bool found = std::any_of(table.errors.begin(), table.errors.end(),
+                                 [&](const std::string& e) { return e.find(c.error) != std::string::npos; });
+        EXPECT_TRUE(found) << json;
+        EXPECT_FALSE(errors.empty()) << "logged";
+    }
+    // A broken entry still builds, as an empty road.
+    auto table = content::registerTracks(
+        *app,
+        std::string(R"({"tracks":[{"length":50,"items":[{"kind":"teleporter","at":5}]},)") + five + "]}",
+        "t.json");
+    EXPECT_EQ(table.modules.size(), 5u);
+    EXPECT_TRUE(app->hasTemplate("Modules/Track01"));
+}
+
+TEST_F(TrackTest, TheShippedTracksUseEveryHazardTrapTriggerAndEnemy) {
+    launch();
+    auto table = content::registerTracks(*app, shippedTable(), content::kTrackFile);
+    EXPECT_TRUE(table.errors.empty()) << table.errors.front();
+    EXPECT_EQ(table.modules.size(), 24u);
+    for (const std::string& kind : content::knownItemKinds())
+        EXPECT_TRUE(std::binary_search(table.kindsUsed.begin(), table.kindsUsed.end(), kind))
+            << kind << " is unused";
+    int turns = 0;
+    float last = 0;
+    for (auto& m : table.modules) {
+        turns += m.type == ModuleType::Turning;
+        EXPECT_GE(m.length, last) << "tracks grow longer";
+        last = m.length;
+    }
+    EXPECT_GE(turns, 3);
+}

@@ -1,0 +1,148 @@
+// The bot against a small stand-in app on a bare engine: a menu with Play, a run in which one
+// runner races down the road, and a result with Continue that leads back to the menu.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bot/Bot.h"
+#include "platform/graphics/Camera.h"
+#include "platform/input/Input.h"
+#include "platform/sight/Seen.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiTestSupport.h"
+
+namespace muster::bot {
+namespace {
+
+using namespace engine;
+
+class StandIn {
+  public:
+    StandIn() {
+        eye = &GameObject::create("eye");
+        eye->setTag(Camera::kMainTag);
+        eye->addComponent<Camera>();
+        eye->transform().setPosition({0, 6, -8});
+        eye->transform().setEulerAngles({20, 0, 0});
+        GameObject& canvas = uitest::pixelCanvas();
+        play = &uitest::box(canvas, "Play", {170, 700, 200, 90}).addComponent<Button>();
+        next = &uitest::box(canvas, "Continue", {170, 500, 200, 90}).addComponent<Button>();
+        runner = &GameObject::create("runner");
+        runner->addComponent<Seen>().kind = "runner";
+        post = &GameObject::create("post");
+        post->addComponent<Seen>().kind = "hazard";
+        showMenu();
+        play->onClick.addListener([this] {
+            clicks.push_back(now());
+            play->gameObject().setActive(false);
+            runner->setActive(true);
+            runner->transform().setPosition({0, 0, 0});
+            running = true;
+        });
+        next->onClick.addListener([this] {
+            clicks.push_back(now());
+            if (continueWorks) showMenu();
+        });
+        engine.addFrameHook(Phase::Update, "StandIn.run", [this] {
+            if (!running) return;
+            heldWhileRunning = heldWhileRunning || Input::of(engine).pointerHeld();
+            Vec3 p = runner->transform().position() + Vec3(0, 0, kSpeed * float(kFrameSeconds));
+            runner->transform().setPosition(p);
+            if (follow) {
+                eye->transform().setPosition(p + Vec3(0, 6, -8));
+                if (post->transform().position().z < p.z) post->transform().setPosition(p + Vec3(2, 0, 30));
+            }
+            if (p.z >= runLength) {
+                running = false;
+                next->gameObject().setActive(true);
+            }
+        });
+    }
+    std::string playLevels(int levels, uint64_t seed) {
+        Bot bot(
+            engine, [this] { engine.step(); }, seed);
+        return bot.play(levels);
+    }
+    double now() const { return engine.frameTime().unscaledTime; }
+
+    static constexpr float kSpeed = 10;
+    Engine engine;
+    Button* play = nullptr;
+    Button* next = nullptr;
+    GameObject* runner = nullptr;
+    GameObject* eye = nullptr;
+    GameObject* post = nullptr;
+    bool follow = false;
+    bool running = false;
+    bool continueWorks = true;
+    bool heldWhileRunning = false;
+    float runLength = 30;
+    std::vector<double> clicks;
+
+  private:
+    void showMenu() {
+        play->gameObject().setActive(true);
+        next->gameObject().setActive(false);
+        runner->setActive(false);
+    }
+};
+
+class BotTest : public ::testing::Test {
+  protected:
+    void SetUp() override { Log::setQuiet(true); }
+    void TearDown() override { Log::reset(); }
+};
+
+TEST_F(BotTest, PlaysLevelsByTapsAloneAndStopsAtTheNextMenu) {
+    StandIn app;
+    EXPECT_EQ(app.playLevels(2, 7), "");
+    // The menu that showed at the start is no level: two runs, two results, and the third menu.
+    ASSERT_EQ(app.clicks.size(), 4u);
+    EXPECT_TRUE(app.play->gameObject().activeInHierarchy());
+    EXPECT_FALSE(app.running);
+    EXPECT_TRUE(app.heldWhileRunning) << "the finger is down to steer during the run";
+    EXPECT_FALSE(Input::of(app.engine).pointerHeld()) << "and lifted when play ends";
+}
+
+TEST_F(BotTest, OneSeedPlaysOneWayAndAnotherDiffers) {
+    auto clicksWith = [](uint64_t seed) {
+        StandIn app;
+        EXPECT_EQ(app.playLevels(2, seed), "");
+        return app.clicks;
+    };
+    std::vector<double> first = clicksWith(11);
+    EXPECT_EQ(clicksWith(11), first);
+    EXPECT_NE(clicksWith(12), first) << "reaction times come from the seed";
+}
+
+TEST_F(BotTest, FailsWhenNothingItSeesChangesForAMinuteNamingTheControls) {
+    StandIn app;
+    app.continueWorks = false;
+    std::string why = app.playLevels(1, 7);
+    EXPECT_NE(why.find("nothing the bot sees changed for 60 s"), std::string::npos) << why;
+    EXPECT_NE(why.find("0 of 1 levels"), std::string::npos) << why;
+    EXPECT_NE(why.find("controls last seen: Continue"), std::string::npos) << why;
+    // The card came up 3 s into the run, about a second after the start, and stood still since.
+    EXPECT_GE(app.now(), 60 + 3);
+    EXPECT_LT(app.now(), 60 + 3 + 1.5);
+    EXPECT_GE(app.clicks.size(), 2u) << "it did try the card";
+}
+
+TEST_F(BotTest, FailsWhenNoLevelEndsInTime) {
+    StandIn app;
+    // A run that never arrives, though the view keeps changing: the camera follows the runner
+    // past posts set up ahead of it again and again.
+    app.runLength = 1e6;
+    app.follow = true;
+    std::string why = app.playLevels(1, 7);
+    EXPECT_NE(why.find("no level ended within 600 s"), std::string::npos) << why;
+    EXPECT_NE(why.find("controls last seen: none"), std::string::npos) << why;
+    EXPECT_GE(app.now(), 600);
+    EXPECT_LT(app.now(), 600.2);
+}
+
+}  // namespace
+}  // namespace muster::bot

@@ -1,0 +1,49 @@
+// The gates of the first play: the language screen's Done, and the age screen, where the bot
+// steps the age a little either way before its Done.
+
+#include "bot/Answer.h"
+#include "bot/Policies.h"
+
+namespace muster::bot {
+
+namespace {
+
+class AgeGate final : public Policy {
+  public:
+    static constexpr int kMostSteps = 2;
+    std::string_view name() const override { return "age"; }
+    bool wants(const Look& look) const override { return look.shown("Confirm") || look.shown("Plus"); }
+    void act(const Look& look, Hand& hand, engine::Random& chance) override {
+        if (!planned_) {
+            planned_ = true;
+            steps_ = chance.range(0, kMostSteps + 1);
+            up_ = chance.range(0, 2) == 1;
+        }
+        if (steps_ > 0) {
+            if (auto* step = look.ready(up_ ? "Plus" : "Minus");
+                step && answer_.tapWhenDue(*step, look, hand, chance))
+                --steps_;
+            return;
+        }
+        if (auto* done = look.ready("Confirm"); done && answer_.tapWhenDue(*done, look, hand, chance))
+            planned_ = false;
+    }
+
+  private:
+    Answer answer_;
+    bool planned_ = false;
+    int steps_ = 0;
+    bool up_ = true;
+};
+
+}  // namespace
+
+std::unique_ptr<Policy> languagePolicy() {
+    return std::make_unique<OneControl>("language", std::vector<std::string>{"Done"}, false);
+}
+
+std::unique_ptr<Policy> agePolicy() {
+    return std::make_unique<AgeGate>();
+}
+
+}  // namespace muster::bot

@@ -1,0 +1,12 @@
+// The result card: Continue, once it takes taps.
+
+#include "bot/Answer.h"
+#include "bot/Policies.h"
+
+namespace muster::bot {
+
+std::unique_ptr<Policy> resultPolicy() {
+    return std::make_unique<OneControl>("result", std::vector<std::string>{"Continue"}, true);
+}
+
+}  // namespace muster::bot
