@@ -13,6 +13,7 @@ namespace host::gl {
 using namespace engine;
 
 namespace {
+enum UnlitAttribute : GLuint { kUnlitPosition, kUnlitColour };
 enum ParticleAttribute : GLuint { kParticleCorner, kParticlePositionSize, kParticleColour };
 enum TextAttribute : GLuint {
     kTextCorner,
@@ -39,14 +40,26 @@ void cornerAttribute(GLuint slot, GLuint corners) {
 
 WorldEffectsPass::WorldEffectsPass(FontCache& fonts, GLuint corners)
     : fonts_(fonts),
+      unlitProgram_(shaders::kUnlitVertex, shaders::kUnlitFragment, {"aPosition", "aColour"}),
       particleProgram_(shaders::kParticleVertex, shaders::kParticleFragment,
                        {"aCorner", "aPositionSize", "aColour"}),
       textProgram_(shaders::kWorldTextVertex, shaders::kWorldTextFragment,
                    {"aCorner", "aModel0", "aModel1", "aModel2", "aModel3", "aRect", "aUv"}),
+      unlitArray_(makeVertexArray()),
       particleArray_(makeVertexArray()),
       textArray_(makeVertexArray()),
+      unlitBuffer_(makeBuffer()),
       particleBuffer_(makeBuffer()),
       textBuffer_(makeBuffer()) {
+    glBindVertexArray(unlitArray_.get());
+    glBindBuffer(GL_ARRAY_BUFFER, unlitBuffer_.get());
+    glEnableVertexAttribArray(kUnlitPosition);
+    glVertexAttribPointer(kUnlitPosition, 3, GL_FLOAT, GL_FALSE, sizeof(UnlitVertex),
+                          reinterpret_cast<const void*>(offsetof(UnlitVertex, position)));
+    glEnableVertexAttribArray(kUnlitColour);
+    glVertexAttribPointer(kUnlitColour, 4, GL_FLOAT, GL_FALSE, sizeof(UnlitVertex),
+                          reinterpret_cast<const void*>(offsetof(UnlitVertex, colour)));
+
     glBindVertexArray(particleArray_.get());
     cornerAttribute(kParticleCorner, corners);
     glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_.get());
@@ -66,11 +79,32 @@ WorldEffectsPass::WorldEffectsPass(FontCache& fonts, GLuint corners)
 
 void WorldEffectsPass::draw(const WorldDrawList& world, const WorldView& view, int& drawCalls,
                             long& triangles) {
-    if (world.particles.empty() && world.texts.empty()) return;
+    if (world.particles.empty() && world.texts.empty() && world.unlitTriangles.empty()) return;
     glDisable(GL_CULL_FACE);
+    drawUnlit(world, view, drawCalls, triangles);
     drawParticles(world, view, drawCalls, triangles);
     drawTexts(world, view, drawCalls, triangles);
     glEnable(GL_CULL_FACE);
+}
+
+void WorldEffectsPass::drawUnlit(const WorldDrawList& world, const WorldView& view, int& drawCalls,
+                                 long& triangles) {
+    if (world.unlitTriangles.size() < 3) return;
+    GLsizei corners = GLsizei(world.unlitTriangles.size() / 3 * 3);
+    unlitProgram_.use();
+    glUniformMatrix4fv(unlitProgram_.uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(view.viewProjection));
+    glUniform3fv(unlitProgram_.uniform("uCameraPosition"), 1, glm::value_ptr(view.cameraPosition));
+    glUniform2fv(unlitProgram_.uniform("uFog"), 1, glm::value_ptr(view.fog));
+    glUniform3fv(unlitProgram_.uniform("uFogColour"), 1, glm::value_ptr(view.fogColour));
+    glBindBuffer(GL_ARRAY_BUFFER, unlitBuffer_.get());
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(size_t(corners) * sizeof(UnlitVertex)),
+                 world.unlitTriangles.data(), GL_STREAM_DRAW);
+    glBindVertexArray(unlitArray_.get());
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDrawArrays(GL_TRIANGLES, 0, corners);
+    ++drawCalls;
+    triangles += corners / 3;
 }
 
 void WorldEffectsPass::drawParticles(const WorldDrawList& world, const WorldView& view, int& drawCalls,
