@@ -36,14 +36,16 @@ void appendRibbon(const LineRenderer& line, Vec3 eye, std::vector<UnlitVertex>& 
     const std::vector<Vec3> points = line.worldPositions();
     if (points.size() < 2) return;
     std::vector<float> along(points.size(), 0);
-    for (size_t i = 1; i < points.size(); ++i) along[i] = along[i - 1] + glm::length(points[i] - points[i - 1]);
+    for (size_t i = 1; i < points.size(); ++i)
+        along[i] = along[i - 1] + glm::length(points[i] - points[i - 1]);
     const float total = along.back();
     // Each point's two edge corners, spread across the line and square to the way to the eye.
     std::vector<UnlitVertex> edges;
     edges.reserve(points.size() * 2);
     Vec3 lastSide = vec3::up;
     for (size_t i = 0; i < points.size(); ++i) {
-        Vec3 tangent = normalizedOrZero(points[std::min(i + 1, points.size() - 1)] - points[i > 0 ? i - 1 : 0]);
+        Vec3 tangent =
+            normalizedOrZero(points[std::min(i + 1, points.size() - 1)] - points[i > 0 ? i - 1 : 0]);
         Vec3 side = glm::cross(tangent, eye - points[i]);
         // Seen end on, a point keeps the last side it had.
         side = glm::length(side) > kTiny ? glm::normalize(side) : lastSide;
@@ -55,7 +57,8 @@ void appendRibbon(const LineRenderer& line, Vec3 eye, std::vector<UnlitVertex>& 
         edges.push_back({points[i] + side * half, colour});
     }
     for (size_t i = 0; i + 1 < points.size(); ++i) {
-        const UnlitVertex &a = edges[2 * i], &b = edges[2 * i + 1], &c = edges[2 * i + 2], &d = edges[2 * i + 3];
+        const UnlitVertex &a = edges[2 * i], &b = edges[2 * i + 1], &c = edges[2 * i + 2],
+                          &d = edges[2 * i + 3];
         out.insert(out.end(), {a, b, c, c, b, d});
     }
 }
