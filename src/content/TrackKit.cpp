@@ -661,10 +661,13 @@ std::map<std::string, Builder>& hazardBuilders() {
         {"Obstacle16_RollingSpikeCylinder_Movement",
          [](GameObject& at, const Item& it, Built&) {
              GameObject& o = child(at, "Roller", {0, 1, 0});
-             placeMesh(o, "Drum", unitCylinder(), Vec3(0), {0, 0, 90}, {1.8f, 2 * kRoadHalfWidth - 2, 1.8f},
+             // It rolls over part of the road's width, leaving a way past.
+             float width = it.num("width", 7);
+             placeMesh(o, "Drum", unitCylinder(), Vec3(0), {0, 0, 90}, {1.8f, width, 1.8f},
                        palette::metalDark);
-             for (float x = -5; x <= 5; x += 2.5f) placeMesh(o, "Spike", spikeBall(0.5f), {x, 0, 0});
-             deadly(o, {2 * kRoadHalfWidth - 2, 1.8f, 1.8f});
+             for (float x = -width / 2 + 1; x <= width / 2 - 1; x += 2.5f)
+                 placeMesh(o, "Spike", spikeBall(0.5f), {x, 0, 0});
+             deadly(o, {width, 1.8f, 1.8f});
              auto& r = hazard<Obstacle16_RollingSpikeCylinder_Movement>(o);
              r.zRange = it.num("range", 6);
              r.yRange = 0.5f;
