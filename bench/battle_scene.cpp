@@ -34,7 +34,8 @@ std::vector<Part> figureParts(int k, bool ally) {
     parts.push_back({mesh::sphere(0.32f * s, 8, 5, palette::skin), mesh::transform({0, 1.4f, 0})});
     parts.push_back({mesh::sphere(0.3f * s, 7, 3, palette::metal), mesh::transform({0, 1.55f, 0})});
     for (float side : {-1.0f, 1.0f}) {
-        parts.push_back({mesh::capsule(0.09f, 0.5f * s, 5, 1, dark), mesh::transform({side * 0.36f, 0.85f, 0})});
+        parts.push_back(
+            {mesh::capsule(0.09f, 0.5f * s, 5, 1, dark), mesh::transform({side * 0.36f, 0.85f, 0})});
         parts.push_back({mesh::box({0.17f, 0.45f, 0.2f}, dark), mesh::transform({side * 0.14f, 0.3f, 0})});
     }
     return parts;
@@ -86,9 +87,10 @@ WorldDrawList battleScene(const BattleMeshes& m, FigureLayout layout) {
                 float d = kTile / 2 - 0.05f;
                 const Vec3 offsets[] = {{-d, 0, 0}, {d, 0, 0}, {0, 0, d}, {0, 0, -d}};
                 for (int b = 0; b < 4; ++b) {
-                    Mat4 model = mesh::transform(centre + offsets[b], {90, b < 2 ? 0.0f : 90.0f, 0}, {0.1f, kTile, 1});
-                    for (Vec2 q : {Vec2(-0.5f, -0.5f), Vec2(0.5f, -0.5f), Vec2(-0.5f, 0.5f), Vec2(-0.5f, 0.5f),
-                                   Vec2(0.5f, -0.5f), Vec2(0.5f, 0.5f)})
+                    Mat4 model =
+                        mesh::transform(centre + offsets[b], {90, b < 2 ? 0.0f : 90.0f, 0}, {0.1f, kTile, 1});
+                    for (Vec2 q : {Vec2(-0.5f, -0.5f), Vec2(0.5f, -0.5f), Vec2(-0.5f, 0.5f),
+                                   Vec2(-0.5f, 0.5f), Vec2(0.5f, -0.5f), Vec2(0.5f, 0.5f)})
                         w.unlitTriangles.push_back({Vec3(model * Vec4(q, 0, 1)), {1, 1, 1, 1}});
                 }
             }
@@ -97,17 +99,19 @@ WorldDrawList battleScene(const BattleMeshes& m, FigureLayout layout) {
     // The fighters, met in the middle, ten to a row; the support unit behind the allies.
     for (int i = 0; i < 2 * kPerSide + 1; ++i) {
         bool ally = i < kPerSide || i == 2 * kPerSide;
-        int j = i == 2 * kPerSide ? 2 * kPerSide / 2 + 4 : i % kPerSide;  // its place in its side
+        int j = i == 2 * kPerSide ? 2 * kPerSide / 2 + 4 : i % kPerSide;         // its place in its side
         int kind = std::min(kinds - 1, 2 * (j % (kinds / 2)) + (ally ? 0 : 1));  // even kinds are allies'
         float x = (float(j % 10) - 4.5f) * 2.2f;
         float z = (ally ? -1.0f : 1.0f) * (3 + 2.5f * float(j / 10));
-        Mat4 figure = mesh::transform({x, 0, z}, {0, ally ? 0.0f : 180.0f, 0}, Vec3(1 + float(kind / 2) / 7.0f));
+        Mat4 figure =
+            mesh::transform({x, 0, z}, {0, ally ? 0.0f : 180.0f, 0}, Vec3(1 + float(kind / 2) / 7.0f));
         w.shadows.push_back({{x, 0, z}, 0.6f, 0.35f});
         if (layout == FigureLayout::MergedPerKind) {
             w.instances.push_back(at(m.mergedPerKind[size_t(kind)], figure));
             continue;
         }
-        const std::vector<MeshId>& ids = layout == FigureLayout::SharedParts ? m.sharedParts : m.partsPerKind[size_t(kind)];
+        const std::vector<MeshId>& ids =
+            layout == FigureLayout::SharedParts ? m.sharedParts : m.partsPerKind[size_t(kind)];
         // A swing of the arms, as a strike would pose them.
         for (size_t p = 0; p < parts.size(); ++p) {
             Mat4 pose = parts[p].place;
