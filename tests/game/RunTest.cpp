@@ -27,19 +27,6 @@ namespace {
 
 class RunTest : public GameFixture {
   protected:
-    // A gate of the given operation beside the crowd, not touched by any runner.
-    GateItem& gate(MathType type, int amount) {
-        engine::GameObject& o = engine::GameObject::create("TestGate");
-        o.transform().setPosition({50, 0, 0});
-        auto& g = o.addComponent<GateItem>();
-        g.typeGate = type;
-        g.amount = amount;
-        g.allyObj = {"Characters/AllyMelee01", "Characters/AllyRanger01"};
-        return g;
-    }
-    void grow(int to) {
-        while (runners() < to) gate(MathType::Add, 1).Spawn(&crowd());
-    }
     EndGame* result() { return UIManager::Instance()->GetScreen<EndGame>(ScreenName::ENDGAME); }
     bool shown(ScreenName name) {
         auto* s = UIManager::Instance()->GetScreen<ScreenUI>(name);

@@ -277,6 +277,32 @@ TEST_F(RenderTest, WorldTextIsOutlinedSizedInWorldUnitsAndDepthTested) {
     EXPECT_EQ(count(0, 0, kWidth, kHeight, [](Rgb c) { return c.r > 220 && c.g > 220 && c.b > 220; }), 0);
 }
 
+TEST_F(RenderTest, UnlitTrianglesDrawInTheirColoursBlendedAndBehindMeshes) {
+    WorldDrawList w = world();
+    w.camera.position = {0, 1, -10};
+    w.camera.rotation = identityQuat();
+    // A 4 x 4 square facing the camera, red on the left half, half-transparent blue on the right.
+    auto quad = [&](float x0, float x1, Colour colour) {
+        UnlitVertex a{{x0, -1, 0}, colour}, b{{x1, -1, 0}, colour}, c{{x0, 3, 0}, colour},
+            d{{x1, 3, 0}, colour};
+        w.unlitTriangles.insert(w.unlitTriangles.end(), {a, b, c, c, b, d});
+    };
+    quad(-2, 0, {1, 0, 0, 1});
+    quad(0, 2, {0, 0, 1, 0.5f});
+    render(w);
+    const int unit = int(1 / (std::tan(30 * kDeg2Rad) * 10) * kHeight / 2);  // one world unit in pixels
+    EXPECT_TRUE(reddish(pixel(kWidth / 2 - unit, kHeight / 2))) << "left of the middle";
+    Rgb right = pixel(kWidth / 2 + unit, kHeight / 2);
+    Rgb sky = pixel(kWidth / 2 + unit, 2);
+    EXPECT_GT(right.b, right.r + 40) << "the blue half";
+    EXPECT_GT(right.g, 20) << "blended over the sky";
+    EXPECT_GT(sky.r + sky.g + sky.b, 0);
+    // A box in front hides them; they write no depth of their own over it.
+    w.instances = {at(cube_, {0, 1, -3}, {0, 1, 0, 1})};
+    render(w);
+    EXPECT_FALSE(reddish(pixel(kWidth / 2 - 2, kHeight / 2)));
+}
+
 TEST_F(RenderTest, TheWorldStaysInsideTheCameraViewport) {
     WorldDrawList w = world();
     w.camera.viewport = {0.5f, 0, 0.5f, 1};  // the right half of the screen

@@ -145,6 +145,30 @@ void main() {
 }
 )";
 
+const char* const kUnlitVertex = R"(#version 300 es
+in vec3 aPosition;
+in vec4 aColour;
+uniform mat4 uViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec3 uFogColour;
+uniform vec2 uFog;
+out vec4 vColour;
+void main() {
+    float fog = clamp((distance(aPosition, uCameraPosition) - uFog.x) * uFog.y, 0.0, 1.0);
+    vColour = vec4(mix(aColour.rgb, uFogColour, fog), aColour.a);
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kUnlitFragment = R"(#version 300 es
+precision mediump float;
+in vec4 vColour;
+out vec4 fragColour;
+void main() {
+    fragColour = vColour;
+}
+)";
+
 // A text's quad spans `aRect` (x0, y0, x1, y1) in the model's x-y plane, in world units.
 const char* const kWorldTextVertex = R"(#version 300 es
 in vec2 aCorner;

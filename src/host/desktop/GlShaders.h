@@ -16,6 +16,9 @@ extern const char* const kShadowFragment;
 // Particles: instanced soft round sprites facing the camera, fogged.
 extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
+// Unlit world triangles (ribbons and flat sprites): a colour per corner, fogged.
+extern const char* const kUnlitVertex;
+extern const char* const kUnlitFragment;
 // Text in the world: instanced quads from the text atlas (premultiplied), fogged.
 extern const char* const kWorldTextVertex;
 extern const char* const kWorldTextFragment;

@@ -13,6 +13,7 @@ namespace host::gl {
 using namespace engine;
 
 namespace {
+enum UnlitAttribute : GLuint { kUnlitPosition, kUnlitColour };
 enum ParticleAttribute : GLuint { kParticleCorner, kParticlePositionSize, kParticleColour };
 enum TextAttribute : GLuint {
     kTextCorner,
@@ -30,6 +31,15 @@ void instanceAttribute(GLuint slot, GLint size, GLsizei stride, size_t offset) {
     glVertexAttribDivisor(slot, 1);
 }
 
+// Uses the program with the view's matrix, eye and fog, which every effect program takes.
+void useWithView(ShaderProgram& program, const WorldView& view) {
+    program.use();
+    glUniformMatrix4fv(program.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    glUniform3fv(program.uniform("uCameraPosition"), 1, glm::value_ptr(view.cameraPosition));
+    glUniform2fv(program.uniform("uFog"), 1, glm::value_ptr(view.fog));
+    glUniform3fv(program.uniform("uFogColour"), 1, glm::value_ptr(view.fogColour));
+}
+
 void cornerAttribute(GLuint slot, GLuint corners) {
     glBindBuffer(GL_ARRAY_BUFFER, corners);
     glEnableVertexAttribArray(slot);
@@ -39,14 +49,26 @@ void cornerAttribute(GLuint slot, GLuint corners) {
 
 WorldEffectsPass::WorldEffectsPass(FontCache& fonts, GLuint corners)
     : fonts_(fonts),
+      unlitProgram_(shaders::kUnlitVertex, shaders::kUnlitFragment, {"aPosition", "aColour"}),
       particleProgram_(shaders::kParticleVertex, shaders::kParticleFragment,
                        {"aCorner", "aPositionSize", "aColour"}),
       textProgram_(shaders::kWorldTextVertex, shaders::kWorldTextFragment,
                    {"aCorner", "aModel0", "aModel1", "aModel2", "aModel3", "aRect", "aUv"}),
+      unlitArray_(makeVertexArray()),
       particleArray_(makeVertexArray()),
       textArray_(makeVertexArray()),
+      unlitBuffer_(makeBuffer()),
       particleBuffer_(makeBuffer()),
       textBuffer_(makeBuffer()) {
+    glBindVertexArray(unlitArray_.get());
+    glBindBuffer(GL_ARRAY_BUFFER, unlitBuffer_.get());
+    glEnableVertexAttribArray(kUnlitPosition);
+    glVertexAttribPointer(kUnlitPosition, 3, GL_FLOAT, GL_FALSE, sizeof(UnlitVertex),
+                          reinterpret_cast<const void*>(offsetof(UnlitVertex, position)));
+    glEnableVertexAttribArray(kUnlitColour);
+    glVertexAttribPointer(kUnlitColour, 4, GL_FLOAT, GL_FALSE, sizeof(UnlitVertex),
+                          reinterpret_cast<const void*>(offsetof(UnlitVertex, colour)));
+
     glBindVertexArray(particleArray_.get());
     cornerAttribute(kParticleCorner, corners);
     glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_.get());
@@ -66,11 +88,27 @@ WorldEffectsPass::WorldEffectsPass(FontCache& fonts, GLuint corners)
 
 void WorldEffectsPass::draw(const WorldDrawList& world, const WorldView& view, int& drawCalls,
                             long& triangles) {
-    if (world.particles.empty() && world.texts.empty()) return;
+    if (world.particles.empty() && world.texts.empty() && world.unlitTriangles.empty()) return;
     glDisable(GL_CULL_FACE);
+    drawUnlit(world, view, drawCalls, triangles);
     drawParticles(world, view, drawCalls, triangles);
     drawTexts(world, view, drawCalls, triangles);
     glEnable(GL_CULL_FACE);
+}
+
+void WorldEffectsPass::drawUnlit(const WorldDrawList& world, const WorldView& view, int& drawCalls,
+                                 long& triangles) {
+    if (world.unlitTriangles.size() < 3) return;
+    GLsizei corners = GLsizei(world.unlitTriangles.size() / 3 * 3);
+    useWithView(unlitProgram_, view);
+    glBindBuffer(GL_ARRAY_BUFFER, unlitBuffer_.get());
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(size_t(corners) * sizeof(UnlitVertex)),
+                 world.unlitTriangles.data(), GL_STREAM_DRAW);
+    glBindVertexArray(unlitArray_.get());
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDrawArrays(GL_TRIANGLES, 0, corners);
+    ++drawCalls;
+    triangles += corners / 3;
 }
 
 void WorldEffectsPass::drawParticles(const WorldDrawList& world, const WorldView& view, int& drawCalls,
@@ -80,15 +118,10 @@ void WorldEffectsPass::drawParticles(const WorldDrawList& world, const WorldView
     for (const ParticleSprite& p : world.particles)
         if (p.size > 0 && p.colour.a > 0) sprites_.push_back({Vec4(p.position, p.size), p.colour});
     if (sprites_.empty()) return;
-    particleProgram_.use();
-    glUniformMatrix4fv(particleProgram_.uniform("uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(view.viewProjection));
-    glUniform3fv(particleProgram_.uniform("uCameraPosition"), 1, glm::value_ptr(view.cameraPosition));
+    useWithView(particleProgram_, view);
     Vec3 right = view.cameraRotation * vec3::right, up = view.cameraRotation * vec3::up;
     glUniform3fv(particleProgram_.uniform("uCameraRight"), 1, glm::value_ptr(right));
     glUniform3fv(particleProgram_.uniform("uCameraUp"), 1, glm::value_ptr(up));
-    glUniform2fv(particleProgram_.uniform("uFog"), 1, glm::value_ptr(view.fog));
-    glUniform3fv(particleProgram_.uniform("uFogColour"), 1, glm::value_ptr(view.fogColour));
     glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_.get());
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sprites_.size() * sizeof(SpriteData)), sprites_.data(),
                  GL_STREAM_DRAW);
@@ -127,12 +160,7 @@ void WorldEffectsPass::drawTexts(const WorldDrawList& world, const WorldView& vi
         textTextures_.push_back(picture->texture);
     }
     if (texts_.empty()) return;
-    textProgram_.use();
-    glUniformMatrix4fv(textProgram_.uniform("uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(view.viewProjection));
-    glUniform3fv(textProgram_.uniform("uCameraPosition"), 1, glm::value_ptr(view.cameraPosition));
-    glUniform2fv(textProgram_.uniform("uFog"), 1, glm::value_ptr(view.fog));
-    glUniform3fv(textProgram_.uniform("uFogColour"), 1, glm::value_ptr(view.fogColour));
+    useWithView(textProgram_, view);
     glUniform1i(textProgram_.uniform("uTexture"), 0);
     glBindBuffer(GL_ARRAY_BUFFER, textBuffer_.get());
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(texts_.size() * sizeof(TextData)), texts_.data(),

@@ -1,6 +1,7 @@
 #pragma once
-// Draws what the world shows over its meshes: particles as instanced soft sprites facing the
-// eye, then outlined 3D text from the text atlas, far to near. Both are depth-tested against the
+// Draws what the world shows over its meshes: the unlit triangles of ribbons and flat sprites in
+// their order, particles as instanced soft sprites facing the eye, then outlined 3D text from
+// the text atlas, far to near. Both are depth-tested against the
 // meshes without writing depth, and fogged like them. The world pass calls it last.
 
 #include <vector>
@@ -41,16 +42,21 @@ class WorldEffectsPass {
         engine::Vec4 rect;  // x0, y0, x1, y1 in the text's plane, world units
         engine::Vec4 uv;
     };
+    void drawUnlit(const engine::WorldDrawList& world, const WorldView& view, int& drawCalls,
+                   long& triangles);
     void drawParticles(const engine::WorldDrawList& world, const WorldView& view, int& drawCalls,
                        long& triangles);
     void drawTexts(const engine::WorldDrawList& world, const WorldView& view, int& drawCalls,
                    long& triangles);
 
     FontCache& fonts_;
+    ShaderProgram unlitProgram_;
     ShaderProgram particleProgram_;
     ShaderProgram textProgram_;
+    VertexArray unlitArray_;
     VertexArray particleArray_;
     VertexArray textArray_;
+    Buffer unlitBuffer_;
     Buffer particleBuffer_;
     Buffer textBuffer_;
     std::vector<SpriteData> sprites_;

@@ -189,7 +189,7 @@ void WorldPass::draw(const WorldDrawList& world, int width, int height) {
     drawTranslucent(world);
     WorldView view{viewProjection, world.camera.position, world.camera.rotation, fogParameters(world.light),
                    rgb(world.light.fogColour)};
-    if (!effects_ && (!world.particles.empty() || !world.texts.empty()))
+    if (!effects_ && (!world.particles.empty() || !world.texts.empty() || !world.unlitTriangles.empty()))
         effects_ = std::make_unique<WorldEffectsPass>(fonts_, cornerBuffer_.get());
     if (effects_) effects_->draw(world, view, stats_.drawCalls, stats_.triangles);
 

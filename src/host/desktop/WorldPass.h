@@ -1,8 +1,8 @@
 #pragma once
 // Draws a WorldDrawList into the camera's viewport: opaque instances (one instanced draw call per
 // mesh), the sky behind them, the blob shadows, translucent instances back to front without
-// depth writes, then particles and 3D text (WorldEffectsPass). Instances wholly outside the view
-// are skipped. Owns the meshes registered with the renderer.
+// depth writes, then ribbons and flat sprites, particles and 3D text (WorldEffectsPass).
+// Instances wholly outside the view are skipped. Owns the meshes registered with the renderer.
 
 #include <memory>
 #include <vector>

@@ -81,6 +81,7 @@ void Engine::step() {
     runPhase(Phase::FixedUpdate);
     lifecycle_.runUpdates(false);
     runPhase(Phase::Update);
+    runPhase(Phase::Navigation);
     runPhase(Phase::Routines);  // the main-thread dispatcher drains here, before routines
     scheduler_.runRoutines();
     scheduler_.runDelayedCalls();
@@ -193,6 +194,10 @@ bool Engine::hasTemplate(std::string_view path) const {
 
 GameObject* Engine::instantiate(std::string_view path, GameObject* parent) {
     return templates_.instantiate(path, parent);
+}
+
+GameObject* Engine::instantiate(std::string_view path, Vec3 position, Quat rotation, GameObject* parent) {
+    return templates_.instantiate(path, parent, Pose{position, rotation});
 }
 
 // ---- lookup ----

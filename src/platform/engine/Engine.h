@@ -3,8 +3,9 @@
 // `Engine::current()` reaches it. A frame runs, in this order:
 //   scene activation of a finished background load,
 //   Input (input and UI pointer events), Start (first-frame steps), FixedUpdate and Update
-//   (frame steps), Routines (main-thread dispatch, routines, delayed calls), Tweens, Animation,
-//   Triggers, Destruction (objects destroyed this frame), Commit (settings).
+//   (frame steps), Navigation (agents), Routines (main-thread dispatch, routines, delayed
+//   calls), Tweens, Animation, Triggers, Destruction (objects destroyed this frame), Commit
+//   (settings).
 // The host draws after the step and then calls endFrame, which resumes the routines waiting for
 // the end of the frame; a frame that nobody drew ends when the next one begins.
 // The work is done by collaborators the engine owns: the scene loader and templates, the
@@ -37,6 +38,7 @@ enum class Phase {
     Start,
     FixedUpdate,
     Update,
+    Navigation,
     Routines,
     Tweens,
     Animation,
@@ -165,6 +167,9 @@ class Engine {
     // Builds a copy of the template under `parent` (null: a root of the active scene); the
     // object is named after the path's last part. Null, with an error logged, when none exists.
     GameObject* instantiate(std::string_view path, GameObject* parent = nullptr);
+    // The same, placed at a world position and rotation before its creation steps run.
+    GameObject* instantiate(std::string_view path, Vec3 position, Quat rotation,
+                            GameObject* parent = nullptr);
 
     // ---- lookup ----
     // The first component of type T in either scene, or null.

@@ -38,4 +38,8 @@ Vec3 Camera::worldToScreenPoint(Vec3 world, int screenWidth, int screenHeight) c
     return projectToScreen(view(), world, screenWidth, screenHeight);
 }
 
+Ray Camera::screenPointToRay(Vec2 screenPoint, int screenWidth, int screenHeight) const {
+    return engine::screenPointToRay(view(), screenPoint, screenWidth, screenHeight);
+}
+
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/graphics/DrawList.h"
+#include "platform/graphics/Projection.h"
 #include "platform/scene/Component.h"
 
 namespace engine {
@@ -32,6 +33,9 @@ class Camera : public Component {
     // (as pointer positions are), z its distance in front of the camera along the view axis, in
     // world units (negative behind it). Screen::worldToScreenPoint uses the engine's screen.
     Vec3 worldToScreenPoint(Vec3 world, int screenWidth, int screenHeight) const;
+    // The ray from the camera through a screen point (pixels from the top left), honouring the
+    // viewport. Screen::screenPointToRay uses the engine's screen.
+    Ray screenPointToRay(Vec2 screenPoint, int screenWidth, int screenHeight) const;
     // The view the renderer draws from this camera.
     Camera3D view() const;
 

@@ -87,6 +87,14 @@ struct WorldText {
     TextAlign align = TextAlign::Centre;
 };
 
+// A corner of an unlit triangle built afresh each frame: the ribbons of line renderers and the
+// flat sprites. They are drawn in list order after the meshes and shadows, blended, depth-tested
+// without writing depth, from both sides, and fogged.
+struct UnlitVertex {
+    Vec3 position;
+    Colour colour{1, 1, 1, 1};
+};
+
 struct WorldDrawList {
     bool enabled = false;
     Camera3D camera;
@@ -95,6 +103,7 @@ struct WorldDrawList {
     std::vector<BlobShadow> shadows;
     std::vector<ParticleSprite> particles;
     std::vector<WorldText> texts;
+    std::vector<UnlitVertex> unlitTriangles;  // three corners each
 };
 
 // ---- UI, in screen pixels with y down ----

@@ -32,4 +32,16 @@ Vec3 projectToScreen(const Camera3D& camera, Vec3 world, int screenWidth, int sc
     return {pixels.x + (ndc.x * 0.5f + 0.5f) * pixels.w, pixels.y + (0.5f - ndc.y * 0.5f) * pixels.h, eye.z};
 }
 
+Ray screenPointToRay(const Camera3D& camera, Vec2 screenPoint, int screenWidth, int screenHeight) {
+    UiRect pixels = viewportPixels(camera, screenWidth, screenHeight);
+    float w = pixels.w > 0 ? pixels.w : 1, h = pixels.h > 0 ? pixels.h : 1;
+    Vec2 ndc((screenPoint.x - pixels.x) / w * 2 - 1, 1 - (screenPoint.y - pixels.y) / h * 2);
+    // Through the near and far planes at that point, back into the world.
+    Mat4 inverse = glm::inverse(projectionMatrix(camera, w / h) * viewMatrix(camera));
+    Vec4 nearPoint = inverse * Vec4(ndc, -1, 1), farPoint = inverse * Vec4(ndc, 1, 1);
+    Vec3 from = Vec3(nearPoint) / nearPoint.w, to = Vec3(farPoint) / farPoint.w;
+    Vec3 direction = normalizedOrZero(to - from);
+    return {from, direction == Vec3(0) ? camera.rotation * vec3::forward : direction};
+}
+
 }  // namespace engine

@@ -15,4 +15,14 @@ UiRect viewportPixels(const Camera3D& camera, int screenWidth, int screenHeight)
 // A world point in pixels of that screen (y down), z its depth in front of the camera.
 Vec3 projectToScreen(const Camera3D& camera, Vec3 world, int screenWidth, int screenHeight);
 
+// A half-line in world space; `direction` has unit length.
+struct Ray {
+    Vec3 origin{0};
+    Vec3 direction{0, 0, 1};
+};
+// The ray from the camera through a point of that screen (pixels, y down), starting on the near
+// plane: every world point that shows at the screen point lies on it. A point outside the
+// viewport gives the ray through where it would lie if the view went on.
+Ray screenPointToRay(const Camera3D& camera, Vec2 screenPoint, int screenWidth, int screenHeight);
+
 }  // namespace engine

@@ -6,9 +6,11 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/LineRenderer.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/ParticleSystem.h"
 #include "platform/graphics/Quality.h"
+#include "platform/graphics/SpriteRenderer.h"
 #include "platform/graphics/TextMesh.h"
 #include "platform/graphics/WorldLighting.h"
 #include "platform/scene/GameObject.h"
@@ -26,6 +28,12 @@ MeshId MeshCache::idFor(const std::shared_ptr<const MeshData>& mesh) {
 }
 
 namespace {
+// The object's place and scale, turned as the camera is.
+Mat4 facingCamera(const Transform& t, const Camera3D& camera) {
+    return glm::translate(Mat4(1), t.position()) * glm::mat4_cast(camera.rotation) *
+           glm::scale(Mat4(1), t.lossyScale());
+}
+
 void addParticles(const ParticleSystem& system, WorldDrawList& out, int& left,
                   const std::function<MeshId(const std::shared_ptr<const MeshData>&)>& meshId) {
     MeshId mesh = system.mesh ? meshId(system.mesh) : 0;
@@ -51,6 +59,7 @@ void buildWorldDrawList(Engine& engine, WorldDrawList& out,
     out.shadows.clear();
     out.particles.clear();
     out.texts.clear();
+    out.unlitTriangles.clear();
     Camera* camera = Camera::main(engine);
     out.enabled = camera != nullptr;
     if (!camera) return;
@@ -80,8 +89,14 @@ void buildWorldDrawList(Engine& engine, WorldDrawList& out,
                 addParticles(*system, out, particlesLeft, meshId);
             } else if (auto* text = dynamic_cast<TextMesh*>(c)) {
                 if (!text->text.empty() && text->size > 0)
-                    out.texts.push_back({object.transform().localToWorldMatrix(), text->text, text->size,
-                                         text->colour, text->outlineWidth, text->outlineColour, text->align});
+                    out.texts.push_back({text->faceCamera ? facingCamera(object.transform(), out.camera)
+                                                          : object.transform().localToWorldMatrix(),
+                                         text->text, text->size, text->colour, text->outlineWidth,
+                                         text->outlineColour, text->align});
+            } else if (auto* line = dynamic_cast<LineRenderer*>(c)) {
+                appendRibbon(*line, out.camera.position, out.unlitTriangles);
+            } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(c)) {
+                appendSpriteQuad(*sprite, object.transform().localToWorldMatrix(), out.unlitTriangles);
             } else if (auto* lighting = dynamic_cast<WorldLighting*>(c); lighting && !lit) {
                 out.light = lighting->light;
                 lit = true;

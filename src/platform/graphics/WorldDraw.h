@@ -1,8 +1,8 @@
 #pragma once
 // Collects what the world draws this frame from the loaded scenes: the main camera, the
-// lighting, every active mesh renderer, 3D text and particle, and, while shadows are on, every
-// blob shadow. Particles beyond kMaxParticlesPerFrame are left out (the first systems found keep
-// theirs). Without an active camera the world list stays disabled and only the UI is drawn.
+// lighting, every active mesh renderer, 3D text, particle, line and sprite renderer, and, while
+// shadows are on, every blob shadow. Particles beyond kMaxParticlesPerFrame are left out (the first systems
+// found keep theirs). Without an active camera the world list stays disabled and only the UI is drawn.
 
 #include <functional>
 #include <memory>

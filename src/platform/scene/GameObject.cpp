@@ -77,6 +77,14 @@ void GameObject::destroy(GameObject* object) {
     runtime().lifecycle.scheduleDestroy(*object);
 }
 
+void GameObject::destroy(GameObject* object, float seconds) {
+    if (!object || !object->alive()) return;
+    if (seconds <= 0) return destroy(object);
+    // Owned by the object itself, the call dies with it when something destroys it sooner.
+    runtime().lifecycle.scheduler().invoke(
+        *object, [object] { destroy(object); }, seconds, -1);
+}
+
 void GameObject::destroy(Component* component) {
     // A component destroyed twice in a frame is queued twice; the second finds it gone.
     if (!component || !component->alive()) return;

@@ -21,6 +21,9 @@ class GameObject : public Object {
     static GameObject& create(std::string name, GameObject* parent = nullptr);
     // Defers destruction of the object (with its children) or of one component to the frame's end.
     static void destroy(GameObject* object);
+    // Destroys the object `seconds` of game time from now (at once for 0 or less), unless it
+    // has gone by then; the wait runs while the object is hidden.
+    static void destroy(GameObject* object, float seconds);
     static void destroy(Component* component);
     // Destroys at once; for scene replacement, tests and teardown.
     static void destroyImmediate(GameObject* object);

@@ -14,7 +14,8 @@ bool Templates::has(std::string_view path) const {
     return templates_.count(std::string(path)) > 0;
 }
 
-GameObject* Templates::instantiate(std::string_view path, GameObject* parent) {
+GameObject* Templates::instantiate(std::string_view path, GameObject* parent,
+                                   const std::optional<Pose>& pose) {
     auto it = templates_.find(std::string(path));
     if (it == templates_.end()) {
         Log::error("no template at " + std::string(path));
@@ -28,6 +29,10 @@ GameObject* Templates::instantiate(std::string_view path, GameObject* parent) {
         made = &GameObject::create(name, parent);
         auto build = it->second;  // a builder may register templates
         runGuarded([path] { return "template " + std::string(path); }, [&] { build(*made); });
+        if (pose) {
+            made->transform().setPosition(pose->position);
+            made->transform().setRotation(pose->rotation);
+        }
     }
     if (!lifecycle_.constructing()) lifecycle_.awakeTree(*made);
     return made;

@@ -4,6 +4,7 @@
 // reflection and no deep copy. The copy's creation steps come after the whole tree is built.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -13,6 +14,12 @@
 namespace engine {
 
 class Lifecycle;
+
+// Where a copy stands in world space.
+struct Pose {
+    Vec3 position{0};
+    Quat rotation{1, 0, 0, 0};
+};
 
 class Templates {
   public:
@@ -25,8 +32,9 @@ class Templates {
     void registerTemplate(std::string path, TemplateBuilder build);
     bool has(std::string_view path) const;
     // Builds a copy under `parent` (null: a root of the active scene), named after the path's
-    // last part. Null, with an error logged, when no template has that path.
-    GameObject* instantiate(std::string_view path, GameObject* parent);
+    // last part, and with a pose, puts it there in world space before its creation steps run.
+    // Null, with an error logged, when no template has that path.
+    GameObject* instantiate(std::string_view path, GameObject* parent, const std::optional<Pose>& pose = {});
 
   private:
     Lifecycle& lifecycle_;

@@ -68,6 +68,11 @@ Tween& Tween::onStepComplete(std::function<void()> callback) {
     return *this;
 }
 
+Tween& Tween::onWaypoint(std::function<void(int)> callback) {
+    if (auto c = core()) c->setOnWaypoint(std::move(callback));
+    return *this;
+}
+
 Tween& Tween::onComplete(std::function<void()> callback) {
     if (auto c = core()) c->onComplete = std::move(callback);
     return *this;

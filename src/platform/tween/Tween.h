@@ -42,6 +42,11 @@ class Tween {
     Tween& onComplete(std::function<void()> callback);
     // Raised when the tween ends for any reason but the loss of its target.
     Tween& onKill(std::function<void()> callback);
+    // A path raises it each time it reaches one of the points it was given, with the point's
+    // index in that list, in order and on every loop; passing several in one step raises each.
+    // Only forward passes count: a yoyo's way back and a rewind pass none. Curved paths through
+    // control points (Bézier) count only the points they pass through.
+    Tween& onWaypoint(std::function<void(int index)> callback);
 
     void pause();
     void play();

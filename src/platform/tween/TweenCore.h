@@ -76,6 +76,8 @@ class TweenCore {
     void dropSilently();
     // Plays from the value given as end to the current one; the from value is applied at once.
     virtual void makeFrom(bool fromIsRelative) { (void)fromIsRelative; }
+    // Paths call it with a point's index each time they reach that point; other kinds ignore it.
+    virtual void setOnWaypoint(std::function<void(int)> callback) { (void)callback; }
 
   protected:
     // Reads the start value; called once, when the delay is over.

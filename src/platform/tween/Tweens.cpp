@@ -235,18 +235,50 @@ class PathTween final : public TweenCore {
         curve_ = Curve(std::move(all), kind_);
         const Curve& c = curve_;
         table_.build([&c](float u) { return c.position(u); }, c.segmentCount(), samples_);
+        // Where along the way each given point lies; a Bézier's control points lie on no way.
+        waypoints_.clear();
+        for (int k = 0; k < int(points_.size()); ++k) {
+            int at = k + 1;  // its place in the curve's points, after the start
+            if (kind_ != CurveKind::CubicBezier)
+                waypoints_.push_back({k, table_.distanceAtParameter(float(at))});
+            else if (at % 3 == 0)
+                waypoints_.push_back({k, table_.distanceAtParameter(float(at / 3))});
+        }
     }
     void apply(float eased, int loop) override {
         if (!targetAlive() || curve_.points().empty()) return;
-        float u = eased >= 1 ? float(curve_.segmentCount())
-                             : table_.parameterAtDistance(std::max(0.0f, eased) * table_.length());
+        float travelled = eased >= 1 ? table_.length() : std::max(0.0f, eased) * table_.length();
+        float u = eased >= 1 ? float(curve_.segmentCount()) : table_.parameterAtDistance(travelled);
         Vec3 p = curve_.position(u);
         if (loop) p += (curve_.points().back() - curve_.points().front()) * float(loop);
         local_ ? t_->setLocalPosition(p) : t_->setPosition(p);
+        passWaypoints(travelled);
     }
     float length() const override { return table_.length(); }
+    void setOnWaypoint(std::function<void(int)> callback) override { onWaypoint_ = std::move(callback); }
 
   private:
+    void passWaypoints(float travelled) {
+        bool backwards = time() < lastTime_;
+        bool turnedBack = travelled < lastTravelled_;
+        lastTime_ = time();
+        lastTravelled_ = travelled;
+        if (backwards || (turnedBack && loopType == LoopType::Yoyo)) {
+            // Nothing is reached on the way back; only where it stands now counts.
+            passed_ = 0;
+            while (passed_ < waypoints_.size() && waypoints_[passed_].second <= travelled) ++passed_;
+            return;
+        }
+        if (turnedBack) passed_ = 0;  // a new loop from the start
+        while (passed_ < waypoints_.size() && waypoints_[passed_].second <= travelled) {
+            int index = waypoints_[passed_++].first;
+            if (!onWaypoint_) continue;
+            auto call = onWaypoint_;  // it may kill this tween or set another callback
+            Engine::guarded("tween callback", [&] { call(index); });
+            if (killed) return;
+        }
+    }
+
     Transform* t_;
     bool local_;
     std::vector<Vec3> points_;
@@ -254,6 +286,11 @@ class PathTween final : public TweenCore {
     int samples_;
     Curve curve_;
     ArcLengthTable table_;
+    std::function<void(int)> onWaypoint_;
+    std::vector<std::pair<int, float>> waypoints_;  // index given, distance along the way
+    size_t passed_ = 0;
+    float lastTravelled_ = 0;
+    double lastTime_ = 0;
 };
 
 Tween pathOf(Transform& t, bool local, std::vector<Vec3> points, float duration, CurveKind kind,

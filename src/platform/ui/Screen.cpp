@@ -16,6 +16,10 @@ Vec3 Screen::worldToScreenPoint(const Camera& camera, Vec3 world) const {
     return camera.worldToScreenPoint(world, width_, height_);
 }
 
+Ray Screen::screenPointToRay(const Camera& camera, Vec2 screenPoint) const {
+    return camera.screenPointToRay(screenPoint, width_, height_);
+}
+
 UiRect Screen::safeArea() const {
     if (!hasSafeArea_) return {0, 0, float(width_), float(height_)};
     return safeArea_;

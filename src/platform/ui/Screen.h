@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/graphics/DrawList.h"
+#include "platform/graphics/Projection.h"
 
 namespace engine {
 
@@ -35,6 +36,7 @@ class Screen {
     void clearSafeArea();
     // Where a world point seen by the camera appears on this screen (see Camera).
     Vec3 worldToScreenPoint(const Camera& camera, Vec3 world) const;
+    Ray screenPointToRay(const Camera& camera, Vec2 screenPoint) const;
     // Rises at every change, so that layouts can tell when to refit.
     uint64_t revision() const { return revision_; }
 

@@ -411,3 +411,53 @@ TEST_F(AnimationTest, ControllersReadFromJsonResolveTheirClipsAndStates) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(AnimationTest, ACrossFadeToThePlayingStateRestartsItAndItsHitComesOncePerPass) {
+    auto strike = swing("Strike", "Body/ArmL", 0, -90, 1, false);
+    strike->addEvent(0.5f, "TriggerSkill");
+    auto c = std::make_shared<AnimatorController>();
+    AnimatorLayer base, actions;
+    AnimatorState idle, empty, attack;
+    idle.name = "Idle";
+    empty.name = "Empty";
+    attack.name = "Attack";
+    attack.clip = strike;
+    base.states = {idle};
+    actions.states = {empty, attack};
+    c->layers = {base, actions};
+    Animator& animator = root.addComponent<Animator>();
+    animator.controller = c;
+    std::vector<int> hits;  // frames
+    int frame = 0;
+    log.onHeard = [&](std::string_view) { hits.push_back(frame); };
+    auto run = [&](int frames) {
+        for (int i = 0; i < frames; ++i, ++frame) engine.step();
+    };
+    run(1);
+    animator.crossFade("Attack", 0.1f, 1);
+    run(18);  // 0.3 s in: before its hit
+    animator.crossFade("Attack", 0.1f, 1);
+    EXPECT_EQ(animator.nextState(1), "Attack");
+    run(60);
+    // Restarted at frame 19, it hits half a second later, once; the pass cut short never hit.
+    EXPECT_EQ(hits, std::vector<int>{48});
+    EXPECT_EQ(animator.currentState(1), "Attack");
+
+    // Held at speed 0 it neither moves nor hits; at speed 1 it goes on.
+    animator.crossFade("Attack", 0.1f, 1);
+    run(6);
+    animator.speed = 0;
+    float held = pitchOf(arm.transform());
+    run(60);
+    EXPECT_EQ(hits.size(), 1u);
+    EXPECT_FLOAT_EQ(pitchOf(arm.transform()), held);
+    animator.speed = 1;
+    run(30);
+    EXPECT_EQ(hits.size(), 2u);
+}
+
+}  // namespace
+}  // namespace engine

@@ -8,9 +8,12 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/LineRenderer.h"
 #include "platform/graphics/MeshBuilder.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/Quality.h"
+#include "platform/graphics/SpriteRenderer.h"
+#include "platform/graphics/TextMesh.h"
 #include "platform/graphics/WorldDraw.h"
 #include "platform/graphics/WorldLighting.h"
 #include "platform/scene/GameObject.h"
@@ -166,6 +169,114 @@ TEST_F(WorldDrawTest, WorldPointsProjectToScreenPixelsWithinTheViewport) {
     // The main camera's view in the draw list carries the viewport to the renderer.
     camera.viewport = {0.25f, 0, 0.5f, 1};
     EXPECT_FLOAT_EQ(build().camera.viewport.x, 0.25f);
+}
+
+TEST_F(WorldDrawTest, RaysFromScreenPointsPassThroughWhatShowsThereWithinTheViewport) {
+    GameObject& eye = GameObject::create("eye");
+    eye.transform().setPosition({3, 12, -9});
+    eye.transform().setEulerAngles({50, 20, 0});
+    Camera& camera = eye.addComponent<Camera>();
+    const Vec3 points[] = {{0, 0, 0}, {4, 1, 6}, {-5, 0, 2}};
+    for (UiRect viewport : {UiRect{0, 0, 1, 1}, UiRect{0.25f, 0.1f, 0.5f, 0.8f}}) {
+        camera.viewport = viewport;
+        for (Vec3 world : points) {
+            Vec3 screen = Screen::of(engine).worldToScreenPoint(camera, world);
+            Ray ray = Screen::of(engine).screenPointToRay(camera, {screen.x, screen.y});
+            EXPECT_NEAR(glm::length(ray.direction), 1, 1e-5);
+            // The point lies on the ray, as far along it as its depth says.
+            Vec3 toPoint = world - ray.origin;
+            float along = glm::dot(toPoint, ray.direction);
+            EXPECT_GT(along, 0);
+            EXPECT_NEAR(glm::length(toPoint - ray.direction * along), 0, 2e-3f)
+                << world.x << " " << viewport.x;
+        }
+    }
+    // The middle of the viewport looks straight ahead from the near plane.
+    camera.viewport = {0, 0, 1, 1};
+    Ray middle = camera.screenPointToRay({270, 480}, 540, 960);
+    EXPECT_NEAR(glm::length(middle.direction - eye.transform().forward()), 0, 1e-4);
+    EXPECT_NEAR(glm::dot(middle.origin - eye.transform().position(), eye.transform().forward()),
+                camera.nearClipPlane, 1e-3);
+}
+
+TEST_F(WorldDrawTest, RibbonsFaceTheCameraAndSpreadWidthAndColourOverTheirLength) {
+    GameObject& eye = GameObject::create("eye");
+    eye.transform().setPosition({0, 10, 0});
+    eye.transform().setEulerAngles({90, 0, 0});  // looking down
+    eye.addComponent<Camera>();
+    GameObject& beam = GameObject::create("beam");
+    LineRenderer& line = beam.addComponent<LineRenderer>();
+    // Three points, the second a quarter of the way along: width and colour go by distance.
+    line.setPositions({{0, 0, 0}, {2, 0, 0}, {8, 0, 0}});
+    line.startWidth = 1;
+    line.endWidth = 0.2f;
+    line.startColour = {1, 0, 0, 1};
+    line.endColour = {0, 0, 1, 0};
+    WorldDrawList list = build();
+    ASSERT_EQ(list.unlitTriangles.size(), 12u) << "two triangles for each of two segments";
+    // The corners of the second point are the first corners of the second segment.
+    const UnlitVertex& a = list.unlitTriangles[6];
+    const UnlitVertex& b = list.unlitTriangles[7];
+    EXPECT_NEAR(glm::length(a.position - b.position), 0.8f, 1e-4) << "a quarter of the way from 1 to 0.2";
+    EXPECT_NEAR(a.colour.r, 0.75f, 1e-5);
+    EXPECT_NEAR(a.colour.a, 0.75f, 1e-5);
+    // Seen from above, the ribbon lies flat: its corners spread along z, square to the line and the eye.
+    EXPECT_NEAR(a.position.y, 0, 1e-5);
+    EXPECT_NEAR(std::abs(a.position.z - b.position.z), 0.8f, 1e-4);
+    // Seen from the side, it stands up.
+    eye.transform().setPosition({4, 0, -10});
+    eye.transform().setEulerAngles({0, 0, 0});
+    list = build();
+    EXPECT_NEAR(std::abs(list.unlitTriangles[0].position.y - list.unlitTriangles[1].position.y), 1, 1e-4);
+    // In its object's space, it follows the object; off or too short, it draws nothing.
+    line.useWorldSpace = false;
+    beam.transform().setPosition({0, 5, 0});
+    list = build();
+    EXPECT_NEAR((list.unlitTriangles[0].position + list.unlitTriangles[1].position).y / 2, 5, 1e-4);
+    line.setPositionCount(1);
+    EXPECT_TRUE(build().unlitTriangles.empty());
+    line.setPositionCount(2);
+    line.setEnabled(false);
+    EXPECT_TRUE(build().unlitTriangles.empty());
+}
+
+TEST_F(WorldDrawTest, SpritesLieInTheirObjectsPlaneAndTextCanFaceTheCamera) {
+    GameObject& eye = GameObject::create("eye");
+    eye.transform().setPosition({0, 10, -10});
+    eye.transform().setEulerAngles({45, 0, 0});
+    eye.addComponent<Camera>();
+    // A tile border: laid flat on the board and stretched along z, as a border is.
+    GameObject& border = GameObject::create("L");
+    border.transform().setPosition({-1, 0.15f, 0});
+    border.transform().setEulerAngles({90, 0, 0});
+    border.transform().setLocalScale({0.1f, 2, 1});
+    SpriteRenderer& sprite = border.addComponent<SpriteRenderer>();
+    sprite.colour = {0, 1, 0, 1};
+    WorldDrawList list = build();
+    ASSERT_EQ(list.unlitTriangles.size(), 6u);
+    Vec3 low(1e9f), high(-1e9f);
+    for (const UnlitVertex& v : list.unlitTriangles) {
+        low = glm::min(low, v.position);
+        high = glm::max(high, v.position);
+        EXPECT_EQ(v.colour, Colour(0, 1, 0, 1));
+    }
+    EXPECT_NEAR(high.x - low.x, 0.1f, 1e-4);
+    EXPECT_NEAR(high.z - low.z, 2, 1e-4);
+    EXPECT_NEAR(high.y - low.y, 0, 1e-4);
+    EXPECT_NEAR(low.y, 0.15f, 1e-4);
+
+    GameObject& number = GameObject::create("number");
+    number.transform().setPosition({2, 5, 0});
+    number.transform().setEulerAngles({0, 130, 0});
+    TextMesh& text = number.addComponent<TextMesh>();
+    text.text = "12";
+    EXPECT_NEAR(glm::length(Vec3(build().texts[0].model[2]) - number.transform().forward()), 0, 1e-4)
+        << "without facing, the object's own turn";
+    text.faceCamera = true;
+    const Mat4 model = build().texts[0].model;
+    EXPECT_NEAR(glm::length(Vec3(model[2]) - eye.transform().forward()), 0, 1e-4) << "read along the view";
+    EXPECT_NEAR(glm::length(Vec3(model[1]) - eye.transform().up()), 0, 1e-4) << "upright on the screen";
+    EXPECT_NEAR(glm::length(Vec3(model[3]) - Vec3(2, 5, 0)), 0, 1e-5);
 }
 
 }  // namespace

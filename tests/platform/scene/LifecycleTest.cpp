@@ -114,3 +114,42 @@ TEST(Lifecycle, ADestroyStepMayDestroyAtOnceTheParentOfAnotherObjectGoingThatFra
     EXPECT_FALSE(parentHandle);
     EXPECT_TRUE(e.activeScene().roots().empty());
 }
+
+TEST(Lifecycle, ADestructionInSecondsWaitsOnGameTimeAlsoWhileHiddenAndDiesWithItsObject) {
+    Engine e;
+    Handle<GameObject> later(&GameObject::create("later"));
+    Handle<GameObject> sooner(&GameObject::create("sooner"));
+    GameObject::destroy(later.get(), 0.5f);
+    GameObject::destroy(sooner.get(), 0.5f);
+    later->setActive(false);
+    GameObject::destroy(sooner.get());  // gone first: its wait goes with it
+    e.runFrames(1);
+    EXPECT_FALSE(sooner);
+    e.setTimeScale(0);
+    e.runFrames(60);
+    EXPECT_TRUE(later) << "game time stood still";
+    e.setTimeScale(1);
+    e.runFrames(28);
+    EXPECT_TRUE(later);
+    e.runFrames(1);
+    EXPECT_FALSE(later) << "half a second of game time, hidden or not";
+    EXPECT_EQ(e.stats().delayedCalls, 0);
+}
+
+TEST(Lifecycle, ACopyAtAPoseStandsThereInWorldSpaceWhenItsCreationStepsRun) {
+    Engine e;
+    struct Where : Component {
+        Vec3 atAwake{0};
+        void awake() override { atAwake = transform().position(); }
+    };
+    e.registerTemplate("FX/Slash", [](GameObject& root) { root.addComponent<Where>(); });
+    GameObject& parent = GameObject::create("parent");
+    parent.transform().setPosition({10, 0, 0});
+    parent.transform().setEulerAngles({0, 90, 0});
+    GameObject* copy = e.instantiate("FX/Slash", {1, 2, 3}, quatFromEuler({0, 45, 0}), &parent);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->parent(), &parent);
+    EXPECT_NEAR(glm::length(copy->getComponent<Where>()->atAwake - Vec3(1, 2, 3)), 0, 1e-4);
+    EXPECT_NEAR(copy->transform().eulerAngles().y, 45, 1e-3);
+    EXPECT_EQ(e.instantiate("FX/Missing", {0, 0, 0}, identityQuat()), nullptr);
+}

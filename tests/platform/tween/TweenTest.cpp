@@ -332,3 +332,40 @@ TEST_F(TweenTest, DelayedCallWaitsOnGameTime) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TweenTest, APathCallsBackAtEachOfItsPointsOnEveryForwardPass) {
+    // A patrol round a square of four 5-unit sides, 2 s a round, for ever.
+    std::vector<std::pair<int, int>> reached;  // (frame, index)
+    int frame = 0;
+    Tween patrol = tweens::path(t, {{5, 0, 0}, {5, 0, 5}, {0, 0, 5}, {0, 0, 0}}, 2)
+                       .setEase(Ease::Linear)
+                       .setLoops(-1)
+                       .onWaypoint([&](int index) {
+                           reached.push_back({frame, index});
+                       });
+    for (frame = 1; frame <= 150; ++frame) engine.step();
+    const std::vector<std::pair<int, int>> expected = {{30, 0}, {60, 1}, {90, 2}, {120, 3}, {150, 0}};
+    EXPECT_EQ(reached, expected);
+
+    // Several points passed in one step come in order; a yoyo's way back reaches none.
+    GameObject& dart = GameObject::create("dart");
+    std::vector<int> passed;
+    tweens::path(dart.transform(), {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}}, 0.01f)
+        .setEase(Ease::Linear)
+        .setLoops(2, LoopType::Yoyo)
+        .onWaypoint([&](int index) { passed.push_back(index); });
+    engine.runFrames(1);
+    EXPECT_EQ(passed, (std::vector<int>{0, 1, 2}));
+    engine.runFrames(3);
+    EXPECT_EQ(passed, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(dart.transform().position(), Vec3(0));
+
+    // A callback may end its own tween.
+    patrol.onWaypoint([&](int) { patrol.kill(); });
+    engine.runFrames(30);
+    EXPECT_FALSE(patrol.isActive());
+}
+
+}  // namespace
