@@ -61,6 +61,7 @@ void PhysicsWorld::add(Collider& collider) {
                                [](int s, const Entry& e) { return s < e.serial; });
     entries_.insert(at, std::move(entry));
     gridStale_ = true;
+    gatheredColliders_ = kNotGathered;  // the step's lists lack it
 }
 
 void PhysicsWorld::setLayersPair(int a, int b, bool pair) {
@@ -104,13 +105,16 @@ int PhysicsWorld::colliderCount() const {
 void PhysicsWorld::gather() {
     if (std::erase_if(entries_, [](const Entry& e) { return !e.collider; }) > 0) gridStale_ = true;
     proxies_.clear();
+    queryItems_.resize(entries_.size());
     // Whether a parent is being destroyed, remembered for the siblings that follow one another.
     const GameObject* lastParent = nullptr;
     bool lastParentDoomed = false;
-    for (auto& e : entries_) {
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
         Collider* c = e.collider.get();
-        if (!c->live()) continue;
         const GameObject& object = c->gameObject();
+        queryItems_[i] = {c, &object, c->live(), c->isTrigger()};
+        if (!c->live()) continue;
         if (object.destroyPending()) continue;
         if (const GameObject* parent = object.parent()) {
             if (parent != lastParent) {
@@ -124,6 +128,10 @@ void PhysicsWorld::gather() {
         c->seenStep_ = stepCount_;
         proxies_.push_back({c, e.serial, c->isTrigger(), object.layer(), &object, &e.shape, e.bounds});
     }
+    // What queries need to know until something changes: every collider taking part is measured.
+    // Those left out are off or being destroyed, which queries check for themselves.
+    gatheredPoses_ = Transform::changeCount();
+    gatheredColliders_ = Collider::changeCount();
 }
 
 void PhysicsWorld::findPairs(std::vector<Contact>& out) {
@@ -315,46 +323,45 @@ void PhysicsWorld::step() {
 }
 
 void PhysicsWorld::prepareQueries() const {
-    if (!gridStale_ && poseStamp_ == Transform::changeCount() && colliderStamp_ == Collider::changeCount())
-        return;
-    poseStamp_ = Transform::changeCount();
-    colliderStamp_ = Collider::changeCount();
-    // Hidden and disabled colliders are measured and placed too, so that showing one again
-    // costs no rebuild; the queries skip them.
-    size_t moved = 0;
-    queryItems_.resize(entries_.size());
-    for (size_t i = 0; i < entries_.size(); ++i) {
-        Entry& e = entries_[i];
-        Collider* c = e.collider.get();
-        if (!c) {
-            moved += queryItems_[i].collider != nullptr;
-            queryItems_[i] = {};
-            continue;
-        }
-        measure(e, *c);
-        moved += e.unplaced;
-        queryItems_[i] = {c, &c->gameObject(), c->live(), c->isTrigger()};
-    }
-    queryShapes_.resize(entries_.size());
-    if (gridStale_ || moved > entries_.size() / 8 + 8 || grid_.wantsBuild()) {
-        std::vector<Bounds> bounds(entries_.size());
-        std::vector<uint8_t> present(entries_.size());
+    uint64_t poses = Transform::changeCount(), colliders = Collider::changeCount();
+    if (!gridStale_ && poseStamp_ == poses && colliderStamp_ == colliders) return;
+    // Nothing changed since the step gathered its colliders: their shapes and states stand.
+    if (gatheredPoses_ != poses || gatheredColliders_ != colliders) {
+        // Hidden and disabled colliders are measured too, so that showing one again costs no
+        // rebuild; the queries skip them.
+        queryItems_.resize(entries_.size());
         for (size_t i = 0; i < entries_.size(); ++i) {
             Entry& e = entries_[i];
-            bounds[i] = e.bounds;
-            present[i] = queryItems_[i].collider != nullptr;
-            queryShapes_[i] = e.shape;
+            Collider* c = e.collider.get();
+            if (!c) {
+                queryItems_[i] = {};
+                continue;
+            }
+            measure(e, *c);
+            queryItems_[i] = {c, &c->gameObject(), c->live(), c->isTrigger()};
+        }
+    }
+    poseStamp_ = poses;
+    colliderStamp_ = colliders;
+    size_t n = entries_.size(), moved = 0;
+    for (size_t i = 0; i < n; ++i) moved += entries_[i].unplaced || !queryItems_[i].collider;
+    if (gridStale_ || moved > n / 8 + 8 || grid_.wantsBuild()) {
+        gridBounds_.resize(n);
+        gridPresent_.resize(n);
+        for (size_t i = 0; i < n; ++i) {
+            Entry& e = entries_[i];
+            gridBounds_[i] = e.bounds;
+            gridPresent_[i] = queryItems_[i].collider != nullptr;
             e.unplaced = false;
         }
-        grid_.build(bounds, present);
-    } else {
-        for (size_t i = 0; i < entries_.size(); ++i) {
+        grid_.build(gridBounds_, gridPresent_);
+    } else if (moved > 0) {
+        for (size_t i = 0; i < n; ++i) {
             Entry& e = entries_[i];
             if (!queryItems_[i].collider) {
                 grid_.remove(int(i));
             } else if (e.unplaced) {
                 grid_.move(int(i), e.bounds);
-                queryShapes_[i] = e.shape;
                 e.unplaced = false;
             }
         }
@@ -371,24 +378,6 @@ Collider* PhysicsWorld::queried(int index, LayerMask mask, TriggerQuery triggers
 }
 
 namespace {
-// Whether the ray meets the box within [0, maxDistance].
-bool rayMeetsBounds(Vec3 o, Vec3 d, float maxDistance, const Bounds& b) {
-    float t0 = 0, t1 = maxDistance;
-    for (int a = 0; a < 3; ++a) {
-        if (d[a] == 0) {
-            if (o[a] < b.min[a] || o[a] > b.max[a]) return false;
-            continue;
-        }
-        float inv = 1 / d[a];
-        float ta = (b.min[a] - o[a]) * inv, tb = (b.max[a] - o[a]) * inv;
-        if (ta > tb) std::swap(ta, tb);
-        t0 = std::max(t0, ta);
-        t1 = std::min(t1, tb);
-        if (t0 > t1) return false;
-    }
-    return true;
-}
-
 bool nearerHit(const RaycastHit& a, int aIndex, const RaycastHit& b, int bIndex) {
     return a.distance < b.distance || (a.distance == b.distance && aIndex < bIndex);
 }
@@ -402,9 +391,8 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, fl
     prepareQueries();
     std::vector<std::pair<RaycastHit, int>> found;
     float limit = maxDistance;
-    grid_.alongRay(origin, d, limit, [&](int i, const Bounds& b) {
-        if (!rayMeetsBounds(origin, d, maxDistance, b)) return;
-        auto hit = raycastShape(queryShapes_[size_t(i)], origin, d, maxDistance);
+    grid_.alongRay(origin, d, limit, [&](int i) {
+        auto hit = raycastShape(entries_[size_t(i)].shape, origin, d, maxDistance);
         if (!hit) return;
         if (Collider* c = queried(i, mask, triggers))
             found.push_back({{c, origin + d * hit->distance, hit->normal, hit->distance}, i});
@@ -424,12 +412,11 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, flo
     if (d == Vec3(0) || !(maxDistance >= 0)) return best;
     prepareQueries();
     float limit = maxDistance;
-    grid_.alongRay(origin, d, limit, [&](int i, const Bounds& b) {
-        if (!rayMeetsBounds(origin, d, limit, b)) return;
+    grid_.alongRay(origin, d, limit, [&](int i) {
         // The mask first: rays limited to a few layers pass crowds of others.
         Collider* c = queried(i, mask, triggers);
         if (!c) return;
-        if (auto hit = raycastShape(queryShapes_[size_t(i)], origin, d, maxDistance)) {
+        if (auto hit = raycastShape(entries_[size_t(i)].shape, origin, d, maxDistance)) {
             RaycastHit h{c, origin + d * hit->distance, hit->normal, hit->distance};
             if (!best || nearerHit(h, i, *best, bestIndex)) {
                 best = h;
@@ -444,15 +431,12 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, flo
 std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 centre, float radius, LayerMask mask,
                                                    TriggerQuery triggers) const {
     std::vector<Collider*> found;
-    WorldShape probe;
-    probe.kind = ShapeKind::Sphere;
-    probe.a = probe.b = centre;
-    probe.radius = std::max(0.0f, radius);
+    radius = std::max(0.0f, radius);
     prepareQueries();
-    Bounds box = boundsOf(probe);
+    Bounds box{centre - Vec3(radius), centre + Vec3(radius)};
     candidates_.clear();
     grid_.forEachInBox(box, [&](int i) {
-        if (shapesOverlap(probe, queryShapes_[size_t(i)]) && queried(i, mask, triggers))
+        if (sphereOverlaps(centre, radius, entries_[size_t(i)].shape) && queried(i, mask, triggers))
             candidates_.push_back(i);
     });
     std::sort(candidates_.begin(), candidates_.end());

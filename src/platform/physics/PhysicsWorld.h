@@ -152,8 +152,9 @@ class PhysicsWorld {
     mutable QueryGrid grid_;
     mutable bool gridStale_ = true;
     mutable uint64_t poseStamp_ = 0, colliderStamp_ = 0;
-    // What queries test, by entry, side by side. Between two preparations no collider is
-    // destroyed, switched or resized (each of those counts as a change), so the pointers hold.
+    // What queries test, by entry, side by side; the step fills it as it gathers. Between two
+    // preparations no collider is destroyed, switched or resized (each of those counts as a
+    // change), so the pointers hold.
     struct QueryItem {
         Collider* collider = nullptr;
         const GameObject* object = nullptr;
@@ -161,7 +162,12 @@ class PhysicsWorld {
         bool trigger = false;
     };
     mutable std::vector<QueryItem> queryItems_;
-    mutable std::vector<WorldShape> queryShapes_;
+    // The change counts when the step last gathered its colliders.
+    static constexpr uint64_t kNotGathered = std::numeric_limits<uint64_t>::max();
+    uint64_t gatheredPoses_ = kNotGathered, gatheredColliders_ = kNotGathered;
+    // A build's input and the overlaps found, kept so that queries allocate nothing of their own.
+    mutable std::vector<Bounds> gridBounds_;
+    mutable std::vector<uint8_t> gridPresent_;
     mutable std::vector<int> candidates_;
 };
 
