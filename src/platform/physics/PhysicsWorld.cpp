@@ -431,18 +431,29 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, flo
 std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 centre, float radius, LayerMask mask,
                                                    TriggerQuery triggers) const {
     std::vector<Collider*> found;
+    overlapSphere(centre, radius, found, mask, triggers);
+    return found;
+}
+
+void PhysicsWorld::overlapSphere(Vec3 centre, float radius, std::vector<Collider*>& found, LayerMask mask,
+                                 TriggerQuery triggers) const {
+    found.clear();
     radius = std::max(0.0f, radius);
     prepareQueries();
     Bounds box{centre - Vec3(radius), centre + Vec3(radius)};
+    bool ignoreTriggers = triggers == TriggerQuery::Ignore;
     candidates_.clear();
     grid_.forEachInBox(box, [&](int i) {
-        if (sphereOverlaps(centre, radius, entries_[size_t(i)].shape) && queried(i, mask, triggers))
-            candidates_.push_back(i);
+        const QueryItem& item = queryItems_[size_t(i)];
+        if (!item.live || (ignoreTriggers && item.trigger)) return;
+        if (!sphereOverlaps(centre, radius, entries_[size_t(i)].shape)) return;
+        // Layers and destruction requests reach the collider from its object: read them now.
+        if (!inMask(mask, item.object->layer()) || doomedObject(*item.object)) return;
+        candidates_.push_back(i);
     });
     std::sort(candidates_.begin(), candidates_.end());
     found.reserve(candidates_.size());
     for (int i : candidates_) found.push_back(queryItems_[size_t(i)].collider);
-    return found;
 }
 
 }  // namespace engine

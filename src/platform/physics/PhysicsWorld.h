@@ -74,6 +74,10 @@ class PhysicsWorld {
     // Colliders that touch the sphere, oldest first.
     std::vector<Collider*> overlapSphere(Vec3 centre, float radius, LayerMask mask = kAllLayers,
                                          TriggerQuery triggers = TriggerQuery::Include) const;
+    // The same into `found`, which it replaces: code that asks every frame keeps one list and
+    // allocates nothing.
+    void overlapSphere(Vec3 centre, float radius, std::vector<Collider*>& found, LayerMask mask = kAllLayers,
+                       TriggerQuery triggers = TriggerQuery::Include) const;
 
     int colliderCount() const;
     int contactCount() const { return int(contacts_.size()); }

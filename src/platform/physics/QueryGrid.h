@@ -25,7 +25,6 @@
 #include "platform/physics/Shapes.h"
 
 namespace engine {
-inline long g_dbg[4];
 
 class QueryGrid {
   public:
@@ -41,8 +40,8 @@ class QueryGrid {
     template <class Visit>
     void forEachInBox(const Bounds& box, Visit visit) const;
     // Calls visit(item) for the items whose bounds the ray from `origin` in the unit direction
-    // `d` meets up to `limit`, level by level, near cells first; the visitor may lower `limit`
-    // (to the nearest hit so far), and a level's walk stops once the cells ahead lie beyond it.
+    // `d` meets up to `limit`, near cells first; the visitor may lower `limit` (to the nearest
+    // hit so far), and the walk stops once the cells ahead lie beyond it.
     template <class Visit>
     void alongRay(Vec3 origin, Vec3 d, float& limit, Visit visit) const;
 
@@ -172,58 +171,81 @@ void QueryGrid::alongRay(Vec3 origin, Vec3 d, float& limit, Visit visit) const {
     }
     float o[2] = {origin[axes_[0]], origin[axes_[1]]};
     float dir[2] = {d[axes_[0]], d[axes_[1]]};
+    // Each level's walk: the ray in pieces a few cells long on the axis it runs along most. A
+    // piece visits the cells that the area it sweeps (widened by the level's reach) meets, less
+    // those of the piece before; as the ray runs one way along each axis, no older piece shares a
+    // cell with it. An item met first in a piece is hit no nearer than the piece's start, so the
+    // levels move on together, nearest piece first, and stop once their pieces start beyond the
+    // limit.
+    struct Walk {
+        float t, end, piece;
+        CellRange before;
+    };
+    std::array<Walk, kLevels> walks;
+    int walking = 0;
     for (int l = 0; l < levelCount_; ++l) {
         const Level& level = levels_[size_t(l)];
-        if (level.count == 0) continue;
+        Walk& w = walks[size_t(l)];
+        w.t = 0;
+        w.end = level.count == 0 ? -1 : limit;
         // The ray clipped to the area that the level's items can reach.
-        float t0 = 0, t1 = limit;
         for (int a = 0; a < 2; ++a) {
             float lo = level.origin[a] - level.reach[a];
             float hi = level.origin[a] + float(level.cells[a]) * level.cell + level.reach[a];
             if (dir[a] == 0) {
-                if (!(o[a] >= lo && o[a] <= hi)) t1 = -1;
+                if (!(o[a] >= lo && o[a] <= hi)) w.end = -1;
                 continue;
             }
             float ta = (lo - o[a]) / dir[a], tb = (hi - o[a]) / dir[a];
-            t0 = std::max(t0, std::min(ta, tb));
-            t1 = std::min(t1, std::max(ta, tb));
+            w.t = std::max(w.t, std::min(ta, tb));
+            w.end = std::min(w.end, std::max(ta, tb));
         }
-        if (!(t0 <= t1)) continue;  // NaN too
-        // The ray in pieces a few cells long on the axis it runs along most; each piece visits
-        // the cells that the area it sweeps (widened by the reach) meets, less those of the piece
-        // before. As the ray runs one way along each axis, no older piece shares a cell with it.
-        // An item met first in a piece is hit no nearer than the piece's start.
+        if (!(w.t <= w.end)) {  // NaN too
+            w.t = std::numeric_limits<float>::infinity();
+            continue;
+        }
         float speed = std::max(std::abs(dir[0]), std::abs(dir[1]));
-        float piece =
-            speed > 0 ? kCellsPerPiece * level.cell / speed : std::numeric_limits<float>::infinity();
-        CellRange before{{0, 0}, {-1, -1}};  // none
-        for (float ta = t0; ta <= limit;) {
-            // Far out, a piece grows so that it still moves on.
-            float tb = std::min(t1, ta + std::max(piece, ta * 1e-6f));
-            float from[2], to[2];
-            for (int a = 0; a < 2; ++a) {
-                float pa = dir[a] == 0 ? o[a] : o[a] + dir[a] * ta;
-                float pb = dir[a] == 0 ? o[a] : o[a] + dir[a] * tb;
-                from[a] = std::min(pa, pb);
-                to[a] = std::max(pa, pb);
-            }
-            CellRange r;
-            if (level.cellsMeeting(from, to, r)) {
-                for (int u = r.lo[0]; u <= r.hi[0]; ++u) {
-                    if (u < before.lo[0] || u > before.hi[0]) {
-                        visitRun(level, u, r.lo[1], r.hi[1], keep, visit);
-                        continue;
-                    }
-                    // The row's cells on either side of those the piece before visited.
-                    if (r.lo[1] < before.lo[1])
-                        visitRun(level, u, r.lo[1], std::min(r.hi[1], before.lo[1] - 1), keep, visit);
-                    if (r.hi[1] > before.hi[1])
-                        visitRun(level, u, std::max(r.lo[1], before.hi[1] + 1), r.hi[1], keep, visit);
+        w.piece = speed > 0 ? kCellsPerPiece * level.cell / speed : std::numeric_limits<float>::infinity();
+        w.before = {{0, 0}, {-1, -1}};  // none
+        ++walking;
+    }
+    while (walking > 0) {
+        int l = 0;
+        for (int k = 1; k < levelCount_; ++k)
+            if (walks[size_t(k)].t < walks[size_t(l)].t) l = k;
+        Walk& w = walks[size_t(l)];
+        if (!(w.t <= limit)) break;  // the nearest piece lies beyond the nearest hit
+        const Level& level = levels_[size_t(l)];
+        // Far out, a piece grows so that it still moves on.
+        float ta = w.t, tb = std::min(w.end, ta + std::max(w.piece, ta * 1e-6f));
+        float from[2], to[2];
+        for (int a = 0; a < 2; ++a) {
+            float pa = dir[a] == 0 ? o[a] : o[a] + dir[a] * ta;
+            float pb = dir[a] == 0 ? o[a] : o[a] + dir[a] * tb;
+            from[a] = std::min(pa, pb);
+            to[a] = std::max(pa, pb);
+        }
+        CellRange r;
+        if (level.cellsMeeting(from, to, r)) {
+            const CellRange& before = w.before;
+            for (int u = r.lo[0]; u <= r.hi[0]; ++u) {
+                if (u < before.lo[0] || u > before.hi[0]) {
+                    visitRun(level, u, r.lo[1], r.hi[1], keep, visit);
+                    continue;
                 }
-                before = r;
+                // The row's cells on either side of those the piece before visited.
+                if (r.lo[1] < before.lo[1])
+                    visitRun(level, u, r.lo[1], std::min(r.hi[1], before.lo[1] - 1), keep, visit);
+                if (r.hi[1] > before.hi[1])
+                    visitRun(level, u, std::max(r.lo[1], before.hi[1] + 1), r.hi[1], keep, visit);
             }
-            if (!(tb < t1)) break;
-            ta = tb;
+            w.before = r;
+        }
+        if (tb < w.end) {
+            w.t = tb;
+        } else {
+            w.t = std::numeric_limits<float>::infinity();
+            --walking;
         }
     }
 }
