@@ -55,7 +55,7 @@ PhysicsWorld& PhysicsWorld::current() {
 
 void PhysicsWorld::add(Collider& collider) {
     int serial = collider.instanceId();
-    Entry entry{serial, Handle<Collider>(&collider), Mat4(0), -1, {}, {}};
+    Entry entry{serial, Handle<Collider>(&collider)};
     // Creation order: nearly always the end.
     auto at = std::upper_bound(entries_.begin(), entries_.end(), serial,
                                [](int s, const Entry& e) { return s < e.serial; });
@@ -82,14 +82,14 @@ bool PhysicsWorld::layersPair(int a, int b) const {
 
 void PhysicsWorld::measure(Entry& e, const Collider& c) {
     const Transform& t = c.transform();
-    if (e.measured && e.pose == t.worldVersion() && e.version == c.shapeVersion()) return;
-    const Mat4& m = t.localToWorldMatrix();
-    e.pose = t.worldVersion();
-    // A pose set again to the same values keeps the shape.
-    if (e.measured && e.version == c.shapeVersion() && m == e.matrix) return;
-    e.matrix = m;
+    uint32_t pose = t.worldVersion();
+    if (e.measured && e.pose == pose && e.version == c.shapeVersion()) return;
+    e.pose = pose;
     e.version = c.shapeVersion();
-    e.shape = c.worldShape(m);
+    WorldShape shape = c.worldShape(t.localToWorldMatrix());
+    // A pose set again to the same values keeps the shape, and the collider its place.
+    if (e.measured && shape == e.shape) return;
+    e.shape = shape;
     e.bounds = boundsOf(e.shape);
     e.measured = true;
     e.unplaced = true;
@@ -105,16 +105,14 @@ int PhysicsWorld::colliderCount() const {
 void PhysicsWorld::gather() {
     if (std::erase_if(entries_, [](const Entry& e) { return !e.collider; }) > 0) gridStale_ = true;
     proxies_.clear();
-    queryItems_.resize(entries_.size());
     // Whether a parent is being destroyed, remembered for the siblings that follow one another.
     const GameObject* lastParent = nullptr;
     bool lastParentDoomed = false;
     for (size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = entries_[i];
         Collider* c = e.collider.get();
-        const GameObject& object = c->gameObject();
-        queryItems_[i] = {c, &object, c->live(), c->isTrigger()};
         if (!c->live()) continue;
+        const GameObject& object = c->gameObject();
         if (object.destroyPending()) continue;
         if (const GameObject* parent = object.parent()) {
             if (parent != lastParent) {
@@ -126,7 +124,9 @@ void PhysicsWorld::gather() {
         // Still colliders keep their shape from the last step.
         measure(e, *c);
         c->seenStep_ = stepCount_;
-        proxies_.push_back({c, e.serial, c->isTrigger(), object.layer(), &object, &e.shape, e.bounds});
+        int layer = object.layer();
+        proxies_.push_back(
+            {c, e.serial, int(i), c->isTrigger(), layer, layerBit(layer), &object, &e.shape, e.bounds});
     }
     // What queries need to know until something changes: every collider taking part is measured.
     // Those left out are off or being destroyed, which queries check for themselves.
@@ -183,7 +183,7 @@ void PhysicsWorld::findPairs(std::vector<Contact>& out) {
                 continue;
             }
             ++k;
-            if (!inMask(a.pairs, p.layer) || a.object == p.object || !a.bounds.overlaps(p.bounds)) continue;
+            if (!a.bounds.overlaps(p.bounds) || a.object == p.object || !(a.pairs & p.bit)) continue;
             const Proxy& q = proxies_[size_t(a.index)];
             if (!shapesOverlap(*p.shape, *q.shape)) continue;
             const Proxy& older = p.serial < q.serial ? p : q;
@@ -325,8 +325,14 @@ void PhysicsWorld::step() {
 void PhysicsWorld::prepareQueries() const {
     uint64_t poses = Transform::changeCount(), colliders = Collider::changeCount();
     if (!gridStale_ && poseStamp_ == poses && colliderStamp_ == colliders) return;
-    // Nothing changed since the step gathered its colliders: their shapes and states stand.
-    if (gatheredPoses_ != poses || gatheredColliders_ != colliders) {
+    if (gatheredPoses_ == poses && gatheredColliders_ == colliders) {
+        // Nothing changed since the step gathered its colliders: their shapes and states stand,
+        // and those it left out are off or being destroyed. None is gone, as that is a change.
+        queryItems_.resize(entries_.size());
+        for (size_t i = 0; i < entries_.size(); ++i) queryItems_[i] = {entries_[i].collider.rawPointer()};
+        for (const Proxy& p : proxies_)
+            queryItems_[size_t(p.index)] = {p.collider, p.object, true, p.trigger};
+    } else {
         // Hidden and disabled colliders are measured too, so that showing one again costs no
         // rebuild; the queries skip them.
         queryItems_.resize(entries_.size());

@@ -92,8 +92,7 @@ class PhysicsWorld {
     struct Entry {
         int serial;
         Handle<Collider> collider;
-        // The world shape as last measured, and what it was measured from.
-        Mat4 matrix{0};
+        // The world shape as last measured, and the versions it was measured at.
         int version = -1;
         uint32_t pose = 0;  // the transform's world version
         bool measured = false;
@@ -104,8 +103,10 @@ class PhysicsWorld {
     struct Proxy {
         Collider* collider;
         int serial;
+        int index;  // in the entries
         bool trigger;
         int layer;
+        LayerMask bit;  // of its layer
         const GameObject* object;
         const WorldShape* shape;
         Bounds bounds;
@@ -156,9 +157,8 @@ class PhysicsWorld {
     mutable QueryGrid grid_;
     mutable bool gridStale_ = true;
     mutable uint64_t poseStamp_ = 0, colliderStamp_ = 0;
-    // What queries test, by entry, side by side; the step fills it as it gathers. Between two
-    // preparations no collider is destroyed, switched or resized (each of those counts as a
-    // change), so the pointers hold.
+    // What queries test, by entry, side by side. Between two preparations no collider is
+    // destroyed, switched or resized (each of those counts as a change), so the pointers hold.
     struct QueryItem {
         Collider* collider = nullptr;
         const GameObject* object = nullptr;

@@ -22,6 +22,7 @@ struct WorldShape {
     Vec3 center{0};  // box
     Vec3 axes[3] = {vec3::right, vec3::up, vec3::forward};
     Vec3 half{0};
+    bool operator==(const WorldShape&) const = default;
 };
 
 struct Bounds {

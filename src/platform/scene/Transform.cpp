@@ -130,11 +130,17 @@ Mat4 affineProduct(const Mat4& a, const Mat4& b) {
 }
 }  // namespace
 
-void Transform::markStale() {
-    if (stale_ == kAll) return;  // its descendants are stale already
-    stale_ = kAll;
-    ++version_;
-    for (auto& child : owner_.children_) child->transform_.markStale();
+void Transform::refreshFromParent() const {
+    checked_ = changeCount_;
+    const GameObject* p = owner_.parent_;
+    if (!p) return;
+    const Transform& parent = p->transform_;
+    parent.refresh();
+    if (parent.version_ != parentVersion_) {
+        parentVersion_ = parent.version_;
+        stale_ = kAll;
+        ++version_;
+    }
 }
 
 Mat4 Transform::localMatrix() const {
@@ -147,6 +153,7 @@ Mat4 Transform::localMatrix() const {
 }
 
 const Mat4& Transform::localToWorldMatrix() const {
+    refresh();
     if (stale_ & kMatrix) {
         const GameObject* p = owner_.parent_;
         world_ = p ? affineProduct(p->transform_.localToWorldMatrix(), localMatrix()) : localMatrix();
@@ -173,6 +180,7 @@ void Transform::setPosition(Vec3 world) {
 }
 
 Quat Transform::rotation() const {
+    refresh();
     if (stale_ & kRotation) {
         const GameObject* p = owner_.parent_;
         worldRotation_ = p ? p->transform_.rotation() * localRotation_ : localRotation_;
@@ -188,6 +196,7 @@ void Transform::setRotation(Quat world) {
 }
 
 Vec3 Transform::lossyScale() const {
+    refresh();
     if (stale_ & kScale) {
         const GameObject* p = owner_.parent_;
         worldScale_ = p ? p->transform_.lossyScale() * localScale_ : localScale_;
