@@ -81,7 +81,7 @@ bool PhysicsWorld::layersPair(int a, int b) const {
 }
 
 void PhysicsWorld::measure(Entry& e, const Collider& c) {
-    const Transform& t = c.transform();
+    const Transform& t = c.gameObject().transform();
     uint32_t pose = t.worldVersion();
     if (e.measured && e.pose == pose && e.version == c.shapeVersion()) return;
     e.pose = pose;
@@ -183,7 +183,8 @@ void PhysicsWorld::findPairs(std::vector<Contact>& out) {
                 continue;
             }
             ++k;
-            if (!a.bounds.overlaps(p.bounds) || a.object == p.object || !(a.pairs & p.bit)) continue;
+            if (!a.bounds.overlaps(p.bounds)) continue;
+            if (a.object == p.object || !(a.pairs & p.bit)) continue;
             const Proxy& q = proxies_[size_t(a.index)];
             if (!shapesOverlap(*p.shape, *q.shape)) continue;
             const Proxy& older = p.serial < q.serial ? p : q;

@@ -252,9 +252,6 @@ bool sphereBoxOverlap(Vec3 centre, float radius, const WorldShape& box) {
 }
 
 bool shapesOverlap(const WorldShape& s, const WorldShape& t) {
-    // Spheres, the commonest probe, skip the general segment tests.
-    if (s.kind == ShapeKind::Sphere) return sphereOverlaps(s.a, s.radius, t);
-    if (t.kind == ShapeKind::Sphere) return sphereOverlaps(t.a, t.radius, s);
     bool sBox = s.kind == ShapeKind::Box, tBox = t.kind == ShapeKind::Box;
     if (sBox && tBox) return boxesOverlap(s, t);
     if (sBox) return roundBoxOverlap(t, s);

@@ -49,8 +49,9 @@ struct ShapeContact {
 
 Bounds boundsOf(const WorldShape& s);
 bool shapesOverlap(const WorldShape& s, const WorldShape& t);
-// Whether a sphere (a sphere shape's point `a` and radius) touches the shape: what shapesOverlap
-// answers for a sphere, without building one. Inline, as queries call it on every candidate.
+// Whether a sphere touches the shape: what shapesOverlap answers for a sphere shape at `centre`,
+// by the same arithmetic, without the general segment tests. Inline, as queries call it on
+// every candidate.
 inline bool sphereOverlaps(Vec3 centre, float radius, const WorldShape& t);
 bool sphereBoxOverlap(Vec3 centre, float radius, const WorldShape& box);
 // Nothing when they are apart. Where no direction is better than another (two spheres at one

@@ -138,16 +138,19 @@ void Transform::refreshFromParent() const {
     parent.refresh();
     if (parent.version_ != parentVersion_) {
         parentVersion_ = parent.version_;
-        stale_ = kAll;
+        stale_ |= kAll;
         ++version_;
     }
 }
 
 Mat4 Transform::localMatrix() const {
-    Mat4 m = glm::mat4_cast(localRotation_);
-    m[0] *= localScale_.x;
-    m[1] *= localScale_.y;
-    m[2] *= localScale_.z;
+    if (stale_ & kLocalBasis) {
+        glm::mat3 r = glm::mat3_cast(localRotation_);
+        for (int i = 0; i < 3; ++i) localBasis_[i] = r[i] * localScale_[i];
+        stale_ &= uint8_t(~kLocalBasis);
+    }
+    Mat4 m;
+    for (int i = 0; i < 3; ++i) m[i] = Vec4(localBasis_[i], 0);
     m[3] = Vec4(localPosition_, 1);
     return m;
 }
@@ -192,7 +195,7 @@ Quat Transform::rotation() const {
 void Transform::setRotation(Quat world) {
     Quat parentRot = owner_.parent_ ? owner_.parent_->transform_.rotation() : identityQuat();
     localRotation_ = glm::normalize(glm::inverse(parentRot) * world);
-    changed();
+    basisChanged();
 }
 
 Vec3 Transform::lossyScale() const {

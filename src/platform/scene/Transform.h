@@ -45,17 +45,17 @@ class Transform {
     Quat localRotation() const { return localRotation_; }
     void setLocalRotation(Quat q) {
         localRotation_ = glm::normalize(q);
-        changed();
+        basisChanged();
     }
     Vec3 localScale() const { return localScale_; }
     void setLocalScale(Vec3 s) {
         localScale_ = s;
-        changed();
+        basisChanged();
     }
     Vec3 localEulerAngles() const { return eulerFromQuat(localRotation_); }
     void setLocalEulerAngles(Vec3 degrees) {
         localRotation_ = quatFromEuler(degrees);
-        changed();
+        basisChanged();
     }
 
     Vec3 position() const;
@@ -96,13 +96,19 @@ class Transform {
     static uint64_t changeCount() { return changeCount_; }
 
   private:
-    enum Stale : uint8_t { kMatrix = 1, kRotation = 2, kScale = 4, kAll = 7 };
+    enum Stale : uint8_t { kMatrix = 1, kRotation = 2, kScale = 4, kAll = 7, kLocalBasis = 8 };
     static constexpr uint64_t kNeverChecked = ~uint64_t(0);
     // After a change of the local pose or the parent.
     void changed() {
         ++changeCount_;
-        stale_ = kAll;
+        stale_ |= kAll;
         ++version_;
+    }
+    // After a change of the local rotation or scale, which the local matrix keeps apart from the
+    // position: a part that only moves reuses them.
+    void basisChanged() {
+        stale_ |= kLocalBasis;
+        changed();
     }
     // Marks the world values stale if the parent's changed since this one last looked.
     void refresh() const {
@@ -116,9 +122,10 @@ class Transform {
     Vec3 localScale_{1};
     // The world values as last computed, and which of them are stale.
     mutable Mat4 world_{1};
+    mutable Vec3 localBasis_[3] = {vec3::right, vec3::up, vec3::forward};  // rotation times scale
     mutable Quat worldRotation_{1, 0, 0, 0};
     mutable Vec3 worldScale_{1};
-    mutable uint8_t stale_ = kAll;
+    mutable uint8_t stale_ = kAll | kLocalBasis;
     mutable uint32_t version_ = 0;
     mutable uint32_t parentVersion_ = 0;        // the parent's version when this one last looked
     mutable uint64_t checked_ = kNeverChecked;  // the change count then
