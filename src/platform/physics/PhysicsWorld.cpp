@@ -13,6 +13,8 @@ namespace engine {
 
 namespace {
 
+constexpr size_t kFewCandidates = 24;
+
 bool doomedObject(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->parent())
         if (o->destroyPending()) return true;
@@ -458,7 +460,14 @@ void PhysicsWorld::overlapSphere(Vec3 centre, float radius, std::vector<Collider
         if (!inMask(mask, item.object->layer()) || doomedObject(*item.object)) return;
         candidates_.push_back(i);
     });
-    std::sort(candidates_.begin(), candidates_.end());
+    // By creation. Nearly always a few: then an insertion sort is quickest.
+    if (candidates_.size() > kFewCandidates) {
+        std::sort(candidates_.begin(), candidates_.end());
+    } else {
+        for (size_t k = 1; k < candidates_.size(); ++k)
+            for (size_t j = k; j > 0 && candidates_[j] < candidates_[j - 1]; --j)
+                std::swap(candidates_[j], candidates_[j - 1]);
+    }
     found.reserve(candidates_.size());
     for (int i : candidates_) found.push_back(queryItems_[size_t(i)].collider);
 }

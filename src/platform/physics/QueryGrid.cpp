@@ -8,7 +8,7 @@ namespace {
 // `kLevelGrowth` times the last one's, and an item lies in the first level whose cells are at
 // least as wide as it is.
 constexpr float kCellsPerSize = 1.25f;
-constexpr float kLevelGrowth = 4;
+constexpr float kLevelGrowth = 8;
 // A level has at most this many cells per item (and a few more); beyond, its cells grow. Empty
 // cells cost a build little, and a few far-flung items must not make the cells of a packed crowd
 // coarse.

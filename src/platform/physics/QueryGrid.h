@@ -49,7 +49,7 @@ class QueryGrid {
     static constexpr int kLevels = 8;
     // How many cells a ray's piece spans along its main axis: longer pieces cost less each, but
     // look further past a near hit.
-    static constexpr float kCellsPerPiece = 2;
+    static constexpr float kCellsPerPiece = 4;
     struct Placed {
         Bounds bounds;
         int index;
@@ -117,6 +117,7 @@ void QueryGrid::visitRun(const Level& level, int u, int vFrom, int vTo, Keep kee
     size_t row = size_t(level.firstCell) + size_t(u) * size_t(level.cells[1]);
     // Each run is filtered by its bounds without branches first, as most fail at random.
     int near[64];
+    bool anyLoose = !loose_.empty();
     for (int k = start_[row + size_t(vFrom)], end = start_[row + size_t(vTo) + 1]; k < end;) {
         int count = 0;
         for (int stop = std::min(end, k + 64); k < stop; ++k) {
@@ -125,7 +126,7 @@ void QueryGrid::visitRun(const Level& level, int u, int vFrom, int vTo, Keep kee
             count += keep(p.bounds);
         }
         for (int j = 0; j < count; ++j)
-            if (loose_.empty() || !items_[size_t(near[j])].loose) visit(near[j]);
+            if (!anyLoose || !items_[size_t(near[j])].loose) visit(near[j]);
     }
 }
 
@@ -148,22 +149,18 @@ void QueryGrid::forEachInBox(const Bounds& box, Visit visit) const {
 
 template <class Visit>
 void QueryGrid::alongRay(Vec3 origin, Vec3 d, float& limit, Visit visit) const {
-    Vec3 inverse{0};
-    for (int a = 0; a < 3; ++a) inverse[a] = d[a] == 0 ? 0 : 1 / d[a];
-    // Whether the ray meets the bounds within [0, limit].
+    // Whether the ray meets the bounds within [0, limit], without branches. Along an axis that
+    // the ray does not move on, the inverse is infinite: an origin outside the slab gives an
+    // empty span, one inside no limit, and one on its face a NaN that the comparisons pass over.
+    Vec3 inverse = Vec3(1) / d;
     auto keep = [&](const Bounds& b) {
         float t0 = 0, t1 = limit;
-        bool meets = true;
         for (int a = 0; a < 3; ++a) {
-            if (d[a] == 0) {
-                meets &= (origin[a] >= b.min[a]) & (origin[a] <= b.max[a]);
-                continue;
-            }
             float ta = (b.min[a] - origin[a]) * inverse[a], tb = (b.max[a] - origin[a]) * inverse[a];
             t0 = std::max(t0, std::min(ta, tb));
             t1 = std::min(t1, std::max(ta, tb));
         }
-        return meets & (t0 <= t1);
+        return t0 <= t1;
     };
     for (int i : loose_) {
         const Item& item = items_[size_t(i)];
