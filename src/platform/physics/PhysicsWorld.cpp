@@ -13,8 +13,6 @@ namespace engine {
 
 namespace {
 
-constexpr size_t kFewCandidates = 24;
-
 bool doomedObject(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->parent())
         if (o->destroyPending()) return true;
@@ -353,6 +351,7 @@ void PhysicsWorld::prepareQueries() const {
     poseStamp_ = poses;
     colliderStamp_ = colliders;
     size_t n = entries_.size(), moved = 0;
+    candidates_.resize(n);
     for (size_t i = 0; i < n; ++i) moved += entries_[i].unplaced || !queryItems_[i].collider;
     if (gridStale_ || moved > n / 8 + 8 || grid_.wantsBuild()) {
         gridBounds_.resize(n);
@@ -451,25 +450,25 @@ void PhysicsWorld::overlapSphere(Vec3 centre, float radius, std::vector<Collider
     prepareQueries();
     Bounds box{centre - Vec3(radius), centre + Vec3(radius)};
     bool ignoreTriggers = triggers == TriggerQuery::Ignore;
-    candidates_.clear();
+    // Candidates that touch the sphere, kept without branches: whether one does is a toss-up,
+    // which a branch would guess wrong half the time. The list holds every entry at most once.
+    int* kept = candidates_.data();
+    size_t count = 0;
     grid_.forEachInBox(box, [&](int i) {
         const QueryItem& item = queryItems_[size_t(i)];
-        if (!item.live || (ignoreTriggers && item.trigger)) return;
-        if (!sphereOverlaps(centre, radius, entries_[size_t(i)].shape)) return;
-        // Layers and destruction requests reach the collider from its object: read them now.
-        if (!inMask(mask, item.object->layer()) || doomedObject(*item.object)) return;
-        candidates_.push_back(i);
+        kept[count] = i;
+        count += item.live & !(ignoreTriggers & item.trigger) &
+                 sphereOverlaps(centre, radius, entries_[size_t(i)].shape);
     });
-    // By creation. Nearly always a few: then an insertion sort is quickest.
-    if (candidates_.size() > kFewCandidates) {
-        std::sort(candidates_.begin(), candidates_.end());
-    } else {
-        for (size_t k = 1; k < candidates_.size(); ++k)
-            for (size_t j = k; j > 0 && candidates_[j] < candidates_[j - 1]; --j)
-                std::swap(candidates_[j], candidates_[j - 1]);
+    // Layers and destruction requests reach the collider from its object: read them now.
+    size_t taken = 0;
+    for (size_t k = 0; k < count; ++k) {
+        const GameObject& object = *queryItems_[size_t(kept[k])].object;
+        if (inMask(mask, object.layer()) && !doomedObject(object)) kept[taken++] = kept[k];
     }
-    found.reserve(candidates_.size());
-    for (int i : candidates_) found.push_back(queryItems_[size_t(i)].collider);
+    std::sort(kept, kept + taken);  // by creation
+    found.resize(taken);
+    for (size_t k = 0; k < taken; ++k) found[k] = queryItems_[size_t(kept[k])].collider;
 }
 
 }  // namespace engine
