@@ -13,6 +13,9 @@ namespace engine {
 
 namespace {
 
+// Overlaps that find at most this many colliders put them in order by counting.
+constexpr size_t kCountedOrderMost = 32;
+
 bool doomedObject(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->parent())
         if (o->destroyPending()) return true;
@@ -466,9 +469,19 @@ void PhysicsWorld::overlapSphere(Vec3 centre, float radius, std::vector<Collider
         const GameObject& object = *queryItems_[size_t(kept[k])].object;
         if (inMask(mask, object.layer()) && !doomedObject(object)) kept[taken++] = kept[k];
     }
-    std::sort(kept, kept + taken);  // by creation
+    // By creation. A few, nearly always: each one's place is then counted without branches, where
+    // a sort would guess its comparisons wrong half the time.
     found.resize(taken);
-    for (size_t k = 0; k < taken; ++k) found[k] = queryItems_[size_t(kept[k])].collider;
+    if (taken > kCountedOrderMost) {
+        std::sort(kept, kept + taken);
+        for (size_t k = 0; k < taken; ++k) found[k] = queryItems_[size_t(kept[k])].collider;
+        return;
+    }
+    for (size_t a = 0; a < taken; ++a) {
+        size_t place = 0;
+        for (size_t b = 0; b < taken; ++b) place += kept[b] < kept[a];
+        found[place] = queryItems_[size_t(kept[a])].collider;
+    }
 }
 
 }  // namespace engine

@@ -25,6 +25,7 @@ bool finite(const Bounds& b) {
 void QueryGrid::build(const std::vector<Bounds>& bounds, const std::vector<uint8_t>& present) {
     size_t n = bounds.size();
     items_.resize(n);
+    found_.resize(n);
     loose_.clear();
     levelCount_ = 0;
     // The grid's axes: the two along which the items' centres spread most.

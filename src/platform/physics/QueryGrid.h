@@ -77,10 +77,12 @@ class QueryGrid {
         bool cellsMeeting(const float from[2], const float to[2], CellRange& out) const;
     };
     void makeLoose(int index);
-    // Calls visit(item) for the items laid out in cells (u, vFrom) to (u, vTo) of `level`, one
-    // run in memory, whose bounds pass `keep`.
-    template <class Keep, class Visit>
-    void visitRun(const Level& level, int u, int vFrom, int vTo, Keep keep, Visit visit) const;
+    // Adds to `found_` the items laid out in cells (u, vFrom) to (u, vTo) of `level`, one run in
+    // memory, whose bounds pass `keep` and whose laid-out copy still counts.
+    template <class Keep>
+    void collectRun(const Level& level, int u, int vFrom, int vTo, Keep keep, size_t& count) const;
+    template <class Visit>
+    void visitFound(size_t count, Visit visit) const;
 
     int axes_[2] = {0, 2};
     std::array<Level, kLevels> levels_;
@@ -89,6 +91,8 @@ class QueryGrid {
     std::vector<Placed> placed_;
     std::vector<Item> items_;
     std::vector<int> loose_;
+    // What a query found, before it visits them: each item at most once.
+    mutable std::vector<int> found_;
     // Working lists of a build, kept so that a build allocates nothing once the sizes settle.
     std::vector<float> sizes_;
     std::vector<int> cellOfItem_;
@@ -112,22 +116,24 @@ inline bool QueryGrid::Level::cellsMeeting(const float from[2], const float to[2
     return true;
 }
 
-template <class Keep, class Visit>
-void QueryGrid::visitRun(const Level& level, int u, int vFrom, int vTo, Keep keep, Visit visit) const {
+template <class Keep>
+void QueryGrid::collectRun(const Level& level, int u, int vFrom, int vTo, Keep keep, size_t& count) const {
     size_t row = size_t(level.firstCell) + size_t(u) * size_t(level.cells[1]);
-    // Each run is filtered by its bounds without branches first, as most fail at random.
-    int near[64];
+    // Filtered by their bounds without branches, as most fail at random.
+    int* out = found_.data();
     bool anyLoose = !loose_.empty();
-    for (int k = start_[row + size_t(vFrom)], end = start_[row + size_t(vTo) + 1]; k < end;) {
-        int count = 0;
-        for (int stop = std::min(end, k + 64); k < stop; ++k) {
-            const Placed& p = placed_[size_t(k)];
-            near[count] = p.index;
-            count += keep(p.bounds);
-        }
-        for (int j = 0; j < count; ++j)
-            if (!anyLoose || !items_[size_t(near[j])].loose) visit(near[j]);
+    for (int k = start_[row + size_t(vFrom)], end = start_[row + size_t(vTo) + 1]; k < end; ++k) {
+        const Placed& p = placed_[size_t(k)];
+        bool kept = keep(p.bounds);
+        if (anyLoose) kept &= !items_[size_t(p.index)].loose;
+        out[count] = p.index;
+        count += kept;
     }
+}
+
+template <class Visit>
+void QueryGrid::visitFound(size_t count, Visit visit) const {
+    for (size_t j = 0; j < count; ++j) visit(found_[j]);
 }
 
 template <class Visit>
@@ -139,12 +145,14 @@ void QueryGrid::forEachInBox(const Bounds& box, Visit visit) const {
     float from[2] = {box.min[axes_[0]], box.min[axes_[1]]};
     float to[2] = {box.max[axes_[0]], box.max[axes_[1]]};
     auto keep = [&box](const Bounds& b) { return b.overlaps(box); };
+    size_t count = 0;
     for (int l = 0; l < levelCount_; ++l) {
         const Level& level = levels_[size_t(l)];
         CellRange r;
         if (level.count == 0 || !level.cellsMeeting(from, to, r)) continue;
-        for (int u = r.lo[0]; u <= r.hi[0]; ++u) visitRun(level, u, r.lo[1], r.hi[1], keep, visit);
+        for (int u = r.lo[0]; u <= r.hi[0]; ++u) collectRun(level, u, r.lo[1], r.hi[1], keep, count);
     }
+    visitFound(count, visit);
 }
 
 template <class Visit>
@@ -225,18 +233,20 @@ void QueryGrid::alongRay(Vec3 origin, Vec3 d, float& limit, Visit visit) const {
         CellRange r;
         if (level.cellsMeeting(from, to, r)) {
             const CellRange& before = w.before;
+            size_t count = 0;
             for (int u = r.lo[0]; u <= r.hi[0]; ++u) {
                 if (u < before.lo[0] || u > before.hi[0]) {
-                    visitRun(level, u, r.lo[1], r.hi[1], keep, visit);
+                    collectRun(level, u, r.lo[1], r.hi[1], keep, count);
                     continue;
                 }
                 // The row's cells on either side of those the piece before visited.
                 if (r.lo[1] < before.lo[1])
-                    visitRun(level, u, r.lo[1], std::min(r.hi[1], before.lo[1] - 1), keep, visit);
+                    collectRun(level, u, r.lo[1], std::min(r.hi[1], before.lo[1] - 1), keep, count);
                 if (r.hi[1] > before.hi[1])
-                    visitRun(level, u, std::max(r.lo[1], before.hi[1] + 1), r.hi[1], keep, visit);
+                    collectRun(level, u, std::max(r.lo[1], before.hi[1] + 1), r.hi[1], keep, count);
             }
             w.before = r;
+            visitFound(count, visit);
         }
         if (tb < w.end) {
             w.t = tb;
