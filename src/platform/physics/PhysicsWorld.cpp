@@ -329,52 +329,48 @@ void PhysicsWorld::step() {
 void PhysicsWorld::prepareQueries() const {
     uint64_t poses = Transform::changeCount(), colliders = Collider::changeCount();
     if (!gridStale_ && poseStamp_ == poses && colliderStamp_ == colliders) return;
-    if (gatheredPoses_ == poses && gatheredColliders_ == colliders) {
-        // Nothing changed since the step gathered its colliders: their shapes and states stand,
-        // and those it left out are off or being destroyed. None is gone, as that is a change.
-        queryItems_.resize(entries_.size());
-        for (size_t i = 0; i < entries_.size(); ++i) queryItems_[i] = {entries_[i].collider.rawPointer()};
-        for (const Proxy& p : proxies_)
-            queryItems_[size_t(p.index)] = {p.collider, p.object, true, p.trigger};
-    } else {
-        // Hidden and disabled colliders are measured too, so that showing one again costs no
-        // rebuild; the queries skip them.
-        queryItems_.resize(entries_.size());
-        for (size_t i = 0; i < entries_.size(); ++i) {
-            Entry& e = entries_[i];
-            Collider* c = e.collider.get();
-            if (!c) {
-                queryItems_[i] = {};
-                continue;
-            }
-            measure(e, *c);
-            queryItems_[i] = {c, &c->gameObject(), c->live(), c->isTrigger()};
-        }
-    }
     poseStamp_ = poses;
     colliderStamp_ = colliders;
-    size_t n = entries_.size(), moved = 0;
+    // Nothing changed since the step gathered its colliders: their shapes and states stand,
+    // and those it left out are off or being destroyed. None is gone, as that is a change.
+    bool gathered = gatheredPoses_ == poses && gatheredColliders_ == colliders;
+    size_t n = entries_.size();
+    queryItems_.resize(n);
+    gridBounds_.resize(n);
+    gridPresent_.resize(n);
     candidates_.resize(n);
-    for (size_t i = 0; i < n; ++i) moved += entries_[i].unplaced || !queryItems_[i].collider;
-    if (gridStale_ || moved > n / 8 + 8 || grid_.wantsBuild()) {
-        gridBounds_.resize(n);
-        gridPresent_.resize(n);
-        for (size_t i = 0; i < n; ++i) {
-            Entry& e = entries_[i];
-            gridBounds_[i] = e.bounds;
-            gridPresent_[i] = queryItems_[i].collider != nullptr;
-            e.unplaced = false;
+    moved_.clear();
+    // One pass over the entries: what queries test, and what the grid needs.
+    for (size_t i = 0; i < n; ++i) {
+        Entry& e = entries_[i];
+        QueryItem& item = queryItems_[i];
+        if (gathered) {
+            item = {e.collider.rawPointer()};
+        } else if (Collider* c = e.collider.get()) {
+            // Hidden and disabled colliders are measured too, so that showing one again costs
+            // no rebuild; the queries skip them.
+            measure(e, *c);
+            item = {c, &c->gameObject(), c->live(), c->isTrigger()};
+        } else {
+            item = {};
         }
+        bool present = item.collider != nullptr;
+        gridBounds_[i] = e.bounds;
+        gridPresent_[i] = present;
+        if (e.unplaced || !present) moved_.push_back(int(i));
+        e.unplaced = false;
+    }
+    if (gathered)
+        for (const Proxy& p : proxies_)
+            queryItems_[size_t(p.index)] = {p.collider, p.object, true, p.trigger};
+    if (gridStale_ || moved_.size() > n / 8 + 8 || grid_.wantsBuild()) {
         grid_.build(gridBounds_, gridPresent_);
-    } else if (moved > 0) {
-        for (size_t i = 0; i < n; ++i) {
-            Entry& e = entries_[i];
-            if (!queryItems_[i].collider) {
-                grid_.remove(int(i));
-            } else if (e.unplaced) {
-                grid_.move(int(i), e.bounds);
-                e.unplaced = false;
-            }
+    } else {
+        for (int i : moved_) {
+            if (gridPresent_[size_t(i)])
+                grid_.move(i, entries_[size_t(i)].bounds);
+            else
+                grid_.remove(i);
         }
     }
     gridStale_ = false;

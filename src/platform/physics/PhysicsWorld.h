@@ -172,6 +172,7 @@ class PhysicsWorld {
     // A build's input and the overlaps found, kept so that queries allocate nothing of their own.
     mutable std::vector<Bounds> gridBounds_;
     mutable std::vector<uint8_t> gridPresent_;
+    mutable std::vector<int> moved_;  // entries measured anew or gone since they were placed
     mutable std::vector<int> candidates_;
 };
 
