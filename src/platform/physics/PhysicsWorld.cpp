@@ -186,8 +186,8 @@ void PhysicsWorld::findPairs(std::vector<Contact>& out) {
                 continue;
             }
             ++k;
-            if (!a.bounds.overlaps(p.bounds)) continue;
-            if (a.object == p.object || !(a.pairs & p.bit)) continue;
+            // Layers first: a packed crowd on a layer apart overlaps itself everywhere.
+            if (!(a.pairs & p.bit) || !a.bounds.overlaps(p.bounds) || a.object == p.object) continue;
             const Proxy& q = proxies_[size_t(a.index)];
             if (!shapesOverlap(*p.shape, *q.shape)) continue;
             const Proxy& older = p.serial < q.serial ? p : q;
