@@ -191,12 +191,15 @@ void BM_TriggerWorldQueries(benchmark::State& state) {
     FrameTimes times;
     int step = 0;
     int64_t overlaps = 0, hits = 0;
+    std::vector<Collider*> found;  // one list for every overlap, as the game keeps it
     for (auto _ : state) {
         s.moveTo(step);
         world.step();
         times.start();
-        for (int i = 0; i < kOverlaps; ++i)
-            overlaps += int64_t(world.overlapSphere(s.runners[size_t(i)]->position(), kOverlapRadius).size());
+        for (int i = 0; i < kOverlaps; ++i) {
+            world.overlapSphere(s.runners[size_t(i)]->position(), kOverlapRadius, found);
+            overlaps += int64_t(found.size());
+        }
         for (int i = 0; i < kRays; ++i)
             if (world.raycast(s.runners[size_t(i * 5)]->position(), vec3::forward, kRayLength,
                               layerBit(kBoxLayer)))
@@ -327,6 +330,10 @@ void BM_BulletQueries(benchmark::State& state) {
     FrameTimes times;
     int step = 0;
     int64_t overlaps = 0, hits = 0;
+    Overlaps result;  // one list for every overlap, as on the engine's side
+    result.self = &probe;
+    result.m_collisionFilterGroup = kRunnerGroup | kTriggerGroup;
+    result.m_collisionFilterMask = kRunnerGroup | kTriggerGroup;
     for (auto _ : state) {
         s.moveTo(step);
         s.world.updateAabbs();
@@ -334,10 +341,7 @@ void BM_BulletQueries(benchmark::State& state) {
         for (int i = 0; i < kOverlaps; ++i) {
             Vec3 p = s.runnerAt(i);
             probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
-            Overlaps result;
-            result.self = &probe;
-            result.m_collisionFilterGroup = kRunnerGroup | kTriggerGroup;
-            result.m_collisionFilterMask = kRunnerGroup | kTriggerGroup;
+            result.found.clear();
             s.world.contactTest(&probe, result);
             std::sort(result.found.begin(), result.found.end());
             overlaps += std::unique(result.found.begin(), result.found.end()) - result.found.begin();

@@ -13,6 +13,9 @@ namespace engine {
 
 namespace {
 
+// Overlaps that find at most this many colliders put them in order by counting.
+constexpr size_t kCountedOrderMost = 32;
+
 bool doomedObject(const GameObject& object) {
     for (const GameObject* o = &object; o; o = o->parent())
         if (o->destroyPending()) return true;
@@ -55,12 +58,13 @@ PhysicsWorld& PhysicsWorld::current() {
 
 void PhysicsWorld::add(Collider& collider) {
     int serial = collider.instanceId();
-    Entry entry{serial, Handle<Collider>(&collider), Mat4(0), -1, {}, {}};
+    Entry entry{serial, Handle<Collider>(&collider)};
     // Creation order: nearly always the end.
     auto at = std::upper_bound(entries_.begin(), entries_.end(), serial,
                                [](int s, const Entry& e) { return s < e.serial; });
     entries_.insert(at, std::move(entry));
     gridStale_ = true;
+    gatheredColliders_ = kNotGathered;  // the step's lists lack it
 }
 
 void PhysicsWorld::setLayersPair(int a, int b, bool pair) {
@@ -80,15 +84,15 @@ bool PhysicsWorld::layersPair(int a, int b) const {
 }
 
 void PhysicsWorld::measure(Entry& e, const Collider& c) {
-    const Transform& t = c.transform();
-    if (e.measured && e.pose == t.worldVersion() && e.version == c.shapeVersion()) return;
-    const Mat4& m = t.localToWorldMatrix();
-    e.pose = t.worldVersion();
-    // A pose set again to the same values keeps the shape.
-    if (e.measured && e.version == c.shapeVersion() && m == e.matrix) return;
-    e.matrix = m;
+    const Transform& t = c.gameObject().transform();
+    uint32_t pose = t.worldVersion();
+    if (e.measured && e.pose == pose && e.version == c.shapeVersion()) return;
+    e.pose = pose;
     e.version = c.shapeVersion();
-    e.shape = c.worldShape(m);
+    WorldShape shape = c.worldShape(t.localToWorldMatrix());
+    // A pose set again to the same values keeps the shape, and the collider its place.
+    if (e.measured && shape == e.shape) return;
+    e.shape = shape;
     e.bounds = boundsOf(e.shape);
     e.measured = true;
     e.unplaced = true;
@@ -107,7 +111,8 @@ void PhysicsWorld::gather() {
     // Whether a parent is being destroyed, remembered for the siblings that follow one another.
     const GameObject* lastParent = nullptr;
     bool lastParentDoomed = false;
-    for (auto& e : entries_) {
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
         Collider* c = e.collider.get();
         if (!c->live()) continue;
         const GameObject& object = c->gameObject();
@@ -122,8 +127,14 @@ void PhysicsWorld::gather() {
         // Still colliders keep their shape from the last step.
         measure(e, *c);
         c->seenStep_ = stepCount_;
-        proxies_.push_back({c, e.serial, c->isTrigger(), object.layer(), &object, &e.shape, e.bounds});
+        int layer = object.layer();
+        proxies_.push_back(
+            {c, e.serial, int(i), c->isTrigger(), layer, layerBit(layer), &object, &e.shape, e.bounds});
     }
+    // What queries need to know until something changes: every collider taking part is measured.
+    // Those left out are off or being destroyed, which queries check for themselves.
+    gatheredPoses_ = Transform::changeCount();
+    gatheredColliders_ = Collider::changeCount();
 }
 
 void PhysicsWorld::findPairs(std::vector<Contact>& out) {
@@ -175,7 +186,8 @@ void PhysicsWorld::findPairs(std::vector<Contact>& out) {
                 continue;
             }
             ++k;
-            if (!inMask(a.pairs, p.layer) || a.object == p.object || !a.bounds.overlaps(p.bounds)) continue;
+            // Layers first: a packed crowd on a layer apart overlaps itself everywhere.
+            if (!(a.pairs & p.bit) || !a.bounds.overlaps(p.bounds) || a.object == p.object) continue;
             const Proxy& q = proxies_[size_t(a.index)];
             if (!shapesOverlap(*p.shape, *q.shape)) continue;
             const Proxy& older = p.serial < q.serial ? p : q;
@@ -315,48 +327,50 @@ void PhysicsWorld::step() {
 }
 
 void PhysicsWorld::prepareQueries() const {
-    if (!gridStale_ && poseStamp_ == Transform::changeCount() && colliderStamp_ == Collider::changeCount())
-        return;
-    poseStamp_ = Transform::changeCount();
-    colliderStamp_ = Collider::changeCount();
-    // Hidden and disabled colliders are measured and placed too, so that showing one again
-    // costs no rebuild; the queries skip them.
-    size_t moved = 0;
-    queryItems_.resize(entries_.size());
-    for (size_t i = 0; i < entries_.size(); ++i) {
+    uint64_t poses = Transform::changeCount(), colliders = Collider::changeCount();
+    if (!gridStale_ && poseStamp_ == poses && colliderStamp_ == colliders) return;
+    poseStamp_ = poses;
+    colliderStamp_ = colliders;
+    // Nothing changed since the step gathered its colliders: their shapes and states stand,
+    // and those it left out are off or being destroyed. None is gone, as that is a change.
+    bool gathered = gatheredPoses_ == poses && gatheredColliders_ == colliders;
+    size_t n = entries_.size();
+    queryItems_.resize(n);
+    gridBounds_.resize(n);
+    gridPresent_.resize(n);
+    candidates_.resize(n);
+    moved_.clear();
+    // One pass over the entries: what queries test, and what the grid needs.
+    for (size_t i = 0; i < n; ++i) {
         Entry& e = entries_[i];
-        Collider* c = e.collider.get();
-        if (!c) {
-            moved += queryItems_[i].collider != nullptr;
-            queryItems_[i] = {};
-            continue;
+        QueryItem& item = queryItems_[i];
+        if (gathered) {
+            item = {e.collider.rawPointer()};
+        } else if (Collider* c = e.collider.get()) {
+            // Hidden and disabled colliders are measured too, so that showing one again costs
+            // no rebuild; the queries skip them.
+            measure(e, *c);
+            item = {c, &c->gameObject(), c->live(), c->isTrigger()};
+        } else {
+            item = {};
         }
-        measure(e, *c);
-        moved += e.unplaced;
-        queryItems_[i] = {c, &c->gameObject(), c->live(), c->isTrigger()};
+        bool present = item.collider != nullptr;
+        gridBounds_[i] = e.bounds;
+        gridPresent_[i] = present;
+        if (e.unplaced || !present) moved_.push_back(int(i));
+        e.unplaced = false;
     }
-    queryShapes_.resize(entries_.size());
-    if (gridStale_ || moved > entries_.size() / 8 + 8 || grid_.wantsBuild()) {
-        std::vector<Bounds> bounds(entries_.size());
-        std::vector<uint8_t> present(entries_.size());
-        for (size_t i = 0; i < entries_.size(); ++i) {
-            Entry& e = entries_[i];
-            bounds[i] = e.bounds;
-            present[i] = queryItems_[i].collider != nullptr;
-            queryShapes_[i] = e.shape;
-            e.unplaced = false;
-        }
-        grid_.build(bounds, present);
+    if (gathered)
+        for (const Proxy& p : proxies_)
+            queryItems_[size_t(p.index)] = {p.collider, p.object, true, p.trigger};
+    if (gridStale_ || moved_.size() > n / 8 + 8 || grid_.wantsBuild()) {
+        grid_.build(gridBounds_, gridPresent_);
     } else {
-        for (size_t i = 0; i < entries_.size(); ++i) {
-            Entry& e = entries_[i];
-            if (!queryItems_[i].collider) {
-                grid_.remove(int(i));
-            } else if (e.unplaced) {
-                grid_.move(int(i), e.bounds);
-                queryShapes_[i] = e.shape;
-                e.unplaced = false;
-            }
+        for (int i : moved_) {
+            if (gridPresent_[size_t(i)])
+                grid_.move(i, entries_[size_t(i)].bounds);
+            else
+                grid_.remove(i);
         }
     }
     gridStale_ = false;
@@ -371,24 +385,6 @@ Collider* PhysicsWorld::queried(int index, LayerMask mask, TriggerQuery triggers
 }
 
 namespace {
-// Whether the ray meets the box within [0, maxDistance].
-bool rayMeetsBounds(Vec3 o, Vec3 d, float maxDistance, const Bounds& b) {
-    float t0 = 0, t1 = maxDistance;
-    for (int a = 0; a < 3; ++a) {
-        if (d[a] == 0) {
-            if (o[a] < b.min[a] || o[a] > b.max[a]) return false;
-            continue;
-        }
-        float inv = 1 / d[a];
-        float ta = (b.min[a] - o[a]) * inv, tb = (b.max[a] - o[a]) * inv;
-        if (ta > tb) std::swap(ta, tb);
-        t0 = std::max(t0, ta);
-        t1 = std::min(t1, tb);
-        if (t0 > t1) return false;
-    }
-    return true;
-}
-
 bool nearerHit(const RaycastHit& a, int aIndex, const RaycastHit& b, int bIndex) {
     return a.distance < b.distance || (a.distance == b.distance && aIndex < bIndex);
 }
@@ -402,9 +398,8 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(Vec3 origin, Vec3 direction, fl
     prepareQueries();
     std::vector<std::pair<RaycastHit, int>> found;
     float limit = maxDistance;
-    grid_.alongRay(origin, d, limit, [&](int i, const Bounds& b) {
-        if (!rayMeetsBounds(origin, d, maxDistance, b)) return;
-        auto hit = raycastShape(queryShapes_[size_t(i)], origin, d, maxDistance);
+    grid_.alongRay(origin, d, limit, [&](int i) {
+        auto hit = raycastShape(entries_[size_t(i)].shape, origin, d, maxDistance);
         if (!hit) return;
         if (Collider* c = queried(i, mask, triggers))
             found.push_back({{c, origin + d * hit->distance, hit->normal, hit->distance}, i});
@@ -424,12 +419,11 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, flo
     if (d == Vec3(0) || !(maxDistance >= 0)) return best;
     prepareQueries();
     float limit = maxDistance;
-    grid_.alongRay(origin, d, limit, [&](int i, const Bounds& b) {
-        if (!rayMeetsBounds(origin, d, limit, b)) return;
+    grid_.alongRay(origin, d, limit, [&](int i) {
         // The mask first: rays limited to a few layers pass crowds of others.
         Collider* c = queried(i, mask, triggers);
         if (!c) return;
-        if (auto hit = raycastShape(queryShapes_[size_t(i)], origin, d, maxDistance)) {
+        if (auto hit = raycastShape(entries_[size_t(i)].shape, origin, d, maxDistance)) {
             RaycastHit h{c, origin + d * hit->distance, hit->normal, hit->distance};
             if (!best || nearerHit(h, i, *best, bestIndex)) {
                 best = h;
@@ -444,21 +438,46 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, flo
 std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 centre, float radius, LayerMask mask,
                                                    TriggerQuery triggers) const {
     std::vector<Collider*> found;
-    WorldShape probe;
-    probe.kind = ShapeKind::Sphere;
-    probe.a = probe.b = centre;
-    probe.radius = std::max(0.0f, radius);
-    prepareQueries();
-    Bounds box = boundsOf(probe);
-    candidates_.clear();
-    grid_.forEachInBox(box, [&](int i) {
-        if (shapesOverlap(probe, queryShapes_[size_t(i)]) && queried(i, mask, triggers))
-            candidates_.push_back(i);
-    });
-    std::sort(candidates_.begin(), candidates_.end());
-    found.reserve(candidates_.size());
-    for (int i : candidates_) found.push_back(queryItems_[size_t(i)].collider);
+    overlapSphere(centre, radius, found, mask, triggers);
     return found;
+}
+
+void PhysicsWorld::overlapSphere(Vec3 centre, float radius, std::vector<Collider*>& found, LayerMask mask,
+                                 TriggerQuery triggers) const {
+    found.clear();
+    radius = std::max(0.0f, radius);
+    prepareQueries();
+    Bounds box{centre - Vec3(radius), centre + Vec3(radius)};
+    bool ignoreTriggers = triggers == TriggerQuery::Ignore;
+    // Candidates that touch the sphere, kept without branches: whether one does is a toss-up,
+    // which a branch would guess wrong half the time. The list holds every entry at most once.
+    int* kept = candidates_.data();
+    size_t count = 0;
+    grid_.forEachInBox(box, [&](int i) {
+        const QueryItem& item = queryItems_[size_t(i)];
+        kept[count] = i;
+        count += item.live & !(ignoreTriggers & item.trigger) &
+                 sphereOverlaps(centre, radius, entries_[size_t(i)].shape);
+    });
+    // Layers and destruction requests reach the collider from its object: read them now.
+    size_t taken = 0;
+    for (size_t k = 0; k < count; ++k) {
+        const GameObject& object = *queryItems_[size_t(kept[k])].object;
+        if (inMask(mask, object.layer()) && !doomedObject(object)) kept[taken++] = kept[k];
+    }
+    // By creation. A few, nearly always: each one's place is then counted without branches, where
+    // a sort would guess its comparisons wrong half the time.
+    found.resize(taken);
+    if (taken > kCountedOrderMost) {
+        std::sort(kept, kept + taken);
+        for (size_t k = 0; k < taken; ++k) found[k] = queryItems_[size_t(kept[k])].collider;
+        return;
+    }
+    for (size_t a = 0; a < taken; ++a) {
+        size_t place = 0;
+        for (size_t b = 0; b < taken; ++b) place += kept[b] < kept[a];
+        found[place] = queryItems_[size_t(kept[a])].collider;
+    }
 }
 
 }  // namespace engine

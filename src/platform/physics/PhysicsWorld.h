@@ -74,6 +74,10 @@ class PhysicsWorld {
     // Colliders that touch the sphere, oldest first.
     std::vector<Collider*> overlapSphere(Vec3 centre, float radius, LayerMask mask = kAllLayers,
                                          TriggerQuery triggers = TriggerQuery::Include) const;
+    // The same into `found`, which it replaces: code that asks every frame keeps one list and
+    // allocates nothing.
+    void overlapSphere(Vec3 centre, float radius, std::vector<Collider*>& found, LayerMask mask = kAllLayers,
+                       TriggerQuery triggers = TriggerQuery::Include) const;
 
     int colliderCount() const;
     int contactCount() const { return int(contacts_.size()); }
@@ -88,8 +92,7 @@ class PhysicsWorld {
     struct Entry {
         int serial;
         Handle<Collider> collider;
-        // The world shape as last measured, and what it was measured from.
-        Mat4 matrix{0};
+        // The world shape as last measured, and the versions it was measured at.
         int version = -1;
         uint32_t pose = 0;  // the transform's world version
         bool measured = false;
@@ -100,8 +103,10 @@ class PhysicsWorld {
     struct Proxy {
         Collider* collider;
         int serial;
+        int index;  // in the entries
         bool trigger;
         int layer;
+        LayerMask bit;  // of its layer
         const GameObject* object;
         const WorldShape* shape;
         Bounds bounds;
@@ -167,7 +172,13 @@ class PhysicsWorld {
         bool trigger = false;
     };
     mutable std::vector<QueryItem> queryItems_;
-    mutable std::vector<WorldShape> queryShapes_;
+    // The change counts when the step last gathered its colliders.
+    static constexpr uint64_t kNotGathered = std::numeric_limits<uint64_t>::max();
+    uint64_t gatheredPoses_ = kNotGathered, gatheredColliders_ = kNotGathered;
+    // A build's input and the overlaps found, kept so that queries allocate nothing of their own.
+    mutable std::vector<Bounds> gridBounds_;
+    mutable std::vector<uint8_t> gridPresent_;
+    mutable std::vector<int> moved_;  // entries measured anew or gone since they were placed
     mutable std::vector<int> candidates_;
 };
 

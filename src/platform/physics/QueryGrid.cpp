@@ -3,114 +3,153 @@
 namespace engine {
 
 namespace {
-// An item spanning more cells than this stays in the loose list.
-constexpr double kMaxCellsPerItem = 64;
-// Cells are this many times the median size of an item on the grid's axes: a query then meets
-// a few cells, and an item lies in one to four of them.
-constexpr float kCellsPerSize = 2;
-// The grid has at most this many cells per item (and a few more); beyond, cells grow.
-constexpr double kCellsPerItem = 4;
-}  // namespace
+// The first level's cells are this many times the median size of an item on the grid's axes,
+// so that most items fit them and a query meets a few dozen items. Each level's cells are
+// `kLevelGrowth` times the last one's, and an item lies in the first level whose cells are at
+// least as wide as it is.
+constexpr float kCellsPerSize = 1.25f;
+constexpr float kLevelGrowth = 8;
+// A level has at most this many cells per item (and a few more); beyond, its cells grow. Empty
+// cells cost a build little, and a few far-flung items must not make the cells of a packed crowd
+// coarse.
+constexpr double kCellsPerItem = 16;
+constexpr double kSpareCells = 256;
+// The median size comes from about this many items.
+constexpr size_t kSizeSample = 64;
 
-int QueryGrid::cellOf(int a, float v) const {
-    float c = std::floor((v - origin_[a]) * inverseCell_);
-    if (!(c >= 0)) return 0;
-    if (c >= float(cells_[a] - 1)) return cells_[a] - 1;
-    return int(c);
+bool finite(const Bounds& b) {
+    return std::isfinite(b.min.x + b.min.y + b.min.z) && std::isfinite(b.max.x + b.max.y + b.max.z);
 }
+}  // namespace
 
 void QueryGrid::build(const std::vector<Bounds>& bounds, const std::vector<uint8_t>& present) {
     size_t n = bounds.size();
-    items_.assign(n, Item{});
-    seen_.assign(n, 0);
-    query_ = 0;
+    items_.resize(n);
+    found_.resize(n);
     loose_.clear();
-    placed_.clear();
-    cells_[0] = cells_[1] = 0;
-    auto finite = [](const Bounds& b) {
-        return std::isfinite(b.min.x + b.min.y + b.min.z) && std::isfinite(b.max.x + b.max.y + b.max.z);
-    };
+    levelCount_ = 0;
     // The grid's axes: the two along which the items' centres spread most.
     Vec3 sum{0}, sum2{0};
     float count = 0;
     for (size_t i = 0; i < n; ++i) {
-        items_[i].bounds = bounds[i];
-        items_[i].present = present[i] != 0;
-        if (!items_[i].present || !finite(bounds[i])) continue;
-        Vec3 c = (bounds[i].min + bounds[i].max) * 0.5f;
+        Item& item = items_[i];
+        item = {bounds[i], present[i] != 0, false};
+        if (!item.present) continue;
+        if (!finite(item.bounds)) {
+            makeLoose(int(i));
+            continue;
+        }
+        Vec3 c = (item.bounds.min + item.bounds.max) * 0.5f;
         sum += c;
         sum2 += c * c;
         ++count;
     }
-    if (count == 0) {
-        for (size_t i = 0; i < n; ++i)
-            if (items_[i].present) makeLoose(int(i));
-        return;
-    }
+    if (count == 0) return;
     Vec3 spread = sum2 / count - (sum / count) * (sum / count);
     int flat = spread.y <= spread.x && spread.y <= spread.z ? 1 : (spread.x <= spread.z ? 0 : 2);
     axes_[0] = flat == 0 ? 1 : 0;
     axes_[1] = flat == 2 ? 1 : 2;
 
-    std::vector<float> sizes;
-    float lo[2] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
-    float hi[2] = {-std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()};
-    for (size_t i = 0; i < n; ++i) {
-        const Bounds& b = bounds[i];
-        if (!items_[i].present || !finite(b)) continue;
-        Vec3 e = b.max - b.min;
-        sizes.push_back((e[axes_[0]] + e[axes_[1]]) / 2);
-        for (int a = 0; a < 2; ++a) {
-            lo[a] = std::min(lo[a], b.min[axes_[a]]);
-            hi[a] = std::max(hi[a], b.max[axes_[a]]);
-        }
+    // The median size, from a sample: it only sets the cells' size.
+    sizes_.clear();
+    size_t stride = std::max<size_t>(1, n / kSizeSample);
+    for (size_t i = 0; i < n; i += stride) {
+        const Item& item = items_[i];
+        if (!item.present || item.loose) continue;
+        Vec3 e = item.bounds.max - item.bounds.min;
+        sizes_.push_back((e[axes_[0]] + e[axes_[1]]) / 2);
     }
-    auto mid = sizes.begin() + std::ptrdiff_t(sizes.size() / 2);
-    std::nth_element(sizes.begin(), mid, sizes.end());
-    float cell = std::max(*mid * kCellsPerSize, 1e-3f);
-    // Far-flung items would make the grid huge: cells grow until it holds few per item.
-    double area = double(hi[0] - lo[0]) * double(hi[1] - lo[1]);
-    double most = kCellsPerItem * double(count) + 64;
-    if (area / (double(cell) * double(cell)) > most) cell = float(std::sqrt(area / most)) * 1.01f;
-    cell_ = cell;
-    inverseCell_ = 1 / cell;
-    for (int a = 0; a < 2; ++a) {
-        origin_[a] = lo[a];
-        cells_[a] = std::max(1, int(std::ceil((hi[a] - lo[a]) * inverseCell_)) + 1);
+    float base = 1;
+    if (!sizes_.empty()) {
+        auto mid = sizes_.begin() + std::ptrdiff_t(sizes_.size() / 2);
+        std::nth_element(sizes_.begin(), mid, sizes_.end());
+        base = *mid * kCellsPerSize;
+    }
+    base = std::max(base, 1e-3f);
+
+    // Each item's level, and each level's extent: where its centres lie and how far its items
+    // reach from them.
+    float lo[kLevels][2], hi[kLevels][2];
+    for (int l = 0; l < kLevels; ++l) {
+        levels_[size_t(l)] = Level{};
+        levels_[size_t(l)].cell = l == 0 ? base : levels_[size_t(l - 1)].cell * kLevelGrowth;
+        lo[l][0] = lo[l][1] = std::numeric_limits<float>::max();
+        hi[l][0] = hi[l][1] = -std::numeric_limits<float>::max();
+    }
+    cellOfItem_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const Item& item = items_[i];
+        cellOfItem_[i] = -1;
+        if (!item.present || item.loose) continue;
+        const Bounds& b = item.bounds;
+        float half[2], centre[2];
+        for (int a = 0; a < 2; ++a) {
+            half[a] = (b.max[axes_[a]] - b.min[axes_[a]]) * 0.5f;
+            centre[a] = (b.min[axes_[a]] + b.max[axes_[a]]) * 0.5f;
+        }
+        float size = 2 * std::max(half[0], half[1]);
+        int l = 0;
+        while (l < kLevels && size > levels_[size_t(l)].cell) ++l;
+        if (l == kLevels) {
+            makeLoose(int(i));
+            continue;
+        }
+        Level& level = levels_[size_t(l)];
+        ++level.count;
+        for (int a = 0; a < 2; ++a) {
+            level.reach[a] = std::max(level.reach[a], half[a]);
+            lo[l][a] = std::min(lo[l][a], centre[a]);
+            hi[l][a] = std::max(hi[l][a], centre[a]);
+        }
+        levelCount_ = std::max(levelCount_, l + 1);
+        cellOfItem_[i] = l;  // the level for now; its cell once the levels are laid out
     }
 
-    // Lay items out cell by cell: count, then place.
-    start_.assign(size_t(cells_[0]) * size_t(cells_[1]) + 1, 0);
-    std::vector<int> range(n * 4);
-    for (size_t i = 0; i < n; ++i) {
-        if (!items_[i].present) continue;
-        const Bounds& b = bounds[i];
-        int* r = &range[i * 4];
-        if (!finite(b)) {
-            makeLoose(int(i));
-            continue;
-        }
+    // Lay out each level's cells: far-flung centres would make a level huge, so its cells grow
+    // until it holds few per item (its items then fit them all the more).
+    int cells = 0;
+    for (int l = 0; l < levelCount_; ++l) {
+        Level& level = levels_[size_t(l)];
+        level.firstCell = cells;
+        if (level.count == 0) continue;
+        // A little more reach than measured, so that rounding never hides an item that touches.
+        float far =
+            std::max({std::abs(lo[l][0]), std::abs(lo[l][1]), std::abs(hi[l][0]), std::abs(hi[l][1])});
+        for (float& r : level.reach) r = r * (1 + 1e-5f) + far * 1e-6f;
+        double area = double(hi[l][0] - lo[l][0]) * double(hi[l][1] - lo[l][1]);
+        double most = kCellsPerItem * double(level.count) + kSpareCells;
+        if (area / (double(level.cell) * double(level.cell)) > most)
+            level.cell = std::max(level.cell, float(std::sqrt(area / most)) * 1.01f);
+        level.inverseCell = 1 / level.cell;
         for (int a = 0; a < 2; ++a) {
-            r[a] = cellOf(a, b.min[axes_[a]]);
-            r[2 + a] = cellOf(a, b.max[axes_[a]]);
+            level.origin[a] = lo[l][a];
+            level.cells[a] = std::max(1, int((hi[l][a] - lo[l][a]) * level.inverseCell) + 1);
         }
-        if (double(r[2] - r[0] + 1) * double(r[3] - r[1] + 1) > kMaxCellsPerItem) {
-            makeLoose(int(i));
-            continue;
-        }
-        for (int u = r[0]; u <= r[2]; ++u)
-            for (int v = r[1]; v <= r[3]; ++v) ++start_[size_t(u) * size_t(cells_[1]) + size_t(v) + 1];
+        cells += level.cells[0] * level.cells[1];
+    }
+
+    // Place each item in the cell of its centre: count, then place.
+    start_.assign(size_t(cells) + 1, 0);
+    for (size_t i = 0; i < n; ++i) {
+        int l = cellOfItem_[i];
+        if (l < 0) continue;
+        const Level& level = levels_[size_t(l)];
+        const Bounds& b = items_[i].bounds;
+        int at[2];
+        for (int a = 0; a < 2; ++a) at[a] = level.cellOf(a, (b.min[axes_[a]] + b.max[axes_[a]]) * 0.5f);
+        int c = level.firstCell + at[0] * level.cells[1] + at[1];
+        cellOfItem_[i] = c;
+        ++start_[size_t(c) + 1];
     }
     for (size_t c = 1; c < start_.size(); ++c) start_[c] += start_[c - 1];
     placed_.resize(size_t(start_.back()));
-    std::vector<int> fill(start_.begin(), start_.end() - 1);
+    // Filling moves each cell's start to its end, the next cell's start: shift them back.
     for (size_t i = 0; i < n; ++i) {
-        if (!items_[i].present || items_[i].loose) continue;
-        const int* r = &range[i * 4];
-        for (int u = r[0]; u <= r[2]; ++u)
-            for (int v = r[1]; v <= r[3]; ++v)
-                placed_[size_t(fill[size_t(u) * size_t(cells_[1]) + size_t(v)]++)] = {bounds[i], int(i)};
+        int c = cellOfItem_[i];
+        if (c >= 0) placed_[size_t(start_[size_t(c)]++)] = {items_[i].bounds, int(i)};
     }
+    for (size_t c = start_.size() - 1; c > 0; --c) start_[c] = start_[c - 1];
+    start_[0] = 0;
 }
 
 void QueryGrid::makeLoose(int index) {

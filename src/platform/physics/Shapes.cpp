@@ -8,7 +8,6 @@ namespace engine {
 
 namespace {
 
-constexpr float kParallel = 1e-8f;
 // Guards the box-box test against near-parallel edge axes.
 constexpr float kAxisEpsilon = 1e-6f;
 
@@ -71,7 +70,7 @@ std::optional<RayHit> raySphere(Vec3 o, Vec3 d, Vec3 c, float r) {
 std::optional<RayHit> rayCapsule(Vec3 o, Vec3 d, Vec3 pa, Vec3 pb, float r) {
     Vec3 ba = pb - pa;
     float baba = glm::dot(ba, ba);
-    if (baba < kParallel) return raySphere(o, d, pa, r);
+    if (baba < kShapeParallel) return raySphere(o, d, pa, r);
     // Starting inside hits nothing.
     Vec3 oa = o - pa;
     float along = std::clamp(glm::dot(oa, ba) / baba, 0.0f, 1.0f);
@@ -81,7 +80,7 @@ std::optional<RayHit> rayCapsule(Vec3 o, Vec3 d, Vec3 pa, Vec3 pb, float r) {
     float bard = glm::dot(ba, d), baoa = glm::dot(ba, oa), rdoa = glm::dot(d, oa), oaoa = glm::dot(oa, oa);
     float A = baba - bard * bard;
     std::optional<RayHit> best;
-    if (A > kParallel) {
+    if (A > kShapeParallel) {
         float B = baba * rdoa - baoa * bard;
         float C = baba * oaoa - baoa * baoa - r * r * baba;
         float h = B * B - A * C;
@@ -110,7 +109,7 @@ std::optional<RayHit> rayBox(Vec3 o, Vec3 d, const WorldShape& box) {
     int nearAxis = 0;
     float nearSign = 1;
     for (int i = 0; i < 3; ++i) {
-        if (std::abs(ld[i]) < kParallel) {
+        if (std::abs(ld[i]) < kShapeParallel) {
             if (lo[i] < -box.half[i] || lo[i] > box.half[i]) return std::nullopt;
             continue;
         }
@@ -151,18 +150,18 @@ void nearestOnSegments(Vec3 p1, Vec3 q1, Vec3 p2, Vec3 q2, float& sOut, float& t
     Vec3 d1 = q1 - p1, d2 = q2 - p2, r = p1 - p2;
     float a = glm::dot(d1, d1), e = glm::dot(d2, d2), f = glm::dot(d2, r);
     float s = 0, t = 0;
-    if (a <= kParallel && e <= kParallel) {
+    if (a <= kShapeParallel && e <= kShapeParallel) {
         // both points
-    } else if (a <= kParallel) {
+    } else if (a <= kShapeParallel) {
         t = std::clamp(f / e, 0.0f, 1.0f);
     } else {
         float c = glm::dot(d1, r);
-        if (e <= kParallel) {
+        if (e <= kShapeParallel) {
             s = std::clamp(-c / a, 0.0f, 1.0f);
         } else {
             float b = glm::dot(d1, d2);
             float denom = a * e - b * b;
-            s = denom > kParallel ? std::clamp((b * f - c * e) / denom, 0.0f, 1.0f) : 0.0f;
+            s = denom > kShapeParallel ? std::clamp((b * f - c * e) / denom, 0.0f, 1.0f) : 0.0f;
             t = (b * s + f) / e;
             if (t < 0) {
                 t = 0;
@@ -195,7 +194,7 @@ float localSegmentBoxDistance2(Vec3 lp, Vec3 lq, Vec3 h, float* at = nullptr) {
     int n = 0;
     cuts[n++] = 0;
     for (int i = 0; i < 3; ++i) {
-        if (std::abs(d[i]) < kParallel) continue;
+        if (std::abs(d[i]) < kShapeParallel) continue;
         for (float face : {-h[i], h[i]}) {
             float t = (face - lp[i]) / d[i];
             if (t > 0 && t < 1) cuts[n++] = t;
@@ -244,6 +243,13 @@ bool roundBoxOverlap(const WorldShape& round, const WorldShape& box) {
     return localSegmentBoxDistance2(lp, lq, box.half) <= r * r;
 }
 }  // namespace
+
+bool sphereBoxOverlap(Vec3 centre, float radius, const WorldShape& box) {
+    Vec3 local = toLocal(centre, box);
+    for (int i = 0; i < 3; ++i)
+        if (local[i] > box.half[i] + radius || local[i] < -box.half[i] - radius) return false;
+    return pointBoxDistance2(local, box.half) <= radius * radius;
+}
 
 bool shapesOverlap(const WorldShape& s, const WorldShape& t) {
     bool sBox = s.kind == ShapeKind::Box, tBox = t.kind == ShapeKind::Box;

@@ -3,11 +3,15 @@
 // segment with a radius (a sphere's segment is a point), boxes as a centre, three unit axes and
 // half extents. Distances are world units; touching counts as overlapping.
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/math/Math.h"
 
 namespace engine {
+
+// Squared segment lengths below this count as points; directions this close, as parallel.
+inline constexpr float kShapeParallel = 1e-8f;
 
 enum class ShapeKind { Sphere, Capsule, Box };
 
@@ -18,6 +22,7 @@ struct WorldShape {
     Vec3 center{0};  // box
     Vec3 axes[3] = {vec3::right, vec3::up, vec3::forward};
     Vec3 half{0};
+    bool operator==(const WorldShape&) const = default;
 };
 
 struct Bounds {
@@ -44,6 +49,11 @@ struct ShapeContact {
 
 Bounds boundsOf(const WorldShape& s);
 bool shapesOverlap(const WorldShape& s, const WorldShape& t);
+// Whether a sphere touches the shape: what shapesOverlap answers for a sphere shape at `centre`,
+// by the same arithmetic, without the general segment tests. Inline, as queries call it on
+// every candidate.
+inline bool sphereOverlaps(Vec3 centre, float radius, const WorldShape& t);
+bool sphereBoxOverlap(Vec3 centre, float radius, const WorldShape& box);
 // Nothing when they are apart. Where no direction is better than another (two spheres at one
 // centre), the normal is up.
 std::optional<ShapeContact> shapeContact(const WorldShape& s, const WorldShape& t);
@@ -54,5 +64,16 @@ std::optional<RayHit> raycastShape(const WorldShape& s, Vec3 origin, Vec3 unitDi
 float segmentSegmentDistance2(Vec3 p, Vec3 q, Vec3 r, Vec3 s);
 // Squared distance between segment pq and a box.
 float segmentBoxDistance2(Vec3 p, Vec3 q, const WorldShape& box);
+
+inline bool sphereOverlaps(Vec3 centre, float radius, const WorldShape& t) {
+    if (t.kind == ShapeKind::Box) return sphereBoxOverlap(centre, radius, t);
+    // The nearest point of the segment, as the segment test finds it when one side is a point.
+    Vec3 d = t.b - t.a;
+    float e = glm::dot(d, d);
+    float along = e <= kShapeParallel ? 0.0f : std::clamp(glm::dot(d, centre - t.a) / e, 0.0f, 1.0f);
+    Vec3 gap = centre - (t.a + d * along);
+    float r = radius + t.radius;
+    return glm::dot(gap, gap) <= r * r;
+}
 
 }  // namespace engine

@@ -130,23 +130,33 @@ Mat4 affineProduct(const Mat4& a, const Mat4& b) {
 }
 }  // namespace
 
-void Transform::markStale() {
-    if (stale_ == kAll) return;  // its descendants are stale already
-    stale_ = kAll;
-    ++version_;
-    for (auto& child : owner_.children_) child->transform_.markStale();
+void Transform::refreshFromParent() const {
+    checked_ = changeCount_;
+    const GameObject* p = owner_.parent_;
+    if (!p) return;
+    const Transform& parent = p->transform_;
+    parent.refresh();
+    if (parent.version_ != parentVersion_) {
+        parentVersion_ = parent.version_;
+        stale_ |= kAll;
+        ++version_;
+    }
 }
 
 Mat4 Transform::localMatrix() const {
-    Mat4 m = glm::mat4_cast(localRotation_);
-    m[0] *= localScale_.x;
-    m[1] *= localScale_.y;
-    m[2] *= localScale_.z;
+    if (stale_ & kLocalBasis) {
+        glm::mat3 r = glm::mat3_cast(localRotation_);
+        for (int i = 0; i < 3; ++i) localBasis_[i] = r[i] * localScale_[i];
+        stale_ &= uint8_t(~kLocalBasis);
+    }
+    Mat4 m;
+    for (int i = 0; i < 3; ++i) m[i] = Vec4(localBasis_[i], 0);
     m[3] = Vec4(localPosition_, 1);
     return m;
 }
 
 const Mat4& Transform::localToWorldMatrix() const {
+    refresh();
     if (stale_ & kMatrix) {
         const GameObject* p = owner_.parent_;
         world_ = p ? affineProduct(p->transform_.localToWorldMatrix(), localMatrix()) : localMatrix();
@@ -173,6 +183,7 @@ void Transform::setPosition(Vec3 world) {
 }
 
 Quat Transform::rotation() const {
+    refresh();
     if (stale_ & kRotation) {
         const GameObject* p = owner_.parent_;
         worldRotation_ = p ? p->transform_.rotation() * localRotation_ : localRotation_;
@@ -184,10 +195,11 @@ Quat Transform::rotation() const {
 void Transform::setRotation(Quat world) {
     Quat parentRot = owner_.parent_ ? owner_.parent_->transform_.rotation() : identityQuat();
     localRotation_ = glm::normalize(glm::inverse(parentRot) * world);
-    changed();
+    basisChanged();
 }
 
 Vec3 Transform::lossyScale() const {
+    refresh();
     if (stale_ & kScale) {
         const GameObject* p = owner_.parent_;
         worldScale_ = p ? p->transform_.lossyScale() * localScale_ : localScale_;

@@ -2,10 +2,12 @@
 // Where a scene object stands: position, rotation and scale relative to its parent. World values
 // are derived through the parent chain. Space is left-handed, y up (see math/Math.h).
 //
-// World values are cached: a change of the local pose or of the parent marks the transform and
-// its descendants stale, and a read recomputes what is stale from the parent's cached values.
-// A figure of rigid parts thus costs one matrix product per moved part and frame, however often
-// its poses are read. A stale transform's descendants are all stale, so marking stops there.
+// World values are cached: a change of the local pose or of the parent marks the transform
+// stale and counts a change, at no cost for its descendants. A read first makes sure that no
+// ancestor changed since the transform last looked, walking up only as far as an ancestor that
+// looked since the last change anywhere, then recomputes what is stale from the parent's cached
+// values. A figure of rigid parts thus costs one matrix product per moved part and frame,
+// however often its poses are read, and moving a crowd's root touches none of its runners.
 
 #include <cstdint>
 #include <string_view>
@@ -43,17 +45,17 @@ class Transform {
     Quat localRotation() const { return localRotation_; }
     void setLocalRotation(Quat q) {
         localRotation_ = glm::normalize(q);
-        changed();
+        basisChanged();
     }
     Vec3 localScale() const { return localScale_; }
     void setLocalScale(Vec3 s) {
         localScale_ = s;
-        changed();
+        basisChanged();
     }
     Vec3 localEulerAngles() const { return eulerFromQuat(localRotation_); }
     void setLocalEulerAngles(Vec3 degrees) {
         localRotation_ = quatFromEuler(degrees);
-        changed();
+        basisChanged();
     }
 
     Vec3 position() const;
@@ -85,19 +87,34 @@ class Transform {
     // Changes whenever the world pose may have changed: its own local pose, a parent's, or the
     // parent itself. A cache of something derived from the world pose keeps the version it was
     // computed at.
-    uint32_t worldVersion() const { return version_; }
+    uint32_t worldVersion() const {
+        refresh();
+        return version_;
+    }
     // Counts every change of any transform's local pose or parent, so that a cache over many
     // transforms can tell at a glance that none has moved. Only its changes have meaning.
     static uint64_t changeCount() { return changeCount_; }
 
   private:
-    enum Stale : uint8_t { kMatrix = 1, kRotation = 2, kScale = 4, kAll = 7 };
+    enum Stale : uint8_t { kMatrix = 1, kRotation = 2, kScale = 4, kAll = 7, kLocalBasis = 8 };
+    static constexpr uint64_t kNeverChecked = ~uint64_t(0);
     // After a change of the local pose or the parent.
     void changed() {
         ++changeCount_;
-        if (stale_ != kAll) markStale();
+        stale_ |= kAll;
+        ++version_;
     }
-    void markStale();
+    // After a change of the local rotation or scale, which the local matrix keeps apart from the
+    // position: a part that only moves reuses them.
+    void basisChanged() {
+        stale_ |= kLocalBasis;
+        changed();
+    }
+    // Marks the world values stale if the parent's changed since this one last looked.
+    void refresh() const {
+        if (checked_ != changeCount_) refreshFromParent();
+    }
+    void refreshFromParent() const;
 
     GameObject& owner_;
     Vec3 localPosition_{0};
@@ -105,10 +122,13 @@ class Transform {
     Vec3 localScale_{1};
     // The world values as last computed, and which of them are stale.
     mutable Mat4 world_{1};
+    mutable Vec3 localBasis_[3] = {vec3::right, vec3::up, vec3::forward};  // rotation times scale
     mutable Quat worldRotation_{1, 0, 0, 0};
     mutable Vec3 worldScale_{1};
-    mutable uint8_t stale_ = kAll;
-    uint32_t version_ = 0;
+    mutable uint8_t stale_ = kAll | kLocalBasis;
+    mutable uint32_t version_ = 0;
+    mutable uint32_t parentVersion_ = 0;        // the parent's version when this one last looked
+    mutable uint64_t checked_ = kNeverChecked;  // the change count then
     static inline uint64_t changeCount_ = 0;
 };
 

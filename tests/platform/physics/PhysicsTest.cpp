@@ -423,8 +423,49 @@ TEST(PhysicsQueries, AnswerAsASearchOfEveryColliderWhileThingsMoveBetweenSteps) 
     int made = 160;
 
     int compared = 0, overlapsFound = 0, raysFound = 0;
+    // Every query against the plain search; `when` names the moment in failures.
+    auto compareQueries = [&](const std::string& when) {
+        for (int q = 0; q < 30; ++q) {
+            Vec3 centre = anywhere(35);
+            float radius = q % 10 == 0 ? random.range(10.0f, 40.0f) : random.range(0.1f, 4.0f);
+            LayerMask mask = q % 3 == 0 ? kAllLayers : (layerBit(q % 5) | layerBit((q + 2) % 5));
+            TriggerQuery triggers = q % 2 ? TriggerQuery::Include : TriggerQuery::Ignore;
+            auto expected = truth.overlap(centre, radius, mask, triggers);
+            ASSERT_EQ(world.overlapSphere(centre, radius, mask, triggers), expected) << when << "/" << q;
+            overlapsFound += !expected.empty();
+
+            Vec3 direction{random.range(-1.0f, 1.0f) + 0.01f, random.range(-0.2f, 0.2f),
+                           random.range(-1.0f, 1.0f)};
+            // Now and then straight down, along an axis, or in from far away.
+            if (q % 7 == 3) direction = {0, -1, 0};
+            if (q % 7 == 5) direction = q % 2 ? Vec3(-1, 0, 0) : Vec3(0, 0, 1);
+            if (q % 9 == 4) {
+                centre.x = -500;
+                direction = {1, 0, random.range(-0.02f, 0.02f)};
+            }
+            float reach = q % 4 == 0 ? std::numeric_limits<float>::infinity() : random.range(5.0f, 60.0f);
+            auto hits = truth.ray(centre, direction, reach, mask, triggers);
+            auto all = world.raycastAll(centre, direction, reach, mask, triggers);
+            ASSERT_EQ(all.size(), hits.size()) << when << "/" << q;
+            for (size_t i = 0; i < hits.size(); ++i) {
+                EXPECT_EQ(all[i].collider, hits[i].first) << when << "/" << q << " hit " << i;
+                EXPECT_EQ(all[i].distance, hits[i].second);
+            }
+            auto nearest = world.raycast(centre, direction, reach, mask, triggers);
+            ASSERT_EQ(nearest.has_value(), !hits.empty());
+            if (nearest) {
+                EXPECT_EQ(nearest->collider, hits[0].first);
+            }
+            raysFound += !hits.empty();
+            ++compared;
+        }
+    };
     for (int round = 0; round < 40; ++round) {
-        if (round % 4 == 0) engine.step();
+        // Right after a step, queries reuse what it measured.
+        if (round % 4 == 0) {
+            engine.step();
+            compareQueries("after step " + std::to_string(round));
+        }
         // Between steps, code moves, turns, resizes, re-parents, hides and destroys colliders.
         for (int k = 0; k < 12; ++k) {
             Collider* c = truth.all[size_t(random.range(0, int(truth.all.size())))].get();
@@ -461,33 +502,7 @@ TEST(PhysicsQueries, AnswerAsASearchOfEveryColliderWhileThingsMoveBetweenSteps) 
             {random.range(-3.0f, 3.0f), 0, random.range(-3.0f, 3.0f)});
         if (round % 5 == 0) makeCollider(made++);
 
-        for (int q = 0; q < 30; ++q) {
-            Vec3 centre = anywhere(35);
-            float radius = q % 10 == 0 ? random.range(10.0f, 40.0f) : random.range(0.1f, 4.0f);
-            LayerMask mask = q % 3 == 0 ? kAllLayers : (layerBit(q % 5) | layerBit((q + 2) % 5));
-            TriggerQuery triggers = q % 2 ? TriggerQuery::Include : TriggerQuery::Ignore;
-            auto expected = truth.overlap(centre, radius, mask, triggers);
-            ASSERT_EQ(world.overlapSphere(centre, radius, mask, triggers), expected) << round << "/" << q;
-            overlapsFound += !expected.empty();
-
-            Vec3 direction{random.range(-1.0f, 1.0f) + 0.01f, random.range(-0.2f, 0.2f),
-                           random.range(-1.0f, 1.0f)};
-            float reach = q % 4 == 0 ? std::numeric_limits<float>::infinity() : random.range(5.0f, 60.0f);
-            auto hits = truth.ray(centre, direction, reach, mask, triggers);
-            auto all = world.raycastAll(centre, direction, reach, mask, triggers);
-            ASSERT_EQ(all.size(), hits.size()) << round << "/" << q;
-            for (size_t i = 0; i < hits.size(); ++i) {
-                EXPECT_EQ(all[i].collider, hits[i].first) << round << "/" << q << " hit " << i;
-                EXPECT_EQ(all[i].distance, hits[i].second);
-            }
-            auto nearest = world.raycast(centre, direction, reach, mask, triggers);
-            ASSERT_EQ(nearest.has_value(), !hits.empty());
-            if (nearest) {
-                EXPECT_EQ(nearest->collider, hits[0].first);
-            }
-            raysFound += !hits.empty();
-            ++compared;
-        }
+        compareQueries("round " + std::to_string(round));
     }
     // Queries that find nothing would prove nothing.
     EXPECT_GT(overlapsFound, compared / 5);
@@ -527,6 +542,29 @@ TEST_F(PhysicsTest, AQueryAfterAMoveSeesTheNewPoseBeforeTheNextStep) {
     EXPECT_EQ(world.overlapSphere({1e30f, 0, -1e30f}, inf).size(), 1u);
     EXPECT_EQ(world.raycast({nan, 0, 0}, {0, 0, 1}), std::nullopt);
     EXPECT_EQ(world.raycast({20, 0, -1e5f}, {0, 0, 1}, inf)->collider, &runner);
+}
+
+TEST_F(PhysicsTest, QueriesRightAfterTheStepFindCollidersSwitchedOnAgainWhereTheyStand) {
+    auto& world = PhysicsWorld::current();
+    SphereCollider& shown = make<SphereCollider>("Shown", {5, 0, 0}, false);
+    SphereCollider& enabled = make<SphereCollider>("Enabled", {10, 0, 0}, false);
+    SphereCollider& still = make<SphereCollider>("Still", {0, 0, 0}, false);
+    frame();
+    EXPECT_EQ(world.overlapSphere({0, 0, 0}, 20).size(), 3u);
+    shown.gameObject().setActive(false);
+    enabled.setEnabled(false);
+    frame();  // the step leaves out what is off
+    EXPECT_EQ(world.overlapSphere({0, 0, 0}, 20).size(), 1u);
+    shown.gameObject().setActive(true);
+    enabled.setEnabled(true);
+    EXPECT_EQ(world.overlapSphere({5, 0, 0}, 0.1f), std::vector<Collider*>{&shown});
+    EXPECT_EQ(world.overlapSphere({10, 0, 0}, 0.1f), std::vector<Collider*>{&enabled});
+    EXPECT_EQ(world.raycast({10, 0, -5}, {0, 0, 1})->collider, &enabled);
+    frame();
+    still.gameObject().setActive(false);  // and the other way round
+    EXPECT_EQ(world.overlapSphere({0, 0, 0}, 0.1f), std::vector<Collider*>{});
+    still.gameObject().setActive(true);
+    EXPECT_EQ(world.overlapSphere({0, 0, 0}, 0.1f), std::vector<Collider*>{&still});
 }
 
 TEST_F(PhysicsTest, LayersThatDoNotPairNeverMeetInTheStep) {
