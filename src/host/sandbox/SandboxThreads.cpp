@@ -22,8 +22,11 @@ ServiceWorker& SandboxThreads::worker(std::string_view name) {
 void SandboxThreads::settle() {
     const int64_t now = clock_.utcMillis();
     // A round may make new workers or queue on workers settled before; repeat until quiet.
+    // The snapshot's list is kept between frames, so that a quiet frame allocates nothing; it is
+    // moved out while in use, so a settle started from a delivery works on a list of its own.
+    std::vector<ServiceWorker*> workers = std::move(snapshot_);
     for (;;) {
-        std::vector<ServiceWorker*> workers;
+        workers.clear();
         {
             std::lock_guard lock(mutex_);
             for (auto& [name, worker] : workers_) workers.push_back(worker.get());
@@ -34,8 +37,10 @@ void SandboxThreads::settle() {
                 any = true;
                 worker->settleUntil(now);
             }
-        if (!any) return;
+        if (!any) break;
     }
+    workers.clear();
+    snapshot_ = std::move(workers);
 }
 
 void SandboxThreads::settleEachFrame(engine::Engine& engine) {

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/sandbox/ServiceWorker.h"
 
@@ -38,6 +39,7 @@ class SandboxThreads {
     const engine::WallClock& clock_;
     mutable std::mutex mutex_;
     std::map<std::string, std::unique_ptr<ServiceWorker>, std::less<>> workers_;
+    std::vector<ServiceWorker*> snapshot_;  // the workers a settle walks
     engine::Engine* engine_ = nullptr;
     int hookId_ = 0;
 };
