@@ -64,6 +64,21 @@ bool AdsHelper::showFull(const std::string& placement, int level, int /*countLos
     return false;
 }
 
+int AdsHelper::showGift(const std::string& placement, int level, bool /*waitForAd*/,
+                        std::function<void(int)> callback, bool /*hideClose*/, bool /*isShow2*/,
+                        bool /*autoCloseOnClick*/) {
+    engine::ServiceReports::sdk("AdsHelper", "showGift",
+                                {{"placement", placement}, {"level", engine::toText(level)}});
+    constexpr int kRewardOk = 8;
+    constexpr int kNoNetwork = -2;
+    if (isRemoveAds(1)) {
+        if (callback) callback(kRewardOk);
+        return 0;
+    }
+    // No rewarded network is registered, so nothing is shown and nothing is answered.
+    return kNoNetwork;
+}
+
 void AdsHelper::loadFull4ThisTurn(const std::string& placement, bool isSplash) {
     engine::ServiceReports::sdk("AdsHelper", "loadFull4ThisTurn",
                                 {{"placement", placement}, {"isSplash", isSplash ? "true" : "false"}});

@@ -48,6 +48,11 @@ class AdsHelper : public engine::Component {
     bool showFull(const std::string& placement, int level, int countLose, int typeImg, int showWhilePlaying,
                   bool waitForAd, bool hideClose, bool isCheckNumOver,
                   std::function<void(int state)> callback, bool isCheckDeltaTime, bool isShow2);
+    // Asks for a rewarded ad: 0 when it shows, or when ads are removed and the reward is granted
+    // inside the call (AD_REWARD_OK, 8); -2 when no network can show one, with no callback.
+    int showGift(const std::string& placement, int level, bool waitForAd,
+                 std::function<void(int state)> callback, bool hideClose, bool isShow2,
+                 bool autoCloseOnClick);
     void loadFull4ThisTurn(const std::string& placement, bool isSplash);
     void showBanner(const std::string& placement, bool collapsible);
     void hideBanner(int type, bool onlyBanner);
