@@ -1,7 +1,7 @@
 #include "content/BattleUnits.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 #include <map>
 
 #include "content/FigureClips.h"
@@ -68,9 +68,9 @@ Arms armsOf(ChessType type, int level) {
         if (level == 9) return Arms::Spell;
         return Arms::Blade;
     }
-    static const Arms ranged[kUnitLevels] = {Arms::Arrow, Arms::Arrow, Arms::Arrow, Arms::Ball,  Arms::Ball,
-                                             Arms::Bolt,  Arms::Bolt,  Arms::Beam,  Arms::Beams, Arms::Rockets,
-                                             Arms::HighRockets};
+    static const Arms ranged[kUnitLevels] = {Arms::Arrow, Arms::Arrow,   Arms::Arrow,      Arms::Ball,
+                                             Arms::Ball,  Arms::Bolt,    Arms::Bolt,       Arms::Beam,
+                                             Arms::Beams, Arms::Rockets, Arms::HighRockets};
     return ranged[std::clamp(level, 1, kUnitLevels) - 1];
 }
 
@@ -102,22 +102,27 @@ MeshData hatFor(ChessType type, int level, const Look& look) {
     switch (kind) {
         case 0:
             if (type == ChessType::MELEE)
-                mesh::append(hat, mesh::sphere(0.3f, 7, 3, palette::metal), mesh::transform({0, -0.12f, 0}, {}, {1.08f, 0.75f, 1.08f}));
+                mesh::append(hat, mesh::sphere(0.3f, 7, 3, palette::metal),
+                             mesh::transform({0, -0.12f, 0}, {}, {1.08f, 0.75f, 1.08f}));
             else
-                mesh::append(hat, mesh::cylinder(0.32f, 0, 0.42f, 7, look.dark), mesh::transform({0, 0.02f, 0}));
+                mesh::append(hat, mesh::cylinder(0.32f, 0, 0.42f, 7, look.dark),
+                             mesh::transform({0, 0.02f, 0}));
             break;
         case 1:
-            mesh::append(hat, mesh::sphere(0.3f, 7, 3, trim), mesh::transform({0, -0.12f, 0}, {}, {1.08f, 0.75f, 1.08f}));
+            mesh::append(hat, mesh::sphere(0.3f, 7, 3, trim),
+                         mesh::transform({0, -0.12f, 0}, {}, {1.08f, 0.75f, 1.08f}));
             mesh::append(hat, mesh::box({0.08f, 0.3f, 0.4f}, look.body), mesh::transform({0, 0.12f, -0.05f}));
             break;
         case 2:
-            mesh::append(hat, mesh::sphere(0.3f, 7, 3, trim), mesh::transform({0, -0.12f, 0}, {}, {1.08f, 0.75f, 1.08f}));
+            mesh::append(hat, mesh::sphere(0.3f, 7, 3, trim),
+                         mesh::transform({0, -0.12f, 0}, {}, {1.08f, 0.75f, 1.08f}));
             for (float s : {-1.0f, 1.0f})
                 mesh::append(hat, mesh::cylinder(0.07f, 0, 0.35f, 5, palette::roadEdge),
                              mesh::transform({s * 0.28f, 0.05f, 0}, {0, 0, -s * 40}));
             break;
         case 3:
-            mesh::append(hat, mesh::cylinder(0.26f, 0.3f, 0.16f, 8, palette::gold), mesh::transform({0, -0.02f, 0}));
+            mesh::append(hat, mesh::cylinder(0.26f, 0.3f, 0.16f, 8, palette::gold),
+                         mesh::transform({0, -0.02f, 0}));
             for (int i = 0; i < 4; ++i) {
                 float a = float(i) * kPi / 2;
                 mesh::append(hat, mesh::cylinder(0.05f, 0, 0.16f, 4, palette::gold),
@@ -125,13 +130,18 @@ MeshData hatFor(ChessType type, int level, const Look& look) {
             }
             break;
         case 4:
-            mesh::append(hat, mesh::cylinder(0.45f, 0.45f, 0.04f, 8, look.dark), mesh::transform({0, -0.06f, 0}));
-            mesh::append(hat, mesh::cylinder(0.24f, 0.02f, 0.6f, 7, look.dark), mesh::transform({0, 0.24f, 0}, {-12, 0, 0}));
+            mesh::append(hat, mesh::cylinder(0.45f, 0.45f, 0.04f, 8, look.dark),
+                         mesh::transform({0, -0.06f, 0}));
+            mesh::append(hat, mesh::cylinder(0.24f, 0.02f, 0.6f, 7, look.dark),
+                         mesh::transform({0, 0.24f, 0}, {-12, 0, 0}));
             break;
         default:
-            mesh::append(hat, mesh::sphere(0.32f, 7, 3, trim), mesh::transform({0, -0.1f, 0}, {}, {1.1f, 0.85f, 1.1f}));
-            mesh::append(hat, mesh::box({0.5f, 0.08f, 0.1f}, palette::eyeDark), mesh::transform({0, -0.08f, 0.28f}));
-            mesh::append(hat, mesh::cylinder(0.05f, 0.05f, 0.5f, 5, palette::gold), mesh::transform({0, 0.25f, 0}));
+            mesh::append(hat, mesh::sphere(0.32f, 7, 3, trim),
+                         mesh::transform({0, -0.1f, 0}, {}, {1.1f, 0.85f, 1.1f}));
+            mesh::append(hat, mesh::box({0.5f, 0.08f, 0.1f}, palette::eyeDark),
+                         mesh::transform({0, -0.08f, 0.28f}));
+            mesh::append(hat, mesh::cylinder(0.05f, 0.05f, 0.5f, 5, palette::gold),
+                         mesh::transform({0, 0.25f, 0}));
             break;
     }
     return hat;
@@ -141,14 +151,19 @@ MeshData bodyFor(ChessType type, int level, const Look& look) {
     MeshData body;
     float wide = 0.56f + 0.02f * float(level);
     mesh::append(body, mesh::roundedBox({wide, 0.5f, 0.38f}, 0.1f, look.body));
-    if (level >= 3) mesh::append(body, mesh::box({wide + 0.04f, 0.08f, 0.4f}, palette::leather), mesh::transform({0, -0.14f, 0}));
+    if (level >= 3)
+        mesh::append(body, mesh::box({wide + 0.04f, 0.08f, 0.4f}, palette::leather),
+                     mesh::transform({0, -0.14f, 0}));
     if (level >= 4)
         for (float s : {-1.0f, 1.0f})
             mesh::append(body, mesh::sphere(0.16f, 6, 3, level >= 7 ? palette::gold : palette::metal),
                          mesh::transform({s * (wide / 2 + 0.04f), 0.2f, 0}, {}, {1, 0.6f, 1}));
-    if (level >= 8) mesh::append(body, mesh::box({wide * 0.9f, 0.7f, 0.04f}, look.dark), mesh::transform({0, -0.1f, -0.22f}, {8, 0, 0}));
+    if (level >= 8)
+        mesh::append(body, mesh::box({wide * 0.9f, 0.7f, 0.04f}, look.dark),
+                     mesh::transform({0, -0.1f, -0.22f}, {8, 0, 0}));
     if (type == ChessType::MELEE && level >= 5)
-        mesh::append(body, mesh::roundedBox({wide * 0.7f, 0.3f, 0.06f}, 0.03f, palette::metal), mesh::transform({0, 0.02f, 0.21f}));
+        mesh::append(body, mesh::roundedBox({wide * 0.7f, 0.3f, 0.06f}, 0.03f, palette::metal),
+                     mesh::transform({0, 0.02f, 0.21f}));
     return body;
 }
 
@@ -160,9 +175,11 @@ MeshData weaponArm(ChessType type, int level, const RigColours& c, Arms arms) {
         case Arms::Blade:
             mesh::append(arm, mesh::box({0.07f, 0.06f, 0.62f * grow}, level >= 7 ? palette::gold : c.weapon),
                          mesh::transform(hand + Vec3(0, 0, 0.32f * grow)));
-            mesh::append(arm, mesh::box({0.24f, 0.06f, 0.06f}, palette::gold), mesh::transform(hand + Vec3(0, 0, 0.03f)));
+            mesh::append(arm, mesh::box({0.24f, 0.06f, 0.06f}, palette::gold),
+                         mesh::transform(hand + Vec3(0, 0, 0.03f)));
             if (level % 3 == 2)
-                mesh::append(arm, mesh::box({0.3f, 0.05f, 0.2f}, c.weapon), mesh::transform(hand + Vec3(0.1f, 0, 0.55f)));
+                mesh::append(arm, mesh::box({0.3f, 0.05f, 0.2f}, c.weapon),
+                             mesh::transform(hand + Vec3(0.1f, 0, 0.55f)));
             break;
         case Arms::LongHands:
             mesh::append(arm, mesh::sphere(0.15f, 6, 3, c.skin), mesh::transform(hand));
@@ -172,13 +189,16 @@ MeshData weaponArm(ChessType type, int level, const RigColours& c, Arms arms) {
         case Arms::Bolt:
         case Arms::Beam:
         case Arms::Beams:
-            mesh::append(arm, mesh::cylinder(0.03f, 0.03f, 1.0f, 5, palette::wood), mesh::transform(hand + Vec3(0, 0.1f, 0.1f)));
-            mesh::append(arm, mesh::icosphere(0.1f, 0, arms == Arms::Bolt ? palette::hazardStripe : palette::ice),
+            mesh::append(arm, mesh::cylinder(0.03f, 0.03f, 1.0f, 5, palette::wood),
+                         mesh::transform(hand + Vec3(0, 0.1f, 0.1f)));
+            mesh::append(arm,
+                         mesh::icosphere(0.1f, 0, arms == Arms::Bolt ? palette::hazardStripe : palette::ice),
                          mesh::transform(hand + Vec3(0, 0.62f, 0.1f)));
             break;
         case Arms::Rockets:
         case Arms::HighRockets:
-            mesh::append(arm, mesh::cylinder(0.12f, 0.12f, 0.7f, 6, palette::metalDark), mesh::transform(hand + Vec3(0, 0.1f, 0.2f), {90, 0, 0}));
+            mesh::append(arm, mesh::cylinder(0.12f, 0.12f, 0.7f, 6, palette::metalDark),
+                         mesh::transform(hand + Vec3(0, 0.1f, 0.2f), {90, 0, 0}));
             break;
         default:
             return bowArm(c);
@@ -262,7 +282,8 @@ void addHealthBar(GameObject& root, AICharacter& unit, Side side, float height) 
     fill.transform().setLocalScale({1, 1, 1});
     GameObject& face = child(fill, "Face", {0.7f, 0, 0});
     face.transform().setLocalScale({1.4f, 0.16f, 1});
-    face.addComponent<SpriteRenderer>().colour = side == Side::Ally ? palette::hex(0x5BE36B) : palette::hazard;
+    face.addComponent<SpriteRenderer>().colour =
+        side == Side::Ally ? palette::hex(0x5BE36B) : palette::hazard;
     auto& sprite = bar.addComponent<SpriteBar>();
     sprite.fillbar = Handle<GameObject>(&fill);
     unit.spriteBar = Handle<SpriteBar>(&sprite);
@@ -288,7 +309,8 @@ void addMergeEffects(GameObject& root, AllyCharacter& ally) {
     up.shape = ParticleShape::Cone;
     up.gravity = -0.2f;
     GameObject& flashAt = child(root, "MergeFlash", {0, 0.6f, 0});
-    ParticleSystem& flash = burst(flashAt, 16, palette::hex(0xFFFFFF), palette::allyBlue, 0.22f, 5, 0.5f, false);
+    ParticleSystem& flash =
+        burst(flashAt, 16, palette::hex(0xFFFFFF), palette::allyBlue, 0.22f, 5, 0.5f, false);
     ally.mergeEffects = {Handle<ParticleSystem>(&ring), Handle<ParticleSystem>(&up),
                          Handle<ParticleSystem>(&flash)};
 }
@@ -299,7 +321,8 @@ std::vector<Handle<GameObject>> spawnPoints(GameObject& root, const std::vector<
     return out;
 }
 
-void addWeapon(GameObject& root, GameObject& model, AICharacter& unit, ChessType type, int level, const UnitDef& def) {
+void addWeapon(GameObject& root, GameObject& model, AICharacter& unit, ChessType type, int level,
+               const UnitDef& def) {
     Vec3 muzzle{0.35f, 1.3f, 0.7f};
     switch (def.arms) {
         case Arms::Blade: {
@@ -349,7 +372,7 @@ void addWeapon(GameObject& root, GameObject& model, AICharacter& unit, ChessType
         case Arms::Ball:
         case Arms::Bolt: {
             auto& w = root.addComponent<Range>();
-            w.projectile = def.arms == Arms::Arrow ? "Projectiles/Arrow"
+            w.projectile = def.arms == Arms::Arrow  ? "Projectiles/Arrow"
                            : def.arms == Arms::Ball ? "Projectiles/MagicBall"
                                                     : "Projectiles/Thunder";
             w.moveSets = {move(def.arms == Arms::Arrow ? "Shoot" : "Cast", "", "impact")};
@@ -390,7 +413,8 @@ void addWeapon(GameObject& root, GameObject& model, AICharacter& unit, ChessType
         }
         case Arms::Rockets:
         case Arms::HighRockets: {
-            WideRange& w = def.arms == Arms::Rockets ? root.addComponent<WideRange>() : root.addComponent<HightRange>();
+            WideRange& w =
+                def.arms == Arms::Rockets ? root.addComponent<WideRange>() : root.addComponent<HightRange>();
             w.projectile = def.arms == Arms::Rockets ? "Projectiles/Rocket" : "Projectiles/RocketHigh";
             std::vector<Vec3> at = {{-0.4f, 1.6f, 0.2f}, {0, 1.8f, 0.2f}, {0.4f, 1.6f, 0.2f}};
             w.spawnPos = spawnPoints(root, at);
@@ -451,8 +475,10 @@ void buildRocket(GameObject& root, bool high) {
     r.numWaypoints = high ? 2 : 3;
     static const SharedMesh shell = share([] {
         MeshData m;
-        mesh::append(m, mesh::cylinder(0.14f, 0.14f, 0.6f, 6, palette::metal), mesh::transform({}, {90, 0, 0}));
-        mesh::append(m, mesh::cylinder(0.14f, 0, 0.25f, 6, palette::hazard), mesh::transform({0, 0, 0.42f}, {90, 0, 0}));
+        mesh::append(m, mesh::cylinder(0.14f, 0.14f, 0.6f, 6, palette::metal),
+                     mesh::transform({}, {90, 0, 0}));
+        mesh::append(m, mesh::cylinder(0.14f, 0, 0.25f, 6, palette::hazard),
+                     mesh::transform({0, 0, 0.42f}, {90, 0, 0}));
         return m;
     }());
     GameObject& display = GameObject::create("Display", &root);
@@ -497,7 +523,8 @@ std::string supportPath(int level) {
 std::vector<ChessInfo> unitTable(Side side) {
     std::vector<ChessInfo> out;
     for (ChessType type : {ChessType::MELEE, ChessType::RANGER})
-        for (int level = 1; level <= kUnitLevels; ++level) out.push_back({level, type, unitPath(side, type, level)});
+        for (int level = 1; level <= kUnitLevels; ++level)
+            out.push_back({level, type, unitPath(side, type, level)});
     return out;
 }
 
@@ -572,7 +599,8 @@ void registerBattleUnits(Engine& engine) {
     static const SharedMesh arrow = share([] {
         MeshData m;
         mesh::append(m, mesh::box({0.06f, 0.06f, 0.9f}, palette::wood));
-        mesh::append(m, mesh::cylinder(0.1f, 0, 0.22f, 4, palette::metal), mesh::transform({0, 0, 0.5f}, {90, 0, 0}));
+        mesh::append(m, mesh::cylinder(0.1f, 0, 0.22f, 4, palette::metal),
+                     mesh::transform({0, 0, 0.5f}, {90, 0, 0}));
         return m;
     }());
     static const SharedMesh ball = share(mesh::icosphere(0.3f, 1, palette::hex(0xB36BFF)));

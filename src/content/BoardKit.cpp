@@ -49,7 +49,8 @@ ChessContainerSO& table(GameObject& root, const char* name, std::vector<ChessInf
 
 void buildArena(GameObject& root) {
     Colour stone = palette::hex(0xC9B79C);
-    placeMesh(root, "Arena", unitCylinder(), {0, -0.2f, kArenaZ}, {}, {2 * kArenaRadius, 0.5f, 2 * kArenaRadius}, stone);
+    placeMesh(root, "Arena", unitCylinder(), {0, -0.2f, kArenaZ}, {},
+              {2 * kArenaRadius, 0.5f, 2 * kArenaRadius}, stone);
     placeMesh(root, "Ring", unitCylinder(), {0, -0.1f, kArenaZ}, {},
               {2 * kArenaRadius - 4, 0.5f, 2 * kArenaRadius - 4}, palette::hex(0xE8D9B8));
     placeMesh(root, "Road", unitBox(), {0, -0.05f, 0}, {}, {14, 0.1f, 8}, palette::road);
@@ -98,8 +99,10 @@ void buildPlane(GameObject& root, BattleController& board) {
         mesh::append(m, mesh::capsule(0.7f, 5, 8, 2, palette::metal), mesh::transform({}, {90, 0, 0}));
         mesh::append(m, mesh::box({7, 0.18f, 1.4f}, palette::allyBlue), mesh::transform({0, 0.1f, 0.3f}));
         mesh::append(m, mesh::box({2.6f, 0.14f, 0.8f}, palette::allyBlue), mesh::transform({0, 0.2f, -2.1f}));
-        mesh::append(m, mesh::box({0.14f, 1.1f, 0.8f}, palette::allyBlueDark), mesh::transform({0, 0.7f, -2.1f}));
-        mesh::append(m, mesh::cylinder(0.25f, 0.05f, 0.4f, 6, palette::hazard), mesh::transform({0, 0, 2.7f}, {90, 0, 0}));
+        mesh::append(m, mesh::box({0.14f, 1.1f, 0.8f}, palette::allyBlueDark),
+                     mesh::transform({0, 0.7f, -2.1f}));
+        mesh::append(m, mesh::cylinder(0.25f, 0.05f, 0.4f, 6, palette::hazard),
+                     mesh::transform({0, 0, 2.7f}, {90, 0, 0}));
         return m;
     }());
     placeMesh(plane, "Body", body, {});

@@ -102,7 +102,8 @@ void BattlePreparation::SpawnEnemy() {
     LevelDataSO* designed = board_.levelData.get();
     if (!designed || int(designed->levels.size()) < level || level < 1) return GenerateEnemyLevel();
     std::vector<ChessStats> pieces;
-    for (const Slots& s : designed->levels[size_t(level - 1)].slots) pieces.push_back({s.chessType, s.level, s.index});
+    for (const Slots& s : designed->levels[size_t(level - 1)].slots)
+        pieces.push_back({s.chessType, s.level, s.index});
     if (placeEnemies(pieces) == 0) {
         warn("board: the designed army of level " + std::to_string(level) + " has no unit to place");
         GenerateEnemyLevel();
@@ -130,7 +131,8 @@ void BattlePreparation::PrepareBattle() {
     board_.hasCallSupport = false;
     GameManager::GameState = GameState::ENDGAME;
     if (auto* rig = CameraController::Instance()) {
-        if (engine::GameObject* pos = board_.cameraPos.get()) rig->MoveTo(pos->transform().position(), kCameraSeconds);
+        if (engine::GameObject* pos = board_.cameraPos.get())
+            rig->MoveTo(pos->transform().position(), kCameraSeconds);
         rig->Rotate({kPrepareTilt, 0, 0}, kCameraSeconds);
     }
     for (auto& t : board_.gridAlly)
@@ -189,7 +191,8 @@ engine::Routine BattlePreparation::openSoon() {
     GameManager::BattleState = BattleState::PREPARE;
     if (auto* audio = AudioManager::Instance()) {
         audio->Stop();
-        audio->Play(GameRes::GetLevel(Level_type::Normal) > kBattleMusicLevel ? "music_battle" : "Vevizi", true);
+        audio->Play(GameRes::GetLevel(Level_type::Normal) > kBattleMusicLevel ? "music_battle" : "Vevizi",
+                    true);
         audio->PlayOneShot("Ready", 1, 0);
     }
     if (auto* ui = UIManager::Instance())

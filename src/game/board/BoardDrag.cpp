@@ -103,8 +103,8 @@ void BoardDrag::release() {
         if (AnimatorHandle* a = unit->animatorHandle.get()) a->SetBool(kFloating, false);
         isTouched_ = false;
     }
-    auto hit = engine::PhysicsWorld::current().raycast(unit->transform().position(), engine::vec3::down, kRayLength,
-                                                       engine::layerBit(layers::kTile));
+    auto hit = engine::PhysicsWorld::current().raycast(unit->transform().position(), engine::vec3::down,
+                                                       kRayLength, engine::layerBit(layers::kTile));
     Tiled* target = hit ? tileOf(*hit) : nullptr;
     if (!target) {
         selected->ResetCharPosition();

@@ -25,7 +25,8 @@ void BoardFlyers::ReinforcementPatrol() {
     int level = supportLevel(board_.chessManager.highestMeleeLevel);
     const ChessContainerSO* table = board_.specialContainer.get();
     const ChessInfo* info = table ? table->GetChess(level, ChessType::MELEE) : nullptr;
-    engine::GameObject* made = info ? engine::Engine::current().instantiate(info->templatePath, &board_.gameObject()) : nullptr;
+    engine::GameObject* made =
+        info ? engine::Engine::current().instantiate(info->templatePath, &board_.gameObject()) : nullptr;
     AICharacter* unit = made ? made->getComponent<AICharacter>() : nullptr;
     if (!unit) return;
     unit->level = level;

@@ -35,8 +35,9 @@ AICharacter* BoardRoster::SpawnUnit(const ChessContainerSO* table, int level, Ch
                              std::to_string(level));
         return nullptr;
     }
-    engine::GameObject* made =
-        engine::PoolManager::current().pool(AICharacter::kCharacterPool).spawn(info->templatePath, &board_.gameObject());
+    engine::GameObject* made = engine::PoolManager::current()
+                                   .pool(AICharacter::kCharacterPool)
+                                   .spawn(info->templatePath, &board_.gameObject());
     AICharacter* unit = made ? made->getComponent<AICharacter>() : nullptr;
     if (!unit) return nullptr;
     unit->level = level;
@@ -143,7 +144,8 @@ void BoardRoster::SaveInfoChess() {
     ChessManager& record = board_.chessManager;
     record.chessPieces.clear();
     for (auto& h : board_.allyCrowd)
-        if (AICharacter* u = h.get(); u && u->level > 0) record.chessPieces.push_back({u->chessType, u->level, u->index});
+        if (AICharacter* u = h.get(); u && u->level > 0)
+            record.chessPieces.push_back({u->chessType, u->level, u->index});
     PlayerPrefsUtil::chessInfo(writeChessManager(record));
 }
 
@@ -156,7 +158,8 @@ bool BoardRoster::DropOnTile(Tiled& target, AICharacter* chess) {
         if (BattlePanel* panel = board_.BattlePanel(); panel && panel->isShowTutorial) panel->OffTutorial();
         return true;
     }
-    if (standing == chess || standing->level != chess->level || standing->chessType != chess->chessType) return false;
+    if (standing == chess || standing->level != chess->level || standing->chessType != chess->chessType)
+        return false;
     DataManager* data = DataManager::Instance();
     const ChessContainerSO* merges = data ? data->chessContainer.get() : nullptr;
     if (!merges || !merges->GetChess(chess->level + 1, chess->chessType)) return false;

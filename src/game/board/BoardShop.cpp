@@ -60,8 +60,7 @@ void BoardShop::TakeAllyFromReward(ChessType type) {
             BattleController* b = board.get();
             if (state != kRewardOk || !b) return;
             playUpgrade();
-            if (!place(1, type, false))
-                b->chessManager.reinforcement.push_back({type, 1, 0});
+            if (!place(1, type, false)) b->chessManager.reinforcement.push_back({type, 1, 0});
             b->SaveInfoChess();
             if (BattlePanel* panel = b->BattlePanel()) panel->UpdateDisplay();
         },

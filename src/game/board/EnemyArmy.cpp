@@ -66,8 +66,8 @@ GeneratedArmy generateEnemyArmy(const ChessManager& player, int pattern, const I
     GeneratedArmy out;
     Side r{ChessType::RANGER, rangedBudget == 0 ? kEmptyBudget : rangedBudget, player.highestRangerLevel,
            topRangedCount, ranged};
-    Side m{ChessType::MELEE, meleeBudget == 0 ? kEmptyBudget : meleeBudget, player.highestMeleeLevel, topMeleeCount,
-           melee};
+    Side m{ChessType::MELEE, meleeBudget == 0 ? kEmptyBudget : meleeBudget, player.highestMeleeLevel,
+           topMeleeCount, melee};
     spend(r, pattern, R, out.army);
     spend(m, pattern, R, out.army);
     out.nextPattern = pattern + 1 >= kPatterns ? 0 : pattern + 1;

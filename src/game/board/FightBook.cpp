@@ -29,7 +29,8 @@ namespace {
 constexpr float kFightTilt = 45;
 
 void removeFrom(UnitHandles& list, const AICharacter* unit) {
-    list.erase(std::remove_if(list.begin(), list.end(), [unit](auto& h) { return h.get() == unit; }), list.end());
+    list.erase(std::remove_if(list.begin(), list.end(), [unit](auto& h) { return h.get() == unit; }),
+               list.end());
 }
 }  // namespace
 
@@ -44,7 +45,8 @@ void FightBook::StartBattle() {
     if (SupplyCoin* flyer = board_.supplyCoin.get()) flyer->MoveOut();
     if (AirSupport* plane = board_.airSupport.get()) plane->MoveOut();
     if (auto* rig = CameraController::Instance()) {
-        if (engine::GameObject* pos = board_.cameraPos2.get()) rig->MoveTo(pos->transform().position(), kCameraSeconds);
+        if (engine::GameObject* pos = board_.cameraPos2.get())
+            rig->MoveTo(pos->transform().position(), kCameraSeconds);
         rig->Rotate({kFightTilt, 0, 0}, kCameraSeconds);
     }
     GameManager::BattleState = BattleState::FIGHT;

@@ -11,8 +11,9 @@ engine::Vec3 tileLocalPosition(int column, int row, int width, int sizeTile) {
     return {float(column * s + s / 2 - (width * s) / 2), 0, float(row * s)};
 }
 
-std::vector<engine::Handle<Tiled>> GridManager::CreateGrid(engine::GameObject& anchor, engine::Vec3 /*direction*/,
-                                                           bool clearOld, bool visible) {
+std::vector<engine::Handle<Tiled>> GridManager::CreateGrid(engine::GameObject& anchor,
+                                                           engine::Vec3 /*direction*/, bool clearOld,
+                                                           bool visible) {
     if (clearOld) {
         std::vector<engine::GameObject*> old;
         for (auto& child : gameObject().children()) old.push_back(child.get());

@@ -33,8 +33,8 @@ class GridManager : public engine::Component {
 
     // A grid of new tiles under `anchor`, in index order (row by row). With `clearOld` the
     // manager's own children go at once and it forgets the tiles it made before.
-    std::vector<engine::Handle<Tiled>> CreateGrid(engine::GameObject& anchor, engine::Vec3 direction, bool clearOld,
-                                                  bool visible);
+    std::vector<engine::Handle<Tiled>> CreateGrid(engine::GameObject& anchor, engine::Vec3 direction,
+                                                  bool clearOld, bool visible);
     // Every tile it made is hidden.
     void DeactiveGrid();
 };

@@ -29,7 +29,8 @@ void SupplyCoin::Active(BattleController* board) {
     if (engine::GameObject* h = hand.get()) {
         engine::tweens::kill(h->transform());
         float y = h->transform().localPosition().y;
-        engine::tweens::localMoveY(h->transform(), y + kBob, kBobSeconds).setLoops(-1, engine::LoopType::Yoyo);
+        engine::tweens::localMoveY(h->transform(), y + kBob, kBobSeconds)
+            .setLoops(-1, engine::LoopType::Yoyo);
     }
     Move();
 }

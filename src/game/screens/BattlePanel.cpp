@@ -8,10 +8,10 @@
 #include "game/flow/GameManager.h"
 #include "game/screens/UIManager.h"
 #include "game/units/AICharacter.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Kit.h"
 #include "platform/ui/Text.h"
-#include "platform/tween/Tweens.h"
 
 namespace muster {
 
@@ -34,7 +34,8 @@ void BattlePanel::Initialize(UIManager* manager) {
 void BattlePanel::wire() {
     if (wired_) return;
     wired_ = true;
-    if (auto* b = fightBtn.get()) b->onClick.addListener([] {
+    if (auto* b = fightBtn.get())
+        b->onClick.addListener([] {
             if (auto* game = GameManager::Instance()) game->StartBattle();
         });
     auto buy = [this](ChessType type) {

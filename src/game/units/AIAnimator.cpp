@@ -12,7 +12,8 @@ constexpr float kAttackFade = 0.1f;
 
 void AIAnimator::Initialize(Controller* unit) {
     AnimatorHandle::Initialize(unit);
-    if (!currentWeapon) currentWeapon = engine::Handle<Weapon>(gameObject().getComponentInChildren<Weapon>(true));
+    if (!currentWeapon)
+        currentWeapon = engine::Handle<Weapon>(gameObject().getComponentInChildren<Weapon>(true));
 }
 
 void AIAnimator::UpdateTarget(Controller* aimed) {

@@ -15,7 +15,8 @@ constexpr float kHalfTurn = 180;
 
 engine::Quat facingNumber(engine::Vec3 position, engine::Vec3 camera) {
     engine::Vec3 look = camera - position;
-    engine::Quat toward = glm::length(look) <= kSamePoint ? engine::identityQuat() : engine::lookRotation(look);
+    engine::Quat toward =
+        glm::length(look) <= kSamePoint ? engine::identityQuat() : engine::lookRotation(look);
     return toward * engine::angleAxis(kHalfTurn, engine::vec3::up);
 }
 
@@ -64,7 +65,8 @@ DamageDisplay* DamageDisplayManager::make() {
     return number;
 }
 
-DamageDisplay* DamageDisplayManager::Add(const std::string& content, engine::Colour colour, engine::Vec3 position) {
+DamageDisplay* DamageDisplayManager::Add(const std::string& content, engine::Colour colour,
+                                         engine::Vec3 position) {
     DamageDisplay* free = nullptr;
     for (auto& h : container)
         if (DamageDisplay* d = h.get(); d && !d->isActive) {
@@ -75,7 +77,8 @@ DamageDisplay* DamageDisplayManager::Add(const std::string& content, engine::Col
     if (!free) return nullptr;
     if (!cameraTarget)
         if (auto* rig = CameraController::Instance())
-            if (engine::Camera* cam = rig->mainCamera.get()) cameraTarget = engine::Handle<engine::GameObject>(&cam->gameObject());
+            if (engine::Camera* cam = rig->mainCamera.get())
+                cameraTarget = engine::Handle<engine::GameObject>(&cam->gameObject());
     free->Show(content, colour, position, cameraTarget.get());
     return free;
 }

@@ -32,7 +32,8 @@ class DamageDisplay : public engine::Component {
 
     // Inactive and hidden.
     void Init();
-    void Show(const std::string& content, engine::Colour colour, engine::Vec3 position, engine::GameObject* cam);
+    void Show(const std::string& content, engine::Colour colour, engine::Vec3 position,
+              engine::GameObject* cam);
     void update() override;
 };
 

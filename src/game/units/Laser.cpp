@@ -19,7 +19,8 @@ std::vector<Laser::Beam> Laser::beams() const {
 std::vector<Laser::Beam> Laser2::beams() const {
     std::vector<Beam> out;
     for (size_t i = 0; i < lineRenderer.size(); ++i)
-        out.push_back({lineRenderer[i], i < startPoint.size() ? startPoint[i] : engine::Handle<engine::GameObject>()});
+        out.push_back(
+            {lineRenderer[i], i < startPoint.size() ? startPoint[i] : engine::Handle<engine::GameObject>()});
     return out;
 }
 

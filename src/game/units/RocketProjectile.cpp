@@ -16,11 +16,12 @@ constexpr float kLowRiseMax = 10;
 constexpr float kWobble = 6;
 }  // namespace
 
-engine::Vec3 rocketWaypoint(engine::Vec3 from, engine::Vec3 goal, int currentWaypoint, const RocketRoute& route,
-                            engine::Random& random) {
+engine::Vec3 rocketWaypoint(engine::Vec3 from, engine::Vec3 goal, int currentWaypoint,
+                            const RocketRoute& route, engine::Random& random) {
     float t = engine::clamp01(float(currentWaypoint + 1) / float(route.numWaypoints + 1));
     engine::Vec3 point = from + (goal - from) * t;
-    point.y += route.checkPosY ? float(random.range(kHighRiseMin, kHighRiseEnd)) : random.range(kLowRiseMin, kLowRiseMax);
+    point.y += route.checkPosY ? float(random.range(kHighRiseMin, kHighRiseEnd))
+                               : random.range(kLowRiseMin, kLowRiseMax);
     if (route.changeRoute) point.x += random.range(-kWobble, kWobble);
     return point;
 }

@@ -30,8 +30,8 @@ struct RocketRoute {
 
 // The waypoint after `currentWaypoint`: the share (current + 1) / (count + 1) of the way from
 // `from` to `goal`, lifted and wobbled by draws from `random`.
-engine::Vec3 rocketWaypoint(engine::Vec3 from, engine::Vec3 goal, int currentWaypoint, const RocketRoute& route,
-                            engine::Random& random);
+engine::Vec3 rocketWaypoint(engine::Vec3 from, engine::Vec3 goal, int currentWaypoint,
+                            const RocketRoute& route, engine::Random& random);
 
 class RocketProjectile : public engine::Component {
   public:

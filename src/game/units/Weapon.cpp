@@ -24,7 +24,8 @@ const std::string& Weapon::impactSoundOf(size_t move) const {
 
 engine::GameObject* Weapon::spawnAt(const std::string& templatePath, const engine::GameObject* spawn) {
     if (!spawn) return nullptr;
-    return engine::Engine::current().instantiate(templatePath, spawn->transform().position(), engine::identityQuat());
+    return engine::Engine::current().instantiate(templatePath, spawn->transform().position(),
+                                                 engine::identityQuat());
 }
 
 }  // namespace muster
