@@ -1,13 +1,14 @@
 // Frame times of the desktop renderer at the phone's size, offscreen, each frame waited for:
 // the crowd scene (300 figures of about 200 triangles, fog, sky, blob shadows), the same with
-// gate numbers, particle bursts and coins, and a full popup. MUSTER_BENCH_SCREENSHOTS=DIR also saves one
-// frame of each there.
+// gate numbers, particle bursts and coins, a full popup, and the battle's figures in three
+// mesh layouts. MUSTER_BENCH_SCREENSHOTS=DIR also saves one frame of each there.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <memory>
 
+#include "battle_scene.h"
 #include "host/desktop/GlRenderer.h"
 #include "host/desktop/Window.h"
 #include "render_scene.h"
@@ -15,11 +16,14 @@
 namespace {
 
 constexpr int kFigures = 300;
+// Unit kinds on the board at once in the battle scene: seven levels a side.
+constexpr int kBattleKinds = 14;
 
 struct BenchRenderer {
     std::unique_ptr<host::Window> window;
     std::unique_ptr<host::GlRenderer> renderer;
     bench::SceneMeshes meshes;
+    bench::BattleMeshes battle;
 };
 
 BenchRenderer* benchRenderer() {
@@ -29,6 +33,7 @@ BenchRenderer* benchRenderer() {
         if (!b->window) return std::unique_ptr<BenchRenderer>();
         b->renderer = std::make_unique<host::GlRenderer>(*b->window, host::GlRenderer::Options{});
         b->meshes = bench::createSceneMeshes(*b->renderer);
+        b->battle = bench::createBattleMeshes(*b->renderer, kBattleKinds);
         return b;
     }();
     return shared.get();
@@ -84,6 +89,24 @@ void BM_CrowdSceneWithPopup(benchmark::State& state) {
     frames(state, world, ui, "render-crowd-popup");
 }
 
+// The battle's 41 figures as rigs of seven parts: argument 0, every kind with its own part
+// meshes; 1, every kind sharing one set of parts; 2, every kind merged into one mesh.
+void BM_BattleFigures(benchmark::State& state) {
+    BenchRenderer* b = benchRenderer();
+    auto layout = bench::FigureLayout(state.range(0));
+    engine::WorldDrawList world = b ? bench::battleScene(b->battle, layout) : engine::WorldDrawList{};
+    const char* names[] = {"render-battle-parts", "render-battle-shared", "render-battle-merged"};
+    frames(state, world, {}, names[state.range(0)]);
+}
+
+BENCHMARK(BM_BattleFigures)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_CrowdScene)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

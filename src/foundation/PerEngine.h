@@ -12,12 +12,7 @@ namespace muster {
 
 template <class T>
 T& perEngine() {
-    engine::Engine& e = engine::Engine::current();
-    if (T* existing = e.service<T>()) return *existing;
-    auto made = std::make_shared<T>();
-    T& ref = *made;
-    e.provide<T>(std::move(made));
-    return ref;
+    return engine::Engine::current().serviceOrMake<T>();
 }
 
 }  // namespace muster

@@ -17,7 +17,6 @@
 #include "platform/ui/Canvas.h"
 #include "ui/BasePopup.h"
 #include "ui/TemplateRef.h"
-#include "ui/TypeName.h"
 #include "ui/ViewStack.h"
 
 namespace muster::GamePlugins {
@@ -101,14 +100,10 @@ class PopupManager : public engine::Component {
                 views::placeFullScreen(found->gameObject());
                 return found;
             }
-        if (T* made = views::copyFirstTemplate<T>(templates, parentObject())) return made;
-        if (pathResPopupTemplates.size() > 1) {
-            std::string path = pathResPopupTemplates + "\\" + fullTypeName<T>();
-            engine::Log::info("mysdk: Popupmanager CheckInstancePopupPrebab pathre=" + path);
-            if (engine::Engine::current().hasTemplate(path))
-                if (T* made = views::instantiateUnder<T>(path, parentObject())) return made;
-        }
-        return nullptr;
+        return views::copyOfTemplate<T>(
+            templates, pathResPopupTemplates, parentObject(), [](const std::string& path) {
+                engine::Log::info("mysdk: Popupmanager CheckInstancePopupPrebab pathre=" + path);
+            });
     }
     // Whether one of the manager's templates is a T.
     template <class T>

@@ -13,7 +13,6 @@
 #include "platform/ui/Canvas.h"
 #include "ui/BaseScreen.h"
 #include "ui/TemplateRef.h"
-#include "ui/TypeName.h"
 #include "ui/ViewStack.h"
 
 namespace muster::GamePlugins {
@@ -53,13 +52,7 @@ class ScreenManager : public engine::Component {
     // shown. Null when none gives one.
     template <class T>
     T* CheckInstanceScreen() {
-        if (T* made = views::copyFirstTemplate<T>(templates, parentObject())) return made;
-        if (pathResScreenTemplates.size() > 1) {
-            std::string path = pathResScreenTemplates + "\\" + fullTypeName<T>();
-            if (engine::Engine::current().hasTemplate(path))
-                return views::instantiateUnder<T>(path, parentObject());
-        }
-        return nullptr;
+        return views::copyOfTemplate<T>(templates, pathResScreenTemplates, parentObject());
     }
     // Whether one of the manager's templates is a T.
     template <class T>

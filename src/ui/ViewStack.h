@@ -19,6 +19,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "ui/TemplateRef.h"
+#include "ui/TypeName.h"
 #include "ui/UiAnimation.h"
 
 namespace muster::GamePlugins::views {
@@ -168,6 +169,19 @@ T* copyFirstTemplate(const std::vector<TemplateRef>& templates, engine::GameObje
         if (ref.is<T>())
             if (T* made = instantiateUnder<T>(ref.path, parent)) return made;
     return nullptr;
+}
+// A copy of the first template that is a T, else of the template named after T's class in the
+// resource folder `folder` (when one is set); not shown, null when neither gives one. `looking`
+// hears the folder template's path before it is looked up.
+template <class T>
+T* copyOfTemplate(const std::vector<TemplateRef>& templates, const std::string& folder,
+                  engine::GameObject* parent, const std::function<void(const std::string&)>& looking = {}) {
+    if (T* made = copyFirstTemplate<T>(templates, parent)) return made;
+    if (folder.size() <= 1) return nullptr;
+    const std::string path = folder + "\\" + fullTypeName<T>();
+    if (looking) looking(path);
+    if (!engine::Engine::current().hasTemplate(path)) return nullptr;
+    return instantiateUnder<T>(path, parent);
 }
 template <class T>
 bool anyTemplateIs(const std::vector<TemplateRef>& templates) {

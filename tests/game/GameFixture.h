@@ -10,10 +10,12 @@
 #include "game/crowd/AllyRunner.h"
 #include "game/crowd/CrowdController.h"
 #include "game/flow/GameManager.h"
+#include "game/track/GateItem.h"
 #include "host/TempDir.h"
 #include "host/desktop/DiskFiles.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/Files.h"
+#include "platform/scene/GameObject.h"
 
 namespace gametest {
 
@@ -37,6 +39,19 @@ class GameFixture : public apptest::AppFixture {
         app->runFrames(2);
     }
     int runners() { return crowd().count(); }
+    // A gate of the given operation beside the crowd, not touched by any runner.
+    muster::GateItem& gate(muster::MathType type, int amount) {
+        engine::GameObject& o = engine::GameObject::create("TestGate");
+        o.transform().setPosition({50, 0, 0});
+        auto& g = o.addComponent<muster::GateItem>();
+        g.typeGate = type;
+        g.amount = amount;
+        g.allyObj = {"Characters/AllyMelee01", "Characters/AllyRanger01"};
+        return g;
+    }
+    void grow(int to) {
+        while (runners() < to) gate(muster::MathType::Add, 1).Spawn(&crowd());
+    }
 
   private:
     host::testing::TempDir data_;

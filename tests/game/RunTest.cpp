@@ -27,19 +27,6 @@ namespace {
 
 class RunTest : public GameFixture {
   protected:
-    // A gate of the given operation beside the crowd, not touched by any runner.
-    GateItem& gate(MathType type, int amount) {
-        engine::GameObject& o = engine::GameObject::create("TestGate");
-        o.transform().setPosition({50, 0, 0});
-        auto& g = o.addComponent<GateItem>();
-        g.typeGate = type;
-        g.amount = amount;
-        g.allyObj = {"Characters/AllyMelee01", "Characters/AllyRanger01"};
-        return g;
-    }
-    void grow(int to) {
-        while (runners() < to) gate(MathType::Add, 1).Spawn(&crowd());
-    }
     EndGame* result() { return UIManager::Instance()->GetScreen<EndGame>(ScreenName::ENDGAME); }
     bool shown(ScreenName name) {
         auto* s = UIManager::Instance()->GetScreen<ScreenUI>(name);
@@ -180,6 +167,23 @@ TEST_F(RunTest, AZombieSparesARunnerThatDiedAndRanAgain) {
     app->runSeconds(1);
     EXPECT_FALSE(zombieObject) << "the zombie still dies after its strike";
     EXPECT_EQ(runners(), 3) << "the runner that lives again is not the one it took";
+}
+
+TEST_F(RunTest, ARunnerSentAtAnEnemyInMidJumpStillLands) {
+    start({{"check_firstplay", 1}});
+    play();
+    grow(3);
+    AllyRunner* runner = crowd().crowd->back().get();
+    runner->Jump();
+    app->runSeconds(0.3);
+    ASSERT_GT(runner->transform().position().y, 1) << "it is in the air when it is sent";
+    engine::GameObject& enemy = engine::GameObject::create("FarEnemy");
+    enemy.transform().setPosition(runner->transform().position() + engine::Vec3(0, 0, 300));
+    runner->GoAhead(&enemy);
+    app->runSeconds(1);
+    EXPECT_TRUE(runner->moveAttack) << "still running at its far target";
+    EXPECT_FALSE(runner->isJumping);
+    EXPECT_NEAR(runner->transform().position().y, 0, 1e-4) << "the jump ends on the ground";
 }
 
 TEST_F(RunTest, TheCrowdWaitsWithoutATrackAndSkipsDestroyedSplines) {

@@ -97,7 +97,7 @@ struct WebFixture {
     // Sends, lets it finish, and runs the frame that delivers it.
     std::shared_ptr<WebRequest> run(std::shared_ptr<WebRequest> request) {
         web->send(request);
-        web->settle(10);
+        web->settle(host::testing::kEventualSeconds);
         engine.step();
         return request;
     }
@@ -114,7 +114,7 @@ TEST(CurlWeb, GetCarriesHeadersAndIsDeliveredAtTheNextFrame) {
     });
     f.web->send(request);
     EXPECT_FALSE(request->isDone());
-    f.web->settle(10);
+    f.web->settle(host::testing::kEventualSeconds);
     EXPECT_FALSE(request->isDone());  // finished, but only a frame delivers it
     EXPECT_EQ(calls, 0);
     f.engine.step();
@@ -266,7 +266,7 @@ TEST(CurlWeb, RoutineWaitsForItsRequest) {
     auto& fetcher = f.engine.activeScene().createRoot("fetcher").addComponent<Fetcher>();
     for (int frame = 0; frame < 10 && !fetcher.finished; ++frame) {
         f.engine.step();
-        f.web->settle(10);
+        f.web->settle(host::testing::kEventualSeconds);
     }
     EXPECT_TRUE(fetcher.finished);
     EXPECT_EQ(fetcher.answer, "routine");

@@ -10,6 +10,8 @@
 namespace host::testing {
 
 inline constexpr std::chrono::seconds kEventualBound{60};
+// The same bound in seconds, for calls that do the waiting themselves (`Web::settle`).
+inline constexpr double kEventualSeconds = double(kEventualBound.count());
 
 // True as soon as `condition` holds; false when it still does not after `bound`.
 inline bool eventually(const std::function<bool()>& condition,

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "Eventually.h"
 #include "TempDir.h"
 #include "host/desktop/CurlWebBackend.h"
 #include "platform/engine/Engine.h"
@@ -48,7 +49,7 @@ struct SandboxFixture {
     }
     std::shared_ptr<WebRequest> run(std::shared_ptr<WebRequest> request) {
         web->send(request);
-        web->settle(10);
+        web->settle(host::testing::kEventualSeconds);
         engine->step();
         return request;
     }

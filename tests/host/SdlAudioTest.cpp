@@ -220,19 +220,20 @@ TEST(SdlAudio, ADeviceThatTakesRealTimeDoesNotHoldTheCallerUp) {
     ScopedEnvironment environment;
     environment.set("SDL_AUDIODRIVER", "disk");
     environment.set("SDL_DISKAUDIOFILE", (dir.path() / "sound.raw").string());
-    // A caller held up by the device would wait while a sound plays out, here a minute of it: the
-    // bound is far beyond what the calls take on any machine, however busy.
+    // A caller held up by the device would wait while a sound plays out, here two minutes of it:
+    // the bound, the minute that every wait on another thread is given, is far beyond what the
+    // calls take on any machine, however busy, and still only half of what a held caller waits.
     auto started = std::chrono::steady_clock::now();
     {
         SdlAudio audio;
         ASSERT_TRUE(audio.hasDevice());
         exercise(audio);
         audio.playMusic("loop");
-        ASSERT_TRUE(audio.registerClip("long", tone(60)));
+        ASSERT_TRUE(audio.registerClip("long", tone(float(2 * testing::kEventualSeconds))));
         audio.playEffect("long");
         audio.playMusic("long", false);
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, testing::kEventualBound);
 }
 
 }  // namespace

@@ -242,6 +242,26 @@ TEST_F(PopupTest, CachedPopupsAreListedOnceAndFoundByType) {
     EXPECT_FALSE(manager->transparent->activeSelf());
 }
 
+TEST_F(PopupTest, APopupWithNoListedTemplateIsCopiedFromTheOneNamedAfterItsClassInTheFolder) {
+    const std::string path = "Popups\\" + fullTypeName<PopC>();
+    app->registerTemplate(path, [](engine::GameObject& root) {
+        root.addComponent<engine::RectTransform>();
+        root.addComponent<PopC>();
+    });
+    for (const char* folder : {"", "P"}) {  // no folder set, or too short to be one
+        manager->pathResPopupTemplates = folder;
+        EXPECT_EQ(manager->showPopup<PopC>(), nullptr) << '"' << folder << '"';
+    }
+    EXPECT_FALSE(logged("mysdk: Popupmanager CheckInstancePopupPrebab pathre=" + path));
+    manager->pathResPopupTemplates = "Popups";
+    PopC* shown = manager->showPopup<PopC>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->gameObject().parent(), manager->parent.get());
+    EXPECT_TRUE(shown->isShowed);
+    EXPECT_TRUE(logged("mysdk: Popupmanager CheckInstancePopupPrebab pathre=" + path));
+    EXPECT_EQ(manager->showPopup<PopB>(), nullptr) << "no template of that name";
+}
+
 TEST_F(PopupTest, PopupCameraSwitchesWithoutTakingOverTheWorldView) {
     // A fresh launch whose main camera exists before the manager: the manager copies its size.
     launch();

@@ -243,6 +243,21 @@ TEST_F(ScreenTest, AtStartUpOnlyTheFirstActiveScreenStaysActive) {
     EXPECT_EQ(fresh->ExistScreen.size(), 1u) << "and is handed out once";
 }
 
+TEST_F(ScreenTest, AScreenWithNoListedTemplateIsCopiedFromTheOneNamedAfterItsClassInTheFolder) {
+    app->registerTemplate("Screens\\" + fullTypeName<MenuScreen>(), [](engine::GameObject& root) {
+        root.addComponent<engine::RectTransform>();
+        root.addComponent<MenuScreen>();
+    });
+    manager->pathResScreenTemplates = "";
+    EXPECT_EQ(manager->CheckInstanceScreen<MenuScreen>(), nullptr) << "no folder set";
+    manager->pathResScreenTemplates = "Screens";
+    MenuScreen* menu = MenuScreen::Instance();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->gameObject().parent(), manager->parent.get());
+    EXPECT_EQ(MenuScreen::Instance(), menu) << "the copy is the registered one";
+    EXPECT_EQ(manager->CheckInstanceScreen<ShopScreen>(), nullptr) << "no template of that name";
+}
+
 TEST_F(ScreenTest, AScreenThatSkipsABaseStepReportsTheFlowError) {
     auto& object = engine::GameObject::create("Broken", manager->parent.get());
     object.addComponent<BrokenScreen>();

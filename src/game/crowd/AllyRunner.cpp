@@ -169,8 +169,9 @@ void AllyRunner::update() {
                 flat * (kAttackSpeedFactor * Utilities::CROWDS_STANDARD_MOVING_SPEED * dt()));
             transform().setRotation(engine::lookRotation(flat));
         }
-        return;
     }
+    // A runner sent at an enemy still finishes its jump and keeps its gun; only the walk to a
+    // slot is left out.
     if (GameManager::GameState != GameState::INGAME || GameManager::BattleState != BattleState::NONE) return;
     if (isJumping) {
         jumpingTime += dt();
@@ -183,7 +184,7 @@ void AllyRunner::update() {
         engine::Vec3 p = transform().position();
         transform().setPosition({p.x, h, p.z});
     }
-    if (hasSlot) {
+    if (!moveAttack && hasSlot) {
         float x = GetWorldPos().x;
         if (x >= -kWalkLimit && x <= kWalkLimit) {
             if (auto* crowd = CrowdController::Instance()) slot.y = crowd->yPosCrowd;

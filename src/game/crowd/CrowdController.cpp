@@ -75,7 +75,13 @@ void CrowdController::AddAlly(AllyRunner* runner) {
     if (backward())
         if (auto* label = displayAmount.get()) label->UpdateDisplay(std::to_string(crowd->size()));
     if (holder) runner->transform().setParent(&holder->transform(), true);
-    UpdateCrowd();
+    // What UpdateCrowd does, with the joiner compared alone where the anchors allow it.
+    if (GameManager::GameState == GameState::INGAME) {
+        RefreshAnchors(runner);
+        EaseLabel();
+    } else {
+        anchorsFresh_ = false;
+    }
     if (backward()) UpdateFormation();
 }
 
@@ -92,36 +98,68 @@ void CrowdController::RemoveAlly(AllyRunner* runner) {
 }
 
 void CrowdController::UpdateCrowdAnchors() {
-    auto runners = liveRunners();
-    if (runners.empty()) return;
-    AllyRunner* left = runners[0];
-    AllyRunner* right = runners[0];
-    AllyRunner* top = runners[0];
-    AllyRunner* centre = runners[0];
-    engine::Vec3 l = left->transform().localPosition(), r = l, t = l, c = l;
-    float centreDistance = glm::length(c);
-    for (size_t i = 1; i < runners.size(); ++i) {
-        engine::Vec3 p = runners[i]->transform().localPosition();
-        if (p.x < l.x) left = runners[i], l = p;
-        if (p.x > r.x) right = runners[i], r = p;
-        if (p.z > t.z) top = runners[i], t = p;
+    anchorsFresh_ = false;
+    if (!crowd) return;
+    AllyRunner* left = nullptr;
+    AllyRunner* right = nullptr;
+    AllyRunner* top = nullptr;
+    AllyRunner* centre = nullptr;
+    engine::Vec3 l{0}, r{0}, t{0};
+    float centreDistance = 0;
+    for (auto& h : *crowd) {
+        AllyRunner* runner = h.get();
+        if (!runner) continue;
+        engine::Vec3 p = runner->transform().localPosition();
         float d = glm::length(p);
-        if (d < centreDistance) centre = runners[i], centreDistance = d;
+        if (!centre) {
+            left = right = top = centre = runner;
+            l = r = t = p;
+            centreDistance = d;
+            continue;
+        }
+        if (p.x < l.x) left = runner, l = p;
+        if (p.x > r.x) right = runner, r = p;
+        if (p.z > t.z) top = runner, t = p;
+        if (d < centreDistance) centre = runner, centreDistance = d;
     }
+    if (!centre) return;
     leftChar = engine::Handle<AllyRunner>(left);
     rightChar = engine::Handle<AllyRunner>(right);
     topChar = engine::Handle<AllyRunner>(top);
     centerChar = engine::Handle<AllyRunner>(centre);
+    anchorsFresh_ = burstDepth_ > 0;
 }
 
-void CrowdController::UpdateCrowd() {
-    if (GameManager::GameState != GameState::INGAME || !crowd || crowd->empty()) return;
-    UpdateCrowdAnchors();
+void CrowdController::RefreshAnchors(AllyRunner* joiner) {
+    AllyRunner* left = leftChar.get();
+    AllyRunner* right = rightChar.get();
+    AllyRunner* top = topChar.get();
+    AllyRunner* centre = centerChar.get();
+    if (!anchorsFresh_ || !joiner || !left || !right || !top || !centre) return UpdateCrowdAnchors();
+    // The same strict comparisons as the scan, so an earlier runner still wins a tie.
+    engine::Vec3 p = joiner->transform().localPosition();
+    engine::Handle<AllyRunner> handle(joiner);
+    if (p.x < left->transform().localPosition().x) leftChar = handle;
+    if (p.x > right->transform().localPosition().x) rightChar = handle;
+    if (p.z > top->transform().localPosition().z) topChar = handle;
+    if (glm::length(p) < glm::length(centre->transform().localPosition())) centerChar = handle;
+}
+
+void CrowdController::EaseLabel() {
     if (centerChar && displayAmount && holder) {
         engine::Transform& label = displayAmount->transform();
         engine::Vec3 goal = holder->transform().position() + engine::Vec3(0, kLabelHeight, 0);
         label.setPosition(glm::mix(label.position(), goal, kLabelFollow));
     }
+}
+
+void CrowdController::UpdateCrowd() {
+    if (GameManager::GameState != GameState::INGAME || !crowd || crowd->empty()) {
+        anchorsFresh_ = false;
+        return;
+    }
+    UpdateCrowdAnchors();
+    EaseLabel();
 }
 
 void CrowdController::UpdateFormation() {

@@ -52,10 +52,36 @@ class CrowdController : public Singleton<CrowdController> {
     void ChangeWeapon(const WeaponItem& weapon);
     int count() const { return crowd ? int(crowd->size()) : 0; }
 
+    // A run of joins with nothing else moving in between, such as a gate's spawn. The anchors
+    // are a left fold over the list in order, so while no member moves, a joiner appended to
+    // the list needs only be compared with the anchors found so far: a burst costs one scan of
+    // the crowd instead of one per joiner. The first join of a burst still scans in full, and
+    // so does every removal.
+    class JoinBurst {
+      public:
+        explicit JoinBurst(CrowdController& crowd) : crowd_(crowd) { ++crowd_.burstDepth_; }
+        ~JoinBurst() {
+            if (--crowd_.burstDepth_ == 0) crowd_.anchorsFresh_ = false;
+        }
+        JoinBurst(const JoinBurst&) = delete;
+        JoinBurst& operator=(const JoinBurst&) = delete;
+
+      private:
+        CrowdController& crowd_;
+    };
+
     void update() override;
 
   private:
     std::vector<AllyRunner*> liveRunners() const;
+    // Refreshes the anchors after `joiner` was appended: by comparing it alone with them when
+    // they are still those of the list before it, else by a full scan.
+    void RefreshAnchors(AllyRunner* joiner);
+    void EaseLabel();
+
+    int burstDepth_ = 0;
+    // The anchors are those of the whole list at the present positions (only ever inside a burst).
+    bool anchorsFresh_ = false;
 };
 
 }  // namespace muster

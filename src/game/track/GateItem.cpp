@@ -39,6 +39,8 @@ void GateItem::onTriggerEnter(engine::Collider& other) {
 
 void GateItem::Spawn(CrowdController* crowd) {
     if (!crowd || !crowd->crowd) return;
+    // Nothing but the joiners moves until the formation is rebuilt.
+    CrowdController::JoinBurst burst(*crowd);
     AudioManager* audio = AudioManager::Instance();
     int n = crowd->count();
     auto addOne = [&] {

@@ -1,6 +1,7 @@
 #include "host/desktop/UiPass.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <tuple>
@@ -44,6 +45,12 @@ Colour gradientAt(float y, const UiRect& span, const Colour& top, const Colour& 
     float t = span.h > 0 ? std::clamp((y - span.y) / span.h, 0.0f, 1.0f) : 0.0f;
     return top + (bottom - top) * t;
 }
+// The centres of a rounded rectangle's corner arcs, from the top left round to the bottom left.
+std::array<Vec2, 4> cornerCentres(const UiRect& r, float radius) {
+    return {Vec2{r.x + radius, r.y + radius}, Vec2{r.x + r.w - radius, r.y + radius},
+            Vec2{r.x + r.w - radius, r.y + r.h - radius}, Vec2{r.x + radius, r.y + r.h - radius}};
+}
+
 }  // namespace
 
 UiPass::UiPass(TextureCache& textures, FontCache& fonts)
@@ -226,10 +233,7 @@ void UiPass::addRoundedRect(const UiRect& r, float radius, const Colour& top, co
     rect({r.x + radius, r.y, r.w - 2 * radius, r.h});
     rect({r.x, r.y + radius, radius, r.h - 2 * radius});
     rect({r.x + r.w - radius, r.y + radius, radius, r.h - 2 * radius});
-    const Vec2 centres[4] = {{r.x + radius, r.y + radius},
-                             {r.x + r.w - radius, r.y + radius},
-                             {r.x + r.w - radius, r.y + r.h - radius},
-                             {r.x + radius, r.y + r.h - radius}};
+    const std::array<Vec2, 4> centres = cornerCentres(r, radius);
     for (int corner = 0; corner < 4; ++corner)
         addCorner(centres[corner], kPi + float(corner) * kPi * 0.5f, 0, radius, top, bottom, span, placement);
 }
@@ -253,10 +257,7 @@ void UiPass::addRoundedRing(const UiRect& r, float radius, float width, const Co
     rect({r.x + radius, r.y + r.h - width, r.w - 2 * radius, width});
     rect({r.x, r.y + radius, width, r.h - 2 * radius});
     rect({r.x + r.w - width, r.y + radius, width, r.h - 2 * radius});
-    const Vec2 centres[4] = {{r.x + radius, r.y + radius},
-                             {r.x + r.w - radius, r.y + radius},
-                             {r.x + r.w - radius, r.y + r.h - radius},
-                             {r.x + radius, r.y + r.h - radius}};
+    const std::array<Vec2, 4> centres = cornerCentres(r, radius);
     for (int corner = 0; corner < 4; ++corner)
         addCorner(centres[corner], kPi + float(corner) * kPi * 0.5f, std::max(0.0f, radius - width), radius,
                   colour, colour, r, placement);

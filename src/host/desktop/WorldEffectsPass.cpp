@@ -31,6 +31,15 @@ void instanceAttribute(GLuint slot, GLint size, GLsizei stride, size_t offset) {
     glVertexAttribDivisor(slot, 1);
 }
 
+// Uses the program with the view's matrix, eye and fog, which every effect program takes.
+void useWithView(ShaderProgram& program, const WorldView& view) {
+    program.use();
+    glUniformMatrix4fv(program.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    glUniform3fv(program.uniform("uCameraPosition"), 1, glm::value_ptr(view.cameraPosition));
+    glUniform2fv(program.uniform("uFog"), 1, glm::value_ptr(view.fog));
+    glUniform3fv(program.uniform("uFogColour"), 1, glm::value_ptr(view.fogColour));
+}
+
 void cornerAttribute(GLuint slot, GLuint corners) {
     glBindBuffer(GL_ARRAY_BUFFER, corners);
     glEnableVertexAttribArray(slot);
@@ -91,12 +100,7 @@ void WorldEffectsPass::drawUnlit(const WorldDrawList& world, const WorldView& vi
                                  long& triangles) {
     if (world.unlitTriangles.size() < 3) return;
     GLsizei corners = GLsizei(world.unlitTriangles.size() / 3 * 3);
-    unlitProgram_.use();
-    glUniformMatrix4fv(unlitProgram_.uniform("uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(view.viewProjection));
-    glUniform3fv(unlitProgram_.uniform("uCameraPosition"), 1, glm::value_ptr(view.cameraPosition));
-    glUniform2fv(unlitProgram_.uniform("uFog"), 1, glm::value_ptr(view.fog));
-    glUniform3fv(unlitProgram_.uniform("uFogColour"), 1, glm::value_ptr(view.fogColour));
+    useWithView(unlitProgram_, view);
     glBindBuffer(GL_ARRAY_BUFFER, unlitBuffer_.get());
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(size_t(corners) * sizeof(UnlitVertex)),
                  world.unlitTriangles.data(), GL_STREAM_DRAW);
@@ -114,15 +118,10 @@ void WorldEffectsPass::drawParticles(const WorldDrawList& world, const WorldView
     for (const ParticleSprite& p : world.particles)
         if (p.size > 0 && p.colour.a > 0) sprites_.push_back({Vec4(p.position, p.size), p.colour});
     if (sprites_.empty()) return;
-    particleProgram_.use();
-    glUniformMatrix4fv(particleProgram_.uniform("uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(view.viewProjection));
-    glUniform3fv(particleProgram_.uniform("uCameraPosition"), 1, glm::value_ptr(view.cameraPosition));
+    useWithView(particleProgram_, view);
     Vec3 right = view.cameraRotation * vec3::right, up = view.cameraRotation * vec3::up;
     glUniform3fv(particleProgram_.uniform("uCameraRight"), 1, glm::value_ptr(right));
     glUniform3fv(particleProgram_.uniform("uCameraUp"), 1, glm::value_ptr(up));
-    glUniform2fv(particleProgram_.uniform("uFog"), 1, glm::value_ptr(view.fog));
-    glUniform3fv(particleProgram_.uniform("uFogColour"), 1, glm::value_ptr(view.fogColour));
     glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_.get());
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sprites_.size() * sizeof(SpriteData)), sprites_.data(),
                  GL_STREAM_DRAW);
@@ -161,12 +160,7 @@ void WorldEffectsPass::drawTexts(const WorldDrawList& world, const WorldView& vi
         textTextures_.push_back(picture->texture);
     }
     if (texts_.empty()) return;
-    textProgram_.use();
-    glUniformMatrix4fv(textProgram_.uniform("uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(view.viewProjection));
-    glUniform3fv(textProgram_.uniform("uCameraPosition"), 1, glm::value_ptr(view.cameraPosition));
-    glUniform2fv(textProgram_.uniform("uFog"), 1, glm::value_ptr(view.fog));
-    glUniform3fv(textProgram_.uniform("uFogColour"), 1, glm::value_ptr(view.fogColour));
+    useWithView(textProgram_, view);
     glUniform1i(textProgram_.uniform("uTexture"), 0);
     glBindBuffer(GL_ARRAY_BUFFER, textBuffer_.get());
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(texts_.size() * sizeof(TextData)), texts_.data(),

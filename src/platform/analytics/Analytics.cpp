@@ -7,11 +7,7 @@
 namespace engine {
 
 Analytics& Analytics::of(Engine& engine) {
-    if (Analytics* existing = engine.service<Analytics>()) return *existing;
-    auto made = std::make_shared<Analytics>();
-    Analytics& ref = *made;
-    engine.provide<Analytics>(std::move(made));
-    return ref;
+    return engine.serviceOrMake<Analytics>();
 }
 
 void Analytics::send(std::string_view event, const AnalyticsParams& params) {

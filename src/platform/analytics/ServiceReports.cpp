@@ -7,11 +7,7 @@
 namespace engine {
 
 ServiceReports& ServiceReports::of(Engine& engine) {
-    if (ServiceReports* existing = engine.service<ServiceReports>()) return *existing;
-    auto made = std::make_shared<ServiceReports>();
-    ServiceReports& ref = *made;
-    engine.provide<ServiceReports>(std::move(made));
-    return ref;
+    return engine.serviceOrMake<ServiceReports>();
 }
 
 void ServiceReports::send(ServiceReport report) {

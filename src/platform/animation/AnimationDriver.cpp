@@ -23,7 +23,7 @@ void AnimatedComponent::onDestroy() {
 }
 
 AnimationDriver::AnimationDriver(Engine& engine) : engine_(engine) {
-    hook_ = engine_.addFrameHook(Phase::Animation, "animation", [this] { step(); });
+    hook_ = engine_.addFrameHook(Phase::Animation, "AnimationDriver.step", [this] { step(); });
 }
 
 AnimationDriver::~AnimationDriver() {
@@ -31,10 +31,7 @@ AnimationDriver::~AnimationDriver() {
 }
 
 AnimationDriver& AnimationDriver::of(Engine& engine) {
-    if (auto* driver = engine.service<AnimationDriver>()) return *driver;
-    auto driver = std::make_shared<AnimationDriver>(engine);
-    engine.provide<AnimationDriver>(driver);
-    return *driver;
+    return engine.serviceOrMake<AnimationDriver>();
 }
 
 void AnimationDriver::add(Animated* animated) {

@@ -24,12 +24,9 @@ Engine::Engine(Options options)
     SceneRuntime::bind(&runtime_);
     // First hook of the routine phase: calls from other threads land before routines run.
     auto dispatcher = std::make_shared<MainThreadDispatcher>();
-    provide<MainThreadDispatcher>(dispatcher);
     MainThreadDispatcher::setCurrent(dispatcher);
-    std::weak_ptr<MainThreadDispatcher> weak = dispatcher;
-    addFrameHook(Phase::Routines, "MainThreadDispatcher.drain", [weak] {
-        if (auto d = weak.lock()) d->drain();
-    });
+    provideWithStep(std::move(dispatcher), Phase::Routines, "MainThreadDispatcher.drain",
+                    &MainThreadDispatcher::drain);
 }
 
 Engine::~Engine() {

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -109,6 +110,30 @@ class Engine {
     template <class I>
     void provide(std::shared_ptr<I> service) {
         services_[std::type_index(typeid(I))] = std::static_pointer_cast<void>(std::move(service));
+    }
+    // The service of type T, made and installed on first use: built from the engine when T takes
+    // one, else from nothing.
+    template <class T>
+    T& serviceOrMake() {
+        if (T* found = service<T>()) return *found;
+        std::shared_ptr<T> made;
+        if constexpr (std::is_constructible_v<T, Engine&>)
+            made = std::make_shared<T>(*this);
+        else
+            made = std::make_shared<T>();
+        T& ref = *made;
+        provide<T>(std::move(made));
+        return ref;
+    }
+    // Installs `service` as `provide` does, and runs its `step` in `phase` of every frame for as
+    // long as it lives; the hook does not keep it alive.
+    template <class I, class R>
+    void provideWithStep(std::shared_ptr<I> service, Phase phase, std::string name, R (I::*step)()) {
+        std::weak_ptr<I> weak = service;
+        provide<I>(std::move(service));
+        addFrameHook(phase, std::move(name), [weak, step] {
+            if (auto live = weak.lock()) ((*live).*step)();
+        });
     }
     // The service of interface I, or null.
     template <class I>

@@ -7,10 +7,7 @@
 namespace engine {
 
 Quality& Quality::of(Engine& engine) {
-    if (auto* quality = engine.service<Quality>()) return *quality;
-    auto made = std::make_shared<Quality>();
-    engine.provide<Quality>(made);
-    return *made;
+    return engine.serviceOrMake<Quality>();
 }
 
 }  // namespace engine

@@ -7,10 +7,7 @@
 namespace engine {
 
 Input& Input::of(Engine& engine) {
-    if (auto* input = engine.service<Input>()) return *input;
-    auto made = std::make_shared<Input>(engine);
-    engine.provide<Input>(made);
-    return *made;
+    return engine.serviceOrMake<Input>();
 }
 
 Input* Input::current() {

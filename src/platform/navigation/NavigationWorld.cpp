@@ -40,10 +40,7 @@ NavigationWorld::~NavigationWorld() {
 }
 
 NavigationWorld& NavigationWorld::of(Engine& engine) {
-    if (auto* world = engine.service<NavigationWorld>()) return *world;
-    auto world = std::make_shared<NavigationWorld>(engine);
-    engine.provide<NavigationWorld>(world);
-    return *world;
+    return engine.serviceOrMake<NavigationWorld>();
 }
 
 void NavigationWorld::add(NavMeshAgent& agent) {

@@ -24,9 +24,7 @@ ColliderPresses::~ColliderPresses() {
 ColliderPresses& ColliderPresses::of(Engine& engine) {
     if (auto* presses = engine.service<ColliderPresses>()) return *presses;
     EventSystem::of(engine);  // its frame hook must come first: it tells presses on the UI
-    auto made = std::make_shared<ColliderPresses>(engine);
-    engine.provide<ColliderPresses>(made);
-    return *made;
+    return engine.serviceOrMake<ColliderPresses>();
 }
 
 void ColliderPresses::step() {

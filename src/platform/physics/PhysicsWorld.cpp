@@ -257,12 +257,10 @@ void PhysicsWorld::step() {
     findPairs(found_);
     std::sort(found_.begin(), found_.end(), [](const Contact& a, const Contact& b) { return a.key < b.key; });
 
-    // The step's events, fixed before any is raised.
-    struct Pending {
-        Event event;
-        Contact contact;
-    };
-    std::vector<Pending> events;
+    // The step's events, fixed before any is raised. The list is moved out while they are
+    // raised, so a callback that reaches the world finds no half-walked list.
+    std::vector<Pending> events = std::move(pending_);
+    events.clear();
     events.reserve(found_.size() + contacts_.size());
     size_t i = 0, j = 0;
     while (i < contacts_.size() || j < found_.size()) {
@@ -312,6 +310,8 @@ void PhysicsWorld::step() {
         std::sort(contacts_.begin(), contacts_.end(),
                   [](const Contact& a, const Contact& b) { return a.key < b.key; });
     }
+    events.clear();
+    pending_ = std::move(events);
 }
 
 void PhysicsWorld::prepareQueries() const {

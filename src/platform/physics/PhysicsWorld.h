@@ -119,6 +119,10 @@ class PhysicsWorld {
         LayerMask pairs;  // the layers it pairs with
     };
     enum class Event { Enter, Stay, Exit };
+    struct Pending {
+        Event event;
+        Contact contact;
+    };
     void gather();
     void findPairs(std::vector<Contact>& out);
     // Delivers one event to the listeners of `self`'s object, while both sides may take it.
@@ -142,6 +146,8 @@ class PhysicsWorld {
     int64_t stepCount_ = 0;
     std::vector<Contact> contacts_;  // by key
     std::vector<Contact> found_;
+    // The step's events, kept between steps so that a step with contacts allocates nothing.
+    std::vector<Pending> pending_;
     // The sweep's working lists, kept between steps so that a step allocates nothing.
     std::vector<std::pair<float, int>> sweepKeys_;
     std::vector<Active> activeTriggers_, activeOthers_;

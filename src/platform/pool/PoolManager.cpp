@@ -17,11 +17,7 @@ PoolManager::~PoolManager() {
 }
 
 PoolManager& PoolManager::current() {
-    Engine& engine = Engine::current();
-    if (auto* manager = engine.service<PoolManager>()) return *manager;
-    auto manager = std::make_shared<PoolManager>(engine);
-    engine.provide<PoolManager>(manager);
-    return *manager;
+    return Engine::current().serviceOrMake<PoolManager>();
 }
 
 Pool& PoolManager::pool(std::string_view name) {

@@ -21,11 +21,7 @@ Settings::~Settings() {
 
 std::shared_ptr<Settings> Settings::install(Engine& engine, std::unique_ptr<SettingsBackend> backend) {
     auto settings = std::make_shared<Settings>(std::move(backend));
-    engine.provide<Settings>(settings);
-    std::weak_ptr<Settings> weak = settings;
-    engine.addFrameHook(Phase::Commit, "Settings.commit", [weak] {
-        if (auto store = weak.lock()) store->commit();
-    });
+    engine.provideWithStep(settings, Phase::Commit, "Settings.commit", &Settings::commit);
     return settings;
 }
 

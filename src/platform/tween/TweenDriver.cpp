@@ -16,11 +16,7 @@ TweenDriver::~TweenDriver() {
 }
 
 TweenDriver& TweenDriver::current() {
-    Engine& engine = Engine::current();
-    if (auto* driver = engine.service<TweenDriver>()) return *driver;
-    auto driver = std::make_shared<TweenDriver>(engine);
-    engine.provide<TweenDriver>(driver);
-    return *driver;
+    return Engine::current().serviceOrMake<TweenDriver>();
 }
 
 Tween TweenDriver::add(std::shared_ptr<TweenCore> tween) {

@@ -92,9 +92,7 @@ EventSystem& EventSystem::of(Engine& engine) {
     if (auto* events = engine.service<EventSystem>()) return *events;
     Input::of(engine);  // its frame hook must come first in the input phase
     Screen::of(engine);
-    auto made = std::make_shared<EventSystem>(engine);
-    engine.provide<EventSystem>(made);
-    return *made;
+    return engine.serviceOrMake<EventSystem>();
 }
 
 EventSystem* EventSystem::current() {

@@ -9,10 +9,7 @@
 namespace engine {
 
 Screen& Screen::of(Engine& engine) {
-    if (auto* screen = engine.service<Screen>()) return *screen;
-    auto made = std::make_shared<Screen>();
-    engine.provide<Screen>(made);
-    return *made;
+    return engine.serviceOrMake<Screen>();
 }
 
 Vec3 Screen::worldToScreenPoint(const Camera& camera, Vec3 world) const {

@@ -13,11 +13,7 @@ Web::~Web() = default;
 
 std::shared_ptr<Web> Web::install(Engine& engine, std::unique_ptr<WebBackend> backend) {
     auto web = std::make_shared<Web>(std::move(backend));
-    engine.provide<Web>(web);
-    std::weak_ptr<Web> weak = web;
-    engine.addFrameHook(Phase::Input, "Web.deliver", [weak] {
-        if (auto service = weak.lock()) service->deliver();
-    });
+    engine.provideWithStep(web, Phase::Input, "Web.deliver", &Web::deliver);
     return web;
 }
 
