@@ -24,6 +24,7 @@
 #include "game/units/SimpleProjectile.h"
 #include "game/units/SpriteBar.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/graphics/LineRenderer.h"
 #include "platform/graphics/MeshBuilder.h"
@@ -74,8 +75,12 @@ Arms armsOf(ChessType type, int level) {
     return ranged[std::clamp(level, 1, kUnitLevels) - 1];
 }
 
-UnitDef unitDef(ChessType type, int level) {
-    float grow = std::pow(kGrowth, float(level - 1));
+// The enemy's units of a level are a little weaker than the player's, so that the arriving
+// crowd, however small, can win the first battle.
+constexpr float kEnemyShare = 0.75f;
+
+UnitDef unitDef(Side side, ChessType type, int level) {
+    float grow = std::pow(kGrowth, float(level - 1)) * (side == Side::Enemy ? kEnemyShare : 1);
     Arms arms = armsOf(type, level);
     if (type == ChessType::MELEE) {
         float range = arms == Arms::LongHands ? 5.5f : arms == Arms::Spell ? 4 : 2.6f;
@@ -498,7 +503,8 @@ void buildTile(GameObject& root) {
     auto& box = root.addComponent<BoxCollider>();
     box.setTrigger(true);
     tile.coll = Handle<BoxCollider>(&box);
-    static const SharedMesh bar = share(mesh::box({1, 1, 0.08f}, {1, 1, 1, 1}));
+    // Borders of a light blue that the hover's green tint turns green.
+    static const SharedMesh bar = share(mesh::box({2.5f, 1, 0.08f}, palette::hex(0xDDF0FF)));
     for (const char* name : {"L", "R", "T", "B"}) {
         float yaw = (name[0] == 'T' || name[0] == 'B') ? 90 : 0;
         GameObject& holder = GameObject::create(name, &root);
@@ -540,8 +546,8 @@ std::vector<LevelData> designedArmies() {
     auto m = [](int tile, int level) { return Slots{tile, level, T::MELEE}; };
     auto r = [](int tile, int level) { return Slots{tile, level, T::RANGER}; };
     return {
-        {1, {m(2, 1), m(1, 1)}},
-        {2, {m(2, 1), m(1, 1), r(17, 1)}},
+        {1, {m(2, 1)}},
+        {2, {m(2, 1), m(1, 1)}},
         {3, {m(2, 1), m(1, 1), m(3, 1), r(17, 1)}},
         {4, {m(2, 2), m(1, 1), r(17, 1), r(16, 1)}},
         {5, {m(2, 2), m(1, 2), r(17, 1), r(16, 1)}},
@@ -556,7 +562,7 @@ std::vector<LevelData> designedArmies() {
 }
 
 void addFighterParts(GameObject& root, Side side, ChessType type, int level) {
-    UnitDef def = unitDef(type, level);
+    UnitDef def = unitDef(side, type, level);
     auto* unit = root.getComponent<AICharacter>();
     if (!unit) return;
     unit->stats.health = unit->stats.currentHealth = def.health;
@@ -585,7 +591,72 @@ void addFighterParts(GameObject& root, Side side, ChessType type, int level) {
     if (auto* ally = dynamic_cast<AllyCharacter*>(unit)) addMergeEffects(root, *ally);
 }
 
+std::vector<std::string> checkUnitTable() {
+    std::vector<std::string> errors;
+    for (Side side : {Side::Ally, Side::Enemy})
+        for (ChessType type : {ChessType::MELEE, ChessType::RANGER})
+            for (int level = 1; level < kUnitLevels; ++level) {
+                UnitDef a = unitDef(side, type, level), b = unitDef(side, type, level + 1);
+                float worth = a.health * a.damage / a.attackSpeed;
+                float next = b.health * b.damage / b.attackSpeed;
+                if (!(next > 4 * worth))
+                    errors.push_back(unitPath(side, type, level + 1) + ": not worth two of level " +
+                                     std::to_string(level));
+            }
+    return errors;
+}
+
+std::vector<std::string> checkUnitTemplate(Engine& engine, const std::string& path) {
+    std::vector<std::string> errors;
+    auto fail = [&](const std::string& what) { errors.push_back(path + ": " + what); };
+    GameObject* copy = engine.instantiate(path);
+    if (!copy) {
+        fail("no such template");
+        return errors;
+    }
+    auto* unit = copy->getComponent<AICharacter>();
+    auto* agent = copy->getComponent<NavMeshAgent>();
+    auto* animator = copy->getComponent<AIAnimator>();
+    if (!unit) fail("no battle unit");
+    if (!agent) fail("no navigation agent");
+    if (!animator) fail("no AIAnimator");
+    if (unit && !(unit->stats.health > 0)) fail("health is not above 0");
+    if (unit && agent && !(agent->stoppingDistance < unit->stats.attackRange))
+        fail("the agent stops outside the attack range");
+    auto* weapon = copy->getComponentInChildren<Weapon>(true);
+    auto* clips = copy->getComponent<Animator>();
+    if (unit && weapon && clips && clips->controller) {
+        for (const MoveSetInfo& m : weapon->moveSets) {
+            const AnimatorState* st = clips->controller->state(m.animationName, m.layer);
+            if (!st || !st->clip) {
+                fail("no attack state \"" + m.animationName + "\"");
+                continue;
+            }
+            bool hit = false;
+            for (const auto& e : st->clip->events)
+                if (e.function == "TriggerSkill") {
+                    hit = true;
+                    if (!(e.time < st->clip->length) || !(e.time < unit->stats.attackSpeed))
+                        fail("the hit of \"" + m.animationName + "\" comes too late");
+                }
+            if (!hit) fail("\"" + m.animationName + "\" has no hit");
+        }
+    }
+    if (auto* melee = dynamic_cast<Melee*>(weapon); melee && melee->tfSpawns.size() != melee->fxSkills.size())
+        fail("blade effects and spawn points differ in number");
+    if (auto* rockets = dynamic_cast<WideRange*>(weapon);
+        rockets && rockets->moveSets.size() < rockets->spawnPos.size())
+        fail("a rocket without a move set");
+    if (auto* beams = dynamic_cast<Laser2*>(weapon);
+        beams && beams->startPoint.size() != beams->lineRenderer.size())
+        fail("beams and start points differ in number");
+    if (weapon && weapon->moveSets.empty()) fail("a weapon without move sets");
+    GameObject::destroyImmediate(copy);
+    return errors;
+}
+
 void registerBattleUnits(Engine& engine) {
+    for (const std::string& e : checkUnitTable()) Log::error("content: units: " + e);
     for (Side side : {Side::Ally, Side::Enemy})
         for (ChessType type : {ChessType::MELEE, ChessType::RANGER})
             for (int level = side == Side::Ally ? 2 : 1; level <= kUnitLevels; ++level)
@@ -629,7 +700,7 @@ void registerBattleUnits(Engine& engine) {
     engine.registerTemplate(kDamageNumber, [](GameObject& root) {
         auto& number = root.addComponent<DamageDisplay>();
         auto& text = root.addComponent<TextMesh>();
-        text.size = 1.1f;
+        text.size = 0.8f;
         number.text = Handle<TextMesh>(&text);
     });
     engine.registerTemplate(kTile, buildTile);

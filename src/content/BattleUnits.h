@@ -39,4 +39,12 @@ void addFighterParts(engine::GameObject& root, Side side, ChessType type, int le
 
 void registerBattleUnits(engine::Engine& engine);
 
+// The mistakes of one unit template, each naming the template: no health, no agent or
+// animator, an agent that stops outside the attack range, a hit that comes after the attack
+// clip's end or the attack interval, spawn points that do not match the effects or move sets.
+std::vector<std::string> checkUnitTemplate(engine::Engine& engine, const std::string& path);
+// The mistakes of the unit table: each level's health times damage per second must exceed four
+// times the level below's, so that a merge is a gain.
+std::vector<std::string> checkUnitTable();
+
 }  // namespace muster::content

@@ -22,16 +22,16 @@ namespace {
 
 using namespace engine;
 
-// Board space: the crowd arrives from -z; the player's grid rises from z 6, the enemy's from 30.
+// Board space: the crowd arrives from -z; the player's grid rises from z 6, the enemy's from 24.
 constexpr float kAllyRow = 6;
-constexpr float kEnemyRow = 30;
-constexpr float kArenaZ = 24;
-constexpr float kArenaRadius = 27;
+constexpr float kEnemyRow = 24;
+constexpr float kArenaZ = 19;
+constexpr float kArenaRadius = 22;
 constexpr int kGridWidth = 5;
 constexpr int kGridHeight = 4;
-constexpr int kTileSize = 4;
+constexpr int kTileSize = 3;
 // The plane patrols at about the drop zone's depth: its flight to a tile is timed by x alone.
-constexpr float kPatrolZ = 12;
+constexpr float kPatrolZ = 10;
 constexpr float kPatrolHeight = 12;
 
 GameObject& marker(GameObject& parent, const char* name, Vec3 at) {
@@ -48,13 +48,13 @@ ChessContainerSO& table(GameObject& root, const char* name, std::vector<ChessInf
 }
 
 void buildArena(GameObject& root) {
-    Colour stone = palette::hex(0xC9B79C);
+    Colour stone = palette::hex(0xB09A7C);
     placeMesh(root, "Arena", unitCylinder(), {0, -0.2f, kArenaZ}, {},
               {2 * kArenaRadius, 0.5f, 2 * kArenaRadius}, stone);
     placeMesh(root, "Ring", unitCylinder(), {0, -0.1f, kArenaZ}, {},
-              {2 * kArenaRadius - 4, 0.5f, 2 * kArenaRadius - 4}, palette::hex(0xE8D9B8));
+              {2 * kArenaRadius - 4, 0.5f, 2 * kArenaRadius - 4}, palette::hex(0xCDB993));
     placeMesh(root, "Road", unitBox(), {0, -0.05f, 0}, {}, {14, 0.1f, 8}, palette::road);
-    placeMesh(root, "Midline", unitBox(), {0, 0.16f, (kAllyRow + 16 + kEnemyRow) / 2}, {}, {22, 0.05f, 0.4f},
+    placeMesh(root, "Midline", unitBox(), {0, 0.16f, (kAllyRow + 12 + kEnemyRow) / 2}, {}, {22, 0.05f, 0.4f},
               palette::hex(0xFFFFFF, 0.7f));
     for (int i = 0; i < 14; ++i) {
         float a = float(i) / 14 * 2 * kPi + 0.2f;
@@ -137,8 +137,8 @@ void buildBattleBoard(GameObject& root, BattleController& board) {
     board.gridManager = Handle<GridManager>(&maker);
     board.allyAnchor = Handle<GameObject>(&marker(root, "AllyAnchor", {0, 0, kAllyRow}));
     board.enemyAnchor = Handle<GameObject>(&marker(root, "EnemyAnchor", {0, 0, kEnemyRow}));
-    board.cameraPos = Handle<GameObject>(&marker(root, "CameraPrepare", {0, 30, -10}));
-    board.cameraPos2 = Handle<GameObject>(&marker(root, "CameraFight", {0, 31, -7}));
+    board.cameraPos = Handle<GameObject>(&marker(root, "CameraPrepare", {0, 24, -7}));
+    board.cameraPos2 = Handle<GameObject>(&marker(root, "CameraFight", {0, 25, -5}));
     board.allyContainer = Handle<ChessContainerSO>(&table(root, "AllyTable", unitTable(Side::Ally)));
     board.enemyContainer = Handle<ChessContainerSO>(&table(root, "EnemyTable", unitTable(Side::Enemy)));
     board.specialContainer = Handle<ChessContainerSO>(&table(root, "SupportTable", supportTable()));

@@ -99,6 +99,15 @@ TEST_F(BattleTest, TheRunnersStandOnTheTilesAndTheFirstArmyFaces) {
     EXPECT_NE(PlayerPrefsUtil::chessInfo(), "") << "the arrival is saved at once";
 }
 
+TEST_F(BattleTest, TheSmallestCrowdThatFinishesTheFirstTrackWinsTheFirstBattle) {
+    toBoard();
+    ASSERT_EQ(runners(), 1) << "the crowd as the first track starts it";
+    fight();
+    for (int i = 0; i < 60 * 40 && GameManager::BattleState == BattleState::FIGHT; ++i) app->runFrames(1);
+    EXPECT_EQ(GameManager::BattleState, BattleState::FINISH);
+    EXPECT_TRUE(sent("level_001_win"));
+}
+
 TEST_F(BattleTest, DraggingMovesMergesEqualsAndRefusesUnequals) {
     toBoard({{"first_time", 1}});
     clearBoard();
@@ -114,7 +123,8 @@ TEST_F(BattleTest, DraggingMovesMergesEqualsAndRefusesUnequals) {
     EXPECT_NE(merged, b);
     EXPECT_FALSE(tile(0).character) << "the source tile is free";
     EXPECT_EQ(board().chessManager.highestMeleeLevel, 3);
-    EXPECT_NE(PlayerPrefsUtil::chessInfo().find("\"level\":3"), std::string::npos) << "a merge is saved at once";
+    EXPECT_NE(PlayerPrefsUtil::chessInfo().find("\"level\":3"), std::string::npos)
+        << "a merge is saved at once";
 
     drag(tile(6).transform().position(), tile(12).transform().position());
     EXPECT_EQ(tile(6).character.get(), merged) << "melee onto ranged is refused";
@@ -162,7 +172,8 @@ TEST_F(BattleTest, ABuyWithNoFreeTileSpendsCountsAndPlacesNothing) {
     board().TakeAllyFromReward(ChessType::RANGER);
     EXPECT_EQ(board().chessManager.reinforcement.size(), reserve + 1) << "the reward is kept in the reserve";
     board().SummonAlly({ChessType::RANGER, 1, 0});
-    EXPECT_EQ(board().chessManager.reinforcement.size(), reserve + 1) << "nothing is taken out without a tile";
+    EXPECT_EQ(board().chessManager.reinforcement.size(), reserve + 1)
+        << "nothing is taken out without a tile";
 
     tile(tiles - 1).RemoveCharacter();
     board().BuyAlly(ChessType::MELEE);
@@ -236,9 +247,8 @@ TEST_F(BattleTest, AnArrowFliesOnToADeadTargetAndEveryShotGoesWhenTheFightEnds) 
     toBoard();
     fight();
     AICharacter* enemy = board().enemyCrowd.front().get();
-    engine::GameObject* arrow =
-        app->instantiate("Projectiles/Arrow", enemy->transform().position() + engine::Vec3(0, 6, -30),
-                         engine::identityQuat());
+    engine::GameObject* arrow = app->instantiate(
+        "Projectiles/Arrow", enemy->transform().position() + engine::Vec3(0, 6, -30), engine::identityQuat());
     DamageInfo hit;
     hit.damage = 1;
     arrow->getComponent<SimpleProjectile>()->Active(enemy, hit, "");
@@ -263,7 +273,8 @@ TEST_F(BattleTest, TheNumberPoolGrowsPastFifteenAndReusesInOrder) {
 }
 
 TEST_F(BattleTest, UnreadableStoredRecordsCountAsEmptyAndAnEmptyArmyIsMadeAnew) {
-    toBoard({{"chess_info", "{not json"}, {"chess_enemy_pref", R"({"chessPieces":[{"type":0,"level":1,"index":-4}]})"},
+    toBoard({{"chess_info", "{not json"},
+             {"chess_enemy_pref", R"({"chessPieces":[{"type":0,"level":1,"index":-4}]})"},
              {"game_res_lv_normal", 40}});
     EXPECT_FALSE(board().enemyCrowd.empty()) << "an army with no placeable piece is generated anew";
     EXPECT_EQ(int(board().allyCrowd.size()), runners());

@@ -60,9 +60,9 @@ TEST(EnemyArmy, TheWorkedCaseMirrorsTheTopPiecesThenSpendsTheRest) {
     player.chessPieces = {{ChessType::MELEE, 3, 0}, {ChessType::MELEE, 3, 1}, {ChessType::RANGER, 1, 2}};
     player.highestMeleeLevel = 3;
     player.highestRangerLevel = 1;
-    ScriptedDice dice({{2, 5, 3},    // budget 7 + 3
-                       {0, 100, 10}, // ranged share 0.4: E = 4
-                       {0, 3, 1},    // second ranged piece: R(1, 2 - 1)
+    ScriptedDice dice({{2, 5, 3},     // budget 7 + 3
+                       {0, 100, 10},  // ranged share 0.4: E = 4
+                       {0, 3, 1},     // second ranged piece: R(1, 2 - 1)
                        {1, 1, 1},
                        {0, 3, 2},  // third: R(1, 0) counts down from 1
                        {1, 0, 1}});
@@ -85,15 +85,27 @@ TEST(EnemyArmy, AnEmptyBoardGetsLevelOnePiecesOnBothSides) {
 }
 
 TEST(EnemyArmy, PatternOneDrawsTilesAndPatternTwoWidensTheBudgetAndWrapsToZero) {
-    ScriptedDice random({{2, 5, 2}, {0, 100, 50}, {0, 10, 4}, {0, 3, 0}, {1, 2, 1}, {0, 10, 9}, {0, 3, 0}, {1, 2, 1}});
+    ScriptedDice random(
+        {{2, 5, 2}, {0, 100, 50}, {0, 10, 4}, {0, 3, 0}, {1, 2, 1}, {0, 10, 9}, {0, 3, 0}, {1, 2, 1}});
     GeneratedArmy one = generateEnemyArmy(ChessManager{}, 1, random.range());
     ASSERT_EQ(one.army.chessPieces.size(), 2u);
     EXPECT_EQ(one.army.chessPieces[0].index, 14) << "position 4 of 10 to 19";
     EXPECT_EQ(one.army.chessPieces[1].index, 9);
     EXPECT_EQ(one.nextPattern, 2);
     // Budget 2 + R(1, 4) = 5, share 0.4: ranged 2, melee 3.
-    ScriptedDice wide({{2, 5, 2}, {0, 100, 0}, {1, 4, 3}, {0, 3, 0}, {1, 2, 1}, {0, 3, 0}, {1, 2, 1},
-                       {0, 3, 0}, {1, 2, 1}, {0, 3, 0}, {1, 2, 1}, {0, 3, 0}, {1, 2, 1}});
+    ScriptedDice wide({{2, 5, 2},
+                       {0, 100, 0},
+                       {1, 4, 3},
+                       {0, 3, 0},
+                       {1, 2, 1},
+                       {0, 3, 0},
+                       {1, 2, 1},
+                       {0, 3, 0},
+                       {1, 2, 1},
+                       {0, 3, 0},
+                       {1, 2, 1},
+                       {0, 3, 0},
+                       {1, 2, 1}});
     GeneratedArmy two = generateEnemyArmy(ChessManager{}, 2, wide.range());
     EXPECT_EQ(two.army.chessPieces.size(), 5u);
     EXPECT_EQ(two.nextPattern, 0);
@@ -113,9 +125,10 @@ TEST(ChessRecord, BadTextCountsAsEmptyAndBadPiecesAreLeftOutWithAWarning) {
         {"a list of the wrong type", R"({"chessPieces": 5})", 0, true},
         {"wrong member types", R"({"chessPieces": [{"type": "x", "level": 1, "index": 0}]})", 0, true},
         {"an unknown kind", R"({"chessPieces": [{"type": 7, "level": 1, "index": 0}]})", 0, true},
-        {"a level beyond the int range", R"({"chessPieces": [{"type": 0, "level": 99999999999, "index": 0}]})", 0,
+        {"a level beyond the int range",
+         R"({"chessPieces": [{"type": 0, "level": 99999999999, "index": 0}]})", 0, true},
+        {"one good, one bad", R"({"chessPieces": [{"type": 1, "level": 2, "index": 3}, {"level": 2}]})", 1,
          true},
-        {"one good, one bad", R"({"chessPieces": [{"type": 1, "level": 2, "index": 3}, {"level": 2}]})", 1, true},
         {"empty lists", R"({"chessPieces": [], "reinforcement": []})", 0, false},
     };
     for (const Case& c : cases) {
@@ -133,7 +146,8 @@ TEST(ChessRecord, WritingAndReadingKeepsTheRecord) {
     r.reinforcement = {{ChessType::MELEE, 1, 0}};
     r.highestMeleeLevel = 3;
     r.highestRangerLevel = 4;
-    ChessManager back = parseChessManager(writeChessManager(r), [](const std::string& w) { ADD_FAILURE() << w; });
+    ChessManager back =
+        parseChessManager(writeChessManager(r), [](const std::string& w) { ADD_FAILURE() << w; });
     ASSERT_EQ(back.chessPieces.size(), 2u);
     EXPECT_EQ(back.chessPieces[0].type, ChessType::RANGER);
     EXPECT_EQ(back.chessPieces[0].level, 4);
@@ -145,17 +159,18 @@ TEST(ChessRecord, WritingAndReadingKeepsTheRecord) {
 
 TEST(ChessRecord, OnlyPiecesThatCanStandArePlaced) {
     std::vector<ChessStats> pieces = {
-        {ChessType::MELEE, 1, 0},   // fine
-        {ChessType::MELEE, 1, -1},  // no such tile
-        {ChessType::MELEE, 2, 0},   // taken tile
-        {ChessType::MELEE, 0, 1},   // no level
-        {ChessType::MELEE, 40, 2},  // no template
-        {ChessType::RANGER, 3, 19}, // fine: the last tile
-        {ChessType::RANGER, 3, 20}, // beyond the grid
+        {ChessType::MELEE, 1, 0},    // fine
+        {ChessType::MELEE, 1, -1},   // no such tile
+        {ChessType::MELEE, 2, 0},    // taken tile
+        {ChessType::MELEE, 0, 1},    // no level
+        {ChessType::MELEE, 40, 2},   // no template
+        {ChessType::RANGER, 3, 19},  // fine: the last tile
+        {ChessType::RANGER, 3, 20},  // beyond the grid
     };
     int warnings = 0;
     auto placed = placeablePieces(
-        pieces, 20, [](int level, ChessType) { return level <= 11; }, [&](const std::string&) { ++warnings; });
+        pieces, 20, [](int level, ChessType) { return level <= 11; },
+        [&](const std::string&) { ++warnings; });
     EXPECT_EQ(placed, (std::vector<size_t>{0, 5}));
     EXPECT_EQ(warnings, 5);
 }

@@ -6,11 +6,11 @@
 
 #include "game/units/TargetRules.h"
 
+using engine::Vec3;
 using muster::AttackTick;
 using muster::closestTarget;
 using muster::tickAttackTimer;
 using muster::withinAttackRange;
-using engine::Vec3;
 
 TEST(TargetRules, TheNearestUnderOneHundredWinsAndTheEarlierOnATie) {
     struct Case {
