@@ -36,7 +36,6 @@ engine::Vec3 rocketWaypoint(engine::Vec3 from, engine::Vec3 goal, int currentWay
 class RocketProjectile : public engine::Component {
   public:
     static constexpr float kHitDistance = 0.5f;
-    static constexpr float kImpactSeconds = 2;
 
     bool checkPosY = false;
     bool ChangeRoute = false;

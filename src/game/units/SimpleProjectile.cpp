@@ -1,7 +1,7 @@
 #include "game/units/SimpleProjectile.h"
 
-#include "game/flow/AudioManager.h"
 #include "game/flow/GameManager.h"
+#include "game/units/BattleShot.h"
 #include "game/units/Controller.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -20,12 +20,7 @@ void SimpleProjectile::Active(Controller* aimed, DamageInfo hit, const std::stri
 
 void SimpleProjectile::Collision() {
     isActive = false;
-    if (!impactSound.empty())
-        if (auto* audio = AudioManager::Instance()) audio->PlayOneShot(impactSound, 1, 0);
-    if (Controller* t = target.get()) t->OnTakeDamage(damageInfo);
-    if (engine::GameObject* d = display.get()) d->setActive(false);
-    if (engine::GameObject* i = impact.get()) i->setActive(true);
-    engine::GameObject::destroy(&gameObject(), kImpactSeconds);
+    landShot(gameObject(), target.get(), damageInfo, impactSound, display.get(), impact.get());
 }
 
 void SimpleProjectile::AutoDestroy() {

@@ -24,7 +24,6 @@ class Controller;
 class SimpleProjectile : public engine::Component {
   public:
     static constexpr float kHitDistance = 0.5f;
-    static constexpr float kImpactSeconds = 2;
 
     bool isActive = false;
     std::string impactSound;

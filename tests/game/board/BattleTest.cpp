@@ -134,6 +134,35 @@ TEST_F(BattleTest, DraggingMovesMergesEqualsAndRefusesUnequals) {
     EXPECT_FALSE(tile(12).character);
 }
 
+TEST_F(BattleTest, APickedUpUnitKeepsNoWalkOfItsArrival) {
+    toBoard({{"first_time", 1}});
+    clearBoard();
+    AICharacter* unit = put(1, ChessType::MELEE, 0);
+    // Still walking onto its tile, as a late runner is when the preparation opens.
+    engine::tweens::move(unit->transform(), tile(0).transform().position() + engine::Vec3(0, 0, -30), 3);
+    app->runFrames(2);
+    drag(unit->transform().position(), tile(8).transform().position());
+    app->runSeconds(3);
+    EXPECT_EQ(tile(8).character.get(), unit);
+    EXPECT_LT(glm::length(unit->transform().position() - tile(8).transform().position()), 0.01f);
+}
+
+TEST_F(BattleTest, TheSupportUnitIsLeftAloneUntilItHasLanded) {
+    toBoard({{"count_lose", 2}});
+    AICharacter* support = board().characterSupport.get();
+    ASSERT_TRUE(support);
+    board().AcceptSupport();
+    Tiled* drop = nullptr;
+    for (auto& t : board().gridAlly)
+        if (t->character.get() == support) drop = t.get();
+    ASSERT_TRUE(drop);
+    Tiled* other = board().GetEmptySlot();
+    ASSERT_TRUE(other);
+    drag(drop->transform().position(), other->transform().position());
+    EXPECT_EQ(drop->character.get(), support) << "not yet landed: not picked up";
+    EXPECT_FALSE(other->character);
+}
+
 TEST_F(BattleTest, APressThatBeganOverTheUiPicksNothingUp) {
     toBoard({{"first_time", 1}});
     clearBoard();

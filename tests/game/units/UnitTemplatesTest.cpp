@@ -17,7 +17,8 @@ TEST_F(UnitTemplatesTest, EveryUnitTemplateHasWhatTheFightNeeds) {
     std::vector<std::string> errors;
     for (content::Side side : {content::Side::Ally, content::Side::Enemy})
         for (const ChessInfo& info : content::unitTable(side))
-            for (const std::string& e : content::checkUnitTemplate(*app, info.templatePath)) errors.push_back(e);
+            for (const std::string& e : content::checkUnitTemplate(*app, info.templatePath))
+                errors.push_back(e);
     for (const ChessInfo& info : content::supportTable())
         for (const std::string& e : content::checkUnitTemplate(*app, info.templatePath)) errors.push_back(e);
     EXPECT_TRUE(errors.empty()) << errors.front();
