@@ -86,6 +86,86 @@ Clip attack() {
     return c;
 }
 
+// A strike of the sword arm with a forward lunge; the hit lands at 0.2 s.
+Clip slash() {
+    Clip c = clip("Slash", 0.42f, false);
+    c->node("Model/ArmR").rotation = {eulerKey(0, {0, 0, 0}), eulerKey(0.12f, {-170, 0, 20}),
+                                      eulerKey(0.24f, {30, 0, -20}), eulerKey(0.42f, {0, 0, 0})};
+    c->node("Model/ArmL").rotation = {eulerKey(0, {0, 0, 0}), eulerKey(0.2f, {-40, 0, 0}),
+                                      eulerKey(0.42f, {0, 0, 0})};
+    c->node("Model/Body").rotation = {eulerKey(0, {0, 0, 0}), eulerKey(0.12f, {-8, -20, 0}),
+                                      eulerKey(0.24f, {16, 25, 0}), eulerKey(0.42f, {0, 0, 0})};
+    c->addEvent(0.2f, "TriggerSkill");
+    return c;
+}
+
+// A second strike from the other side.
+Clip chop() {
+    Clip c = clip("Chop", 0.42f, false);
+    c->node("Model/ArmR").rotation = {eulerKey(0, {0, 0, 0}), eulerKey(0.12f, {-120, 0, -60}),
+                                      eulerKey(0.24f, {-20, 0, 50}), eulerKey(0.42f, {0, 0, 0})};
+    c->node("Model/Body").rotation = {eulerKey(0, {0, 0, 0}), eulerKey(0.12f, {0, 25, 0}),
+                                      eulerKey(0.24f, {10, -25, 0}), eulerKey(0.42f, {0, 0, 0})};
+    c->addEvent(0.2f, "TriggerSkill");
+    return c;
+}
+
+// Draws the bow, lets go at 0.3 s and the body recoils.
+Clip shoot() {
+    Clip c = clip("Shoot", 0.5f, false);
+    c->node("Model/ArmR").rotation = {eulerKey(0, {0, 0, 0}), eulerKey(0.2f, {-90, 0, 0}),
+                                      eulerKey(0.3f, {-90, 0, 0}), eulerKey(0.5f, {0, 0, 0})};
+    c->node("Model/ArmL").rotation = {eulerKey(0, {0, 0, 0}), eulerKey(0.2f, {-90, 30, 0}),
+                                      eulerKey(0.3f, {-80, 0, 0}), eulerKey(0.5f, {0, 0, 0})};
+    c->node("Model/Body").rotation = {eulerKey(0, {0, 0, 0}), eulerKey(0.3f, {0, 0, 0}),
+                                      eulerKey(0.36f, {-12, 0, 0}), eulerKey(0.5f, {0, 0, 0})};
+    c->addEvent(0.3f, "TriggerSkill");
+    return c;
+}
+
+// Both arms raised, then thrown forward: spells, beams and rockets leave at 0.3 s.
+Clip cast() {
+    Clip c = clip("Cast", 0.55f, false);
+    for (const char* arm : {"Model/ArmL", "Model/ArmR"})
+        c->node(arm).rotation = {eulerKey(0, {0, 0, 0}), eulerKey(0.2f, {-170, 0, 0}),
+                                 eulerKey(0.32f, {-80, 0, 0}), eulerKey(0.55f, {0, 0, 0})};
+    c->node("Model/Body").rotation = {eulerKey(0, {0, 0, 0}), eulerKey(0.2f, {-10, 0, 0}),
+                                      eulerKey(0.32f, {14, 0, 0}), eulerKey(0.55f, {0, 0, 0})};
+    c->addEvent(0.3f, "TriggerSkill");
+    return c;
+}
+
+// The long hands' reach: arms straight ahead while they stretch and come back.
+Clip reach() {
+    Clip c = clip("Attack", 1.0f, false);
+    for (const char* arm : {"Model/ArmL", "Model/ArmR"})
+        c->node(arm).rotation = {eulerKey(0, {0, 0, 0}), eulerKey(0.15f, {-90, 0, 0}),
+                                 eulerKey(0.85f, {-90, 0, 0}), eulerKey(1.0f, {0, 0, 0})};
+    return c;
+}
+
+// Arms up and a hop, over and over.
+Clip victory() {
+    Clip c = clip("Victory", 0.7f, true);
+    for (const char* arm : {"Model/ArmL", "Model/ArmR"})
+        c->node(arm).rotation = {eulerKey(0, {-160, 0, 0}), eulerKey(0.35f, {-175, 0, 0}),
+                                 eulerKey(0.7f, {-160, 0, 0})};
+    bob(*c, "Model/Body", kBodyY, 0.25f, 0.7f, 1);
+    bob(*c, "Model/Head", kHeadY, 0.25f, 0.7f, 1);
+    return c;
+}
+
+// The pose of a unit being dragged: legs tucked, arms out.
+Clip floating() {
+    Clip c = clip("Floating", 0.8f, true);
+    for (const char* leg : {"Model/LegL", "Model/LegR"}) c->node(leg).rotation = {eulerKey(0, {-35, 0, 0})};
+    c->node("Model/ArmL").rotation = {eulerKey(0, {0, 0, -50}), eulerKey(0.4f, {0, 0, -70}),
+                                      eulerKey(0.8f, {0, 0, -50})};
+    c->node("Model/ArmR").rotation = {eulerKey(0, {0, 0, 50}), eulerKey(0.4f, {0, 0, 70}),
+                                      eulerKey(0.8f, {0, 0, 50})};
+    return c;
+}
+
 AnimatorTransition backTo(const std::string& state) {
     AnimatorTransition t;
     t.to = state;
@@ -131,7 +211,42 @@ std::shared_ptr<AnimatorController> figureController() {
         base.states.push_back(j);
         base.states.push_back(a);
         base.defaultState = "Locomotion0";
-        controller->layers = {base};
+        // Fighting moves over the legs' walk: strikes, shots, spells, the long reach, the cheer,
+        // and the float of a dragged unit.
+        AnimatorLayer actions;
+        actions.name = "Actions";
+        AnimatorState empty;
+        empty.name = "Empty";
+        AnimatorTransition lifted;
+        lifted.to = "Floating";
+        lifted.conditions = {{"IsFloating", ConditionMode::If, 0}};
+        lifted.duration = 0.1f;
+        lifted.fixedDuration = true;
+        empty.transitions = {lifted};
+        actions.states.push_back(empty);
+        for (Clip move : {slash(), chop(), shoot(), cast(), reach()}) {
+            AnimatorState st;
+            st.name = move->name;
+            st.clip = move;
+            st.transitions = {backTo("Empty")};
+            actions.states.push_back(st);
+        }
+        AnimatorState cheer;
+        cheer.name = "Victory";
+        cheer.clip = victory();
+        actions.states.push_back(cheer);
+        AnimatorState held;
+        held.name = "Floating";
+        held.clip = floating();
+        AnimatorTransition dropped;
+        dropped.to = "Empty";
+        dropped.conditions = {{"IsFloating", ConditionMode::IfNot, 0}};
+        dropped.duration = 0.1f;
+        dropped.fixedDuration = true;
+        held.transitions = {dropped};
+        actions.states.push_back(held);
+        actions.defaultState = "Empty";
+        controller->layers = {base, actions};
         std::string error;
         if (!controller->prepare(error)) Log::error("content: figure controller: " + error);
         return controller;

@@ -1,7 +1,9 @@
 #include "content/Figures.h"
 
+#include "content/BattleUnits.h"
 #include "content/FigureClips.h"
 #include "content/Props.h"
+#include "content/Rig.h"
 #include "game/crowd/AllyGatherer.h"
 #include "game/crowd/AllyRunner.h"
 #include "game/crowd/AllyShooter.h"
@@ -26,73 +28,7 @@ namespace {
 
 using namespace engine;
 
-constexpr float kHipY = 0.48f;
-constexpr float kShoulderY = 0.92f;
 constexpr float kRunnerJumpSpeed = 26;
-
-struct RigColours {
-    Colour body, limbs, skin, weapon;
-};
-
-// Head with eyes, looking along +z.
-MeshData headMesh(Colour skin, float radius) {
-    MeshData head;
-    mesh::append(head, mesh::sphere(radius, 7, 4, skin));
-    for (float side : {-1.0f, 1.0f})
-        mesh::append(
-            head, mesh::sphere(radius * 0.2f, 4, 2, palette::eyeDark),
-            mesh::transform({side * radius * 0.36f, radius * 0.15f, radius * 0.86f}, {}, {1, 1.3f, 0.6f}));
-    return head;
-}
-
-MeshData armMesh(Colour colour, float length) {
-    MeshData arm;
-    // Pivot at the shoulder: the arm hangs below it.
-    mesh::append(arm, mesh::capsule(0.09f, length, 5, 1, colour),
-                 mesh::transform({0, -length / 2 + 0.05f, 0}));
-    return arm;
-}
-
-MeshData legMesh(Colour colour) {
-    MeshData leg;
-    mesh::append(leg, mesh::box({0.17f, kHipY, 0.2f}, colour), mesh::transform({0, -kHipY / 2, 0}));
-    return leg;
-}
-
-MeshData swordArm(const RigColours& c) {
-    MeshData arm = armMesh(c.limbs, 0.5f);
-    Vec3 hand{0, -0.42f, 0.05f};
-    mesh::append(arm, mesh::box({0.07f, 0.06f, 0.62f}, c.weapon), mesh::transform(hand + Vec3(0, 0, 0.32f)));
-    mesh::append(arm, mesh::box({0.24f, 0.06f, 0.06f}, palette::gold),
-                 mesh::transform(hand + Vec3(0, 0, 0.03f)));
-    return arm;
-}
-
-MeshData bowArm(const RigColours& c) {
-    MeshData arm = armMesh(c.limbs, 0.5f);
-    Vec3 hand{0, -0.42f, 0.1f};
-    mesh::append(arm, mesh::box({0.05f, 0.8f, 0.06f}, palette::wood), mesh::transform(hand, {-15, 0, 0}));
-    mesh::append(arm, mesh::box({0.02f, 0.75f, 0.02f}, palette::roadMarking),
-                 mesh::transform(hand + Vec3(0, 0, -0.12f)));
-    return arm;
-}
-
-struct RigMeshes {
-    SharedMesh body, head, armL, armR, legL, legR, hat;
-};
-
-// A figure of rigid parts under "Model", the names the animator poses.
-void buildRig(GameObject& root, const RigMeshes& m, float scale) {
-    GameObject& model = GameObject::create("Model", &root);
-    model.transform().setLocalScale(Vec3(scale));
-    placeMesh(model, "Body", m.body, {0, 0.72f, 0});
-    GameObject& head = placeMesh(model, "Head", m.head, {0, 1.22f, 0});
-    if (m.hat) placeMesh(head, "Hat", m.hat, {0, 0.3f, 0});
-    placeMesh(model, "ArmL", m.armL, {-0.37f, kShoulderY, 0});
-    placeMesh(model, "ArmR", m.armR, {0.37f, kShoulderY, 0});
-    placeMesh(model, "LegL", m.legL, {-0.14f, kHipY, 0});
-    placeMesh(model, "LegR", m.legR, {0.14f, kHipY, 0});
-}
 
 RigMeshes allyMeshes(bool ranged) {
     RigColours c{palette::allyBlue, palette::allyBlueDark, palette::skin, palette::metal};
@@ -143,6 +79,7 @@ void buildRunner(GameObject& root, bool ranged) {
     zone.setRadius(0.8f);
     zone.setCenter({0, 0.8f, 0});
     gather.addComponent<AllyGatherer>();
+    addFighterParts(root, Side::Ally, ranged ? ChessType::RANGER : ChessType::MELEE, 1);
 }
 
 RigMeshes enemyMeshes(bool creeper) {

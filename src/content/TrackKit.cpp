@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 
+#include "content/BoardKit.h"
 #include "content/Figures.h"
 #include "content/Props.h"
 #include "game/board/BattleController.h"
@@ -965,18 +966,7 @@ void buildBoard(GameObject& root) {
             placeMesh(v, "Plane", unitBox(), {0, -0.6f, -200}, {}, {900, 0.8f, 900}, themeSet(t).ground);
         ctrl.themes.emplace_back(&v);
     }
-    Colour stone = palette::hex(0xC9B79C);
-    placeMesh(root, "Arena", unitCylinder(), {0, -0.2f, 20}, {}, {34, 0.5f, 34}, stone);
-    placeMesh(root, "Ring", unitCylinder(), {0, -0.1f, 20}, {}, {30, 0.5f, 30}, palette::hex(0xE8D9B8));
-    placeMesh(root, "Road", unitBox(), {0, -0.05f, 2}, {}, {2 * kRoadHalfWidth, 0.1f, 6}, palette::road);
-    for (int i = 0; i < 10; ++i) {
-        float a = float(i) / 10 * 2 * kPi + 0.3f;
-        Vec3 p{std::sin(a) * 16, 0, 20 + std::cos(a) * 16};
-        if (p.z < 8) continue;
-        placeMesh(root, "Pillar", unitBox(), p + Vec3(0, 1.5f, 0), {}, {1.2f, 3, 1.2f}, stone);
-        placeMesh(root, "Flag", unitBox(), p + Vec3(0.6f, 3.6f, 0), {}, {1.2f, 0.8f, 0.08f},
-                  i % 2 ? palette::allyBlue : palette::enemyRed);
-    }
+    buildBattleBoard(root, board);
     GameObject& finish = GameObject::create("BattleTrigger", &root);
     finish.transform().setLocalPosition({0, 1, 3});
     placeMesh(finish, "Line", unitBox(), {0, -0.95f, 0}, {}, {2 * kRoadHalfWidth, 0.08f, 1.2f},

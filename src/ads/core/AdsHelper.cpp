@@ -110,6 +110,21 @@ const AdPlacementRule* AdsHelper::getCfAdsPlacement(const std::string& placement
     return &placements_.emplace(placement, AdPlacementRule{placement, defaultFlag}).first->second;
 }
 
+int AdsHelper::showGift(const std::string& placement, int level, bool /*waitForAd*/,
+                        std::function<void(int)> callback, bool /*hideClose*/, bool /*isShow2*/,
+                        bool /*autoCloseOnClick*/) {
+    engine::ServiceReports::sdk("AdsHelper", "showGift",
+                                {{"placement", placement}, {"level", engine::toText(level)}});
+    constexpr int kRewardOk = 8;
+    constexpr int kNoNetwork = -2;
+    if (isRemoveAds(1)) {
+        if (callback) callback(kRewardOk);
+        return 0;
+    }
+    // No rewarded network is registered, so nothing is shown and nothing is answered.
+    return kNoNetwork;
+}
+
 void AdsHelper::showBanner(const std::string& placement, bool collapsible) {
     engine::ServiceReports::sdk("AdsHelper", "showBanner",
                                 {{"placement", placement}, {"collapsible", collapsible ? "true" : "false"}});

@@ -56,6 +56,11 @@ class AdsHelper : public engine::Component {
     // The rule of a placement; one the configuration does not name is made with `defaultFlag`
     // as its show flag (none for a negative flag).
     const AdPlacementRule* getCfAdsPlacement(const std::string& placement, int defaultFlag);
+    // Asks for a rewarded ad: 0 when it shows, or when ads are removed and the reward is granted
+    // inside the call (AD_REWARD_OK, 8); -2 when no network can show one, with no callback.
+    int showGift(const std::string& placement, int level, bool waitForAd,
+                 std::function<void(int state)> callback, bool hideClose, bool isShow2,
+                 bool autoCloseOnClick);
     void showBanner(const std::string& placement, bool collapsible);
     void hideBanner(int type, bool onlyBanner);
     void freeNative(AdsNativeObject* nativeObj);

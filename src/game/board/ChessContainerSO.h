@@ -1,6 +1,6 @@
 #pragma once
-// The table of unit templates by level and kind. The board's own units come with the board;
-// until then it holds the crowd's runners, the level-1 melee and ranged allies.
+// A table of unit templates by level and kind: the board's allies, the enemy army, the support
+// unit, and the table that decides whether a merge is possible and gives the merged unit.
 
 #include <string>
 #include <vector>
@@ -12,6 +12,7 @@ namespace muster {
 struct ChessInfo {
     int level = 1;
     ChessType type = ChessType::MELEE;
+    // The unit template; its root carries an `AICharacter`.
     std::string templatePath;
 };
 

@@ -105,11 +105,6 @@ class ChooseAgeScreen : public ScreenUI {
     void showAge();
 };
 
-class BattlePanel : public ScreenUI {
-  public:
-    void Initialize(UIManager* manager) override;
-};
-
 class LoseUI : public ScreenUI {
   public:
     void Initialize(UIManager* manager) override;

@@ -7,6 +7,7 @@
 #include "foundation/GameRes.h"
 #include "foundation/PlayerPrefsBase.h"
 #include "foundation/PlayerPrefsUtil.h"
+#include "game/GameRandom.h"
 #include "game/board/BattleController.h"
 #include "game/chase/BackwardLevel.h"
 #include "game/chase/EnemyFactory.h"
@@ -27,13 +28,6 @@ namespace {
 constexpr int kFirstThemedLevel = 6;
 constexpr int kThemes = 4;
 constexpr float kNoDistance = 100000;
-
-// The game's integer range: [a, b) for a < b, a when equal, (b, a] when reversed.
-int rangeR(engine::Random& random, int a, int b) {
-    if (a == b) return a;
-    if (a < b) return random.range(a, b);
-    return random.range(b + 1, a + 1);
-}
 }  // namespace
 
 void LevelController::awake() {

@@ -19,8 +19,29 @@ engine::Animator* AnimatorHandle::animator() {
     return animator_.get();
 }
 
+engine::GameObject& AnimatorHandle::figure() {
+    if (engine::GameObject* m = model.get()) return *m;
+    return gameObject();
+}
+
 void AnimatorHandle::Initialize(Controller* unit) {
-    unit_ = engine::Handle<Controller>(unit);
+    controller = engine::Handle<Controller>(unit);
+}
+
+void AnimatorHandle::PauseAnimator() {
+    if (engine::Animator* a = animator()) a->speed = 0;
+}
+
+void AnimatorHandle::ResumeAnimator() {
+    if (engine::Animator* a = animator()) a->speed = 1;
+}
+
+void AnimatorHandle::DeactiveCharacter() {
+    figure().setActive(false);
+}
+
+void AnimatorHandle::ShowCharacter() {
+    figure().setActive(true);
 }
 
 void AnimatorHandle::SetFloat(const std::string& name, float value) {
@@ -47,10 +68,21 @@ bool AnimatorHandle::GetBool(const std::string& name) const {
     return it != bools_.end() && it->second;
 }
 
-void AnimatorHandle::PlayAnimation(const std::string& state, float fade) {
+void AnimatorHandle::PlayAnimation(const std::string& state, float normalizedTransitionDuration, int layer,
+                                   bool /*isInteracting*/) {
     state_ = state;
-    if (engine::Animator* a = animator()) a->crossFadeInFixedTime(state, fade);
+    if (engine::Animator* a = animator()) a->crossFade(state, normalizedTransitionDuration, layer);
     if (onState) onState(state);
+}
+
+void AnimatorHandle::SendEvent(const std::string& eventName) {
+    if (OnEvent) OnEvent(eventName);
+}
+
+bool AnimatorHandle::receiveMessage(std::string_view method, std::string_view argument) {
+    if (method != "SendEvent") return false;
+    SendEvent(std::string(argument));
+    return true;
 }
 
 void AnimatorHandle::ResetAnimator() {

@@ -8,6 +8,7 @@ std::vector<std::unique_ptr<Policy>> allPolicies() {
     all.push_back(languagePolicy());
     all.push_back(agePolicy());
     all.push_back(resultPolicy());
+    all.push_back(battlePolicy());
     all.push_back(menuPolicy());
     all.push_back(runPolicy());
     return all;

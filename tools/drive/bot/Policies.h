@@ -13,5 +13,6 @@ std::unique_ptr<Policy> agePolicy();       // FirstPlay.cpp: the age gate
 std::unique_ptr<Policy> resultPolicy();    // Result.cpp: the result card
 std::unique_ptr<Policy> menuPolicy();      // Menu.cpp: the menu
 std::unique_ptr<Policy> runPolicy();       // Run.cpp: the crowd's run
+std::unique_ptr<Policy> battlePolicy();    // Battle.cpp: the battle board
 
 }  // namespace muster::bot

@@ -1,0 +1,160 @@
+#include "content/BoardKit.h"
+
+#include <cmath>
+
+#include "content/BattleUnits.h"
+#include "content/Props.h"
+#include "game/board/AirSupport.h"
+#include "game/board/BattleController.h"
+#include "game/board/GridManager.h"
+#include "game/board/SupplyCoin.h"
+#include "game/units/AnimatorHandle.h"
+#include "platform/graphics/MeshBuilder.h"
+#include "platform/graphics/Palette.h"
+#include "platform/graphics/ParticleSystem.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/GameObject.h"
+#include "platform/sight/Seen.h"
+
+namespace muster::content {
+
+namespace {
+
+using namespace engine;
+
+// Board space: the crowd arrives from -z; the player's grid rises from z 6, the enemy's from 24.
+constexpr float kAllyRow = 6;
+constexpr float kEnemyRow = 24;
+constexpr float kArenaZ = 19;
+constexpr float kArenaRadius = 22;
+constexpr int kGridWidth = 5;
+constexpr int kGridHeight = 4;
+constexpr int kTileSize = 3;
+// The plane patrols at about the drop zone's depth: its flight to a tile is timed by x alone.
+constexpr float kPatrolZ = 10;
+constexpr float kPatrolHeight = 12;
+
+GameObject& marker(GameObject& parent, const char* name, Vec3 at) {
+    GameObject& o = GameObject::create(name, &parent);
+    o.transform().setLocalPosition(at);
+    return o;
+}
+
+ChessContainerSO& table(GameObject& root, const char* name, std::vector<ChessInfo> entries) {
+    GameObject& o = GameObject::create(name, &root);
+    auto& t = o.addComponent<ChessContainerSO>();
+    t.chesses = std::move(entries);
+    return t;
+}
+
+void buildArena(GameObject& root) {
+    Colour stone = palette::hex(0xB09A7C);
+    placeMesh(root, "Arena", unitCylinder(), {0, -0.2f, kArenaZ}, {},
+              {2 * kArenaRadius, 0.5f, 2 * kArenaRadius}, stone);
+    placeMesh(root, "Ring", unitCylinder(), {0, -0.1f, kArenaZ}, {},
+              {2 * kArenaRadius - 4, 0.5f, 2 * kArenaRadius - 4}, palette::hex(0xCDB993));
+    placeMesh(root, "Road", unitBox(), {0, -0.05f, 0}, {}, {14, 0.1f, 8}, palette::road);
+    placeMesh(root, "Midline", unitBox(), {0, 0.16f, (kAllyRow + 12 + kEnemyRow) / 2}, {}, {22, 0.05f, 0.4f},
+              palette::hex(0xFFFFFF, 0.7f));
+    for (int i = 0; i < 14; ++i) {
+        float a = float(i) / 14 * 2 * kPi + 0.2f;
+        Vec3 p{std::sin(a) * (kArenaRadius - 1.5f), 0, kArenaZ + std::cos(a) * (kArenaRadius - 1.5f)};
+        if (p.z < 4) continue;
+        placeMesh(root, "Pillar", unitBox(), p + Vec3(0, 1.5f, 0), {}, {1.4f, 3, 1.4f}, stone);
+        placeMesh(root, "Flag", unitBox(), p + Vec3(0.7f, 3.8f, 0), {}, {1.4f, 0.9f, 0.08f},
+                  p.z < kArenaZ ? palette::allyBlue : palette::enemyRed);
+    }
+}
+
+void buildSupplyFlyer(GameObject& root, BattleController& board) {
+    GameObject& flyer = GameObject::create("SupplyFlyer", &root);
+    auto& coin = flyer.addComponent<SupplyCoin>();
+    GameObject& body = GameObject::create("Body", &flyer);
+    static const SharedMesh balloon = share([] {
+        MeshData m;
+        mesh::append(m, mesh::sphere(1.6f, 10, 6, palette::gold), mesh::transform({0, 2.2f, 0}));
+        mesh::append(m, mesh::cylinder(0.3f, 0.6f, 0.5f, 8, palette::hazard), mesh::transform({0, 0.5f, 0}));
+        return m;
+    }());
+    placeMesh(body, "Balloon", balloon, {});
+    body.addComponent<AnimatorHandle>();
+    GameObject& hand = GameObject::create("Crate", &flyer);
+    placeMesh(hand, "Box", unitBox(), {0, -0.4f, 0}, {}, {1.2f, 1, 1.2f}, palette::wood);
+    auto& hit = flyer.addComponent<SphereCollider>();
+    hit.setTrigger(true);
+    hit.setRadius(2.5f);
+    hit.setCenter({0, 1.5f, 0});
+    flyer.addComponent<Seen>().kind = "flyer";
+    coin.hand = Handle<GameObject>(&hand);
+    coin.targetRotate = Handle<GameObject>(&body);
+    board.supplyCoin = Handle<SupplyCoin>(&coin);
+    flyer.setActive(false);
+}
+
+void buildPlane(GameObject& root, BattleController& board) {
+    GameObject& plane = GameObject::create("AirSupport", &root);
+    auto& support = plane.addComponent<AirSupport>();
+    static const SharedMesh body = share([] {
+        MeshData m;
+        mesh::append(m, mesh::capsule(0.7f, 5, 8, 2, palette::metal), mesh::transform({}, {90, 0, 0}));
+        mesh::append(m, mesh::box({7, 0.18f, 1.4f}, palette::allyBlue), mesh::transform({0, 0.1f, 0.3f}));
+        mesh::append(m, mesh::box({2.6f, 0.14f, 0.8f}, palette::allyBlue), mesh::transform({0, 0.2f, -2.1f}));
+        mesh::append(m, mesh::box({0.14f, 1.1f, 0.8f}, palette::allyBlueDark),
+                     mesh::transform({0, 0.7f, -2.1f}));
+        mesh::append(m, mesh::cylinder(0.25f, 0.05f, 0.4f, 6, palette::hazard),
+                     mesh::transform({0, 0, 2.7f}, {90, 0, 0}));
+        return m;
+    }());
+    placeMesh(plane, "Body", body, {});
+    auto& hit = plane.addComponent<BoxCollider>();
+    hit.setTrigger(true);
+    hit.setSize({8, 3, 6});
+    plane.addComponent<Seen>().kind = "plane";
+    for (Vec3 p : {Vec3(-16, kPatrolHeight, kPatrolZ - 3), Vec3(16, kPatrolHeight, kPatrolZ - 3),
+                   Vec3(16, kPatrolHeight, kPatrolZ + 3), Vec3(-16, kPatrolHeight, kPatrolZ + 3)})
+        support.point.emplace_back(&marker(root, "PlanePoint", p));
+    GameObject& landing = GameObject::create("Landing", &plane);
+    BurstStyle dust;
+    dust.count = 18;
+    dust.colour = palette::hex(0xE8D9B8);
+    dust.colourOther = palette::hex(0xFFFFFF);
+    dust.speed = 5;
+    support.fx = Handle<ParticleSystem>(&addBurst(landing, dust));
+    board.airSupport = Handle<AirSupport>(&support);
+    plane.setActive(false);
+}
+
+}  // namespace
+
+void buildBattleBoard(GameObject& root, BattleController& board) {
+    buildArena(root);
+    GameObject& grid = GameObject::create("Grid", &root);
+    auto& maker = grid.addComponent<GridManager>();
+    maker.width = kGridWidth;
+    maker.height = kGridHeight;
+    maker.sizeTile = kTileSize;
+    maker.tiled = kTile;
+    board.gridManager = Handle<GridManager>(&maker);
+    board.allyAnchor = Handle<GameObject>(&marker(root, "AllyAnchor", {0, 0, kAllyRow}));
+    board.enemyAnchor = Handle<GameObject>(&marker(root, "EnemyAnchor", {0, 0, kEnemyRow}));
+    board.cameraPos = Handle<GameObject>(&marker(root, "CameraPrepare", {0, 24, -7}));
+    board.cameraPos2 = Handle<GameObject>(&marker(root, "CameraFight", {0, 25, -5}));
+    board.allyContainer = Handle<ChessContainerSO>(&table(root, "AllyTable", unitTable(Side::Ally)));
+    board.enemyContainer = Handle<ChessContainerSO>(&table(root, "EnemyTable", unitTable(Side::Enemy)));
+    board.specialContainer = Handle<ChessContainerSO>(&table(root, "SupportTable", supportTable()));
+    GameObject& armies = GameObject::create("Armies", &root);
+    auto& designed = armies.addComponent<LevelDataSO>();
+    designed.levels = designedArmies();
+    board.levelData = Handle<LevelDataSO>(&designed);
+    GameObject& respawn = marker(root, "RespawnFX", {0, 1, 0});
+    BurstStyle puff;
+    puff.count = 20;
+    puff.colour = palette::hex(0xBFE4FF);
+    puff.colourOther = palette::allyBlue;
+    puff.speed = 6;
+    board.respawnFX = Handle<ParticleSystem>(&addBurst(respawn, puff));
+    buildSupplyFlyer(root, board);
+    buildPlane(root, board);
+}
+
+}  // namespace muster::content

@@ -1,0 +1,331 @@
+// The board as the game scene plays it: the crowd's arrival, buying, dragging and merging, the
+// fight's hits and its end, the flyers' offers, and the faults mended in these rules.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ads/core/AdsHelper.h"
+#include "foundation/GameRes.h"
+#include "foundation/PlayerPrefsUtil.h"
+#include "game/GameFixture.h"
+#include "game/board/BattleController.h"
+#include "game/board/ChessContainerSO.h"
+#include "game/board/Tiled.h"
+#include "game/screens/BattlePanel.h"
+#include "game/track/LevelController.h"
+#include "game/units/AICharacter.h"
+#include "game/units/DamageDisplayManager.h"
+#include "game/units/RocketProjectile.h"
+#include "game/units/SimpleProjectile.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/TextMesh.h"
+#include "platform/input/Input.h"
+#include "platform/pool/PoolManager.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Screen.h"
+
+using namespace muster;
+using gametest::GameFixture;
+
+namespace {
+
+class BattleTest : public GameFixture {
+  protected:
+    // A fresh game taken to the preparation of level 1 with the crowd of the first track's start.
+    void toBoard(std::map<std::string, engine::SettingValue> stored = {}) {
+        stored.emplace("check_firstplay", 1);
+        start(std::move(stored));
+        play();
+        board().PrepareBattle();
+        app->runSeconds(2);
+        ASSERT_EQ(GameManager::BattleState, BattleState::PREPARE);
+    }
+    BattleController& board() { return *LevelController::Instance()->currentBattleController; }
+    int gold() { return GameRes::getRes(RES_type::GOLD, 0); }
+    std::vector<AICharacter*> allies() {
+        std::vector<AICharacter*> out;
+        for (auto& h : board().allyCrowd)
+            if (h) out.push_back(h.get());
+        return out;
+    }
+    Tiled& tile(int index) { return *board().gridAlly[size_t(index)]; }
+    AICharacter* put(int level, ChessType type, int index) {
+        AICharacter* unit = board().SpawnUnit(board().allyContainer.get(), level, type);
+        unit->transform().setPosition(tile(index).transform().position());
+        board().AddAlly(&tile(index), unit);
+        return unit;
+    }
+    void clearBoard() {
+        for (AICharacter* u : allies()) {
+            board().RemoveAlly(u);
+            engine::PoolManager::current().pool("Character").despawn(&u->gameObject());
+        }
+        for (auto& t : board().gridAlly) t->RemoveCharacter();
+    }
+    engine::Vec2 onScreen(engine::Vec3 world) {
+        engine::Vec3 p = engine::Screen::of(*app).worldToScreenPoint(*board().cam, world);
+        return {p.x, p.y};
+    }
+    // A drag with the pointer from one world point to another, as a finger would.
+    void drag(engine::Vec3 from, engine::Vec3 to) {
+        engine::Input& input = engine::Input::of(*app);
+        input.pushPointerDown(onScreen(from));
+        app->runFrames(2);
+        for (int i = 1; i <= 6; ++i) {
+            input.pushPointerMove(onScreen(from + (to - from) * (float(i) / 6)));
+            app->runFrames(1);
+        }
+        input.pushPointerUp(onScreen(to));
+        app->runFrames(2);
+    }
+    void fight() {
+        GameManager::Instance()->StartBattle();
+        app->runFrames(1);
+        ASSERT_EQ(GameManager::BattleState, BattleState::FIGHT);
+    }
+};
+
+}  // namespace
+
+TEST_F(BattleTest, TheRunnersStandOnTheTilesAndTheFirstArmyFaces) {
+    toBoard();
+    EXPECT_EQ(int(board().allyCrowd.size()), runners());
+    EXPECT_FALSE(board().enemyCrowd.empty());
+    for (AICharacter* u : allies()) {
+        ASSERT_GE(u->index, 0);
+        EXPECT_EQ(tile(u->index).character.get(), u) << "each unit on its own tile";
+    }
+    EXPECT_NE(PlayerPrefsUtil::chessInfo(), "") << "the arrival is saved at once";
+}
+
+TEST_F(BattleTest, TheSmallestCrowdThatFinishesTheFirstTrackWinsTheFirstBattle) {
+    toBoard();
+    ASSERT_EQ(runners(), 1) << "the crowd as the first track starts it";
+    fight();
+    for (int i = 0; i < 60 * 40 && GameManager::BattleState == BattleState::FIGHT; ++i) app->runFrames(1);
+    EXPECT_EQ(GameManager::BattleState, BattleState::FINISH);
+    EXPECT_TRUE(sent("level_001_win"));
+}
+
+TEST_F(BattleTest, DraggingMovesMergesEqualsAndRefusesUnequals) {
+    toBoard({{"first_time", 1}});
+    clearBoard();
+    AICharacter* a = put(2, ChessType::MELEE, 0);
+    AICharacter* b = put(2, ChessType::MELEE, 6);
+    AICharacter* r = put(2, ChessType::RANGER, 12);
+    drag(tile(0).transform().position(), tile(6).transform().position());
+    ASSERT_EQ(allies().size(), 2u);
+    AICharacter* merged = tile(6).character.get();
+    ASSERT_TRUE(merged);
+    EXPECT_EQ(merged->level, 3);
+    EXPECT_NE(merged, a);
+    EXPECT_NE(merged, b);
+    EXPECT_FALSE(tile(0).character) << "the source tile is free";
+    EXPECT_EQ(board().chessManager.highestMeleeLevel, 3);
+    EXPECT_NE(PlayerPrefsUtil::chessInfo().find("\"level\":3"), std::string::npos)
+        << "a merge is saved at once";
+
+    drag(tile(6).transform().position(), tile(12).transform().position());
+    EXPECT_EQ(tile(6).character.get(), merged) << "melee onto ranged is refused";
+    EXPECT_EQ(tile(12).character.get(), r);
+    drag(tile(12).transform().position(), tile(3).transform().position());
+    EXPECT_EQ(tile(3).character.get(), r) << "a drop on a free tile moves it";
+    EXPECT_FALSE(tile(12).character);
+}
+
+TEST_F(BattleTest, APickedUpUnitKeepsNoWalkOfItsArrival) {
+    toBoard({{"first_time", 1}});
+    clearBoard();
+    AICharacter* unit = put(1, ChessType::MELEE, 0);
+    // Still walking onto its tile, as a late runner is when the preparation opens.
+    engine::tweens::move(unit->transform(), tile(0).transform().position() + engine::Vec3(0, 0, -30), 3);
+    app->runFrames(2);
+    drag(unit->transform().position(), tile(8).transform().position());
+    app->runSeconds(3);
+    EXPECT_EQ(tile(8).character.get(), unit);
+    EXPECT_LT(glm::length(unit->transform().position() - tile(8).transform().position()), 0.01f);
+}
+
+TEST_F(BattleTest, TheSupportUnitIsLeftAloneUntilItHasLanded) {
+    toBoard({{"count_lose", 2}});
+    AICharacter* support = board().characterSupport.get();
+    ASSERT_TRUE(support);
+    board().AcceptSupport();
+    Tiled* drop = nullptr;
+    for (auto& t : board().gridAlly)
+        if (t->character.get() == support) drop = t.get();
+    ASSERT_TRUE(drop);
+    Tiled* other = board().GetEmptySlot();
+    ASSERT_TRUE(other);
+    drag(drop->transform().position(), other->transform().position());
+    EXPECT_EQ(drop->character.get(), support) << "not yet landed: not picked up";
+    EXPECT_FALSE(other->character);
+}
+
+TEST_F(BattleTest, APressThatBeganOverTheUiPicksNothingUp) {
+    toBoard({{"first_time", 1}});
+    clearBoard();
+    AICharacter* unit = put(1, ChessType::MELEE, 2);
+    engine::Button& buy = *board().BattlePanel()->buyMeleeBtn;
+    // The buy button stands over the lower rows: a press on it and a drag up onto the board.
+    engine::Input& input = engine::Input::of(*app);
+    engine::Vec3 b = buy.transform().position();
+    input.pushPointerDown({b.x, b.y});
+    app->runFrames(2);
+    input.pushPointerMove(onScreen(tile(17).transform().position()));
+    app->runFrames(2);
+    input.pushPointerUp(onScreen(tile(17).transform().position()));
+    app->runFrames(2);
+    EXPECT_EQ(tile(2).character.get(), unit);
+    EXPECT_FALSE(tile(17).character);
+}
+
+TEST_F(BattleTest, ABuyWithNoFreeTileSpendsCountsAndPlacesNothing) {
+    toBoard({{"game_res_gold", 100000}, {"key_mem_rm_ads", 6}});
+    clearBoard();
+    int tiles = int(board().gridAlly.size());
+    for (int i = 0; i < tiles - 1; ++i) put(1, ChessType::MELEE, i);
+    // A unit on the last tile that the board does not count, as the support unit is.
+    AICharacter* outsider = board().SpawnUnit(board().allyContainer.get(), 1, ChessType::RANGER);
+    tile(tiles - 1).SetCharacter(outsider);
+    int coins = gold();
+    int price = DataManager::Instance()->GetPriceChess(ChessType::MELEE);
+    board().BuyAlly(ChessType::MELEE);
+    EXPECT_EQ(gold(), coins);
+    EXPECT_EQ(DataManager::Instance()->GetPriceChess(ChessType::MELEE), price);
+    EXPECT_EQ(int(allies().size()), tiles - 1);
+
+    engine::GameObject::create("AdsHelper").addComponent<AdsHelper>();
+    size_t reserve = board().chessManager.reinforcement.size();
+    board().TakeAllyFromReward(ChessType::RANGER);
+    EXPECT_EQ(board().chessManager.reinforcement.size(), reserve + 1) << "the reward is kept in the reserve";
+    board().SummonAlly({ChessType::RANGER, 1, 0});
+    EXPECT_EQ(board().chessManager.reinforcement.size(), reserve + 1)
+        << "nothing is taken out without a tile";
+
+    tile(tiles - 1).RemoveCharacter();
+    board().BuyAlly(ChessType::MELEE);
+    EXPECT_EQ(gold(), coins - price);
+    EXPECT_EQ(int(allies().size()), tiles);
+    EXPECT_NE(PlayerPrefsUtil::chessInfo().find(std::to_string(tiles - 1)), std::string::npos)
+        << "a buy is saved at once";
+}
+
+TEST_F(BattleTest, AKillingHitShowsItsNumberPoolsTheUnitAndCountsInFull) {
+    toBoard();
+    fight();
+    AICharacter* enemy = board().enemyCrowd.front().get();
+    float before = board().currentEnemyHealth;
+    DamageInfo hit;
+    hit.damage = enemy->stats.health + 500.9f;
+    size_t enemies = board().enemyCrowd.size();
+    enemy->OnTakeDamage(hit);
+    EXPECT_FALSE(enemy->isActive);
+    EXPECT_EQ(board().enemyCrowd.size(), enemies - 1);
+    EXPECT_FLOAT_EQ(board().currentEnemyHealth, before - hit.damage) << "the whole hit, overkill too";
+    EXPECT_FALSE(engine::PoolManager::current().pool("Character").isSpawned(&enemy->gameObject()));
+    auto& numbers = DamageDisplayManager::Instance()->container;
+    bool shown = std::any_of(numbers.begin(), numbers.end(), [&](auto& n) {
+        return n && n->isActive && n->text->text == std::to_string(int(hit.damage));
+    });
+    EXPECT_TRUE(shown) << "the number is the damage truncated";
+    float after = board().currentEnemyHealth;
+    enemy->OnTakeDamage(hit);
+    EXPECT_FLOAT_EQ(board().currentEnemyHealth, after) << "a dead unit ignores hits";
+}
+
+TEST_F(BattleTest, TheLastDeathEndsTheBattleOnceAndSavesTheBoard) {
+    toBoard();
+    fight();
+    std::vector<AICharacter*> enemies;
+    for (auto& h : board().enemyCrowd) enemies.push_back(h.get());
+    DamageInfo hit;
+    hit.damage = 1e9f;
+    for (AICharacter* e : enemies) e->OnTakeDamage(hit);
+    EXPECT_EQ(GameManager::BattleState, BattleState::FINISH);
+    EXPECT_EQ(PlayerPrefsUtil::countLose(), 0);
+    EXPECT_EQ(BattleController::enemyDataPref(), "");
+    EXPECT_TRUE(sent("level_001_win"));
+    board().FinishBattle(false);
+    EXPECT_EQ(PlayerPrefsUtil::countLose(), 0) << "a second end is ignored";
+    app->runSeconds(2.5);
+    EXPECT_TRUE(UIManager::Instance()->GetScreen<ScreenUI>(ScreenName::ENDGAME)->gameObject().activeSelf());
+}
+
+TEST_F(BattleTest, StrikesWithoutALiveTargetHitNothingAndGo) {
+    toBoard();
+    fight();
+    AICharacter* enemy = board().enemyCrowd.front().get();
+    float health = enemy->stats.currentHealth;
+    DamageInfo hit;
+    hit.damage = 10;
+    auto& engineRef = *app;
+    engine::GameObject* bolt = engineRef.instantiate("Projectiles/Thunder");
+    bolt->getComponent<Thunder>()->Active(nullptr, hit, "");
+    engine::GameObject* rocket = engineRef.instantiate("Projectiles/Rocket");
+    rocket->getComponent<RocketProjectile>()->Active(nullptr, hit, "");
+    engine::Handle<engine::GameObject> boltAlive(bolt), rocketAlive(rocket);
+    app->runFrames(1);
+    EXPECT_FALSE(boltAlive);
+    EXPECT_FALSE(rocketAlive);
+    EXPECT_FLOAT_EQ(enemy->stats.currentHealth, health);
+}
+
+TEST_F(BattleTest, AnArrowFliesOnToADeadTargetAndEveryShotGoesWhenTheFightEnds) {
+    toBoard();
+    fight();
+    AICharacter* enemy = board().enemyCrowd.front().get();
+    engine::GameObject* arrow = app->instantiate(
+        "Projectiles/Arrow", enemy->transform().position() + engine::Vec3(0, 6, -30), engine::identityQuat());
+    DamageInfo hit;
+    hit.damage = 1;
+    arrow->getComponent<SimpleProjectile>()->Active(enemy, hit, "");
+    engine::Handle<engine::GameObject> flying(arrow);
+    enemy->isActive = false;  // as a dead unit, still standing in the pool
+    app->runFrames(5);
+    EXPECT_TRUE(flying) << "a dead target's object still exists";
+    GameManager::BattleState = BattleState::FINISH;
+    app->runFrames(2);
+    EXPECT_FALSE(flying);
+}
+
+TEST_F(BattleTest, TheNumberPoolGrowsPastFifteenAndReusesInOrder) {
+    toBoard();
+    auto* numbers = DamageDisplayManager::Instance();
+    ASSERT_EQ(numbers->container.size(), 15u);
+    for (int i = 0; i < 16; ++i) numbers->Add("1", {1, 1, 1, 1}, {0, 0, 0});
+    EXPECT_EQ(numbers->container.size(), 16u);
+    app->runSeconds(1.1);
+    DamageDisplay* again = numbers->Add("2", {1, 1, 1, 1}, {0, 0, 0});
+    EXPECT_EQ(again, numbers->container.front().get());
+}
+
+TEST_F(BattleTest, UnreadableStoredRecordsCountAsEmptyAndAnEmptyArmyIsMadeAnew) {
+    toBoard({{"chess_info", "{not json"},
+             {"chess_enemy_pref", R"({"chessPieces":[{"type":0,"level":1,"index":-4}]})"},
+             {"game_res_lv_normal", 40}});
+    EXPECT_FALSE(board().enemyCrowd.empty()) << "an army with no placeable piece is generated anew";
+    EXPECT_EQ(int(board().allyCrowd.size()), runners());
+}
+
+TEST_F(BattleTest, TheSupportOfferIsModalAndClosedOnceTaken) {
+    toBoard({{"count_lose", 2}, {"key_mem_rm_ads", 6}});
+    ASSERT_TRUE(board().characterSupport) << "two losses bring the plane";
+    EXPECT_EQ(PlayerPrefsUtil::countLose(), 0);
+    BattlePanel& panel = *board().BattlePanel();
+    board().CallSuport();
+    EXPECT_TRUE(panel.isSupportOfferOpen());
+    board().AcceptSupport();
+    EXPECT_FALSE(panel.isSupportOfferOpen());
+    EXPECT_TRUE(board().hasCallSupport);
+    int taken = 0;
+    for (auto& t : board().gridAlly) taken += t->character.get() == board().characterSupport.get();
+    EXPECT_EQ(taken, 1);
+    board().CallSuport();
+    EXPECT_FALSE(panel.isSupportOfferOpen()) << "a second tap opens nothing";
+    board().AcceptSupport();
+    taken = 0;
+    for (auto& t : board().gridAlly) taken += t->character.get() == board().characterSupport.get();
+    EXPECT_EQ(taken, 1) << "a second acceptance claims no second tile";
+}
