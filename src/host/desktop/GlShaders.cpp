@@ -160,7 +160,8 @@ void main() {
 }
 )";
 
-const char* const kUnlitFragment = R"(#version 300 es
+// The interpolated vertex colour as it stands: the unlit world triangles and the UI's shapes.
+const char* const kVertexColourFragment = R"(#version 300 es
 precision mediump float;
 in vec4 vColour;
 out vec4 fragColour;
@@ -223,15 +224,6 @@ void main() {
     vLocalFill = aLocalFill;
     vec2 ndc = aPosition / uScreenSize * 2.0 - 1.0;
     gl_Position = vec4(ndc.x, -ndc.y, 0.0, 1.0);
-}
-)";
-
-const char* const kUiFlatFragment = R"(#version 300 es
-precision mediump float;
-in vec4 vColour;
-out vec4 fragColour;
-void main() {
-    fragColour = vColour;
 }
 )";
 

@@ -13,19 +13,19 @@ extern const char* const kSkyFragment;
 // Soft round shadows: instanced ground quads with a radial falloff.
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
+// Any coloured triangles: the interpolated vertex colour (unlit world triangles, UI shapes).
+extern const char* const kVertexColourFragment;
 // Particles: instanced soft round sprites facing the camera, fogged.
 extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
 // Unlit world triangles (ribbons and flat sprites): a colour per corner, fogged.
 extern const char* const kUnlitVertex;
-extern const char* const kUnlitFragment;
 // Text in the world: instanced quads from the text atlas (premultiplied), fogged.
 extern const char* const kWorldTextVertex;
 extern const char* const kWorldTextFragment;
 // The UI: vertex-coloured shapes, textured triangles, and a variant that crops a picture to a
 // radial fill.
 extern const char* const kUiVertex;
-extern const char* const kUiFlatFragment;
 extern const char* const kUiFragment;
 extern const char* const kUiRadialFragment;
 

@@ -56,7 +56,7 @@ std::array<Vec2, 4> cornerCentres(const UiRect& r, float radius) {
 UiPass::UiPass(TextureCache& textures, FontCache& fonts)
     : textures_(textures),
       fonts_(fonts),
-      flatProgram_(shaders::kUiVertex, shaders::kUiFlatFragment,
+      flatProgram_(shaders::kUiVertex, shaders::kVertexColourFragment,
                    {"aPosition", "aUv", "aColour", "aLocalFill"}),
       program_(shaders::kUiVertex, shaders::kUiFragment, {"aPosition", "aUv", "aColour", "aLocalFill"}),
       radialProgram_(shaders::kUiVertex, shaders::kUiRadialFragment,

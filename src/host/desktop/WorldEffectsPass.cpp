@@ -49,7 +49,7 @@ void cornerAttribute(GLuint slot, GLuint corners) {
 
 WorldEffectsPass::WorldEffectsPass(FontCache& fonts, GLuint corners)
     : fonts_(fonts),
-      unlitProgram_(shaders::kUnlitVertex, shaders::kUnlitFragment, {"aPosition", "aColour"}),
+      unlitProgram_(shaders::kUnlitVertex, shaders::kVertexColourFragment, {"aPosition", "aColour"}),
       particleProgram_(shaders::kParticleVertex, shaders::kParticleFragment,
                        {"aCorner", "aPositionSize", "aColour"}),
       textProgram_(shaders::kWorldTextVertex, shaders::kWorldTextFragment,
