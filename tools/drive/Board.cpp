@@ -67,7 +67,8 @@ class Projector {
 };
 
 Json unitJson(const AICharacter& u, const Projector& project) {
-    return Json{{"type", u.chessType == ChessType::MELEE ? "melee" : "ranged"},
+    return Json{{"id", u.gameObject().instanceId()},
+                {"type", u.chessType == ChessType::MELEE ? "melee" : "ranged"},
                 {"level", u.level},
                 {"active", u.isActive},
                 {"health", rounded(u.stats.currentHealth)},
@@ -89,6 +90,15 @@ std::string boardRecord(engine::Engine& engine) {
         Json t{{"index", tile->index}, {"screen", project.at(tile->transform().position())}};
         AICharacter* unit = tile->character.get();
         t["unit"] = unit ? unitJson(*unit, project) : Json(nullptr);
+        if (unit) {
+            // A unit the tile holds but the board no longer lists, or one back in its pool.
+            bool listed = board->characterSupport.get() == unit;
+            for (auto& a : board->allyCrowd) listed = listed || a.get() == unit;
+            t["unit"]["listed"] = listed;
+            t["unit"]["shown"] = unit->gameObject().activeInHierarchy();
+        } else if (tile->character.token()) {
+            t["missing"] = true;  // it held a unit that was destroyed
+        }
         tiles.push_back(t);
     }
     Json enemies = Json::array();
@@ -100,15 +110,18 @@ std::string boardRecord(engine::Engine& engine) {
         }
     data["tiles"] = tiles;
     data["enemies"] = enemies;
-    data["ally_health"] = Json{{"current", rounded(board->currentAllyHealth)}, {"total", rounded(board->totalAllyHealth)}};
+    data["ally_health"] =
+        Json{{"current", rounded(board->currentAllyHealth)}, {"total", rounded(board->totalAllyHealth)}};
     data["enemy_health"] =
         Json{{"current", rounded(board->currentEnemyHealth)}, {"total", rounded(board->totalEnemyHealth)}};
     AirSupport* plane = board->airSupport.get();
-    data["plane"] = plane && plane->gameObject().activeInHierarchy() ? project.at(plane->transform().position())
-                                                                      : Json(nullptr);
+    data["plane"] = plane && plane->gameObject().activeInHierarchy()
+                        ? project.at(plane->transform().position())
+                        : Json(nullptr);
     SupplyCoin* flyer = board->supplyCoin.get();
-    data["flyer"] = flyer && flyer->gameObject().activeInHierarchy() ? project.at(flyer->transform().position())
-                                                                      : Json(nullptr);
+    data["flyer"] = flyer && flyer->gameObject().activeInHierarchy()
+                        ? project.at(flyer->transform().position())
+                        : Json(nullptr);
     return data.dump();
 }
 
@@ -121,7 +134,8 @@ BattleCounts battleCounts(engine::Engine& engine) {
     }
     engine.forEachObject([&](engine::GameObject& object) {
         if (!object.activeInHierarchy()) return;
-        if (object.getComponent<SimpleProjectile>() || object.getComponent<RocketProjectile>()) ++counts.projectiles;
+        if (object.getComponent<SimpleProjectile>() || object.getComponent<RocketProjectile>())
+            ++counts.projectiles;
         if (auto* p = object.getComponent<engine::ParticleSystem>()) counts.particles += p->particleCount();
     });
     return counts;

@@ -1,7 +1,8 @@
 #pragma once
 // What the driver reports of the battle board: the `board` record (the battle's state, each
 // ally tile with its index, screen centre and unit, the enemies, both sides' health sums, and
-// where the plane and the supply flyer show on the screen), and the battle's live counts for
+// where the plane and the supply flyer show on the screen; each unit with its instance id, and
+// whether the board lists it and it shows), and the battle's live counts for
 // the `stats` record. Screen points are pixels from the top left, as pointer positions are.
 
 #include <string>
