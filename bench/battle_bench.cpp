@@ -90,7 +90,8 @@ Counts counts(engine::Engine& engine) {
                 if (AICharacter* u = h.get(); u && u->isActive) ++c.fighters;
     engine.forEachObject([&](engine::GameObject& o) {
         if (!o.activeInHierarchy()) return;
-        if (o.getComponent<muster::SimpleProjectile>() || o.getComponent<muster::RocketProjectile>()) ++c.projectiles;
+        if (o.getComponent<muster::SimpleProjectile>() || o.getComponent<muster::RocketProjectile>())
+            ++c.projectiles;
         if (auto* p = o.getComponent<engine::ParticleSystem>()) c.particles += p->particleCount();
     });
     return c;
@@ -237,7 +238,8 @@ void BM_TenBattlesOnAnUnchangedBoard(benchmark::State& state) {
                                                 R"("highestMeleeLevel":3,"highestRangerLevel":3})")
                                   : muster::PlayerPrefsUtil::chessInfo();
     double firstMb = 0, lastMb = 0;
-    long firstObjects = 0, lastObjects = 0, firstTweens = 0, lastTweens = 0, secondObjects = 0, mostObjects = 0;
+    long firstObjects = 0, lastObjects = 0, firstTweens = 0, lastTweens = 0, secondObjects = 0,
+         mostObjects = 0;
     int fought = 0;
     auto tweens = [&] {
         for (auto& [name, value] : app->engine().statsCounters())
