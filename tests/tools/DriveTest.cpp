@@ -172,7 +172,10 @@ TEST(DriveTest, AFailedCommandExitsOneAndABadScriptOrOptionTwo) {
           Case{"drag 1 2 3 4 inf\n", "--seed 1"}, Case{"wait 1\n", "--size 12"},
           Case{"wait 1\n", "--sandbox missing.json"}, Case{"play\n", "--seed 1"},
           Case{"play 1.5\n", "--seed 1"}, Case{"play -1\n", "--seed 1"}, Case{"play two\n", "--seed 1"},
-          Case{"play 1 2\n", "--seed 1"}}) {
+          Case{"play 1 2 3\n", "--seed 1"}, Case{"play 1 -5\n", "--seed 1"}, Case{"play until\n", "--seed 1"},
+          Case{"play until analytics\n", "--seed 1"},
+          Case{"play until analytics level_001_win soon\n", "--seed 1"},
+          Case{"play until analytics level_001_win 5 6\n", "--seed 1"}}) {
         DriveRun bad = drive(dir.path(), c.script, c.options);
         EXPECT_EQ(bad.exitCode, 2) << c.script << c.options;
         EXPECT_TRUE(bad.out.empty());
