@@ -270,7 +270,12 @@ std::string Driver::perform(const command::Network& c) {
 }
 
 std::string Driver::perform(const command::Play& c) {
-    return bot().play(c.levels);
+    bot::Goal goal{.levels = c.levels, .seconds = c.seconds};
+    if (!c.untilKind) return bot().play(goal);
+    goal.untilRecord = true;
+    goal.record = *c.untilKind + " " + c.untilName;
+    size_t from = recorder_.count();
+    return bot().play(goal, [&] { return recorder_.seenSince(from, *c.untilKind, c.untilName); });
 }
 
 std::string Driver::perform(const command::Monkey& c) {
