@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -190,6 +191,10 @@ void peakFrames(benchmark::State& state, bool drawn) {
                     ms.push_back(took);
                     particles = std::max(particles, c.particles);
                     if (drawn) {
+                        // MUSTER_BENCH_SCREENSHOTS=DIR keeps the first peak frame there.
+                        if (const char* shots = std::getenv("MUSTER_BENCH_SCREENSHOTS");
+                            shots && ms.size() == 1)
+                            app->renderer()->saveScreenshot(std::string(shots) + "/battle-peak.png");
                         drawCalls = std::max(drawCalls, app->renderer()->stats().drawCalls);
                         triangles = std::max(triangles, app->renderer()->stats().triangles);
                     }

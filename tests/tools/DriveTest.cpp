@@ -350,4 +350,29 @@ TEST(DriveTest, AMonkeyOnTheBoardBreaksNothing) {
     EXPECT_GT(fights, 0) << "the monkey started the fight";
 }
 
+// A mistake in the battle's tables stops the app before it plays, naming the file and entry: the
+// driver, copied beside a copy of the assets with one health spoiled, fails at once.
+TEST(DriveTest, AContentMistakeStopsTheLoadAndNamesItsEntry) {
+    host::testing::TempDir dir;
+    fs::copy(MUSTER_BUILD_DIR "/muster-drive", dir.path() / "muster-drive");
+    fs::copy(MUSTER_ASSET_DIR, dir.path() / "assets", fs::copy_options::recursive);
+    nlohmann::json units = nlohmann::json::parse(readFile(dir.path() / "assets/battle/units.json"));
+    units["enemies"][2]["health"] = -5;
+    std::ofstream(dir.path() / "assets/battle/units.json") << units.dump();
+    std::ofstream(dir.path() / "script.txt") << "wait 1\n";
+    std::string command = "cd '" + dir.path().string() + "' && TMPDIR='" + dir.path().string() +
+                          "' ./muster-drive script.txt 2>/dev/null";
+    std::FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_TRUE(pipe);
+    std::string out;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    int status = pclose(pipe);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_NE(out.find("battle/units.json: enemies[2] EnemyMelee03: health is not above 0"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find(R"("kind":"driver","name":"failed")"), std::string::npos) << out;
+}
+
 }  // namespace
