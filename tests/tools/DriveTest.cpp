@@ -127,7 +127,8 @@ TEST(DriveTest, TheBotPlaysTheFirstTrackFromAFreshStartTheSameWayTwice) {
     DriveRun a = drive(first.path(), script, "--seed 5");
     DriveRun b = drive(second.path(), script, "--seed 5");
     ASSERT_EQ(a.exitCode, 0) << a.out;
-    EXPECT_EQ(a.out, b.out);
+    // The resident memory is the machine's figure, not the script's (under the sanitizers it differs).
+    EXPECT_EQ(withoutMemory(a.out), withoutMemory(b.out));
     for (auto& r : a.records) EXPECT_NE(r["kind"], "exception") << r.dump();
     EXPECT_NE(find(a, "analytics", "level_001_play"), nullptr);
     EXPECT_EQ(find(a, "analytics", "level_002_play"), nullptr) << "the second track waits at its menu";
