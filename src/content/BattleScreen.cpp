@@ -144,7 +144,8 @@ Button& iconButton(GameObject& parent, const char* name, const char* label, cons
         l->fontSize = 34;
         at(*l, {0.5f, 0}, {size.x, 48}, {0, 10});
     }
-    GameObject* face = b.transform().find("Face") ? &b.transform().find("Face")->gameObject() : &b.gameObject();
+    GameObject* face =
+        b.transform().find("Face") ? &b.transform().find("Face")->gameObject() : &b.gameObject();
     Image& picture = kit::icon(*face, "Icon", sprite, {size.x * 0.6f, size.x * 0.6f});
     at(picture, {0.5f, 1}, {size.x * 0.6f, size.x * 0.6f}, {0, -8});
     return b;
@@ -154,7 +155,8 @@ Button& iconButton(GameObject& parent, const char* name, const char* label, cons
 Button& adButton(GameObject& parent, const char* name, const char* label, Vec2 size) {
     Button& b = kit::button(parent, name, label, kit::ButtonColour::Green, size);
     if (Text* l = kit::labelOf(b)) at(*l, {0.5f, 0.5f}, {size.x - 150, size.y - 40}, {50, 0});
-    GameObject* face = b.transform().find("Face") ? &b.transform().find("Face")->gameObject() : &b.gameObject();
+    GameObject* face =
+        b.transform().find("Face") ? &b.transform().find("Face")->gameObject() : &b.gameObject();
     Image& tv = kit::icon(*face, "Ad", "ui/ad.svg", {96, 96});
     at(tv, {0, 0.5f}, {96, 96}, {36, 0});
     return b;
@@ -184,7 +186,8 @@ FillBar& healthBar(GameObject& parent, const char* name, Colour fill, Colour fil
 
 void buildCard(GameObject& page, ChessContainerSO* table, int entry, int slot, ChessInfoCtrl& info) {
     int column = slot % kCardColumns, row = slot / kCardColumns;
-    Vec2 position{(float(column) - (kCardColumns - 1) * 0.5f) * (kCardSize.x + 14), -float(row) * (kCardSize.y + 18)};
+    Vec2 position{(float(column) - (kCardColumns - 1) * 0.5f) * (kCardSize.x + 14),
+                  -float(row) * (kCardSize.y + 18)};
     Image& frame = kit::panel(page, "Card", kCardSize);
     frame.cornerRadius = 30;
     at(frame, {0.5f, 1}, kCardSize, position);
@@ -222,7 +225,8 @@ ChessInfoCtrl& buildCatalogue(GameObject& root, ChessContainerSO* table) {
     ribbon(card.gameObject(), "UNITS", 640);
     Button& melee = kit::button(card.gameObject(), "MeleeTab", "MELEE", kit::ButtonColour::Blue, {330, 120});
     at(melee, {0.5f, 1}, {330, 120}, {-180, -120});
-    Button& ranged = kit::button(card.gameObject(), "RangerTab", "RANGED", kit::ButtonColour::Orange, {330, 120});
+    Button& ranged =
+        kit::button(card.gameObject(), "RangerTab", "RANGED", kit::ButtonColour::Orange, {330, 120});
     at(ranged, {0.5f, 1}, {330, 120}, {180, -120});
     GameObject& meleePage = node(card.gameObject(), "MeleePage");
     at(*meleePage.getComponent<RectTransform>(), {0.5f, 1}, {960, 1000}, {0, -270});
@@ -356,10 +360,10 @@ BattlePanel& buildBattleScreen(GameObject& uiRoot, ChessContainerSO* allyTable) 
     auto& screen = s.addComponent<BattlePanel>();
 
     GameObject& bars = stretched(s, "Health");
-    screen.healthBarAlly =
-        Handle<FillBar>(&healthBar(bars, "AllyHealth", palette::allyBlue, palette::allyBlueDark, {-250, -200}));
-    screen.healthBarEnemy =
-        Handle<FillBar>(&healthBar(bars, "EnemyHealth", palette::enemyRed, palette::enemyRedDark, {250, -200}));
+    screen.healthBarAlly = Handle<FillBar>(
+        &healthBar(bars, "AllyHealth", palette::allyBlue, palette::allyBlueDark, {-250, -200}));
+    screen.healthBarEnemy = Handle<FillBar>(
+        &healthBar(bars, "EnemyHealth", palette::enemyRed, palette::enemyRedDark, {250, -200}));
     Text& versus = kit::label(bars, "Versus", "VS", 64, {120, 90});
     at(versus, {0.5f, 1}, {120, 90}, {0, -185});
 
@@ -369,7 +373,8 @@ BattlePanel& buildBattleScreen(GameObject& uiRoot, ChessContainerSO* allyTable) 
     Button& fight = kit::button(controls, "Fight", "FIGHT", kit::ButtonColour::Green, {330, 210});
     at(fight, {0.5f, 0}, {330, 210}, {0, 110});
     fight.gameObject().addComponent<Attention>();
-    Button& units = iconButton(controls, "Units", "UNITS", "ui/cards.svg", kit::ButtonColour::Blue, {170, 190});
+    Button& units =
+        iconButton(controls, "Units", "UNITS", "ui/cards.svg", kit::ButtonColour::Blue, {170, 190});
     at(units, {0, 1}, {170, 190}, {40, -300});
 
     // The reserve: one button per kind and level of unit waiting for a tile.

@@ -24,7 +24,8 @@ void setText(const engine::Handle<engine::Text>& t, std::string text) {
 }
 // "Melee07" as its kind and level; false for any other name.
 bool parseCardName(const std::string& name, ChessType& type, int& level) {
-    for (auto [prefix, kind] : {std::pair{"Melee", ChessType::MELEE}, std::pair{"Ranger", ChessType::RANGER}}) {
+    for (auto [prefix, kind] :
+         {std::pair{"Melee", ChessType::MELEE}, std::pair{"Ranger", ChessType::RANGER}}) {
         std::string p(prefix);
         if (name.rfind(p, 0) == 0) {
             type = kind;

@@ -29,7 +29,8 @@ Vec3 BattleTutorial::WorldToScreenSpace(engine::Camera* camera, engine::RectTran
     Vec3 raw{screen.x, screen.y, 0};
     if (!area) return raw;
     engine::LayoutFrame frame = area->screenFrame();
-    if (frame.unitScale.x <= 0 || frame.unitScale.y <= 0 || frame.rect.w <= 0 || frame.rect.h <= 0) return raw;
+    if (frame.unitScale.x <= 0 || frame.unitScale.y <= 0 || frame.rect.w <= 0 || frame.rect.h <= 0)
+        return raw;
     // From the rectangle's pivot, in its units, y up.
     float pivotX = frame.rect.x + frame.rect.w * area->pivot.x;
     float pivotY = frame.rect.y + frame.rect.h * (1 - area->pivot.y);
