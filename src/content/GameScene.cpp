@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "content/BattleScreen.h"
 #include "content/BattleUnits.h"
 #include "content/Content.h"
 #include "content/Figures.h"
@@ -201,78 +202,6 @@ LoadingScreen& buildLoading(GameObject& canvas) {
     return screen;
 }
 
-// A buy button: the unit's kind above, its price with a coin below.
-Button& buyButton(GameObject& parent, const char* name, const char* kind, kit::ButtonColour colour, Vec2 at,
-                  Handle<Text>& price) {
-    Button& b = kit::button(parent, name, kind, colour, {330, 190});
-    kit::rectOf(b).place({0.5f, 0}, {330, 190}, at);
-    if (Text* l = kit::labelOf(b)) kit::rectOf(*l).place({0.5f, 0.5f}, {300, 80}, {0, 30});
-    Image& coin = kit::icon(b.gameObject(), "Coin", "ui/coin.svg", {60, 60});
-    kit::rectOf(coin).place({0.5f, 0.5f}, {60, 60}, {-70, -40});
-    coin.raycastTarget = false;
-    Text& cost = kit::label(b.gameObject(), "Price", "100", 50, {170, 70});
-    kit::rectOf(cost).place({0.5f, 0.5f}, {170, 70}, {40, -40});
-    price = Handle<Text>(&cost);
-    return b;
-}
-
-BattlePanel& buildBattle(GameObject& canvas) {
-    GameObject& s = screenRoot(canvas, "BattlePanel");
-    auto& screen = s.addComponent<BattlePanel>();
-    GameObject& controls = GameObject::create("Controls", &s);
-    controls.addComponent<RectTransform>().stretch();
-    Button& melee =
-        buyButton(controls, "BuyMelee", "FIGHTER", kit::ButtonColour::Blue, {-360, 90}, screen.meleePrice);
-    Button& ranger =
-        buyButton(controls, "BuyRanger", "ARCHER", kit::ButtonColour::Orange, {360, 90}, screen.rangerPrice);
-    Button& fight = kit::button(controls, "Fight", "FIGHT", kit::ButtonColour::Green, {340, 210});
-    kit::rectOf(fight).place({0.5f, 0}, {340, 210}, {0, 80});
-    GameObject& bars = GameObject::create("Health", &s);
-    bars.addComponent<RectTransform>().stretch();
-    kit::ProgressBar& allies = kit::progressBar(bars, "AllyHealth", {420, 56});
-    kit::rectOf(allies).place({0.5f, 1}, {420, 56}, {-230, -210});
-    allies.showPercent = false;
-    kit::ProgressBar& enemies = kit::progressBar(bars, "EnemyHealth", {420, 56});
-    kit::rectOf(enemies).place({0.5f, 1}, {420, 56}, {230, -210});
-    enemies.showPercent = false;
-    if (Image* f = enemies.fill.get()) f->colour = palette::enemyRed;
-    for (kit::ProgressBar* bar : {&allies, &enemies})
-        if (Text* l = bar->label.get()) l->gameObject().setActive(false);
-    if (Image* f = allies.fill.get()) f->colour = palette::allyBlue;
-    Text& versus = hudLabel(bars, "Versus", "VS", 60, {120, 80});
-    kit::rectOf(versus).place({0.5f, 1}, {120, 80}, {0, -210});
-    Text& note = hudLabel(s, "Note", "", 64, {900, 120});
-    kit::rectOf(note).place({0.5f, 1}, {900, 120}, {0, -330});
-    note.gameObject().setActive(false);
-    Image& offer = kit::panel(s, "SupportOffer", {760, 560});
-    kit::rectOf(offer).place({0.5f, 0.5f}, {760, 560}, {0, 60});
-    Text& title = kit::title(offer.gameObject(), "Title", "Air support", {640, 120});
-    kit::rectOf(title).place({0.5f, 1}, {640, 120}, {0, -80});
-    Text& level = kit::label(offer.gameObject(), "Level", "Level 5", kit::kBodyFontSize, {500, 90});
-    kit::rectOf(level).place({0.5f, 0.5f}, {500, 90}, {0, 20});
-    level.colour = palette::textDark;
-    level.outlineWidth = 0;
-    Button& call =
-        kit::button(offer.gameObject(), "CallSupport", "CALL", kit::ButtonColour::Green, {380, 150});
-    kit::rectOf(call).place({0.5f, 0}, {380, 150}, {0, 60});
-    Button& close = kit::closeButton(offer.gameObject());
-    kit::rectOf(close).place({1, 1}, kit::kCloseButtonSize, {-10, -10});
-    offer.gameObject().setActive(false);
-    screen.fightBtn = Handle<Button>(&fight);
-    screen.buyMeleeBtn = Handle<Button>(&melee);
-    screen.buyRangerBtn = Handle<Button>(&ranger);
-    screen.note = Handle<Text>(&note);
-    screen.allyBar = Handle<kit::ProgressBar>(&allies);
-    screen.enemyBar = Handle<kit::ProgressBar>(&enemies);
-    screen.controlPanel = Handle<GameObject>(&controls);
-    screen.healthPanel = Handle<GameObject>(&bars);
-    screen.supportOffer = Handle<GameObject>(&offer.gameObject());
-    screen.supportAccept = Handle<Button>(&call);
-    screen.supportClose = Handle<Button>(&close);
-    screen.supportLevel = Handle<Text>(&level);
-    return screen;
-}
-
 Image& card(GameObject& parent, const char* name, Vec2 size, Vec2 position) {
     Image& c = kit::panel(parent, name, size);
     kit::rectOf(c).place({0.5f, 0.5f}, size, position);
@@ -387,7 +316,7 @@ void buildUi(Scene& scene, GameManager& manager) {
     // Screens in their scene order: EndGame after LoseUI, so that it wins the shared id.
     MainMenu& menu = buildMenu(uiRoot);
     Ingame& ingame = buildIngame(uiRoot);
-    BattlePanel& battlePanel = buildBattle(uiRoot);
+    BattlePanel& battlePanel = buildBattleScreen(uiRoot, manager.dataManager->chessContainer.get());
     GameObject& slime = screenRoot(uiRoot, "IngameSlime");
     auto& slimeScreen = slime.addComponent<IngameSlime>();
     GameObject& lose = screenRoot(uiRoot, "LoseUI");
@@ -404,21 +333,15 @@ void buildUi(Scene& scene, GameManager& manager) {
     kit::rectOf(gold).place({0.5f, 0.5f}, {220, 90}, {30, 0});
     auto& coins = pill.gameObject().addComponent<CoinDisplay>();
     coins.coinText = Handle<Text>(&gold);
-    Image& keys = kit::panel(uiRoot, "GiftUI", {250, 100});
-    kit::rectOf(keys).place({0, 1}, {250, 100}, {40, -60});
-    Image& keyIcon = kit::icon(keys.gameObject(), "Icon", "ui/key.svg", {100, 100});
-    kit::rectOf(keyIcon).place({0, 0.5f}, {100, 100}, {0, 0});
-    Text& keyCount = hudLabel(keys.gameObject(), "Count", "0/3", 56, {150, 90});
-    kit::rectOf(keyCount).place({0.5f, 0.5f}, {150, 90}, {40, 0});
-    auto& gift = keys.gameObject().addComponent<GiftUI>();
-    gift.keyText = Handle<Text>(&keyCount);
-    gift.UpdateDisplay();
+    GiftUI& gift = buildKeyCounter(uiRoot);
 
     GameObject* coinAnchor = &coinIcon.gameObject();
     EndGame& endGame = buildEndGame(uiRoot, coinAnchor);
     LoadingScreen& loading = buildLoading(uiRoot);
     pill.transform().setAsLastSibling();
-    keys.transform().setAsLastSibling();
+    gift.transform().setAsLastSibling();
+    if (GameObject* pieces = gift.PosObj.get())
+        if (Transform* flight = pieces->transform().parent()) flight->setAsLastSibling();
     loading.transform().setAsLastSibling();
 
     GameObject& fxRoot = GameObject::create("FXConnection", &uiRoot);
@@ -492,6 +415,7 @@ void registerGameScene(engine::Engine& engine) {
     registerBattleUnits(engine);
     registerTrackPieces(engine);
     registerUiTemplates(engine);
+    registerBattleScreenTemplates(engine);
     std::string json;
     if (auto* files = engine.service<Files>())
         if (auto text = files->readResource(kTrackFile)) json = *text;
