@@ -1,4 +1,4 @@
-// The result card: Continue, once it takes taps.
+// The result screen: its Continue button, once it takes taps.
 
 #include "bot/Answer.h"
 #include "bot/Policies.h"
@@ -6,7 +6,7 @@
 namespace muster::bot {
 
 std::unique_ptr<Policy> resultPolicy() {
-    return std::make_unique<OneControl>("result", std::vector<std::string>{"Continue"}, true);
+    return std::make_unique<OneControl>("result", std::vector<std::string>{"continueBtn"}, true);
 }
 
 }  // namespace muster::bot
