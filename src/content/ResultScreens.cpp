@@ -31,13 +31,14 @@ using namespace engine;
 
 // ---- the displays ----
 constexpr Vec2 kPopupSize{900, 1100};
+constexpr float kPopupPivotY = 0.55f;
 constexpr float kRibbonY = 550;
 constexpr Vec2 kRibbonSize{700, 150};
 constexpr float kGlowY = 290;
 constexpr float kGlowSize = 600;
 constexpr float kCoinSize = 230;
-constexpr float kRewardY = 95;
-constexpr float kBonusY = -210;
+constexpr float kRewardY = 115;
+constexpr float kBonusY = -240;
 constexpr float kContinueY = -650;
 constexpr Vec2 kContinueSize{440, 130};
 constexpr float kRewardFont = 150;
@@ -155,10 +156,10 @@ UIBonus& buildBonus(GameObject& popup) {
     Image& pointer = picture(zones, "Arrow", "ui/pointer.svg", {34, 40}, {0, kPointerY});
     bonus.arrow = Handle<GameObject>(&pointer.gameObject());
 
-    Text& amount = outlined(bar, "moneyBonusText", "+ 0", 80, {520, 110}, {-80, kBonusLabelY});
+    Text& amount = outlined(bar, "moneyBonusText", "+ 0", 80, {520, 110}, {-170, kBonusLabelY});
     amount.align = TextAlign::Right;
     amount.colour = palette::textGold;
-    Image& coin = picture(bar, "Coin", "ui/coin.svg", {90, 90}, {235, kBonusLabelY});
+    Image& coin = picture(bar, "Coin", "ui/coin.svg", {90, 90}, {145, kBonusLabelY});
     bonus.moneyBonusText = Handle<Text>(&amount);
     bonus.coinImage = Handle<Image>(&coin);
 
@@ -175,6 +176,8 @@ Display& buildDisplay(GameObject& screen, const char* name, const char* title, k
     dim.colour = palette::withAlpha(palette::backdrop, 0);
 
     Image& panel = kit::panel(root, "popup", kPopupSize);
+    // The panel rests a little below its anchored height, clear of the top row.
+    kit::rectOf(panel).pivot = {0.5f, kPopupPivotY};
     GameObject& popup = panel.gameObject();
     Image& rays = glow(popup, "GlowRect", kGlowSize, {0, kGlowY});
     Image& coin = picture(popup, "StartFlyCoin", "ui/coin.svg", {kCoinSize, kCoinSize}, {0, kGlowY});
