@@ -10,6 +10,7 @@
 #include "platform/graphics/MeshBuilder.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/Palette.h"
+#include "platform/graphics/WorldDraw.h"
 #include "platform/scene/GameObject.h"
 
 namespace muster::content {
@@ -26,7 +27,8 @@ constexpr float kDepth = 0.8f;
 constexpr float kLidHeight = 0.34f;
 constexpr float kBand = 0.1f;
 constexpr int kCoins = 6;
-constexpr float kLidOpenDegrees = -112;
+constexpr float kLidOpenDegrees = 112;
+constexpr float kBurstTop = 2.2f;
 
 constexpr Colour kWoodLight = palette::hex(0xC98A4B);
 constexpr Colour kWoodDark = palette::hex(0x8A5A33);
@@ -42,7 +44,8 @@ SharedMesh boxMesh() {
             mesh::append(m, mesh::box({kWidth * 0.96f, 0.025f, 0.02f}, kWoodDark),
                          mesh::transform({0, y, -kDepth / 2 - 0.005f}));
         for (float x : {-0.42f, 0.42f})
-            mesh::append(m, mesh::roundedBox({kBand, kBoxHeight + 0.02f, kDepth + 0.04f}, 0.02f, palette::gold),
+            mesh::append(m,
+                         mesh::roundedBox({kBand, kBoxHeight + 0.02f, kDepth + 0.04f}, 0.02f, palette::gold),
                          mesh::transform({x, kBoxHeight / 2, 0}));
         mesh::append(m, mesh::roundedBox({0.22f, 0.26f, 0.06f}, 0.03f, palette::gold),
                      mesh::transform({0, kBoxHeight - 0.12f, -kDepth / 2 - 0.03f}));
@@ -57,14 +60,14 @@ SharedMesh boxMesh() {
 SharedMesh lidMesh() {
     static SharedMesh made = [] {
         MeshData m;
-        mesh::append(m, mesh::roundedBox({kWidth + 0.02f, kLidHeight * 0.55f, kDepth + 0.02f}, 0.05f, kWoodLight),
-                     mesh::transform({0, kLidHeight * 0.28f, -kDepth / 2}));
+        mesh::append(
+            m, mesh::roundedBox({kWidth + 0.02f, kLidHeight * 0.55f, kDepth + 0.02f}, 0.05f, kWoodLight),
+            mesh::transform({0, kLidHeight * 0.28f, -kDepth / 2}));
         // A rounded top: a half cylinder along x.
         mesh::append(m, mesh::cylinder(kDepth / 2, kDepth / 2, kWidth, 10, kWoodDark),
                      mesh::transform({0, kLidHeight * 0.5f, -kDepth / 2}, {0, 0, 90}, {1, 1, 0.55f}));
         for (float x : {-0.42f, 0.42f})
-            mesh::append(m,
-                         mesh::cylinder(kDepth / 2 + 0.02f, kDepth / 2 + 0.02f, kBand, 10, palette::gold),
+            mesh::append(m, mesh::cylinder(kDepth / 2 + 0.02f, kDepth / 2 + 0.02f, kBand, 10, palette::gold),
                          mesh::transform({x, kLidHeight * 0.5f, -kDepth / 2}, {0, 0, 90}, {1, 1, 0.6f}));
         mesh::append(m, mesh::roundedBox({0.24f, 0.14f, 0.06f}, 0.03f, palette::gold),
                      mesh::transform({0, 0.06f, -kDepth - 0.02f}));
@@ -81,7 +84,8 @@ SharedMesh beamMesh() {
 SharedMesh coinMesh() {
     static SharedMesh made = [] {
         MeshData m;
-        mesh::append(m, mesh::cylinder(0.15f, 0.15f, 0.05f, 10, palette::coin), mesh::transform({}, {90, 0, 0}));
+        mesh::append(m, mesh::cylinder(0.2f, 0.2f, 0.06f, 12, palette::coin),
+                     mesh::transform({}, {90, 0, 0}));
         return share(std::move(m));
     }();
     return made;
@@ -98,8 +102,8 @@ GameObject& part(GameObject& parent, const char* name, const SharedMesh& shape, 
 
 // Where each coin comes to rest in the burst, above and around the open box.
 Vec3 coinBurst(int i) {
-    const float x = -0.5f + float(i) * 0.2f;
-    return {x, 1.35f + 0.22f * float((i * 7) % 3), -0.15f - 0.1f * float(i % 2)};
+    const float x = -0.75f + float(i) * 0.3f;
+    return {x, 1.45f + 0.25f * float((i * 7) % 3), -0.2f - 0.15f * float(i % 2)};
 }
 
 std::shared_ptr<AnimationClip> openClip() {
@@ -113,7 +117,7 @@ std::shared_ptr<AnimationClip> openClip() {
     auto& hop = c->node("").position;
     hop = {{0, {0, 0, 0}}, {0.3f, {0, 0, 0}}, {0.4f, {0, 0.12f, 0}}, {0.5f, {0, 0, 0}}};
     auto& lid = c->node("Lid").rotation;
-    lid = {eulerKey(0.35f, {0, 0, 0}), eulerKey(0.52f, {kLidOpenDegrees - 10, 0, 0}),
+    lid = {eulerKey(0.35f, {0, 0, 0}), eulerKey(0.52f, {kLidOpenDegrees + 10, 0, 0}),
            eulerKey(0.64f, {kLidOpenDegrees, 0, 0})};
     auto& light = c->node("Light").scale;
     light = {{0.4f, Vec3(0)}, {0.6f, {1, 1, 1}}, {0.9f, {1.1f, 1.25f, 1.1f}}, {1.2f, {1, 1.1f, 1}}};
@@ -139,8 +143,15 @@ std::shared_ptr<AnimationClip> idleClip() {
     c->loop = true;
     // A small breathing bob of the lid, as if something inside pushed at it.
     auto& lid = c->node("Lid").rotation;
-    lid = {eulerKey(0, {0, 0, 0}), eulerKey(0.8f, {-4, 0, 0}), eulerKey(1.6f, {0, 0, 0})};
+    lid = {eulerKey(0, {0, 0, 0}), eulerKey(0.8f, {4, 0, 0}), eulerKey(1.6f, {0, 0, 0})};
     return c;
+}
+
+// The chest animates while its panel shows, so it stays active: on the UI models' layer the
+// world leaves it out and only its model view draws it.
+void toUiModelLayer(GameObject& object) {
+    object.setLayer(kUiModelLayer);
+    for (auto& child : object.children()) toUiModelLayer(*child);
 }
 
 }  // namespace
@@ -177,14 +188,21 @@ GameObject& buildChestModel(GameObject& parent, const char* name) {
     part(root, "Lid", lidMesh(), {0, kBoxHeight, kDepth / 2});
     GameObject& light = part(root, "Light", beamMesh(), {0, kBoxHeight + 0.7f, 0});
     light.transform().setLocalScale(Vec3(0));
-    light.getComponent<MeshRenderer>()->sharedMaterial = Material::create({1, 1, 1, 0.55f});
+    auto glowing = Material::create({1, 1, 1, 0.5f});
+    glowing->setFloat(Material::kIntensity, 2.2f);
+    light.getComponent<MeshRenderer>()->sharedMaterial = glowing;
     GameObject& coins = GameObject::create("Coins", &root);
     for (int i = 0; i < kCoins; ++i) {
         GameObject& coin = part(coins, ("Coin" + std::to_string(i)).c_str(), coinMesh(), {0, 0.5f, 0});
         coin.transform().setLocalScale(Vec3(0));
     }
+    // A speck where the burst reaches, so that the model's view frames the open chest's light
+    // and coins as well as the closed box.
+    static SharedMesh speck = share(mesh::box(Vec3(0.002f), palette::coin));
+    part(root, "Reach", speck, {0, kBurstTop, 0});
     auto& animator = root.addComponent<Animator>();
     animator.controller = chestController();
+    toUiModelLayer(root);
     return root;
 }
 

@@ -13,15 +13,16 @@
 #include "game/rewards/TurningImage.h"
 #include "game/rewards/UIBonus.h"
 #include "game/screens/EndGame.h"
-#include "game/screens/UIManager.h"
 #include "game/screens/KeyDisplay.h"
 #include "game/screens/LoseUI.h"
 #include "game/screens/ResultDisplay.h"
+#include "game/screens/UIManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/graphics/Palette.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Kit.h"
+#include "platform/ui/ModelView.h"
 
 namespace muster::content {
 
@@ -59,6 +60,10 @@ constexpr float kChestSize = 280;
 constexpr float kKeysY = -480;
 constexpr float kChestContinueY = -650;
 constexpr int kChests = 9;
+constexpr float kChestYaw = 340;
+constexpr float kChestPitch = 18;
+constexpr float kChestFill = 0.84f;
+constexpr float kChestViewHeight = 440;
 
 GameObject& node(GameObject& parent, const std::string& name, Vec2 size, Vec2 position) {
     GameObject& o = GameObject::create(name, &parent);
@@ -85,8 +90,8 @@ Image& picture(GameObject& parent, const char* name, const char* sprite, Vec2 si
     return i;
 }
 
-Button& placedButton(GameObject& parent, const char* name, const char* label, kit::ButtonColour colour, Vec2 size,
-                     Vec2 position) {
+Button& placedButton(GameObject& parent, const char* name, const char* label, kit::ButtonColour colour,
+                     Vec2 size, Vec2 position) {
     Button& b = kit::button(parent, name, label, colour, size);
     kit::rectOf(b).place({0.5f, 0.5f}, size, position);
     return b;
@@ -97,7 +102,8 @@ Button& adButton(GameObject& parent, const char* name, const char* label, Vec2 s
     Button& b = placedButton(parent, name, label, kit::ButtonColour::Green, size, position);
     if (Transform* face = b.transform().find("Face")) {
         float mark = size.y * 0.62f;
-        Image& ad = picture(face->gameObject(), "AdIcon", "ui/ad.svg", {mark, mark}, {-size.x / 2 + mark * 0.8f, 0});
+        Image& ad =
+            picture(face->gameObject(), "AdIcon", "ui/ad.svg", {mark, mark}, {-size.x / 2 + mark * 0.8f, 0});
         ad.raycastTarget = false;
         if (Text* text = kit::labelOf(b))
             kit::rectOf(*text).place({0.5f, 0.5f}, {size.x - mark * 1.9f, size.y * 0.7f}, {mark * 0.55f, 0});
@@ -169,7 +175,8 @@ UIBonus& buildBonus(GameObject& popup) {
 }
 
 template <class Display>
-Display& buildDisplay(GameObject& screen, const char* name, const char* title, kit::ButtonColour ribbonColour) {
+Display& buildDisplay(GameObject& screen, const char* name, const char* title,
+                      kit::ButtonColour ribbonColour) {
     GameObject& root = stretched(screen, name);
     auto& display = root.addComponent<Display>();
     Image& dim = kit::backdrop(root, "bgImg");
@@ -215,7 +222,8 @@ Display& buildDisplay(GameObject& screen, const char* name, const char* title, k
 ChestOpenButton& buildChest(GameObject& holder, GameObject& models, int index) {
     const int col = index % 3, row = index / 3;
     std::string name = "Chest" + std::to_string(index + 1);
-    GameObject& cell = node(holder, name, {kChestSize, kChestSize}, {float(col - 1) * kCell, float(1 - row) * kCell});
+    GameObject& cell =
+        node(holder, name, {kChestSize, kChestSize}, {float(col - 1) * kCell, float(1 - row) * kCell});
     cell.addComponent<Image>().colour = Colour(0);
     auto& click = cell.addComponent<Button>();
     auto& chest = cell.addComponent<ChestOpenButton>();
@@ -228,7 +236,9 @@ ChestOpenButton& buildChest(GameObject& holder, GameObject& models, int index) {
     slot.raycastTarget = false;
     Image& flash = glow(cell, "OpenEffect", kChestSize * 1.3f, {0, 10});
     flash.gameObject().setActive(false);
-    GameObject& closed = node(cell, "chest", {kChestSize - 20, kChestSize - 20}, {0, 0});
+    // The chest's view reaches above its cell, where the light and coins burst out.
+    GameObject& closed =
+        node(cell, "chest", {kChestSize, kChestViewHeight}, {0, (kChestViewHeight - kChestSize) / 2 - 10});
 
     GameObject& prize = node(cell, "Prize", {kChestSize, kChestSize}, {0, 0});
     Image& coin = picture(prize, "coinItem", "ui/coin.svg", {130, 130}, {0, 40});
@@ -238,6 +248,11 @@ ChestOpenButton& buildChest(GameObject& holder, GameObject& models, int index) {
 
     GameObject& model = buildChestModel(models, name.c_str());
     model.transform().setLocalPosition({float(index) * 4, 0, 0});
+    auto& view = closed.addComponent<ModelView>();
+    view.yawDegrees = kChestYaw;
+    view.pitchDegrees = kChestPitch;
+    view.fill = kChestFill;
+    view.setModel(&model);
     auto& relay = model.addComponent<ChestRevealRelay>();
     relay.target = Handle<ChestOpenButton>(&chest);
 
@@ -255,11 +270,13 @@ ChestRewardPanel& buildChestPanel(GameObject& screen) {
     GameObject& root = stretched(screen, "ChestRewardPanel");
     auto& panel = root.addComponent<ChestRewardPanel>();
     Image& dim = kit::backdrop(root, "Backdrop");
-    dim.colour = palette::withAlpha(palette::splashBottom, 0.92f);
+    dim.colour = palette::panelHeader;
+    dim.gradientBottom = palette::splashBottom;
 
     Image& header = kit::panel(root, "BestPrize", {720, 190});
     kit::rectOf(header).place({0.5f, 0.5f}, {720, 190}, {0, kPrizeY});
-    Text& caption = outlined(header.gameObject(), "Caption", "BEST PRIZE", kit::kBodyFontSize, {600, 70}, {0, 48});
+    Text& caption =
+        outlined(header.gameObject(), "Caption", "BEST PRIZE", kit::kBodyFontSize, {600, 70}, {0, 48});
     caption.colour = palette::textDark;
     caption.outlineWidth = 0;
     picture(header.gameObject(), "Coin", "ui/coin.svg", {110, 110}, {-170, -30});
@@ -278,7 +295,8 @@ ChestRewardPanel& buildChestPanel(GameObject& screen) {
     keysBack.colour = palette::progressTrack;
     keysBack.gradientBottom = palette::withAlpha(palette::progressTrack, 0);
     auto& keys = keysBack.gameObject().addComponent<KeyDisplay>();
-    for (int i = 0; i < 3; ++i) picture(keysBack.gameObject(), "Key", "ui/key.svg", {120, 120}, {float(i - 1) * 140, 0});
+    for (int i = 0; i < 3; ++i)
+        picture(keysBack.gameObject(), "Key", "ui/key.svg", {120, 120}, {float(i - 1) * 140, 0});
 
     Button& more = adButton(root, "getMoreKeysButton", "+2 KEYS", {600, 160}, {0, kKeysY});
     Button& cont = placedButton(root, "continueButton", "CONTINUE", kit::ButtonColour::Blue, {440, 130},
@@ -302,7 +320,8 @@ LoseUI& buildLoseUI(GameObject& uiRoot) {
     kit::backdrop(s);
     Image& card = kit::panel(s, "Card", {820, 760});
     kit::rectOf(card).place({0.5f, 0.5f}, {820, 760}, {0, 80});
-    Text& title = outlined(card.gameObject(), "Title", "OUT OF LUCK", kit::kTitleFontSize, {700, 130}, {0, 260});
+    Text& title =
+        outlined(card.gameObject(), "Title", "OUT OF LUCK", kit::kTitleFontSize, {700, 130}, {0, 260});
     title.colour = palette::textDark;
     title.outlineWidth = 0;
     picture(card.gameObject(), "Coin", "ui/coin.svg", {170, 170}, {0, 80});

@@ -100,7 +100,8 @@ void ChestOpenButton::flash() {
     flash_.kill();
     flashFade_.kill();
     glow->transform().setLocalScale(engine::Vec3(0.2f));
-    flash_ = engine::tweens::scale(glow->transform(), kFlashScale, kFlashSeconds).setEase(engine::Ease::OutBack);
+    flash_ =
+        engine::tweens::scale(glow->transform(), kFlashScale, kFlashSeconds).setEase(engine::Ease::OutBack);
     if (auto* image = glow->getComponent<engine::Image>()) {
         image->colour.a = 1;
         engine::Handle<engine::Image> h(image);

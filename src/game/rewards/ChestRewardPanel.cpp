@@ -7,8 +7,8 @@
 #include "game/rewards/ChestOpenButton.h"
 #include "game/rewards/RewardedAds.h"
 #include "game/screens/EndGame.h"
-#include "game/screens/UIManager.h"
 #include "game/screens/KeyDisplay.h"
+#include "game/screens/UIManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -58,8 +58,7 @@ void ChestRewardPanel::Initialize(EndGame* screen) {
     if (OpenButtons.empty())
         if (auto* holder = chestHolder.get())
             for (auto& child : holder->children())
-                if (auto* chest = child->getComponent<ChestOpenButton>())
-                    OpenButtons.emplace_back(chest);
+                if (auto* chest = child->getComponent<ChestOpenButton>()) OpenButtons.emplace_back(chest);
     for (auto& chest : OpenButtons)
         if (chest) chest->Init();
 }
@@ -134,8 +133,8 @@ void ChestRewardPanel::UpdateDisplayPanelChest() {
             setShown(getMoreKeysButton.get(), true);
             setShown(continueButton.get(), true);
             if (auto* game = GameManager::Instance())
-                game->ShowAdsFull("chestreward", GameRes::GetLevel(Level_type::Normal), true, true, true, nullptr,
-                                  1);
+                game->ShowAdsFull("chestreward", GameRes::GetLevel(Level_type::Normal), true, true, true,
+                                  nullptr, 1);
             break;
         case ChestPanelButtons::State::AllOpen:
             setShown(keysDisplay.get(), false);
@@ -155,7 +154,8 @@ void ChestRewardPanel::WatchAdToGetMoreKeys() {
     RewardedRequest request{.placement = kMoreKeysPlacement};
     RewardedAds::offer(request, [self = engine::Handle<ChestRewardPanel>(this), offer] {
         ChestRewardPanel* panel = self.get();
-        if (!panel || panel->leaving_ || offer != panel->offerId_ || !panel->gameObject().activeSelf()) return;
+        if (!panel || panel->leaving_ || offer != panel->offerId_ || !panel->gameObject().activeSelf())
+            return;
         panel->offerId_++;
         panel->isShowReward = true;
         panel->currentkey = rewards::kKeysPerAd;

@@ -58,12 +58,11 @@ void ResultDisplay::Show() {
     if (auto* glow = GlowRect.get()) {
         // One turn per eight seconds however often the display is shown.
         glowTwen.kill();
-        glowTwen =
-            engine::tweens::localRotate(glow->transform(), {0, 0, 360}, kGlowTurnSeconds,
-                                        engine::RotateMode::Beyond360)
-                .setRelative()
-                .setEase(engine::Ease::Linear)
-                .setLoops(-1, engine::LoopType::Incremental);
+        glowTwen = engine::tweens::localRotate(glow->transform(), {0, 0, 360}, kGlowTurnSeconds,
+                                               engine::RotateMode::Beyond360)
+                       .setRelative()
+                       .setEase(engine::Ease::Linear)
+                       .setLoops(-1, engine::LoopType::Incremental);
     }
     if (auto* b = continueBtn.get()) {
         b->gameObject().setActive(true);
