@@ -9,6 +9,7 @@
 #include "content/Content.h"
 #include "content/Figures.h"
 #include "content/Props.h"
+#include "content/ResultScreens.h"
 #include "content/TrackKit.h"
 #include "game/board/ChessContainerSO.h"
 #include "game/chase/EnemyFactory.h"
@@ -24,6 +25,7 @@
 #include "game/screens/CoinDisplay.h"
 #include "game/screens/EndGame.h"
 #include "game/screens/GiftUI.h"
+#include "game/screens/LoseUI.h"
 #include "game/screens/Screens.h"
 #include "game/screens/UIManager.h"
 #include "game/track/EnvironmentController.h"
@@ -266,45 +268,6 @@ ChooseAgeScreen& buildAge(GameObject& canvas) {
     return screen;
 }
 
-EndGame& buildEndGame(GameObject& canvas, GameObject*& coinCounterIcon) {
-    GameObject& s = screenRoot(canvas, "EndGame");
-    auto& group = s.addComponent<CanvasGroup>();
-    kit::backdrop(s);
-    Text& level = hudLabel(s, "Level", "Level 1", 80, {700, 120});
-    kit::rectOf(level).place({0.5f, 1}, {700, 120}, {0, -190});
-    Image& c = card(s, "Card", {860, 820}, {0, 60});
-    Text& title = darkLabel(c.gameObject(), "Title", "Track complete", 86, {760, 150});
-    kit::rectOf(title).place({0.5f, 1}, {760, 150}, {0, -110});
-    Image& coin = kit::icon(c.gameObject(), "Coin", "ui/coin.svg", {150, 150});
-    kit::rectOf(coin).place({0.5f, 0.5f}, {150, 150}, {-150, 40});
-    Text& reward = hudLabel(c.gameObject(), "Reward", "X300", 110, {360, 160});
-    reward.colour = palette::textGold;
-    reward.align = TextAlign::Left;
-    kit::rectOf(reward).place({0.5f, 0.5f}, {360, 160}, {120, 40});
-    Button& cont = kit::button(c.gameObject(), "Continue", "CONTINUE", kit::ButtonColour::Green, {500, 160});
-    kit::rectOf(cont).place({0.5f, 0}, {500, 160}, {0, 70});
-    // The screen's own gold label, in the counter's place.
-    Image& pill = kit::panel(s, "Gold", {330, 100});
-    kit::rectOf(pill).place({1, 1}, {330, 100}, {-40, -60});
-    Image& goldIcon = kit::icon(pill.gameObject(), "Icon", "ui/coin.svg", {110, 110});
-    kit::rectOf(goldIcon).place({0, 0.5f}, {110, 110}, {0, 0});
-    Text& gold = hudLabel(pill.gameObject(), "Amount", "0", 60, {220, 90});
-    kit::rectOf(gold).place({0.5f, 0.5f}, {220, 90}, {30, 0});
-    auto& screen = s.addComponent<EndGame>();
-    screen.canvasGroup = Handle<CanvasGroup>(&group);
-    screen.levelText = Handle<Text>(&level);
-    screen.titleText = Handle<Text>(&title);
-    screen.rewardText = Handle<Text>(&reward);
-    screen.coinText = Handle<Text>(&gold);
-    screen.continueBtn = Handle<Button>(&cont);
-    screen.card = Handle<GameObject>(&c.gameObject());
-    screen.iconCoin = Handle<GameObject>(&coin.gameObject());
-    // The coins fly to the screen's own gold label, which stands in for the hidden counter.
-    screen.endCoinAnchor = Handle<GameObject>(&goldIcon.gameObject());
-    (void)coinCounterIcon;
-    return screen;
-}
-
 void buildUi(Scene& scene, GameManager& manager) {
     GameObject& canvas = kit::canvas("GameCanvas", kGameCanvasOrder);
     GameObject& uiRoot = GameObject::create("UIManager", &canvas);
@@ -319,8 +282,7 @@ void buildUi(Scene& scene, GameManager& manager) {
     BattlePanel& battlePanel = buildBattleScreen(uiRoot, manager.dataManager->chessContainer.get());
     GameObject& slime = screenRoot(uiRoot, "IngameSlime");
     auto& slimeScreen = slime.addComponent<IngameSlime>();
-    GameObject& lose = screenRoot(uiRoot, "LoseUI");
-    auto& loseScreen = lose.addComponent<LoseUI>();
+    LoseUI& loseScreen = buildLoseUI(uiRoot);
     ChooseLanguageScreen& language = buildLanguage(uiRoot);
     ChooseAgeScreen& age = buildAge(uiRoot);
 
@@ -335,8 +297,7 @@ void buildUi(Scene& scene, GameManager& manager) {
     coins.coinText = Handle<Text>(&gold);
     GiftUI& gift = buildKeyCounter(uiRoot);
 
-    GameObject* coinAnchor = &coinIcon.gameObject();
-    EndGame& endGame = buildEndGame(uiRoot, coinAnchor);
+    EndGame& endGame = buildEndGame(uiRoot);
     LoadingScreen& loading = buildLoading(uiRoot);
     pill.transform().setAsLastSibling();
     gift.transform().setAsLastSibling();

@@ -231,7 +231,7 @@ TEST(DriveTest, AScriptPlaysTheFirstScreensARunAndItsResult) {
         drive(dir.path(),
               "setting first_time 1\nwait 7\ntap Done\nwait 3\ntap Confirm\nwait 1\ntap Play\nwait "
               "25\ntap Fight\nwait "
-              "25\ntap Continue\nwait 6\n"
+              "25\ntap continueBtn\nwait 6\n"
               "stats\nget game_res_lv_normal\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     auto has = [&](const char* kind, const char* name) {

@@ -235,11 +235,6 @@ void ChooseAgeScreen::DisplayMenu() {
     if (auto* g = game()) g->ShowAdsFull("startgame", 90, false, false, false, nullptr, 3);
 }
 
-void LoseUI::Initialize(UIManager* manager) {
-    ScreenUI::Initialize(manager);
-    screenName = ScreenName::ENDGAME;
-}
-
 void InputHandle::Active() {
     isActive = true;
     isSwiping = false;

@@ -1,7 +1,7 @@
 #pragma once
 // The game's lighter screens: the menu with its Play button, the running screen, the loading
-// slider, the language and age screens of the first play, the battle and loss screens, the
-// unused SLIMEGAME screen and the swipe detector.
+// slider, the language and age screens of the first play, the unused SLIMEGAME screen and the
+// swipe detector.
 
 #include <functional>
 #include <string>
@@ -103,11 +103,6 @@ class ChooseAgeScreen : public ScreenUI {
 
   private:
     void showAge();
-};
-
-class LoseUI : public ScreenUI {
-  public:
-    void Initialize(UIManager* manager) override;
 };
 
 // A swipe or a tap over a UI area: a release more than 50 pixels from its press is a swipe.
