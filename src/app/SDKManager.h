@@ -85,6 +85,12 @@ class SDKManager : public engine::Component {
     static bool checkConnection(const std::string& title, const std::string& msg);
     static void showPopupNotConnection(const std::string& title, const std::string& msg);
 
+    // ---- rate prompt ----
+    // The rate popup and its level plan are not built yet: no level plans it, and asking for it
+    // logs and shows nothing.
+    bool isShowRate(int level) const;
+    bool showRate();
+
     // ---- identity and placement ----
     // The stored advertising identifier ("key_ads_identify"), logged; empty when none is stored.
     std::string getDeviceId() const;

@@ -60,6 +60,10 @@ void EndGame::SetCoinText(int startValue, int endValue, float delayTime) {
     tween1.run(coinText.get(), startValue, endValue, delayTime);
 }
 
+void EndGame::ActiveWinLose(bool active) {
+    if (card) card->setActive(active);
+}
+
 void EndGame::ActiveScreen() {
     ScreenUI::ActiveScreen();
     if (auto* ui = uiManager.get())

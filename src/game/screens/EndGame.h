@@ -39,12 +39,18 @@ class EndGame : public ScreenUI {
     void Continue();
     int RewardCoin() const { return rewardCoin; }
     void SetCoinText(int startValue, int endValue, float delayTime);
+    // Whether the native-ad boxes of the result displays take taps (there are none yet).
+    void ActiveBoxNative(bool active) { nativeClickable_ = active; }
+    bool nativeBoxesClickable() const { return nativeClickable_; }
+    // Shows or hides the result displays.
+    void ActiveWinLose(bool active);
     void onDestroy() override;
 
   private:
     engine::Routine playAgain(float wait);
     int subscription_ = 0;
     bool leaving_ = false;
+    bool nativeClickable_ = true;
 };
 
 }  // namespace muster

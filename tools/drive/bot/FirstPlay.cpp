@@ -12,7 +12,7 @@ class AgeGate final : public Policy {
   public:
     static constexpr int kMostSteps = 2;
     std::string_view name() const override { return "age"; }
-    bool wants(const Look& look) const override { return look.shown("Confirm") || look.shown("Plus"); }
+    bool wants(const Look& look) const override { return look.shown("ConfirmBtn") || look.shown("RightBtn"); }
     void act(const Look& look, Hand& hand, engine::Random& chance) override {
         if (!planned_) {
             planned_ = true;
@@ -20,12 +20,12 @@ class AgeGate final : public Policy {
             up_ = chance.range(0, 2) == 1;
         }
         if (steps_ > 0) {
-            if (auto* step = look.ready(up_ ? "Plus" : "Minus");
+            if (auto* step = look.ready(up_ ? "RightBtn" : "LeftBtn");
                 step && answer_.tapWhenDue(*step, look, hand, chance))
                 --steps_;
             return;
         }
-        if (auto* done = look.ready("Confirm"); done && answer_.tapWhenDue(*done, look, hand, chance))
+        if (auto* done = look.ready("ConfirmBtn"); done && answer_.tapWhenDue(*done, look, hand, chance))
             planned_ = false;
     }
 
@@ -39,7 +39,7 @@ class AgeGate final : public Policy {
 }  // namespace
 
 std::unique_ptr<Policy> languagePolicy() {
-    return std::make_unique<OneControl>("language", std::vector<std::string>{"Done"}, false);
+    return std::make_unique<OneControl>("language", std::vector<std::string>{"DoneBtn"}, false);
 }
 
 std::unique_ptr<Policy> agePolicy() {

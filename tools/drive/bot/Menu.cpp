@@ -1,4 +1,4 @@
-// The menu: Play.
+// The menu: Play (its control is the field startButton).
 
 #include "bot/Answer.h"
 #include "bot/Policies.h"
@@ -6,7 +6,7 @@
 namespace muster::bot {
 
 std::unique_ptr<Policy> menuPolicy() {
-    return std::make_unique<OneControl>("menu", std::vector<std::string>{"Play"}, false);
+    return std::make_unique<OneControl>("menu", std::vector<std::string>{"startButton"}, false);
 }
 
 }  // namespace muster::bot

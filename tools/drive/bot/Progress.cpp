@@ -11,7 +11,7 @@ Progress::Verdict Progress::see(const Look& look) {
         changed_ = look.t;
     }
     if (!look.anyReachable() && look.count("runner") > 0) running_ = true;
-    if (running_ && look.ready("Play")) {
+    if (running_ && look.ready("startButton")) {
         running_ = false;
         ++ended_;
         since_ = look.t;
