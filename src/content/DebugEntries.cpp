@@ -14,7 +14,8 @@ void registerMenuTemplates(Engine& engine);
 namespace {
 
 Button& slotButton(GameObject& slot, const char* name, const char* label) {
-    Button& b = kit::button(slot, name, label, kit::ButtonColour::Grey, {DebugCorner::kSlotWidth, DebugCorner::kSlotHeight});
+    Button& b = kit::button(slot, name, label, kit::ButtonColour::Grey,
+                            {DebugCorner::kSlotWidth, DebugCorner::kSlotHeight});
     kit::rectOf(b).stretch();
     return b;
 }

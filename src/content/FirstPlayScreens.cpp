@@ -22,9 +22,9 @@ struct Language {
     const char* name;  // in its own script
 };
 const Language kLanguages[] = {
-    {"gb", "English"}, {"es", "Español"},  {"fr", "Français"}, {"de", "Deutsch"},
-    {"it", "Italiano"}, {"br", "Português"}, {"ru", "Русский"}, {"tr", "Türkçe"},
-    {"jp", "日本語"},  {"kr", "한국어"},    {"cn", "中文"},     {"id", "Indonesia"},
+    {"gb", "English"},  {"es", "Español"},   {"fr", "Français"}, {"de", "Deutsch"},
+    {"it", "Italiano"}, {"br", "Português"}, {"ru", "Русский"},  {"tr", "Türkçe"},
+    {"jp", "日本語"},   {"kr", "한국어"},    {"cn", "中文"},     {"id", "Indonesia"},
 };
 constexpr int kLanguageColumns = 2;
 constexpr Vec2 kEntrySize{400, 128};
@@ -130,7 +130,8 @@ ChooseAgeScreen& buildAgeScreen(GameObject& uiRoot) {
         }
     Text& count = darkText(card.gameObject(), "TimeCountDowntxt", "3", 64, {200, 90});
     kit::rectOf(count).place({0.5f, 0}, {200, 90}, {0, 250});
-    Button& confirm = kit::button(card.gameObject(), "ConfirmBtn", "CONFIRM", kit::ButtonColour::Green, {460, 150});
+    Button& confirm =
+        kit::button(card.gameObject(), "ConfirmBtn", "CONFIRM", kit::ButtonColour::Green, {460, 150});
     kit::rectOf(confirm).place({0.5f, 0}, {460, 150}, {0, 70});
     auto& screen = s.addComponent<ChooseAgeScreen>();
     screen.screenName = ScreenName::CHOOSEAGE;
@@ -166,7 +167,8 @@ void attachSubscribePopup(EndGame& endGame, GameObject* coinTarget) {
     kit::rectOf(gift).place({0.5f, 0.5f}, {240, 110}, {60, -210});
     Button& claim = kit::button(card.gameObject(), "ClaimBtn", "CLAIM", kit::ButtonColour::Green, {380, 150});
     kit::rectOf(claim).place({0.5f, 0}, {380, 150}, {-200, 60});
-    Button& decline = kit::button(card.gameObject(), "NoThankBtn", "NO, THANKS", kit::ButtonColour::Grey, {380, 150});
+    Button& decline =
+        kit::button(card.gameObject(), "NoThankBtn", "NO, THANKS", kit::ButtonColour::Grey, {380, 150});
     kit::rectOf(decline).place({0.5f, 0}, {380, 150}, {200, 60});
     // The popup's own gold label, where the gift's coins fly.
     Image& pill = kit::panel(root, "Gold", {330, 100});

@@ -29,8 +29,8 @@ namespace {
 
 constexpr Vec2 kCardSize{310, 370};
 constexpr float kCardGap = 350;
-constexpr float kCardsBottom = 470;   // above Play
-constexpr float kPlayBottom = 200;    // clear of the banner band
+constexpr float kCardsBottom = 470;  // above Play
+constexpr float kPlayBottom = 200;   // clear of the banner band
 constexpr Vec2 kPlaySize{640, 210};
 constexpr Vec2 kSideButton{160, 160};
 constexpr float kWheelDiameter = 760;
@@ -90,7 +90,8 @@ Button& iconButton(GameObject& parent, const char* name, const char* word, const
 
 // ---- upgrade cards ----
 
-UpgradeButton& upgradeCard(GameObject& parent, const char* name, const char* title, const char* sprite, float x) {
+UpgradeButton& upgradeCard(GameObject& parent, const char* name, const char* title, const char* sprite,
+                           float x) {
     Button& b = kit::button(parent, name, title, kit::ButtonColour::Blue, kCardSize);
     kit::rectOf(b).place({0.5f, 0}, kCardSize, {x, kCardsBottom});
     GameObject& face = b.transform().find("Face")->gameObject();
@@ -179,7 +180,8 @@ SettingCtrl& buildSettings(GameObject& menu) {
     kit::title(header.gameObject(), "Title", "SETTINGS", {560, 110});
     Button& music = switchRow(panel.gameObject(), "audioButton", "MUSIC", "ui/music.svg", 200);
     Button& vibration = switchRow(panel.gameObject(), "vibrationButton", "VIBRATION", "ui/vibrate.svg", 20);
-    Button& rate = kit::button(panel.gameObject(), "rattingButton", "RATE US", kit::ButtonColour::Green, {520, 160});
+    Button& rate =
+        kit::button(panel.gameObject(), "rattingButton", "RATE US", kit::ButtonColour::Green, {520, 160});
     kit::rectOf(rate).place({0.5f, 0}, {520, 160}, {0, 180});
     Image& star = kit::icon(rate.transform().find("Face")->gameObject(), "Star", "ui/star.svg", {90, 90});
     kit::rectOf(star).place({0, 0.5f}, {90, 90}, {26, 0});
@@ -208,7 +210,8 @@ OfflineEarning& buildOffline(GameObject& menu) {
     header.gradientBottom = Colour(0);
     kit::rectOf(header).place({0.5f, 1}, {660, 130}, {0, 50});
     kit::title(header.gameObject(), "Title", "WELCOME BACK!", {600, 110});
-    Text& note = darkText(panel.gameObject(), "Note", "Your crowd earned coins\nwhile you were away", 44, {760, 130});
+    Text& note =
+        darkText(panel.gameObject(), "Note", "Your crowd earned coins\nwhile you were away", 44, {760, 130});
     kit::rectOf(note).place({0.5f, 1}, {760, 130}, {0, -120});
     Image& glow = circle(panel.gameObject(), "Glow", 330, palette::withAlpha(palette::textGold, 0.35f));
     kit::rectOf(glow).place({0.5f, 0.5f}, {330, 330}, {0, 70});
@@ -217,7 +220,8 @@ OfflineEarning& buildOffline(GameObject& menu) {
     Text& amount = kit::label(panel.gameObject(), "txtCoin", "0", 100, {600, 130});
     amount.colour = palette::textGold;
     kit::rectOf(amount).place({0.5f, 0.5f}, {600, 130}, {0, -120});
-    Button& twice = kit::button(panel.gameObject(), "claimDoubleBtn", "CLAIM X2", kit::ButtonColour::Green, {560, 160});
+    Button& twice =
+        kit::button(panel.gameObject(), "claimDoubleBtn", "CLAIM X2", kit::ButtonColour::Green, {560, 160});
     kit::rectOf(twice).place({0.5f, 0}, {560, 160}, {0, 210});
     if (Text* l = kit::labelOf(twice)) kit::rectOf(*l).place({0.5f, 0.5f}, {380, 100}, {40, 0});
     Image& ad = kit::icon(twice.transform().find("Face")->gameObject(), "Ad", "ui/ad.svg", {96, 96});
@@ -255,14 +259,15 @@ std::shared_ptr<Sprite> wheelFace(int slots) {
             const int sector = int(std::floor((angle + slot * 0.5f) / slot)) % n;
             Colour c = kSlotColours[size_t(sector) % std::size(kSlotColours)];
             if (n % 2 == 1 && sector == n - 1 && n > 1) c = kSlotColours[5];
-            float shade = 1.0f - 0.18f * r * r;      // a little darker towards the rim
+            float shade = 1.0f - 0.18f * r * r;        // a little darker towards the rim
             if (r > 0.9f && r < 0.95f) shade = 1.15f;  // a light band inside the rim
             const float edge = std::clamp((1 - r) * half, 0.0f, 1.0f);
             uint8_t* p = &rgba[(size_t(y) * kFacePixels + size_t(x)) * 4];
             for (int k = 0; k < 3; ++k) p[k] = uint8_t(std::clamp(c[k] * shade, 0.0f, 1.0f) * 255);
             p[3] = uint8_t(edge * 255);
         }
-    return Sprite::whole(std::make_shared<Texture2D>(kFacePixels, kFacePixels, std::move(rgba)), {0.5f, 0.5f});
+    return Sprite::whole(std::make_shared<Texture2D>(kFacePixels, kFacePixels, std::move(rgba)),
+                         {0.5f, 0.5f});
 }
 
 LuckySpin& buildSpin(GameObject& menu, Button& openButton) {
@@ -320,7 +325,8 @@ LuckySpin& buildSpin(GameObject& menu, Button& openButton) {
 
     Button& free = kit::button(panel.gameObject(), "spinFree", "SPIN", kit::ButtonColour::Green, {560, 170});
     kit::rectOf(free).place({0.5f, 0}, {560, 170}, {0, 250});
-    Button& withAd = kit::button(panel.gameObject(), "spinWithAD", "SPIN", kit::ButtonColour::Orange, {560, 170});
+    Button& withAd =
+        kit::button(panel.gameObject(), "spinWithAD", "SPIN", kit::ButtonColour::Orange, {560, 170});
     kit::rectOf(withAd).place({0.5f, 0}, {560, 170}, {0, 50});
     if (Text* l = kit::labelOf(withAd)) kit::rectOf(*l).place({0.5f, 0.5f}, {380, 100}, {40, 0});
     Image& ad = kit::icon(withAd.transform().find("Face")->gameObject(), "Ad", "ui/ad.svg", {100, 100});
@@ -406,15 +412,20 @@ MainMenu& buildMainMenu(GameObject& uiRoot) {
     menu.startButton = Handle<PressTrigger>(&area.addComponent<PressTrigger>());
     menu.levelText = Handle<Text>(&level);
 
-    menu.upgradePowerButton = Handle<UpgradeButton>(&upgradeCard(s, "upgradePowerButton", "POWER", "ui/power.svg", -kCardGap));
-    menu.upgradeCoinButton = Handle<UpgradeButton>(&upgradeCard(s, "upgradeCoinButton", "INCOME", "ui/income.svg", 0));
-    menu.upgradeHealthButton = Handle<UpgradeButton>(&upgradeCard(s, "upgradeHealthButton", "HEALTH", "ui/health.svg", kCardGap));
+    menu.upgradePowerButton =
+        Handle<UpgradeButton>(&upgradeCard(s, "upgradePowerButton", "POWER", "ui/power.svg", -kCardGap));
+    menu.upgradeCoinButton =
+        Handle<UpgradeButton>(&upgradeCard(s, "upgradeCoinButton", "INCOME", "ui/income.svg", 0));
+    menu.upgradeHealthButton =
+        Handle<UpgradeButton>(&upgradeCard(s, "upgradeHealthButton", "HEALTH", "ui/health.svg", kCardGap));
 
-    Button& spinButton = iconButton(s, "openLuckySpinBtn", "SPIN", "ui/wheel-icon.svg", kit::ButtonColour::Orange, kSideButton);
+    Button& spinButton = iconButton(s, "openLuckySpinBtn", "SPIN", "ui/wheel-icon.svg",
+                                    kit::ButtonColour::Orange, kSideButton);
     kit::rectOf(spinButton).place({0, 1}, kSideButton, {40, -190});
     Button& settings = iconButton(s, "settingButton", "", "ui/gear.svg", kit::ButtonColour::Grey, {140, 140});
     kit::rectOf(settings).place({1, 1}, {140, 140}, {-40, -190});
-    Button& noAds = iconButton(s, "removeAdsBtn", "NO ADS", "ui/noads.svg", kit::ButtonColour::Red, kSideButton);
+    Button& noAds =
+        iconButton(s, "removeAdsBtn", "NO ADS", "ui/noads.svg", kit::ButtonColour::Red, kSideButton);
     kit::rectOf(noAds).place({1, 1}, kSideButton, {-40, -360});
     Button& restore = kit::button(s, "restoreBtn", "RESTORE", kit::ButtonColour::Grey, {220, 100});
     kit::rectOf(restore).place({1, 1}, {220, 100}, {-40, -540});

@@ -41,7 +41,8 @@ void DebugCorner::awake() {
         engine::GameObject& slot = engine::GameObject::create(entry.name, &parent);
         slot.addComponent<engine::RectTransform>().place(
             {0, 1}, {kSlotWidth, kSlotHeight},
-            {float(built_ % kColumns) * (kSlotWidth + kSpacing), -float(built_ / kColumns) * (kSlotHeight + kSpacing)});
+            {float(built_ % kColumns) * (kSlotWidth + kSpacing),
+             -float(built_ / kColumns) * (kSlotHeight + kSpacing)});
         engine::Engine::guarded("DebugCorner.build", [&] { entry.build(slot); });
         ++built_;
     }

@@ -41,16 +41,17 @@ void FPSController::update() {
 
 void FPSController::onEnable() {
     engine::Handle<FPSController> self(this);
-    painter_ = engine::ImmediateGui::of(engine::Engine::current()).addPainter([self](engine::ImmediateGui& gui) {
-        if (!self) return;
-        const engine::Vec2 screen = gui.screenSize();
-        engine::ImmediateTextStyle style;
-        style.pixelSize = std::floor(screen.y * kFontShare);
-        style.colour = kReadoutColour;
-        style.outlineWidth = std::max(1.0f, style.pixelSize * 0.08f);
-        gui.label({self->xShow * screen.x, self->yShow * screen.y, screen.x, kReadoutHeight},
-                  readout(self->deltaTime), style);
-    });
+    painter_ =
+        engine::ImmediateGui::of(engine::Engine::current()).addPainter([self](engine::ImmediateGui& gui) {
+            if (!self) return;
+            const engine::Vec2 screen = gui.screenSize();
+            engine::ImmediateTextStyle style;
+            style.pixelSize = std::floor(screen.y * kFontShare);
+            style.colour = kReadoutColour;
+            style.outlineWidth = std::max(1.0f, style.pixelSize * 0.08f);
+            gui.label({self->xShow * screen.x, self->yShow * screen.y, screen.x, kReadoutHeight},
+                      readout(self->deltaTime), style);
+        });
 }
 
 void FPSController::onDisable() {

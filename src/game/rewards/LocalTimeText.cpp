@@ -49,7 +49,8 @@ std::optional<int64_t> parseLocalTime(const std::string& text) {
         minute > 59 || second < 0 || second > 59 || milli < 0)
         return std::nullopt;
     if (day > daysIn(year, month)) return std::nullopt;
-    return DateTime::fromCivil(year, month, day, hour, minute, second, milli, DateTimeKind::Local).unixMillis();
+    return DateTime::fromCivil(year, month, day, hour, minute, second, milli, DateTimeKind::Local)
+        .unixMillis();
 }
 
 int64_t localNowMillis() {

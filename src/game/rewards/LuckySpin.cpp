@@ -84,7 +84,8 @@ void LuckySpin::Initialize(MainMenu* menu) {
     pieces.clear();
     for (size_t i = 0; i < wheelPieces.size(); ++i) {
         wheelPieces[i].index = int(i);
-        engine::GameObject* view = pieceHolder ? engine.instantiate(pieceTemplate, pieceHolder.get()) : nullptr;
+        engine::GameObject* view =
+            pieceHolder ? engine.instantiate(pieceTemplate, pieceHolder.get()) : nullptr;
         Piece* piece = view ? view->getComponent<Piece>() : nullptr;
         pieces.emplace_back(piece);
         if (view) view->transform().setLocalEulerAngles({0, 0, -pieceAngle * float(i)});
@@ -196,8 +197,8 @@ void LuckySpin::Spin() {
     engine::Random& random = engine::Engine::current().random();
     const int prize = wheel::pick(wheelPieces, chosen, random.range(0, int(sum)));
     lastPrize_ = prize;
-    const wheel::Landing bounds = wheel::landingBounds(wheelPieces[size_t(prize)].index,
-                                                       {pieceAngle, halfPieceAngle, halfPieceAngleWithPaddings});
+    const wheel::Landing bounds = wheel::landingBounds(
+        wheelPieces[size_t(prize)].index, {pieceAngle, halfPieceAngle, halfPieceAngleWithPaddings});
     const float landing = random.range(std::min(bounds.low, bounds.high), std::max(bounds.low, bounds.high));
     // The turn starts from the wheel's present angle, read as the transform holds it.
     float start = wheelCircle ? wheelCircle->transform().localEulerAngles().z : angle_;
@@ -224,9 +225,11 @@ void LuckySpin::showCard(const WheelPiece& prize) {
     card->transform().setLocalScale(engine::Vec3(1));
     const auto& children = card->children();
     if (children.size() > 0)
-        if (auto* image = children[0]->getComponent<engine::Image>()) image->setSprite(cardSprite(prize.chessType));
+        if (auto* image = children[0]->getComponent<engine::Image>())
+            image->setSprite(cardSprite(prize.chessType));
     if (children.size() > 1)
-        if (auto* text = children[1]->getComponent<engine::Text>()) text->text = "X" + std::to_string(prize.amount);
+        if (auto* text = children[1]->getComponent<engine::Text>())
+            text->text = "X" + std::to_string(prize.amount);
     engine::Vec3 target = coinPos ? coinPos->transform().position() : card->transform().position();
     engine::Handle<engine::GameObject> cardHandle(card);
     engine::tweens::move(card->transform(), target, kCardFlight).setDelay(kCardHold).onComplete([cardHandle] {

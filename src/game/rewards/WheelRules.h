@@ -70,7 +70,8 @@ int slotUnderPointer(float wheelDegrees, int pieces);
 // One tick per slot of travel: fed the wheel's unwrapped angle on every update of the turn.
 class Ticker {
   public:
-    Ticker(float startAngle, float halfPiece) : previous_(startAngle), current_(startAngle), half_(halfPiece) {}
+    Ticker(float startAngle, float halfPiece)
+        : previous_(startAngle), current_(startAngle), half_(halfPiece) {}
     // True when this update sounds a tick.
     bool update(float presentAngle);
 

@@ -1,6 +1,7 @@
 #include "game/screens/EndGame.h"
 
 #include <cmath>
+#include "game/screens/SubcribePopup.h"
 
 #include "ads/core/AdsHelper.h"
 #include "foundation/GameRes.h"
@@ -10,6 +11,7 @@
 #include "game/flow/GameManager.h"
 #include "game/rewards/FXConnection.h"
 #include "game/screens/Screens.h"
+#include "game/screens/SubcribePopup.h"
 #include "game/screens/UIManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
@@ -49,6 +51,7 @@ void EndGame::Initialize(UIManager* manager) {
             DataManager::OnAddCoin().subscribe([h = engine::Handle<EndGame>(this)](int a, int b, float d) {
                 if (h) h->SetCoinText(a, b, d);
             });
+    if (auto* popup = gameObject().getComponentInChildren<SubcribePopup>(true)) popup->Initialize(this);
 }
 
 void EndGame::onDestroy() {

@@ -34,8 +34,8 @@ const StatRow kStats[] = {
      &UserData::levelPower},
     {upgrade::Coin, "upgrade_coin", "upgrade", &MainMenu::upgradeCoinButton, &DataManager::UpgradeCoin,
      &UserData::levelCoin},
-    {upgrade::Health, "upgrade_health", "upgrade", &MainMenu::upgradeHealthButton, &DataManager::UpgradeHealth,
-     &UserData::levelHealth},
+    {upgrade::Health, "upgrade_health", "upgrade", &MainMenu::upgradeHealthButton,
+     &DataManager::UpgradeHealth, &UserData::levelHealth},
 };
 
 const StatRow* rowOf(int stat) {
@@ -73,7 +73,9 @@ void MainMenu::Initialize(UIManager* manager) {
         play->onDown.addListener([self] {
             if (self) self->OnClickPlay();
         });
-    auto upgradeButtonOf = [](const engine::Handle<UpgradeButton>& b) { return b ? b->upgradeBtn.get() : nullptr; };
+    auto upgradeButtonOf = [](const engine::Handle<UpgradeButton>& b) {
+        return b ? b->upgradeBtn.get() : nullptr;
+    };
     bind(upgradeButtonOf(upgradePowerButton), &MainMenu::UpgradePower);
     bind(upgradeButtonOf(upgradeCoinButton), &MainMenu::UpgradeCoin);
     bind(upgradeButtonOf(upgradeHealthButton), &MainMenu::UpgradeHealth);

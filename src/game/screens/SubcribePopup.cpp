@@ -80,7 +80,8 @@ void SubcribePopup::OnClaim() {
     // links only and runs no shell.
     const std::string link = getString();
     auto* links = engine::LinkOpening::current();
-    if (!links || !links->open(link)) engine::Log::warning("subscribe: the channel link was not opened: " + link);
+    if (!links || !links->open(link))
+        engine::Log::warning("subscribe: the channel link was not opened: " + link);
     if (auto* data = DataManager::Instance()) data->AddCoin(kReward, 0, "subcribe");
     if (auto* fx = FXConnection::Instance(); fx && StartAnchor && endAnchor)
         fx->PlayFx3End(fx->uiPoint(StartAnchor.get()), fx->uiPoint(endAnchor.get()));

@@ -50,7 +50,8 @@ void UiParticles::emit(UiDrawList& out, const LayoutFrame& frame, float alpha, c
     for (const Spark& s : sparks_) {
         float left = 1 - s.age / s.lifetime;
         float size = s.size * unit * (0.4f + 0.6f * left);
-        Vec2 at = frame.turned(centre + Vec2(s.position.x * frame.unitScale.x, -s.position.y * frame.unitScale.y));
+        Vec2 at =
+            frame.turned(centre + Vec2(s.position.x * frame.unitScale.x, -s.position.y * frame.unitScale.y));
         UiCommand c;
         c.kind = UiCommand::Kind::Panel;
         c.rect = {at.x - size / 2, at.y - size / 2, size, size};

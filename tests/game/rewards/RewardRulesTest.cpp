@@ -91,7 +91,9 @@ TEST(WheelRules, UnitLevelsFollowTheBestUnitsButNeverFallBelowTwo) {
 TEST(WheelRules, TheRolledUnitNeedsTwoAdSpinsToday) {
     std::vector<WheelPiece> pieces = shippedShape();
     wheel::refresh(pieces, 1, {}, 0);
-    auto has = [](const std::vector<int>& list, int i) { return std::find(list.begin(), list.end(), i) != list.end(); };
+    auto has = [](const std::vector<int>& list, int i) {
+        return std::find(list.begin(), list.end(), i) != list.end();
+    };
     EXPECT_FALSE(has(wheel::candidates(pieces, 5, 1), 5)) << "one ad spin is not enough";
     EXPECT_TRUE(has(wheel::candidates(pieces, 5, 2), 5)) << "the second ad spin opens it";
     EXPECT_FALSE(has(wheel::candidates(pieces, 1, 2), 3)) << "slot 3 needs two spins";
@@ -228,13 +230,15 @@ TEST(UpgradeRules, TwoHundredAPriceLevelAndTheFreeOfferOfTheLastPaidStat) {
 }
 
 TEST(LocalTimeText, ReadsBackToTheMillisecondAndRefusesEverythingElse) {
-    for (int64_t t : {at(2030, 1, 1, 12, 0, 0, 0), at(2031, 12, 31, 23, 59, 59, 999), at(2032, 2, 29, 6, 7, 8, 9)}) {
+    for (int64_t t :
+         {at(2030, 1, 1, 12, 0, 0, 0), at(2031, 12, 31, 23, 59, 59, 999), at(2032, 2, 29, 6, 7, 8, 9)}) {
         std::string text = formatLocalTime(t);
         ASSERT_EQ(parseLocalTime(text), t) << text;
     }
     EXPECT_EQ(formatLocalTime(at(2030, 3, 4, 5, 6, 7, 8)), "2030-03-04 05:06:07.008");
-    for (const char* bad : {"", "abc", "2030-03-04 05:06:07", "2030-13-04 05:06:07.008", "2031-02-29 05:06:07.008",
-                            "2030-03-04T05:06:07.008", "2030-03-04 25:06:07.008", "12/29/2026 11:09:11 AM"})
+    for (const char* bad :
+         {"", "abc", "2030-03-04 05:06:07", "2030-13-04 05:06:07.008", "2031-02-29 05:06:07.008",
+          "2030-03-04T05:06:07.008", "2030-03-04 25:06:07.008", "12/29/2026 11:09:11 AM"})
         EXPECT_FALSE(parseLocalTime(bad)) << bad;
 }
 

@@ -27,7 +27,7 @@ TEST_F(TurnTest, AChildTurnsWithItsParentAboutThePivot) {
     rect.pivot = {0, 0.5f};
     rect.setAnchoredPosition({400, -550});
     GameObject& tip = box(arm, "Tip", {180, 40, 20, 20});  // at the arm's far end
-    arm.transform().setLocalEulerAngles({0, 0, 90});          // a quarter turn counter-clockwise
+    arm.transform().setLocalEulerAngles({0, 0, 90});       // a quarter turn counter-clockwise
 
     LayoutFrame armFrame = rect.screenFrame();
     EXPECT_NEAR(armFrame.rotation, 90, 1e-3);
