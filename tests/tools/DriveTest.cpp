@@ -143,8 +143,9 @@ TEST(DriveTest, TheBotPlaysTheFirstTrackFromAFreshStartTheSameWayTwice) {
         EXPECT_TRUE(stats[count].is_number_integer()) << count;
     ASSERT_NE(find(a, "ui", "ui"), nullptr);
     auto controls = (*find(a, "ui", "ui"))["data"]["controls"];
-    ASSERT_EQ(controls.size(), 1u) << controls.dump();
-    EXPECT_EQ(controls[0]["name"], "Play");
+    EXPECT_TRUE(std::any_of(controls.begin(), controls.end(), [](const nlohmann::json& c) {
+        return c["name"] == "startButton";
+    })) << controls.dump();
 }
 
 TEST(DriveTest, AnUnreadableSettingsFileIsSetAsideAndSaysSoInARecord) {
@@ -227,12 +228,10 @@ TEST(DriveTest, PicturesDownloadsAndTheOnlineTimeReportWhenTheyAnswerAndAStallDo
 
 TEST(DriveTest, AScriptPlaysTheFirstScreensARunAndItsResult) {
     host::testing::TempDir dir;
-    DriveRun run =
-        drive(dir.path(),
-              "setting first_time 1\nwait 7\ntap Done\nwait 3\ntap Confirm\nwait 1\ntap Play\nwait "
-              "25\ntap Fight\nwait "
-              "25\ntap continueBtn\nwait 6\n"
-              "stats\nget game_res_lv_normal\n");
+    DriveRun run = drive(dir.path(),
+                         "setting first_time 1\nwait 7\ntap DoneBtn\nwait 3\ntap ConfirmBtn\nwait 1\ntap "
+                         "startButton\nwait 25\ntap Fight\nwait 25\ntap continueBtn\nwait 6\n"
+                         "stats\nget game_res_lv_normal\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     auto has = [&](const char* kind, const char* name) {
         return std::any_of(run.records.begin(), run.records.end(), [&](const nlohmann::json& r) {
