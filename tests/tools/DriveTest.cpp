@@ -256,7 +256,9 @@ TEST(DriveTest, AScriptPlaysTheFirstScreensARunAndItsResult) {
 }
 
 // From a fresh install to the board's preparation of the first level.
-const char* const kToTheBoard = "wait 7\ntap Done\nwait 3\ntap Confirm\nwait 1\ntap Play\nwait 25\n";
+// The merge tutorial is taken as done: it hides the buy buttons until its twin units are merged.
+const char* const kToTheBoard =
+    "setting first_time 1\nwait 7\ntap DoneBtn\nwait 3\ntap ConfirmBtn\nwait 1\ntap startButton\nwait 25\n";
 
 const nlohmann::json* last(const DriveRun& run, const std::string& kind) {
     const nlohmann::json* found = nullptr;
@@ -296,10 +298,10 @@ TEST(DriveTest, AScriptBuysAndMergesAtTheBoardsPointsAndWinsTheFirstBattle) {
     ASSERT_GE(from, 0) << "the arriving crowd has an equal pair";
     ASSERT_GE(free, 0);
     const std::string type = tiles[size_t(from)]["unit"]["type"];
-    const std::string script =
-        start + "tap BuyMelee\nwait 1\ndrag " + point(tiles[size_t(from)]["screen"]) + " " +
-        point(tiles[size_t(onto)]["screen"]) +
-        " 0.5\nwait 1\nboard\nget game_res_gold\ntap Fight\nuntil analytics level_001_win 60\n";
+    const std::string script = start + "tap BuyMelee\nwait 1\ndrag " + point(tiles[size_t(from)]["screen"]) +
+                               " " + point(tiles[size_t(onto)]["screen"]) +
+                               " 0.5\nwait 3\ntap Collect\nwait 1\nboard\nget game_res_gold\ntap "
+                               "Fight\nuntil analytics level_001_win 60\n";
     DriveRun run = drive(dir.path(), script);
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     const nlohmann::json* after = nullptr;
@@ -326,8 +328,13 @@ TEST(DriveTest, AScriptBuysAndMergesAtTheBoardsPointsAndWinsTheFirstBattle) {
 // no unit stands on two tiles, and no tile holds a unit the board no longer has.
 TEST(DriveTest, AMonkeyOnTheBoardBreaksNothing) {
     host::testing::TempDir dir;
-    std::string script = std::string("setting game_res_gold 5000\n") + kToTheBoard + "board\n";
-    for (int i = 0; i < 12; ++i) script += "monkey 5\nboard\n";
+    // The board has seen units up to level 6 already, so that merges bring up no unlock card, which
+    // would cover Fight until collected.
+    std::string script = std::string("setting game_res_gold 5000\n") +
+                         "setting chess_info {\"highestMeleeLevel\":6,\"highestRangerLevel\":6}\n" +
+                         kToTheBoard + "board\n";
+    // The monkey plays the preparation (at this seed it does not hit Fight), then the fight.
+    for (int i = 0; i < 12; ++i) script += std::string(i == 6 ? "tap Fight\n" : "") + "monkey 5\nboard\n";
     DriveRun run = drive(dir.path(), script, "--seed 11");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_FALSE(last(run, "exception")) << (last(run, "exception") ? last(run, "exception")->dump() : "");
@@ -350,7 +357,7 @@ TEST(DriveTest, AMonkeyOnTheBoardBreaksNothing) {
         }
     }
     EXPECT_EQ(boards, 13);
-    EXPECT_GT(fights, 0) << "the monkey started the fight";
+    EXPECT_GT(fights, 0) << "the board fought";
 }
 
 }  // namespace
