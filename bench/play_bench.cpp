@@ -63,7 +63,8 @@ void BM_PlayTenLevels(benchmark::State& state) {
         const char* argv[] = {"muster-drive", "--data-dir", data.c_str(), "--seed", "1", "-"};
         host::OptionsResult parsed = host::parseOptions(host::Program::Driver, 6, argv, host::findAssetDir());
         auto app = std::make_unique<host::App>(*parsed.options, host::AppMode::Headless, [](host::App&) {});
-        muster::bot::Bot bot(app->engine(), [&] { app->step(); }, 1);
+        muster::bot::Bot bot(
+            app->engine(), [&] { app->step(); }, 1);
         std::vector<Menu> menus;
         double wallTotal = 0, simTotal = 0, slowest = 1e30;
         int slowestLevel = 0;
@@ -85,11 +86,12 @@ void BM_PlayTenLevels(benchmark::State& state) {
                 slowest = speed;
                 slowestLevel = level;
             }
-            std::fprintf(stderr,
-                         "play level %2d: %6.1f s simulated in %6.3f s (%5.0fx); at the next menu "
-                         "objects %ld (%ld outside the level and the pools) tweens %ld routines %ld memory %.1f MB\n",
-                         level, sim, wall, speed, menus.back().objects, menus.back().steadyObjects, menus.back().tweens,
-                         menus.back().routines, menus.back().memoryMb);
+            std::fprintf(
+                stderr,
+                "play level %2d: %6.1f s simulated in %6.3f s (%5.0fx); at the next menu "
+                "objects %ld (%ld outside the level and the pools) tweens %ld routines %ld memory %.1f MB\n",
+                level, sim, wall, speed, menus.back().objects, menus.back().steadyObjects,
+                menus.back().tweens, menus.back().routines, menus.back().memoryMb);
         }
         state.SetIterationTime(wallTotal);
         const Menu& third = menus[kFirstCompared];
