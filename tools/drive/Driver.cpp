@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "content/Content.h"
 #include "foundation/web/ApiManager.h"
 #include "foundation/web/DownLoadUtil.h"
 #include "foundation/web/ImageLoader.h"
@@ -205,6 +206,12 @@ void Driver::fail(const Command& c, const std::string& why) {
 }
 
 bool Driver::run(const std::vector<Command>& commands) {
+    // The app does not play on content with mistakes; each is already a `log` record.
+    if (auto errors = content::contentErrors(); !errors.empty()) {
+        recorder_.emit(now(), "driver", "failed",
+                       dump(Json{{"line", 0}, {"command", "load"}, {"reason", errors.front()}}));
+        return false;
+    }
     for (const Command& c : commands)
         if (!execute(c)) return false;
     return true;
