@@ -16,15 +16,17 @@ using engine::Vec3;
 
 const std::map<std::string, WeaponKind>& weaponKinds() {
     static const std::map<std::string, WeaponKind> kinds = {
-        {"Melee", WeaponKind::Melee},         {"LongHand", WeaponKind::LongHand}, {"Magic", WeaponKind::Magic},
-        {"Range", WeaponKind::Range},         {"Laser", WeaponKind::Laser},       {"Laser2", WeaponKind::Laser2},
+        {"Melee", WeaponKind::Melee},         {"LongHand", WeaponKind::LongHand},
+        {"Magic", WeaponKind::Magic},         {"Range", WeaponKind::Range},
+        {"Laser", WeaponKind::Laser},         {"Laser2", WeaponKind::Laser2},
         {"WideRange", WeaponKind::WideRange}, {"HightRange", WeaponKind::HightRange}};
     return kinds;
 }
 
 const std::set<std::string> kHats = {"helmet", "hood",  "crest",  "horns", "crown",   "wizard",
                                      "knight", "plume", "spikes", "halo",  "bandana", "bucket"};
-const std::set<std::string> kProjectileKinds = {"SimpleProjectile", "MagicBall", "Thunder", "RocketProjectile"};
+const std::set<std::string> kProjectileKinds = {"SimpleProjectile", "MagicBall", "Thunder",
+                                                "RocketProjectile"};
 const std::set<std::string> kProjectileLooks = {"arrow", "ball", "bolt", "rocket"};
 
 // Reads the members of one entry, noting each mistake against the entry's name.
@@ -168,8 +170,9 @@ LookDef readLook(const Reader& unit, const Json& j, std::vector<std::string>& er
 
 UnitDef readUnit(const Json& j, const std::string& where, std::vector<std::string>& errors) {
     UnitDef u;
-    std::string name = j.is_object() && j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>()
-                                                                                      : std::string();
+    std::string name = j.is_object() && j.contains("name") && j["name"].is_string()
+                           ? j["name"].get<std::string>()
+                           : std::string();
     Reader r(j, where + (name.empty() ? "" : " " + name), errors);
     if (!j.is_object()) {
         r.fail("not an object");
@@ -193,7 +196,8 @@ UnitDef readUnit(const Json& j, const std::string& where, std::vector<std::strin
         u.agent = agent;
     }
     u.animator = r.text("animator", false);
-    if (r.has("weapon")) u.weapon = readWeapon(r, r.at("weapon"), errors);
+    if (r.has("weapon"))
+        u.weapon = readWeapon(r, r.at("weapon"), errors);
     else
         r.fail("\"weapon\" is missing");
     u.look = readLook(r, r.has("look") ? r.at("look") : Json(), errors);
@@ -302,14 +306,14 @@ void checkSide(const BattleTable& table, const std::vector<UnitDef>& units, cons
         ChessType type = i < size_t(kUnitLevels) ? ChessType::MELEE : ChessType::RANGER;
         int level = int(i % kUnitLevels) + 1;
         if (u.type != type || u.level != level)
-            errors.push_back(fmt::format("{}: expected {} level {} here (melee 1-11, then ranged 1-11)", where,
-                                         type == ChessType::MELEE ? "melee" : "ranged", level));
+            errors.push_back(fmt::format("{}: expected {} level {} here (melee 1-11, then ranged 1-11)",
+                                         where, type == ChessType::MELEE ? "melee" : "ranged", level));
         if (!names.insert(u.name).second) errors.push_back(where + ": a second unit of that name");
         if (u.doNotPool) errors.push_back(where + ": only support units stay where they die (doNotPool)");
         checkUnit(u, where, table, facts, errors);
         if (level > 1 && i > 0 && units[i - 1].type == u.type && !(u.worth() > 4 * units[i - 1].worth()))
-            errors.push_back(fmt::format("{}: health times damage per second is not above four times level {}'s",
-                                         where, level - 1));
+            errors.push_back(fmt::format(
+                "{}: health times damage per second is not above four times level {}'s", where, level - 1));
     }
     if (units.size() != size_t(2 * kUnitLevels))
         errors.push_back(fmt::format("{}: \"{}\" holds {} units, not {}", kUnitFile, section, units.size(),
@@ -323,8 +327,8 @@ void checkKindsInUse(const BattleTable& table, std::vector<std::string>& errors)
         for (const UnitDef& u : *side) {
             weapons.insert(u.weapon.kind);
             if (const ProjectileDef* p = table.projectile(u.weapon.projectile))
-                projectiles.insert(p->kind == "RocketProjectile" ? (p->checkPosY ? "high rocket" : "low rocket")
-                                                                 : p->kind);
+                projectiles.insert(
+                    p->kind == "RocketProjectile" ? (p->checkPosY ? "high rocket" : "low rocket") : p->kind);
         }
     for (auto& [name, kind] : weaponKinds())
         if (!weapons.count(kind)) errors.push_back(fmt::format("{}: no unit carries a {}", kUnitFile, name));
@@ -445,9 +449,10 @@ BattleTable readBattleTable(const std::string& unitsJson, const std::string& arm
             const UnitDef& u = table.support[i];
             std::string where = entryName("support", i, u);
             if (u.type != ChessType::MELEE || u.level < kSupportLowest || u.level > kSupportHighest)
-                table.errors.push_back(fmt::format("{}: support units are melee {}-{}", where, kSupportLowest,
-                                                   kSupportHighest));
-            if (!levels.insert(u.level).second) table.errors.push_back(where + ": a second unit of that level");
+                table.errors.push_back(
+                    fmt::format("{}: support units are melee {}-{}", where, kSupportLowest, kSupportHighest));
+            if (!levels.insert(u.level).second)
+                table.errors.push_back(where + ": a second unit of that level");
             if (!u.doNotPool) table.errors.push_back(where + ": a support unit is never pooled (doNotPool)");
             checkUnit(u, where, table, facts, table.errors);
         }

@@ -141,7 +141,8 @@ TEST_F(ModelViewTest, TemplateCopiesStayAsleepAndOutOfTheWorldAndAnimatedModelsU
         root.addComponent<MeshRenderer>().mesh = body;
         root.addComponent<Waker>();
     });
-    engine.registerTemplate("Units/B", [body](GameObject& root) { root.addComponent<MeshRenderer>().mesh = body; });
+    engine.registerTemplate("Units/B",
+                            [body](GameObject& root) { root.addComponent<MeshRenderer>().mesh = body; });
     engine.registerScene(0, "s", [](Scene& s) { s.createRoot("Camera").addComponent<Camera>(); });
     engine.loadScene(0);
     engine.step();

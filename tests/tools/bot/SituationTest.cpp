@@ -68,17 +68,30 @@ TEST(SituationTest, EachScreenIsAnsweredByItsPolicyAndWhatLiesOverItComesFirst) 
         const char* policy;
     } cases[] = {
         {"language", {{"DoneBtn", "DONE"}, {"ContinueBtn", "Continue"}}, 0, "language"},
-        {"age, counting down", {{"LeftBtn", "-"}, {"RightBtn", "+"}, {"ConfirmBtn", "DONE", false}}, 0, "age"},
-        {"menu", {{"startButton", "PLAY"}, {"upgradePowerButton", "200"}, {"openLuckySpinBtn", ""}}, 0, "menu"},
-        {"offline coins over the menu", {{"startButton", "PLAY"}, {"claimBtn", "CLAIM"}, {"claimDoubleBtn", "X2"}}, 0,
+        {"age, counting down",
+         {{"LeftBtn", "-"}, {"RightBtn", "+"}, {"ConfirmBtn", "DONE", false}},
+         0,
+         "age"},
+        {"menu",
+         {{"startButton", "PLAY"}, {"upgradePowerButton", "200"}, {"openLuckySpinBtn", ""}},
+         0,
+         "menu"},
+        {"offline coins over the menu",
+         {{"startButton", "PLAY"}, {"claimBtn", "CLAIM"}, {"claimDoubleBtn", "X2"}},
+         0,
          "offline"},
-        {"wheel over the menu", {{"startButton", "PLAY"}, {"spinFree", "SPIN"}, {"spinClose", "X"}}, 0, "spin"},
+        {"wheel over the menu",
+         {{"startButton", "PLAY"}, {"spinFree", "SPIN"}, {"spinClose", "X"}},
+         0,
+         "spin"},
         {"a popup over the menu", {{"startButton", "PLAY"}, {"Close", "X"}}, 0, "popup"},
         {"an ad whose close waits", {{"startButton", "PLAY"}, {"Close", "X", false}}, 0, "popup"},
         {"result sliding in", {{"continueBtn", "CONTINUE", false}, {"bonusButton", ""}}, 0, "result"},
         {"the simpler loss screen", {{"continueButton", "CONTINUE"}}, 0, "result"},
         {"chest over the result", chestPanel, 0, "chest"},
-        {"subscribe over the result", {{"continueBtn", "CONTINUE"}, {"ClaimBtn", "CLAIM"}, {"NoThankBtn", "NO"}}, 0,
+        {"subscribe over the result",
+         {{"continueBtn", "CONTINUE"}, {"ClaimBtn", "CLAIM"}, {"NoThankBtn", "NO"}},
+         0,
          "popup"},
         {"board", {{"Fight", "FIGHT"}}, 0, "battle"},
         {"run", {}, 3, "run"},
@@ -105,8 +118,8 @@ TEST(SituationTest, TheFirstScreenOfALevelIsTheMenuReadyOrAFirstPlayScreen) {
 TEST(SituationTest, OnlyAWinALossOrADeathOnTheRoadEndsALevel) {
     for (const char* ends : {"level_001_win", "level_012_lose", "level_1234_over"})
         EXPECT_TRUE(Referee::endsLevel(ends)) << ends;
-    for (const char* not_ : {"level_001_play", "level__win", "level_001_winner", "level_x_over", "elevel_001_win",
-                             "upgrade_power"})
+    for (const char* not_ : {"level_001_play", "level__win", "level_001_winner", "level_x_over",
+                             "elevel_001_win", "upgrade_power"})
         EXPECT_FALSE(Referee::endsLevel(not_)) << not_;
 }
 
