@@ -68,6 +68,11 @@ TEST(SituationTest, EachScreenIsAnsweredByItsPolicyAndWhatLiesOverItComesFirst) 
         const char* policy;
     } cases[] = {
         {"language", {{"DoneBtn", "DONE"}, {"ContinueBtn", "Continue"}}, 0, "language"},
+        {"the start-up language gate",
+         {{"Close", "X"}, {"Lang_en", "English"}, {"Done", "Done"}},
+         0,
+         "language"},
+        {"the start-up age gate", {{"Close", "X"}, {"Confirm", "Confirm"}}, 0, "age"},
         {"age, counting down",
          {{"LeftBtn", "-"}, {"RightBtn", "+"}, {"ConfirmBtn", "DONE", false}},
          0,
@@ -102,6 +107,11 @@ TEST(SituationTest, EachScreenIsAnsweredByItsPolicyAndWhatLiesOverItComesFirst) 
         {"older names: age", {{"Minus", "-"}, {"Plus", "+"}}, 0, "age"},
     };
     for (const Case& c : cases) EXPECT_EQ(chosen(lookOf(c.shown, c.runners)), c.policy) << c.what;
+
+    // An ad over the age screen covers its controls: the ad's close comes first.
+    Look covered = lookOf({{"LeftBtn", "-"}, {"RightBtn", "+"}, {"ConfirmBtn", "DONE"}, {"Close", "X"}});
+    for (size_t i = 0; i < 3; ++i) covered.controls[i].reachable = false;
+    EXPECT_EQ(chosen(covered), "popup");
 }
 
 TEST(SituationTest, TheFirstScreenOfALevelIsTheMenuReadyOrAFirstPlayScreen) {
