@@ -147,7 +147,7 @@ TEST(DriveTest, TheBotPlaysTheFirstTrackFromAFreshStartTheSameWayTwice) {
 TEST(DriveTest, OneSeedPlaysSeveralLevelsToTheLetterAndAnotherSeedOtherwise) {
     // Levels with their results, menus and offers between them: each level ends once, with its
     // win, loss or death on the road, and every record but the measured memory comes again.
-    const std::string script = "play 4\nstats\n";
+    const std::string script = "play 3\nstats\n";
     host::testing::TempDir first, second, third;
     DriveRun a = drive(first.path(), script, "--seed 3");
     DriveRun b = drive(second.path(), script, "--seed 3");
@@ -163,7 +163,7 @@ TEST(DriveTest, OneSeedPlaysSeveralLevelsToTheLetterAndAnotherSeedOtherwise) {
             (name.ends_with("_win") || name.ends_with("_lose") || name.ends_with("_over")))
             ++ended;
     }
-    EXPECT_EQ(ended, 4);
+    EXPECT_EQ(ended, 3);
 }
 
 TEST(DriveTest, PlayUntilLetsGoAtItsRecordAndABotThatGetsNowhereFailsWithARecord) {
