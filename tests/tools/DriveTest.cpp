@@ -129,7 +129,7 @@ TEST(DriveTest, TheBotPlaysTheFirstTrackFromAFreshStartTheSameWayTwice) {
     DriveRun a = drive(first.path(), script, "--seed 5");
     DriveRun b = drive(second.path(), script, "--seed 5");
     ASSERT_EQ(a.exitCode, 0) << a.out;
-    EXPECT_EQ(a.out, b.out);
+    EXPECT_EQ(withoutMemory(a.out), withoutMemory(b.out));
     for (auto& r : a.records) EXPECT_NE(r["kind"], "exception") << r.dump();
     EXPECT_NE(find(a, "analytics", "level_001_play"), nullptr);
     EXPECT_EQ(find(a, "analytics", "level_002_play"), nullptr) << "the second track waits at its menu";
@@ -146,6 +146,57 @@ TEST(DriveTest, TheBotPlaysTheFirstTrackFromAFreshStartTheSameWayTwice) {
     EXPECT_TRUE(std::any_of(controls.begin(), controls.end(), [](const nlohmann::json& c) {
         return c["name"] == "startButton";
     })) << controls.dump();
+}
+
+TEST(DriveTest, OneSeedPlaysSeveralLevelsToTheLetterAndAnotherSeedOtherwise) {
+    // Levels with their results, menus and offers between them: each level ends once, with its
+    // win, loss or death on the road, and every record but the measured memory comes again.
+    const std::string script = "play 3\nstats\n";
+    host::testing::TempDir first, second, third;
+    DriveRun a = drive(first.path(), script, "--seed 3");
+    DriveRun b = drive(second.path(), script, "--seed 3");
+    DriveRun c = drive(third.path(), script, "--seed 4");
+    ASSERT_EQ(a.exitCode, 0) << a.out;
+    EXPECT_EQ(withoutMemory(a.out), withoutMemory(b.out));
+    EXPECT_NE(withoutMemory(a.out), withoutMemory(c.out)) << "the bot's choices come from the seed";
+    int ended = 0;
+    for (auto& r : a.records) {
+        EXPECT_NE(r["kind"], "exception") << r.dump();
+        std::string name = r.value("name", "");
+        if (r.value("kind", "") == "analytics" && name.rfind("level_", 0) == 0 &&
+            (name.ends_with("_win") || name.ends_with("_lose") || name.ends_with("_over")))
+            ++ended;
+    }
+    EXPECT_EQ(ended, 3);
+}
+
+TEST(DriveTest, PlayUntilLetsGoAtItsRecordAndABotThatGetsNowhereFailsWithARecord) {
+    host::testing::TempDir dir;
+    // Up to the start of the first run: the bot lets go there, with the road in sight.
+    DriveRun until = drive(dir.path(), "play until analytics level_001_play\nsight\nstats\n");
+    ASSERT_EQ(until.exitCode, 0) << until.out;
+    ASSERT_NE(find(until, "sight", "sight"), nullptr);
+    auto marks = (*find(until, "sight", "sight"))["data"]["marks"];
+    auto kindShown = [&](const char* kind) {
+        return std::any_of(marks.begin(), marks.end(), [&](auto& m) { return m["kind"] == kind; });
+    };
+    EXPECT_TRUE(kindShown("runner") && kindShown("gate")) << marks.dump();
+    EXPECT_EQ((*find(until, "stats", "stats"))["data"]["game_state"], 1) << "the run is on";
+    EXPECT_EQ(find(until, "analytics", "level_001_win"), nullptr);
+
+    // No level ends in 5 s, and no such record ever comes: each fails within its limit, with a
+    // record that names the controls last seen, and the script stops there.
+    for (const char* script : {"play 1 5\nstats\n", "play until analytics no_such_event 5\nstats\n"}) {
+        DriveRun stuck = drive(dir.path(), script);
+        EXPECT_EQ(stuck.exitCode, 1) << script;
+        const nlohmann::json* failed = find(stuck, "driver", "failed");
+        ASSERT_NE(failed, nullptr) << script;
+        std::string reason = (*failed)["data"]["reason"];
+        EXPECT_NE(reason.find("within 5 s"), std::string::npos) << reason;
+        EXPECT_NE(reason.find("controls last seen: "), std::string::npos) << reason;
+        EXPECT_LT((*failed)["t"].get<double>(), 5 + 1) << "it started at once and stopped at its limit";
+        EXPECT_EQ(find(stuck, "stats", "stats"), nullptr);
+    }
 }
 
 TEST(DriveTest, AnUnreadableSettingsFileIsSetAsideAndSaysSoInARecord) {
