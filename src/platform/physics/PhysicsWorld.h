@@ -80,6 +80,12 @@ class PhysicsWorld {
                        TriggerQuery triggers = TriggerQuery::Include) const;
 
     int colliderCount() const;
+    // Every collider that still exists, by creation (live or not).
+    template <class Visit>
+    void forEachCollider(Visit&& visit) const {
+        for (auto& e : entries_)
+            if (Collider* c = e.collider.get()) visit(*c);
+    }
     int contactCount() const { return int(contacts_.size()); }
 
     // Whether colliders on layers `a` and `b` meet in the trigger step; by default every layer
