@@ -70,8 +70,10 @@ Colour gunGlow() {
 MeshData rifleMesh() {
     MeshData m;
     mesh::append(m, mesh::box({0.12f, 0.16f, 0.9f}, gunMetal()), mesh::transform({0, 0, 0.15f}));
-    mesh::append(m, mesh::cylinder(0.04f, 0.04f, 0.5f, 6, palette::metal), mesh::transform({0, 0.03f, 0.8f}, {90, 0, 0}));
-    mesh::append(m, mesh::box({0.1f, 0.26f, 0.12f}, palette::wood), mesh::transform({0, -0.18f, 0.22f}, {-15, 0, 0}));
+    mesh::append(m, mesh::cylinder(0.04f, 0.04f, 0.5f, 6, palette::metal),
+                 mesh::transform({0, 0.03f, 0.8f}, {90, 0, 0}));
+    mesh::append(m, mesh::box({0.1f, 0.26f, 0.12f}, palette::wood),
+                 mesh::transform({0, -0.18f, 0.22f}, {-15, 0, 0}));
     mesh::append(m, mesh::box({0.11f, 0.2f, 0.32f}, palette::wood), mesh::transform({0, -0.04f, -0.42f}));
     mesh::append(m, mesh::box({0.05f, 0.06f, 0.08f}, gunGlow()), mesh::transform({0, 0.11f, 0.55f}));
     return m;
@@ -96,9 +98,11 @@ MeshData shotgunMesh() {
     for (float side : {-1.0f, 1.0f})
         mesh::append(m, mesh::cylinder(0.055f, 0.055f, 0.85f, 7, palette::metalDark),
                      mesh::transform({side * 0.055f, 0.04f, 0.45f}, {90, 0, 0}));
-    mesh::append(m, mesh::box({0.2f, 0.1f, 0.3f}, palette::hex(0xB5562A)), mesh::transform({0, -0.04f, 0.35f}));
+    mesh::append(m, mesh::box({0.2f, 0.1f, 0.3f}, palette::hex(0xB5562A)),
+                 mesh::transform({0, -0.04f, 0.35f}));
     mesh::append(m, mesh::box({0.16f, 0.18f, 0.2f}, gunMetal()), mesh::transform({0, 0, 0}));
-    mesh::append(m, mesh::box({0.14f, 0.24f, 0.4f}, palette::hex(0xB5562A)), mesh::transform({0, -0.08f, -0.3f}, {10, 0, 0}));
+    mesh::append(m, mesh::box({0.14f, 0.24f, 0.4f}, palette::hex(0xB5562A)),
+                 mesh::transform({0, -0.08f, -0.3f}, {10, 0, 0}));
     return m;
 }
 
@@ -134,8 +138,10 @@ void buildShot(GameObject& root, Colour core, Colour glow, float length, float t
     display.transform().setLocalPosition({0, kShotDrop, 0});
     MeshData streak;
     mesh::append(streak, mesh::box({thickness, thickness, length}, core));
-    mesh::append(streak, mesh::box({thickness * 2.2f, thickness * 2.2f, length * 0.45f}, palette::withAlpha(glow, 0.55f)),
-                 mesh::transform({0, 0, -length * 0.2f}));
+    mesh::append(
+        streak,
+        mesh::box({thickness * 2.2f, thickness * 2.2f, length * 0.45f}, palette::withAlpha(glow, 0.55f)),
+        mesh::transform({0, 0, -length * 0.2f}));
     placeMesh(display, "Streak", share(streak), Vec3(0));
     GameObject& impact = GameObject::create("Impact", &root);
     impact.transform().setLocalPosition({0, kShotDrop, 0});
@@ -215,21 +221,26 @@ RigMeshes chaserMeshes(int level) {
         case 2: {
             mesh::append(body, mesh::roundedBox({0.44f, 0.6f, 0.32f}, 0.1f, k.body));
             MeshData hood;
-            mesh::append(hood, mesh::cylinder(0.34f, 0.05f, 0.5f, 7, k.limbs), mesh::transform({0, 0.05f, -0.03f}));
+            mesh::append(hood, mesh::cylinder(0.34f, 0.05f, 0.5f, 7, k.limbs),
+                         mesh::transform({0, 0.05f, -0.03f}));
             m.hat = share(hood);
             MeshData claw = armMesh(k.limbs, 0.62f);
             for (float x : {-0.05f, 0.0f, 0.05f})
-                mesh::append(claw, mesh::cylinder(0.025f, 0, 0.2f, 4, horn()), mesh::transform({x, -0.72f, 0.04f}, {180, 0, 0}));
+                mesh::append(claw, mesh::cylinder(0.025f, 0, 0.2f, 4, horn()),
+                             mesh::transform({x, -0.72f, 0.04f}, {180, 0, 0}));
             m.armL = share(claw);
             m.armR = m.armL;
             break;
         }
         default: {
             mesh::append(body, mesh::roundedBox({0.84f, 0.66f, 0.52f}, 0.12f, k.body));
-            mesh::append(body, mesh::box({0.6f, 0.4f, 0.08f}, palette::metal), mesh::transform({0, 0.02f, 0.27f}));
+            mesh::append(body, mesh::box({0.6f, 0.4f, 0.08f}, palette::metal),
+                         mesh::transform({0, 0.02f, 0.27f}));
             MeshData helmet;
-            mesh::append(helmet, mesh::sphere(0.33f, 7, 3, palette::metalDark), mesh::transform({0, -0.1f, 0}, {}, {1.1f, 0.8f, 1.1f}));
-            mesh::append(helmet, mesh::box({0.4f, 0.06f, 0.06f}, palette::hex(0xFFB02E)), mesh::transform({0, -0.22f, 0.31f}));
+            mesh::append(helmet, mesh::sphere(0.33f, 7, 3, palette::metalDark),
+                         mesh::transform({0, -0.1f, 0}, {}, {1.1f, 0.8f, 1.1f}));
+            mesh::append(helmet, mesh::box({0.4f, 0.06f, 0.06f}, palette::hex(0xFFB02E)),
+                         mesh::transform({0, -0.22f, 0.31f}));
             m.hat = share(helmet);
             m.armL = share(armMesh(k.limbs, 0.6f));
             m.armR = m.armL;
@@ -254,7 +265,8 @@ RigMeshes lowEndMeshes(int level) {
     m.body = share(mesh::box({wide, 0.55f, 0.4f}, k.body));
     MeshData head;
     mesh::append(head, mesh::box({0.5f, 0.5f, 0.5f}, palette::hex(0xE8735A)));
-    mesh::append(head, mesh::box({0.3f, 0.06f, 0.04f}, palette::hex(0xFFE45C)), mesh::transform({0, 0.05f, 0.26f}));
+    mesh::append(head, mesh::box({0.3f, 0.06f, 0.04f}, palette::hex(0xFFE45C)),
+                 mesh::transform({0, 0.05f, 0.26f}));
     m.head = share(head);
     MeshData arm;
     mesh::append(arm, mesh::box({0.16f, 0.55f, 0.16f}, k.limbs), mesh::transform({0, -0.27f, 0}));
@@ -312,9 +324,9 @@ void buildDeadBody(GameObject& root, int level) {
         float radius;
     };
     const Part parts[] = {
-        {"Body", &m.body, {0, kBodyHeight, 0}, 0.3f},  {"Head", &m.head, {0, kHeadHeight, 0}, 0.3f},
+        {"Body", &m.body, {0, kBodyHeight, 0}, 0.3f},      {"Head", &m.head, {0, kHeadHeight, 0}, 0.3f},
         {"ArmL", &m.armL, {-0.37f, kShoulderY, 0}, 0.15f}, {"ArmR", &m.armR, {0.37f, kShoulderY, 0}, 0.15f},
-        {"LegL", &m.legL, {-0.14f, kHipY, 0}, 0.14f},  {"LegR", &m.legR, {0.14f, kHipY, 0}, 0.14f},
+        {"LegL", &m.legL, {-0.14f, kHipY, 0}, 0.14f},      {"LegR", &m.legR, {0.14f, kHipY, 0}, 0.14f},
     };
     for (const Part& p : parts) {
         GameObject& part = placeMesh(root, p.name, *p.mesh, p.at * s, Vec3(0), Vec3(s));
@@ -403,7 +415,8 @@ Route traceRoute(const Json& route, const std::string& where, std::vector<std::s
         if (step.contains("box") && step["box"].is_array() && step["box"].size() == 3)
             c.box = {step["box"][0].get<float>(), step["box"][1].get<float>(), step["box"][2].get<float>()};
         if (direction != 1 && direction != 2) {
-            errors.push_back(where + ": a marker's direction is " + std::to_string(direction) + ", not 1 or 2");
+            errors.push_back(where + ": a marker's direction is " + std::to_string(direction) +
+                             ", not 1 or 2");
             r.corners.push_back(c);
             continue;
         }
@@ -419,7 +432,8 @@ Route traceRoute(const Json& route, const std::string& where, std::vector<std::s
         c.at = polylineLength(r.line) + kCornerRadius * kPi / 4;
         for (float a = kArcStep; a < 90 - 0.01f; a += kArcStep) {
             float rad = a * kDeg2Rad;
-            r.line.push_back(centre - next * (kCornerRadius * std::cos(rad)) + heading * (kCornerRadius * std::sin(rad)));
+            r.line.push_back(centre - next * (kCornerRadius * std::cos(rad)) +
+                             heading * (kCornerRadius * std::sin(rad)));
         }
         heading = next;
         r.line.push_back(p + heading * kCornerRadius);
@@ -489,8 +503,10 @@ PathAt pathAt(const std::vector<Vec3>& line, float d) {
 void buildPickup(GameObject& at, const std::string& cls, const std::string& gunTemplate) {
     GameObject& o = GameObject::create("GunPickup", &at);
     MeshData pad;
-    mesh::append(pad, mesh::cylinder(1.3f, 1.3f, 0.12f, 16, palette::withAlpha(palette::hex(0x55E0FF), 0.55f)));
-    mesh::append(pad, mesh::cylinder(0.9f, 0.9f, 0.14f, 16, palette::withAlpha(palette::hex(0xC8F6FF), 0.7f)));
+    mesh::append(pad,
+                 mesh::cylinder(1.3f, 1.3f, 0.12f, 16, palette::withAlpha(palette::hex(0x55E0FF), 0.55f)));
+    mesh::append(pad,
+                 mesh::cylinder(0.9f, 0.9f, 0.14f, 16, palette::withAlpha(palette::hex(0xC8F6FF), 0.7f)));
     placeMesh(o, "Pad", share(pad), {0, 0.06f, 0});
     GameObject& spin = GameObject::create("Gun", &o);
     spin.transform().setLocalPosition({0, 1.3f, 0});
@@ -526,7 +542,8 @@ struct TrackSpec {
     std::vector<Wave> waves;
 };
 
-void buildTrack(GameObject& root, const TrackSpec& t, const std::map<std::string, std::string>& gunTemplates) {
+void buildTrack(GameObject& root, const TrackSpec& t,
+                const std::map<std::string, std::string>& gunTemplates) {
     roadWithSpline(root, t.route.line);
     root.addComponent<ItemMapModel>().moduleInfo = t.info;
     root.addComponent<BackwardLevel>().waves = t.waves;
@@ -579,9 +596,11 @@ MeshData sandbags(int count) {
     MeshData m;
     for (int row = 0; row < 2; ++row)
         for (int i = 0; i < count - row; ++i)
-            mesh::append(m, mesh::roundedBox({0.9f, 0.42f, 0.6f}, 0.16f, row ? palette::sandDark : palette::sand),
-                         mesh::transform({(float(i) - float(count - row - 1) / 2) * 0.92f, 0.21f + 0.4f * float(row), 0},
-                                         {0, float((i * 37 + row * 11) % 9) - 4, 0}));
+            mesh::append(
+                m, mesh::roundedBox({0.9f, 0.42f, 0.6f}, 0.16f, row ? palette::sandDark : palette::sand),
+                mesh::transform(
+                    {(float(i) - float(count - row - 1) / 2) * 0.92f, 0.21f + 0.4f * float(row), 0},
+                    {0, float((i * 37 + row * 11) % 9) - 4, 0}));
     return m;
 }
 
@@ -589,9 +608,11 @@ MeshData spikedBarricade() {
     MeshData m;
     mesh::append(m, mesh::box({3.2f, 0.25f, 0.25f}, palette::wood), mesh::transform({0, 0.55f, 0}));
     for (float side : {-1.0f, 1.0f})
-        mesh::append(m, mesh::box({0.22f, 1.6f, 0.22f}, palette::trunk), mesh::transform({side * 1.1f, 0.55f, 0}, {0, 0, side * 35}));
+        mesh::append(m, mesh::box({0.22f, 1.6f, 0.22f}, palette::trunk),
+                     mesh::transform({side * 1.1f, 0.55f, 0}, {0, 0, side * 35}));
     for (float x : {-1.2f, -0.4f, 0.4f, 1.2f})
-        mesh::append(m, mesh::cylinder(0.08f, 0, 0.8f, 5, palette::metal), mesh::transform({x, 0.6f, 0.3f}, {70, 0, 0}));
+        mesh::append(m, mesh::cylinder(0.08f, 0, 0.8f, 5, palette::metal),
+                     mesh::transform({x, 0.6f, 0.3f}, {70, 0, 0}));
     return m;
 }
 
@@ -603,15 +624,17 @@ void buildEnding(GameObject& root) {
     defence.firstPoint = Handle<GameObject>(&node(root, "firstPoint", {0, 0, 1}));
     defence.originPos = Handle<GameObject>(&node(root, "originPos", {0, 0, -2}));
     defence.cameraPosition = Handle<GameObject>(&node(root, "cameraPosition", {0, 24, -21}));
-    defence.cameraEndPosition = Handle<GameObject>(&node(root, "cameraEndPosition", {0, 21, 12}, {0, 180, 0}));
+    defence.cameraEndPosition =
+        Handle<GameObject>(&node(root, "cameraEndPosition", {0, 21, 12}, {0, 180, 0}));
     std::vector<Vec3> line{{0, 0, 6}, {0, 0, -kEndingRoad}};
     GameObject& road = GameObject::create("Road", &root);
     road.addComponent<MeshRenderer>().mesh = share(roadAlong(line));
     placeMesh(root, "Apron", unitBox(), {0, -0.04f, -2}, {}, {2 * kEndHalfWidth, 0.1f, 16}, palette::road);
     for (float side : {-1.0f, 1.0f}) {
-        placeMesh(root, "Kerb", unitBox(), {side * kEndHalfWidth, 0.12f, -2}, {}, {0.6f, 0.25f, 16}, palette::roadEdge);
-        GameObject& bags = placeMesh(root, "Sandbags", share(sandbags(4)), {side * (kEndHalfWidth - 1.6f), 0, 5},
-                                     {0, side * 8, 0});
+        placeMesh(root, "Kerb", unitBox(), {side * kEndHalfWidth, 0.12f, -2}, {}, {0.6f, 0.25f, 16},
+                  palette::roadEdge);
+        GameObject& bags = placeMesh(root, "Sandbags", share(sandbags(4)),
+                                     {side * (kEndHalfWidth - 1.6f), 0, 5}, {0, side * 8, 0});
         addShadow(bags, 1.8f);
         GameObject& spikes = placeMesh(root, "Barricade", share(spikedBarricade()),
                                        {side * (kRoadHalfWidth + 0.5f), 0, 8}, {0, side * -12, 0});
@@ -621,7 +644,8 @@ void buildEnding(GameObject& root) {
     groundBox(root, {0, 0, -2}, {2 * kEndHalfWidth + 4, 0, 20});
     groundAlong(root, line, kRoadHalfWidth);
     GameObject& trigger = node(root, "BattleTrigger", {0, 1, 2});
-    placeMesh(trigger, "Line", unitBox(), {0, -0.95f, 0}, {}, {2 * kRoadHalfWidth, 0.08f, 0.8f}, palette::hazardStripe);
+    placeMesh(trigger, "Line", unitBox(), {0, -0.95f, 0}, {}, {2 * kRoadHalfWidth, 0.08f, 0.8f},
+              palette::hazardStripe);
     auto& box = trigger.addComponent<BoxCollider>();
     box.setTrigger(true);
     box.setSize({2 * kEndHalfWidth + 2, 3, 1.5f});
@@ -654,7 +678,8 @@ std::vector<Wave> readWaves(const Json& entry, const std::string& where, int cha
             in.num = e.value("num", 1);
             in.enemyLevel = e.value("enemyLevel", 1);
             if (in.enemyLevel < 1 || in.enemyLevel > chaserLevels) {
-                errors.push_back(at + ": enemyLevel " + std::to_string(in.enemyLevel) + " names no chaser template");
+                errors.push_back(at + ": enemyLevel " + std::to_string(in.enemyLevel) +
+                                 " names no chaser template");
                 ok = false;
                 continue;
             }
@@ -717,7 +742,8 @@ BackwardTable registerBackward(Engine& engine, const std::string& json, const st
             errors.push_back(where + ": only " + std::to_string(kChaserLevels) + " chaser looks exist");
             break;
         }
-        if (entry.speed <= kChaserMinSpeed) errors.push_back(where + ": speed 8.5 or less never catches the crowd");
+        if (entry.speed <= kChaserMinSpeed)
+            errors.push_back(where + ": speed 8.5 or less never catches the crowd");
         if (entry.health < 1 || entry.health != std::floor(entry.health))
             errors.push_back(where + ": health is not a whole number of shots");
         char name[32];
@@ -780,8 +806,8 @@ BackwardTable registerBackward(Engine& engine, const std::string& json, const st
         }
         spec->items = readTrackItems(Json{{"items", items}}.dump(), where, errors, spec->route.along);
         spec->waves = readWaves(entry, where, int(table.chasers.enemyContainer.size()), errors);
-        engine.registerTemplate(info.pathRes,
-                                [spec, gunTemplates](GameObject& root) { buildTrack(root, *spec, gunTemplates); });
+        engine.registerTemplate(
+            info.pathRes, [spec, gunTemplates](GameObject& root) { buildTrack(root, *spec, gunTemplates); });
         table.modules.push_back(info);
     }
     if (int(table.modules.size()) != kBackwardTrackCount)

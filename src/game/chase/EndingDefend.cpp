@@ -141,8 +141,9 @@ void EndingDefend::StepChasers(float dt) {
         float step = chaser->speed * dt;
         if (chaser->endingState == EndingPhase::RunningIn) {
             // One caught before the last corner may face across the road: it turns in first,
-            // or it would run on sideways for ever.
-            if (glm::dot(t.forward(), inward) <= 0) face(t, inward);
+            // or it would run on sideways for ever. A facing within a few degrees of sideways
+            // counts as none: it would take minutes to arrive.
+            if (glm::dot(t.forward(), inward) < kInwardMin) face(t, inward);
             t.setPosition(t.position() + t.forward() * step);
             if (transform().inverseTransformPoint(t.position()).z <= kRunInDepth)
                 chaser->endingState = EndingPhase::ToGatheringPoint;

@@ -33,6 +33,8 @@ class EndingDefend : public engine::Component {
     static constexpr float kRowHalfWidth = 6.5f;
     static constexpr float kRowSpacing = 1;
     static constexpr float kRunInDepth = 3;
+    // The least share of a running-in chaser's facing that must point into the defence.
+    static constexpr float kInwardMin = 0.05f;
     static constexpr float kLostSeconds = 2;
     static constexpr float kSweepFrom = 0.5f;
     static constexpr float kSweepSpeed = 20;

@@ -140,7 +140,8 @@ void EnemyChaser::Chase(float dt) {
     CrowdController* crowd = crowdController.get();
     if (!crowd || crowd->count() == 0) return;
     engine::Vec3 q = transform().position();
-    engine::Vec3 t = crowd->centerChar ? crowd->centerChar->transform().position() : crowd->transform().position();
+    engine::Vec3 t =
+        crowd->centerChar ? crowd->centerChar->transform().position() : crowd->transform().position();
     if (timer > 0) {
         timer -= dt;
         if (timer <= 0) {

@@ -190,8 +190,7 @@ void RigidBodyWorld::step(float dt) {
         }
         t.setPosition(p);
         float spin = glm::length(body->angularVelocity);
-        if (spin > 1e-3f)
-            t.setRotation(angleAxis(spin * dt, body->angularVelocity / spin) * t.rotation());
+        if (spin > 1e-3f) t.setRotation(angleAxis(spin * dt, body->angularVelocity / spin) * t.rotation());
         if (touching && glm::length(body->velocity) < kSleepSpeed && spin < kSleepSpin) {
             if (++body->stillSteps_ >= kSleepSteps) {
                 body->sleeping_ = true;
