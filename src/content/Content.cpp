@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/BattleTable.h"
 #include "platform/engine/Engine.h"
 
 namespace muster::content {
@@ -8,6 +9,10 @@ void registerContent(engine::Engine& engine) {
     registerShellTemplates(engine);
     registerServicesScene(engine);
     registerGameScene(engine);
+}
+
+std::vector<std::string> contentErrors() {
+    return battleTable().errors;
 }
 
 }  // namespace muster::content
