@@ -20,11 +20,15 @@ class BackwardFixture : public GameFixture {
         start({{"check_firstplay", 1}, {"current_game_mode", 1}, {"game_res_lv_backward", level}});
     }
     muster::EnemyFactory& factory() { return *muster::EnemyFactory::Instance(); }
-    muster::EndingDefend* defence() { return engine::Engine::current().findObjectOfType<muster::EndingDefend>(); }
+    muster::EndingDefend* defence() {
+        return engine::Engine::current().findObjectOfType<muster::EndingDefend>();
+    }
     // A chaser of `level` from the pool, facing `yaw` at `at`, set going as the factory would.
     muster::EnemyChaser& chaser(engine::Vec3 at, float yaw = 180, int level = 1) {
-        engine::GameObject* made = engine::PoolManager::current().pool("Character").spawn(
-            "Chasers/Chaser0" + std::to_string(level), at, engine::quatFromEuler({0, yaw, 0}));
+        engine::GameObject* made =
+            engine::PoolManager::current()
+                .pool("Character")
+                .spawn("Chasers/Chaser0" + std::to_string(level), at, engine::quatFromEuler({0, yaw, 0}));
         auto* c = made->getComponent<muster::EnemyChaser>();
         c->Initialize(&factory(), &crowd());
         factory().chasers->emplace_back(c);

@@ -26,9 +26,7 @@ namespace {
 class ChaseTest : public BackwardFixture {
   protected:
     // The level's own waves and markers out of the way, so that a test spawns what it means to.
-    void quiet() {
-        factory().PrepareLevel({}, nullptr);
-    }
+    void quiet() { factory().PrepareLevel({}, nullptr); }
     void holdFire() {
         for (AllyRunner* r : members()) r->allyShooter->Deactive();
     }
@@ -67,7 +65,8 @@ TEST_F(ChaseTest, TheGunTableFiresItsVolleysSpreadOverTheFirstSecond) {
         int shots;
         float interval;
     };
-    for (Row row : {Row{"Weapons/AK47", 1, 0.8f}, Row{"Weapons/CrossBow", 1, 1}, Row{"Weapons/Shotgun", 3, 2.5f}}) {
+    for (Row row :
+         {Row{"Weapons/AK47", 1, 0.8f}, Row{"Weapons/CrossBow", 1, 1}, Row{"Weapons/Shotgun", 3, 2.5f}}) {
         engine::GameObject* made = app->instantiate(row.gun);
         auto* gun = made->getComponent<WeaponItem>();
         EXPECT_EQ(gun->volley().shots, row.shots) << row.gun;
@@ -129,8 +128,9 @@ TEST_F(ChaseTest, AnArrowHurtsOneChaserStopsAndIgnoresTheRest) {
     GameManager::GameState = GameState::MENU;  // the chasers stand still
     EnemyChaser& first = chaser({0, 0, 30}, 180, 2);
     EnemyChaser& second = chaser({0, 0, 31}, 180, 2);
-    engine::GameObject* shot = engine::PoolManager::current().pool("Projectile").spawn(
-        "Projectiles/Bullet", {0, 2.8f, 25}, engine::identityQuat());
+    engine::GameObject* shot = engine::PoolManager::current()
+                                   .pool("Projectile")
+                                   .spawn("Projectiles/Bullet", {0, 2.8f, 25}, engine::identityQuat());
     auto* arrow = shot->getComponent<Arrow>();
     DamageInfo hit;
     hit.damage = 1;
@@ -147,8 +147,9 @@ TEST_F(ChaseTest, AnArrowHurtsOneChaserStopsAndIgnoresTheRest) {
     // A bullet-proof chaser still stops the arrow, and keeps its health.
     second.invincible = true;
     first.invincible = true;
-    shot = engine::PoolManager::current().pool("Projectile").spawn("Projectiles/Bullet", {0, 2.8f, 25},
-                                                                      engine::identityQuat());
+    shot = engine::PoolManager::current()
+               .pool("Projectile")
+               .spawn("Projectiles/Bullet", {0, 2.8f, 25}, engine::identityQuat());
     arrow = shot->getComponent<Arrow>();
     arrow->Initialize({0, 0, 1}, hit);
     float before = first.currentHealthPoint + second.currentHealthPoint;
@@ -308,9 +309,10 @@ TEST_F(ChaseTest, AChaserTurnsAtAMarkerAheadOfItAndRunsStraightThroughAnOddOne) 
     engine::GameObject& corner = marker({0, 0, -500}, 1);
     engine::GameObject& odd = marker({0, 0, -540}, 7);
     engine::GameObject& behind = marker({0, 0, -400}, 2);
-    factory().triggerChanges = {engine::Handle<TriggerChangeDirection>(corner.getComponent<TriggerChangeDirection>()),
-                                engine::Handle<TriggerChangeDirection>(odd.getComponent<TriggerChangeDirection>()),
-                                engine::Handle<TriggerChangeDirection>(behind.getComponent<TriggerChangeDirection>())};
+    factory().triggerChanges = {
+        engine::Handle<TriggerChangeDirection>(corner.getComponent<TriggerChangeDirection>()),
+        engine::Handle<TriggerChangeDirection>(odd.getComponent<TriggerChangeDirection>()),
+        engine::Handle<TriggerChangeDirection>(behind.getComponent<TriggerChangeDirection>())};
     EnemyChaser& c = chaser({0, 0, -470}, 180);
     EXPECT_EQ(c.triggerChanges.size(), 2u) << "the marker behind it is dropped";
     GameManager::GameState = GameState::INGAME;
@@ -418,7 +420,8 @@ TEST_F(ChaseTest, RigidBodiesFallBounceAndRestOnTheGroundOnly) {
     app->runFrames(1);
     falling.addImpulse({0, 0, 2});
     app->runSeconds(3);
-    EXPECT_NEAR(falling.transform().position().y, 0.25f, 0.02f) << "through the roof's layer, onto the ground";
+    EXPECT_NEAR(falling.transform().position().y, 0.25f, 0.02f)
+        << "through the roof's layer, onto the ground";
     EXPECT_GT(falling.transform().position().z, 0.1f);
     EXPECT_TRUE(falling.sleeping());
     EXPECT_EQ(held.transform().position(), engine::Vec3(505, 6, 0)) << "a kinematic body stays put";

@@ -5,14 +5,14 @@
 
 #include "content/BackwardKit.h"
 #include "game/chase/BackwardFixture.h"
+#include "game/chase/BackwardLevel.h"
+#include "game/chase/TriggerChangeDirection.h"
 #include "game/flow/BattleTrigger.h"
 #include "game/screens/EndGame.h"
 #include "game/screens/UIManager.h"
 #include "game/track/LevelController.h"
 #include "platform/scene/GameObject.h"
 #include "platform/spline/Spline.h"
-#include "game/chase/BackwardLevel.h"
-#include "game/chase/TriggerChangeDirection.h"
 
 using namespace muster;
 using gametest::BackwardFixture;
@@ -160,17 +160,25 @@ TEST_F(DefenceTest, TheBackwardTableIsCheckedAtLoadNamingFileAndEntry) {
         return "{" + (g.empty() ? std::string(guns) : g) + "," + (c.empty() ? std::string(chasers) : c) +
                ",\"tracks\":[" + tracks + "]}";
     };
-    const std::string good = R"({"route":[{"straight":100}],"waves":[{"spawnCount":2,"spawnTime":1,"waveInfos":[{"num":1,"enemyLevel":1}]}]})";
+    const std::string good =
+        R"({"route":[{"straight":100}],"waves":[{"spawnCount":2,"spawnTime":1,"waveInfos":[{"num":1,"enemyLevel":1}]}]})";
     const Case cases[] = {
-        {R"({"route":[{"straight":100}],"waves":[{"spawnCount":0,"spawnTime":1}]})", "wave 1: spawnCount below 1"},
-        {R"({"route":[{"straight":100}],"waves":[{"spawnCount":2,"spawnTime":0}]})", "wave 1: spawnTime not above 0"},
-        {R"({"route":[{"straight":100}],"waves":[{"waveInfos":[{"num":1,"enemyLevel":2}]}]})", "enemyLevel 2 names no chaser template"},
-        {R"({"route":[{"straight":50},{"turn":3},{"straight":100}],"waves":[]})", "a marker's direction is 3, not 1 or 2"},
-        {R"({"route":[{"straight":50},{"turn":1,"box":[8,6,18]},{"straight":100}],"waves":[]})", "a marker's box does not span the road"},
-        {R"({"route":[{"straight":50},{"turn":1},{"straight":40}],"waves":[]})", "the last turn lies less than 60 before the end"},
+        {R"({"route":[{"straight":100}],"waves":[{"spawnCount":0,"spawnTime":1}]})",
+         "wave 1: spawnCount below 1"},
+        {R"({"route":[{"straight":100}],"waves":[{"spawnCount":2,"spawnTime":0}]})",
+         "wave 1: spawnTime not above 0"},
+        {R"({"route":[{"straight":100}],"waves":[{"waveInfos":[{"num":1,"enemyLevel":2}]}]})",
+         "enemyLevel 2 names no chaser template"},
+        {R"({"route":[{"straight":50},{"turn":3},{"straight":100}],"waves":[]})",
+         "a marker's direction is 3, not 1 or 2"},
+        {R"({"route":[{"straight":50},{"turn":1,"box":[8,6,18]},{"straight":100}],"waves":[]})",
+         "a marker's box does not span the road"},
+        {R"({"route":[{"straight":50},{"turn":1},{"straight":40}],"waves":[]})",
+         "the last turn lies less than 60 before the end"},
         {R"({"route":[{"straight":100}]})", "no \"waves\" list (its BackwardLevel)"},
         {R"({"waves":[]})", "no \"route\""},
-        {R"({"route":[{"straight":100}],"waves":[],"items":[{"kind":"gun","at":20,"gun":"Laser"}]})", "a gun pickup names no gun"},
+        {R"({"route":[{"straight":100}],"waves":[],"items":[{"kind":"gun","at":20,"gun":"Laser"}]})",
+         "a gun pickup names no gun"},
     };
     for (const Case& c : cases) {
         errors.clear();
@@ -179,14 +187,17 @@ TEST_F(DefenceTest, TheBackwardTableIsCheckedAtLoadNamingFileAndEntry) {
         for (auto& e : t.errors) all += e + "\n";
         bool named = false;
         for (auto& e : t.errors)
-            named |= e.find("tracks/test.json entry 1 (Backward01)") == 0 && e.find(c.error) != std::string::npos;
+            named |=
+                e.find("tracks/test.json entry 1 (Backward01)") == 0 && e.find(c.error) != std::string::npos;
         EXPECT_TRUE(named) << c.error << "\n" << all;
     }
-    content::BackwardTable slow = content::registerBackward(*app, doc(good, {}, R"("chasers":[{"health":2,"speed":8.5}])"), "t.json");
+    content::BackwardTable slow =
+        content::registerBackward(*app, doc(good, {}, R"("chasers":[{"health":2,"speed":8.5}])"), "t.json");
     EXPECT_NE(slow.errors[0].find("t.json chaser 1: speed 8.5 or less"), std::string::npos) << slow.errors[0];
-    content::BackwardTable noShot =
-        content::registerBackward(*app, doc(good, R"("guns":[{"class":"Shotgun","projectile":""}])"), "t.json");
-    EXPECT_NE(noShot.errors[0].find("t.json gun 1 (Shotgun): no projectile"), std::string::npos) << noShot.errors[0];
+    content::BackwardTable noShot = content::registerBackward(
+        *app, doc(good, R"("guns":[{"class":"Shotgun","projectile":""}])"), "t.json");
+    EXPECT_NE(noShot.errors[0].find("t.json gun 1 (Shotgun): no projectile"), std::string::npos)
+        << noShot.errors[0];
 }
 
 TEST_F(DefenceTest, TheShippedTracksRunTowardsMinusZWithMarkersSpanningTheRoadAtEveryCorner) {
