@@ -80,6 +80,8 @@ class PhysicsWorld {
                        TriggerQuery triggers = TriggerQuery::Include) const;
 
     int colliderCount() const;
+    // Changes whenever a collider is added to or dropped from the world (cheap, unlike the count).
+    size_t entryCount() const { return entries_.size(); }
     // Every collider that still exists, by creation (live or not).
     template <class Visit>
     void forEachCollider(Visit&& visit) const {

@@ -128,10 +128,14 @@ int RigidBodyWorld::awakeCount() const {
 }
 
 void RigidBodyWorld::refreshStatics() {
-    if (staticsStamp_ == Collider::changeCount()) return;
-    staticsStamp_ = Collider::changeCount();
+    PhysicsWorld& physics = PhysicsWorld::current();
+    // Colliders come and go with tracks, not with every shot switched off: the list is gathered
+    // again only when the world's list of colliders changed or a while has passed.
+    if (staticsStamp_ == physics.entryCount() && ++staticsAge_ < kStaticsRefreshSteps) return;
+    staticsStamp_ = physics.entryCount();
+    staticsAge_ = 0;
     statics_.clear();
-    PhysicsWorld::current().forEachCollider([&](Collider& c) {
+    physics.forEachCollider([&](Collider& c) {
         if (c.isTrigger() || c.kind() != ShapeKind::Box) return;
         statics_.push_back({Handle<BoxCollider>(static_cast<BoxCollider*>(&c)), c.layer()});
     });
@@ -141,11 +145,18 @@ void RigidBodyWorld::step(float dt) {
     if (dt <= 0 || bodies_.empty()) return;
     refreshStatics();
     PhysicsWorld& physics = PhysicsWorld::current();
+    // The layers of the bodies, so that statics no body can lie on are left out at once.
+    LayerMask bodyLayers = 0;
+    for (RigidBody* body : bodies_) bodyLayers |= layerBit(body->gameObject().layer());
     std::vector<Placed>& placed = placed_;
     placed.clear();
     for (auto& s : statics_) {
         BoxCollider* box = s.box.get();
         if (!box || !box->live()) continue;
+        bool reachable = false;
+        for (int layer = 0; layer < 32 && !reachable; ++layer)
+            reachable = inMask(bodyLayers, layer) && physics.layersPair(layer, s.layer);
+        if (!reachable) continue;
         WorldShape shape = box->worldShape();
         placed.push_back({shape, boundsOf(shape), s.layer});
     }

@@ -102,7 +102,9 @@ class RigidBodyWorld {
     std::vector<RigidBody*> bodies_;
     std::vector<Placed> placed_;  // kept between steps: a step allocates nothing
     std::vector<Static> statics_;
-    uint64_t staticsStamp_ = ~uint64_t(0);
+    static constexpr int kStaticsRefreshSteps = 60;
+    size_t staticsStamp_ = ~size_t(0);
+    int staticsAge_ = 0;
 };
 
 }  // namespace engine
