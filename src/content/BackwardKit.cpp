@@ -478,14 +478,6 @@ void groundAlong(GameObject& parent, const std::vector<Vec3>& line, float halfWi
     }
 }
 
-void roadWithSpline(GameObject& root, const std::vector<Vec3>& line) {
-    GameObject& road = GameObject::create("Road", &root);
-    road.addComponent<MeshRenderer>().mesh = share(roadAlong(line));
-    GameObject& path = GameObject::create("Path", &root);
-    path.addComponent<Spline>().setPoints(line, CurveKind::Linear);
-    groundAlong(root, line, kRoadHalfWidth);
-}
-
 PathAt pathAt(const std::vector<Vec3>& line, float d) {
     for (size_t i = 1; i < line.size(); ++i) {
         Vec3 seg = line[i] - line[i - 1];
@@ -497,6 +489,40 @@ PathAt pathAt(const std::vector<Vec3>& line, float d) {
         d -= len;
     }
     return {line.front(), vec3::back};
+}
+
+// Meadow props on both sides of a centre line: pines, bushes and rocks at a varied distance
+// from the road, none within reach of a corner, where the other leg of the road runs.
+void sceneryAlong(GameObject& root, const std::vector<Vec3>& line, const std::vector<Vec3>& corners, int seed) {
+    static const SharedMesh props[3] = {share(treeMesh()), share(bushMesh()), share(rockMesh())};
+    constexpr float kStep = 7, kClearOfCorners = 26, kNearest = 11;
+    float total = polylineLength(line);
+    int i = 0;
+    for (float d = 3; d < total; d += kStep, ++i) {
+        PathAt p = pathAt(line, d);
+        bool nearCorner = false;
+        for (Vec3 c : corners) nearCorner |= glm::length(p.position - c) < kClearOfCorners;
+        if (nearCorner) continue;
+        Vec3 right = glm::cross(vec3::up, p.forward);
+        for (float side : {-1.0f, 1.0f}) {
+            int h = (i * 7 + seed * 13 + (side > 0 ? 5 : 0)) % 17;
+            if (h % 4 == 3) continue;  // gaps, so that the rows do not look planted
+            int kind = h % 5 < 3 ? 0 : (h % 5 == 3 ? 1 : 2);
+            float off = kNearest + float(h % 9);
+            float scale = 0.85f + float(h % 5) * 0.12f;
+            GameObject& prop = placeMesh(root, "Prop", props[kind], p.position + right * (side * off),
+                                         {0, float(h * 47 % 360), 0}, Vec3(scale));
+            addShadow(prop, 1.3f * scale);
+        }
+    }
+}
+
+void roadWithSpline(GameObject& root, const std::vector<Vec3>& line) {
+    GameObject& road = GameObject::create("Road", &root);
+    road.addComponent<MeshRenderer>().mesh = share(roadAlong(line));
+    GameObject& path = GameObject::create("Path", &root);
+    path.addComponent<Spline>().setPoints(line, CurveKind::Linear);
+    groundAlong(root, line, kRoadHalfWidth);
 }
 
 // A gun on a glowing pad; the gun turns, the pad stays.
@@ -582,6 +608,7 @@ void buildBackwardPath(GameObject& root) {
     info.pathRes = kBackwardPath;
     // From its origin towards −z, the way the crowd runs.
     roadWithSpline(root, {{0, 0, 0}, {0, 0, -kStartLength}});
+    sceneryAlong(root, {{0, 0, 0}, {0, 0, -kStartLength}}, {}, 3);
     root.addComponent<ItemMapModel>().moduleInfo = info;
 }
 
@@ -642,6 +669,7 @@ void buildEnding(GameObject& root) {
         placeMesh(root, "Sandbags", share(sandbags(3)), {side * (kEndHalfWidth - 1), 0, -9}, {0, 90, 0});
     }
     groundBox(root, {0, 0, -2}, {2 * kEndHalfWidth + 4, 0, 20});
+    sceneryAlong(root, {{0, 0, 8}, {0, 0, -12}}, {}, 5);
     groundAlong(root, line, kRoadHalfWidth);
     GameObject& trigger = node(root, "BattleTrigger", {0, 1, 2});
     placeMesh(trigger, "Line", unitBox(), {0, -0.95f, 0}, {}, {2 * kRoadHalfWidth, 0.08f, 0.8f},
