@@ -87,8 +87,9 @@ struct Stage {
         engine::Vec3 p = crowd.transform().position();
         while (int(factory.chasers->size()) < count) {
             engine::Vec3 at{p.x + random.range(-6.0f, 6.0f), 0, p.z + 40 + random.range(-3.0f, 3.0f)};
-            engine::GameObject* made = engine::PoolManager::current().pool("Character").spawn(
-                "Chasers/Chaser01", at, engine::quatFromEuler({0, 180, 0}));
+            engine::GameObject* made = engine::PoolManager::current()
+                                           .pool("Character")
+                                           .spawn("Chasers/Chaser01", at, engine::quatFromEuler({0, 180, 0}));
             auto* c = made ? made->getComponent<EnemyChaser>() : nullptr;
             if (!c) return;
             c->Initialize(&factory, &crowd);
@@ -108,8 +109,9 @@ struct Headless : Stage {
         engine::Log::setQuiet(true);
         engine = std::make_unique<engine::Engine>();
         settings = engine::Settings::install(
-            *engine, std::make_unique<engine::MemorySettingsBackend>(std::map<std::string, engine::SettingValue>{
-                         {"check_firstplay", 1}, {"current_game_mode", 1}, {"game_res_lv_backward", level}}));
+            *engine,
+            std::make_unique<engine::MemorySettingsBackend>(std::map<std::string, engine::SettingValue>{
+                {"check_firstplay", 1}, {"current_game_mode", 1}, {"game_res_lv_backward", level}}));
         engine->provide<engine::Files>(
             std::make_shared<host::DiskFiles>(std::filesystem::temp_directory_path(), MUSTER_ASSET_DIR));
         content::registerGameScene(*engine);
@@ -139,6 +141,17 @@ void BM_BackwardRoadFrame(benchmark::State& state) {
         Stage::holdWave(wave);
         run.engine->step();
     }
+    // The trigger phase timed on its own, from the end of the animation phase to the start of
+    // destruction, as the crowd run's benchmark does.
+    double triggerSeconds = 0;
+    int triggerSteps = 0;
+    clock_type::time_point mark;
+    run.engine->addFrameHook(engine::Phase::Animation, "bench: before triggers",
+                             [&] { mark = clock_type::now(); });
+    run.engine->addFrameHook(engine::Phase::Destruction, "bench: after triggers", [&] {
+        triggerSeconds += std::chrono::duration<double>(clock_type::now() - mark).count();
+        ++triggerSteps;
+    });
     Medians times;
     long arrows = 0, bodies = 0;
     for (auto _ : state) {
@@ -162,6 +175,7 @@ void BM_BackwardRoadFrame(benchmark::State& state) {
     state.counters["chasers"] = double(EnemyFactory::Instance()->chasers->size());
     state.counters["arrows"] = double(arrows) / n;
     state.counters["dead_bodies"] = double(bodies) / n;
+    state.counters["trigger_ms"] = triggerSteps ? 1000 * triggerSeconds / triggerSteps : 0;
 }
 BENCHMARK(BM_BackwardRoadFrame)
     ->Args({150, 60})
@@ -216,7 +230,8 @@ std::vector<Burst> burstLayout() {
     std::vector<Burst> out;
     for (int b = 0; b < kBursts; ++b) {
         Burst burst{{float(b % 8) * 2 - 7, 0, -float(b / 8) * 6}, {}};
-        for (int p = 0; p < kParts; ++p) burst.offsets.push_back({float(p % 2) * 0.4f - 0.2f, 0.3f + float(p) * 0.22f, 0});
+        for (int p = 0; p < kParts; ++p)
+            burst.offsets.push_back({float(p % 2) * 0.4f - 0.2f, 0.3f + float(p) * 0.22f, 0});
         out.push_back(burst);
     }
     return out;

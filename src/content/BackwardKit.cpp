@@ -136,13 +136,8 @@ void buildShot(GameObject& root, Colour core, Colour glow, float length, float t
     root.setLayer(layers::kArrow);
     GameObject& display = GameObject::create("Display", &root);
     display.transform().setLocalPosition({0, kShotDrop, 0});
-    MeshData streak;
-    mesh::append(streak, mesh::box({thickness, thickness, length}, core));
-    mesh::append(
-        streak,
-        mesh::box({thickness * 2.2f, thickness * 2.2f, length * 0.45f}, palette::withAlpha(glow, 0.55f)),
-        mesh::transform({0, 0, -length * 0.2f}));
-    placeMesh(display, "Streak", share(streak), Vec3(0));
+    // One box: hundreds fly at once, so a shot stays at twelve triangles.
+    placeMesh(display, "Streak", share(mesh::box({thickness, thickness, length}, core)), Vec3(0));
     GameObject& impact = GameObject::create("Impact", &root);
     impact.transform().setLocalPosition({0, kShotDrop, 0});
     BurstStyle sparks;
@@ -316,7 +311,9 @@ void buildChaser(GameObject& root, int level, const ChaserEntry& entry, const st
 // body-part layer, and a puff of red sparks.
 void buildDeadBody(GameObject& root, int level) {
     float s = kLooks[level].scale;
-    RigMeshes m = chaserMeshes(level);
+    // The parts of the figure in their plain form: dozens of bursts tumble at once, and small
+    // spinning pieces show no detail.
+    RigMeshes m = lowEndMeshes(level);
     struct Part {
         const char* name;
         const SharedMesh* mesh;
@@ -493,7 +490,8 @@ PathAt pathAt(const std::vector<Vec3>& line, float d) {
 
 // Meadow props on both sides of a centre line: pines, bushes and rocks at a varied distance
 // from the road, none within reach of a corner, where the other leg of the road runs.
-void sceneryAlong(GameObject& root, const std::vector<Vec3>& line, const std::vector<Vec3>& corners, int seed) {
+void sceneryAlong(GameObject& root, const std::vector<Vec3>& line, const std::vector<Vec3>& corners,
+                  int seed) {
     static const SharedMesh props[3] = {share(treeMesh()), share(bushMesh()), share(rockMesh())};
     constexpr float kStep = 7, kClearOfCorners = 26, kNearest = 11;
     float total = polylineLength(line);

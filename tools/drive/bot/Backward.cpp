@@ -72,7 +72,8 @@ class Backward final : public Policy {
             a.nearEnd = a.left = std::numeric_limits<float>::max();
             a.farEnd = a.right = -a.nearEnd;
             for (int corner = 0; corner < 4; ++corner) {
-                engine::Vec3 p{corner & 1 ? m.worldMax.x : m.worldMin.x, 0, corner & 2 ? m.worldMax.z : m.worldMin.z};
+                engine::Vec3 p{corner & 1 ? m.worldMax.x : m.worldMin.x, 0,
+                               corner & 2 ? m.worldMax.z : m.worldMin.z};
                 a.nearEnd = std::min(a.nearEnd, crowd.ahead(p));
                 a.farEnd = std::max(a.farEnd, crowd.ahead(p));
                 a.left = std::min(a.left, crowd.side(p));
