@@ -18,5 +18,7 @@ void registerContent(engine::Engine& engine);
 void registerServicesScene(engine::Engine& engine);
 void registerGameScene(engine::Engine& engine);
 void registerShellTemplates(engine::Engine& engine);
+void registerGateTemplates(engine::Engine& engine);
+void registerShellPopupTemplates(engine::Engine& engine);
 
 }  // namespace muster::content

@@ -1,0 +1,18 @@
+#include "app/popups/PopIn.h"
+
+#include "platform/scene/GameObject.h"
+
+namespace muster {
+
+UiAnimation& PopIn::prepare(engine::GameObject& panel) {
+    UiAnimation* animation = panel.getComponent<UiAnimation>();
+    if (!animation) animation = &panel.addComponent<UiAnimation>();
+    animation->addClip({kClipName, kClipSeconds, UiClip::Look::PopIn});
+    return *animation;
+}
+
+void PopIn::onEnable() {
+    if (UiAnimation* animation = panel.get()) animation->play(kClipName);
+}
+
+}  // namespace muster

@@ -1,0 +1,24 @@
+#pragma once
+// Pops a panel in each time its popup shows: the panel grows to full size and fades in over a
+// short clip on unscaled time, so it animates while the game clock is stopped. Hides stay
+// immediate. Sits on the popup's root; the panel carries the UiAnimation.
+
+#include "platform/core/Handle.h"
+#include "platform/scene/Component.h"
+#include "ui/UiAnimation.h"
+
+namespace muster {
+
+class PopIn : public engine::Component {
+  public:
+    engine::Handle<UiAnimation> panel;
+
+    static constexpr const char* kClipName = "pop_in";
+    static constexpr float kClipSeconds = 0.22f;
+    // Adds the pop-in clip to the panel's animation.
+    static UiAnimation& prepare(engine::GameObject& panel);
+
+    void onEnable() override;
+};
+
+}  // namespace muster
