@@ -72,7 +72,8 @@ void buildLanguageGate(GameObject& root) {
     int index = 0;
     for (const LanguageChoice& language : gateLanguages()) {
         const std::string code(language.code);
-        Button& tile = kit::button(p, "Lang_" + code, std::string(language.name), kit::ButtonColour::Blue, kTileSize);
+        Button& tile =
+            kit::button(p, "Lang_" + code, std::string(language.name), kit::ButtonColour::Blue, kTileSize);
         const float x = index % 2 == 0 ? -kTileColumnX : kTileColumnX;
         at(tile, Vec2(x, kFirstRowY - kRowStep * float(index / 2)));
         Transform* face = tile.transform().find("Face");
@@ -139,9 +140,11 @@ void buildAgeGate(GameObject& root) {
     Text& number = kit::label(p, "Age", "---", kNumberFontSize, kNumberSize);
     number.colour = palette::textGold;
     at(number, Vec2(0, kNumberY));
-    Button& left = shellkit::iconButton(p, "Left", shellkit::iconPath("arrow_left"), kArrowSize, kArrowIconSize);
+    Button& left =
+        shellkit::iconButton(p, "Left", shellkit::iconPath("arrow_left"), kArrowSize, kArrowIconSize);
     at(left, Vec2(-kArrowX, kNumberY));
-    Button& right = shellkit::iconButton(p, "Right", shellkit::iconPath("arrow_right"), kArrowSize, kArrowIconSize);
+    Button& right =
+        shellkit::iconButton(p, "Right", shellkit::iconPath("arrow_right"), kArrowSize, kArrowIconSize);
     at(right, Vec2(kArrowX, kNumberY));
     Button& confirm = kit::button(p, "Confirm", "Confirm", kit::ButtonColour::Green);
     at(confirm, Vec2(0, kConfirmY));

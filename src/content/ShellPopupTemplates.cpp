@@ -46,8 +46,8 @@ Text& messageOf(GameObject& panel, const std::string& text, Vec2 size = kMessage
     return message;
 }
 
-Button& bottomButton(GameObject& panel, const std::string& name, const std::string& label, kit::ButtonColour colour,
-                     float x = 0) {
+Button& bottomButton(GameObject& panel, const std::string& name, const std::string& label,
+                     kit::ButtonColour colour, float x = 0) {
     Button& button = kit::button(panel, name, label, colour);
     at(button, Vec2(x, kButtonY));
     return button;
@@ -86,7 +86,8 @@ void buildRate(GameObject& root) {
     at(close, Vec2(kCloseAt.x + 10, kCloseAt.y + 20));
 
     PopupRateCtl& ctr = root.addComponent<PopupRateCtl>();
-    Handle<Button>* buttons[PopupRateCtl::kStars] = {&ctr.star1, &ctr.star2, &ctr.star3, &ctr.star4, &ctr.star5};
+    Handle<Button>* buttons[PopupRateCtl::kStars] = {&ctr.star1, &ctr.star2, &ctr.star3, &ctr.star4,
+                                                     &ctr.star5};
     for (int i = 0; i < PopupRateCtl::kStars; ++i) {
         GameObject& slot = GameObject::create("Star" + std::to_string(i + 1), &p);
         RectTransform& rect = slot.addComponent<RectTransform>();
@@ -96,7 +97,7 @@ void buildRate(GameObject& root) {
         Button& button = slot.addComponent<Button>();
         kit::icon(slot, "Empty", shellkit::iconPath("star_empty"), kStarSize);
         Image& lit = kit::icon(slot, "Lit", shellkit::iconPath("star"), kStarSize);
-        PopIn::prepare(lit.gameObject());
+        PopIn::prepareBounce(lit.gameObject());
         ctr.stars[size_t(i)] = Handle<Image>(&lit);
         *buttons[i] = Handle<Button>(&button);
     }

@@ -60,7 +60,8 @@ std::string FlagManager::pathOf(const std::string& code) {
     return files && files->hasResource(path) ? path : "";
 }
 
-std::string FlagManager::getFlagTexture(const std::string& countryCode, const std::string& defaultcode) const {
+std::string FlagManager::getFlagTexture(const std::string& countryCode,
+                                        const std::string& defaultcode) const {
     std::string path = pathOf(countryCode);
     return path.empty() ? pathOf(defaultcode) : path;
 }

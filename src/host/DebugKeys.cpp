@@ -53,7 +53,8 @@ void frameworkOpenAd(const DebugKeys::Target& target) {
         engine::Log::warning("debug key: no own open-ad popup in the popup framework");
         return;
     }
-    popup->initAds(true, target.promoUrl + DebugKeys::kPosterFile, muster::StoreLinks::storePage(target.packageId));
+    popup->initAds(true, target.promoUrl + DebugKeys::kPosterFile,
+                   muster::StoreLinks::storePage(target.packageId));
 }
 }  // namespace
 
@@ -71,7 +72,9 @@ bool DebugKeys::press(int digit, const Target& target) {
         case 4:
         case 5: {
             const int status = digit == 4 ? kOptionalUpdate : kForcedUpdate;
-            withController([&](SDKManager& sdk) { sdk.showUpdate(kUpdateVersion, status, target.packageId, "", "", ""); });
+            withController([&](SDKManager& sdk) {
+                sdk.showUpdate(kUpdateVersion, status, target.packageId, "", "", "");
+            });
             return true;
         }
         case 6:

@@ -15,6 +15,14 @@ constexpr float kPopScale = 0.85f;
 float easeOutQuad(float t) {
     return 1 - (1 - t) * (1 - t);
 }
+
+// A bounce starts small, grows past full size and settles back on it.
+constexpr float kBounceStart = 0.3f;
+constexpr float kBounceOvershoot = 2.2f;
+float easeOutBack(float t) {
+    const float u = t - 1;
+    return 1 + (kBounceOvershoot + 1) * u * u * u + kBounceOvershoot * u * u;
+}
 }  // namespace
 
 const UiClip* UiAnimation::clip(const std::string& name) const {
@@ -46,6 +54,10 @@ void UiAnimation::showPose() {
 }
 
 void UiAnimation::apply(float progress) {
+    if (playing_->look == UiClip::Look::Bounce) {
+        setScale(kBounceStart + (1 - kBounceStart) * easeOutBack(progress));
+        return;
+    }
     float eased = easeOutQuad(progress);
     bool entering = playing_->look == UiClip::Look::PopIn || playing_->look == UiClip::Look::FadeIn;
     bool pops = playing_->look == UiClip::Look::PopIn || playing_->look == UiClip::Look::PopOut;

@@ -1,9 +1,9 @@
 #pragma once
 // A popup's or screen's own clip player: clips registered by name, each with a length in seconds
-// and a look (pop in, pop out, fade in, fade out), played on unscaled time so that a popup still
-// animates while the game stands still. Playing a clip scales the object about its centre and
-// fades it through a CanvasGroup on the same object. A clip's end pose stays in place until the
-// next clip or `showPose`: a show that plays no clip calls that, or the object would keep the
+// and a look (pop in, pop out, fade in, fade out, or a bounce that overshoots its size once), played on
+// unscaled time so that a popup still animates while the game stands still. Playing a clip scales the object
+// about its centre and fades it through a CanvasGroup on the same object. A clip's end pose stays in place
+// until the next clip or `showPose`: a show that plays no clip calls that, or the object would keep the
 // faded, shrunk end of its last hide.
 
 #include <map>
@@ -15,7 +15,7 @@
 namespace muster {
 
 struct UiClip {
-    enum class Look { PopIn, PopOut, FadeIn, FadeOut };
+    enum class Look { PopIn, PopOut, FadeIn, FadeOut, Bounce };
     std::string name;
     float length = 0;  // seconds
     Look look = Look::PopIn;

@@ -71,9 +71,9 @@ void FirstAdController::checShowFirst() {
 }
 
 bool FirstAdController::doShowFirst(bool isSetAllowShowFirst, bool isAllow) {
-    engine::Log::info(fmt::format("mysdk: doShowFirst isSetAllowShowFirst={}, isAllow={}, isAdsShowFirsted={}",
-                                  trueFalse(isSetAllowShowFirst), trueFalse(isAllow),
-                                  trueFalse(isAdsShowFirsted)));
+    engine::Log::info(
+        fmt::format("mysdk: doShowFirst isSetAllowShowFirst={}, isAllow={}, isAdsShowFirsted={}",
+                    trueFalse(isSetAllowShowFirst), trueFalse(isAllow), trueFalse(isAdsShowFirsted)));
     const bool removed = AdsHelper::isRemoveAds(0);
     if (!isAdsShowFirsted || removed) {
         if (removed) isAllowShowFirstOpen = false;
@@ -92,9 +92,9 @@ bool FirstAdController::doShowFirst(bool isSetAllowShowFirst, bool isAllow) {
     const int v = ads->isNewlogFirtOpen;
     if (v >= 0) {
         const int kind = v < kSecondChanceKindOffset ? v : v - kSecondChanceKindOffset;
-        const bool secondChance =
-            v < kSecondChanceKindOffset &&
-            launchCount_ <= PlayerPrefsBase::Instance().getInt("cf_ss_show2_first", kDefaultLastSecondChanceLaunch);
+        const bool secondChance = v < kSecondChanceKindOffset &&
+                                  launchCount_ <= PlayerPrefsBase::Instance().getInt(
+                                                      "cf_ss_show2_first", kDefaultLastSecondChanceLaunch);
         GameHelper* device = GameHelper::Instance();
         if (device && device->showAppOpenAdFirst(kind, secondChance)) {
             engine::Log::info(fmt::format("mysdk: doShowFirst show newlogic={}", v));
@@ -147,8 +147,8 @@ void FirstAdController::frameStep() {
 
 void FirstAdController::waitLoopStep(float wait) {
     AdsHelper& ads = *AdsHelper::Instance();
-    tcheckFirstShow +=
-        engine::Time::timeScale() <= kStoppedScale ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime();
+    tcheckFirstShow += engine::Time::timeScale() <= kStoppedScale ? engine::Time::unscaledDeltaTime()
+                                                                  : engine::Time::deltaTime();
     if (ads.isShowFulled) {
         tcheckFirstShow = kLoopDone;
         return;

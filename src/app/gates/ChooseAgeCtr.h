@@ -24,7 +24,9 @@ class ChooseAgeCtr : public engine::Component {
 
     // The default age, which every pair of limits must hold.
     static constexpr int kStartAge = 18;
-    static constexpr bool limitsHold(int minValue, int maxValue) { return minValue <= kStartAge && kStartAge <= maxValue; }
+    static constexpr bool limitsHold(int minValue, int maxValue) {
+        return minValue <= kStartAge && kStartAge <= maxValue;
+    }
 
     void PreClick();
     void NextClick();

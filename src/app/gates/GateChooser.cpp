@@ -88,8 +88,8 @@ bool showAgeGate(SDKManager& sdk) {
 void closeWithAd(SDKManager& sdk, int flag) {
     const AdCfPlacement* rule = gateAdRule();
     if (rule && rule->flagShow > 0)
-        AdsHelper::Instance()->showFull(kGateAdPlacement, GameRes::LevelCommon(), 0, rule->flagShow - 1, 0, false,
-                                        false, false, nullptr, false, false);
+        AdsHelper::Instance()->showFull(kGateAdPlacement, GameRes::LevelCommon(), 0, rule->flagShow - 1, 0,
+                                        false, false, false, nullptr, false, false);
     // The hand-over does not wait for the ad.
     sdk.onCloseLangAge(flag);
 }

@@ -13,7 +13,8 @@ namespace muster {
 namespace {
 // A marked tile wears the green kit shades, the others the blue.
 void paint(engine::Button& button, bool marked) {
-    const auto& shades = engine::kit::shadesOf(marked ? engine::kit::ButtonColour::Green : engine::kit::ButtonColour::Blue);
+    const auto& shades =
+        engine::kit::shadesOf(marked ? engine::kit::ButtonColour::Green : engine::kit::ButtonColour::Blue);
     if (auto* face = button.transform().find("Face"))
         if (auto* image = face->gameObject().getComponent<engine::Image>()) {
             image->colour = shades.top;

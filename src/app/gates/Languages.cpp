@@ -6,12 +6,12 @@ namespace muster {
 
 namespace {
 constexpr std::array kLanguages = {
-    LanguageChoice{"en", "English", "gb"},     LanguageChoice{"fr", "Français", "fr"},
-    LanguageChoice{"de", "Deutsch", "de"},     LanguageChoice{"es", "Español", "es"},
-    LanguageChoice{"pt", "Português", "br"},   LanguageChoice{"it", "Italiano", "it"},
-    LanguageChoice{"ru", "Русский", "ru"},     LanguageChoice{"tr", "Türkçe", "tr"},
+    LanguageChoice{"en", "English", "gb"},          LanguageChoice{"fr", "Français", "fr"},
+    LanguageChoice{"de", "Deutsch", "de"},          LanguageChoice{"es", "Español", "es"},
+    LanguageChoice{"pt", "Português", "br"},        LanguageChoice{"it", "Italiano", "it"},
+    LanguageChoice{"ru", "Русский", "ru"},          LanguageChoice{"tr", "Türkçe", "tr"},
     LanguageChoice{"id", "Bahasa Indonesia", "id"}, LanguageChoice{"ja", "日本語", "jp"},
-    LanguageChoice{"ko", "한국어", "kr"},       LanguageChoice{"zh", "中文", "cn"},
+    LanguageChoice{"ko", "한국어", "kr"},           LanguageChoice{"zh", "中文", "sg"},
 };
 }  // namespace
 

@@ -16,7 +16,8 @@ bool check(const std::string& title, const std::string& msg,
            const std::function<void(const std::string&, const std::string&)>& showPopup) {
     if (auto* web = engine::Engine::current().service<engine::Web>(); !web || web->reachable()) return true;
     auto& prefs = PlayerPrefsBase::Instance();
-    if (prefs.getInt("mem_gl_count_play", 0) < prefs.getInt("cf_count_open_checkcon", kDefaultOfflineLaunches) &&
+    if (prefs.getInt("mem_gl_count_play", 0) <
+            prefs.getInt("cf_count_open_checkcon", kDefaultOfflineLaunches) &&
         GameRes::LevelCommon() < prefs.getInt("cf_lv_checkcon", kDefaultOfflineLevel))
         return true;  // new players may play offline
     if (showPopup) showPopup(title, msg);

@@ -53,8 +53,8 @@ std::string LevelLog::eventName(const std::string& mode, int lv, const std::stri
     return fmt::format("level_{}{:03}_{}", prefix, lv, word);
 }
 
-void LevelLog::onPlayGame(int lv, LevelPassStatus statusplay, const std::string& where, const std::string& mode,
-                          int type) {
+void LevelLog::onPlayGame(int lv, LevelPassStatus statusplay, const std::string& where,
+                          const std::string& mode, int type) {
     duarationPlayLv = 0;
     if (statusCheckFollowPlay == 1)
         engine::Log::error("mysdk: Follow Play game is wrong, let double check end game!!!!!!!!!!!!");
@@ -85,7 +85,8 @@ void LevelLog::onEndGame(LevelPassStatus stateEnd, const std::string& where) {
 
     const EndWords words = endWords(stateEnd);
     FIRhelper::logEvent(eventName(mode, lv, words.result));
-    if (std::string_view(words.extra).size() >= kMinExtraWord) FIRhelper::logEvent(eventName(mode, lv, words.extra));
+    if (std::string_view(words.extra).size() >= kMinExtraWord)
+        FIRhelper::logEvent(eventName(mode, lv, words.extra));
     Myapi::LogEventApi::Instance().logLevel(lv, mode, difficultyOf(type), stateEnd, seconds, where);
     if (duarationPlayLv > kSpecialConditionSeconds)
         if (AdsHelper* ads = AdsHelper::Instance()) ads->checkChangeSpecialCon();

@@ -20,8 +20,8 @@ class LevelLog {
     // A level that lasted longer than this asks the ads layer to re-check its special rule.
     static constexpr int kSpecialConditionSeconds = 10;
 
-    void onPlayGame(int lv, Myapi::LevelPassStatus statusplay, const std::string& where, const std::string& mode,
-                    int type);
+    void onPlayGame(int lv, Myapi::LevelPassStatus statusplay, const std::string& where,
+                    const std::string& mode, int type);
     void onEndGame(Myapi::LevelPassStatus stateEnd, const std::string& where);
     // The level timer; once a frame.
     void frameStep();

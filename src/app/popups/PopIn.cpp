@@ -11,6 +11,13 @@ UiAnimation& PopIn::prepare(engine::GameObject& panel) {
     return *animation;
 }
 
+UiAnimation& PopIn::prepareBounce(engine::GameObject& picture) {
+    UiAnimation* animation = picture.getComponent<UiAnimation>();
+    if (!animation) animation = &picture.addComponent<UiAnimation>();
+    animation->addClip({kBounceName, kBounceSeconds, UiClip::Look::Bounce});
+    return *animation;
+}
+
 void PopIn::onEnable() {
     if (UiAnimation* animation = panel.get()) animation->play(kClipName);
 }

@@ -17,6 +17,10 @@ class PopIn : public engine::Component {
     static constexpr float kClipSeconds = 0.22f;
     // Adds the pop-in clip to the panel's animation.
     static UiAnimation& prepare(engine::GameObject& panel);
+    // A picture that bounces when it appears (a rate star): the bounce clip on its animation.
+    static constexpr const char* kBounceName = "bounce";
+    static constexpr float kBounceSeconds = 0.35f;
+    static UiAnimation& prepareBounce(engine::GameObject& picture);
 
     void onEnable() override;
 };

@@ -30,7 +30,8 @@ void PopupMyOpenAds::initAds(const MyOpenAdsOb& ad, std::function<void(int)> cbS
     myads = ad;
     _cbShow = std::move(cbShow);
     if (ad.texture)
-        if (engine::Image* content = imgContent.get()) content->setSprite(ImageLoader::CreateSprite(ad.texture));
+        if (engine::Image* content = imgContent.get())
+            content->setSprite(ImageLoader::CreateSprite(ad.texture));
 }
 
 void PopupMyOpenAds::onEnable() {

@@ -15,7 +15,8 @@ void PopupNoConnectionCtr::awake() {
 
 void PopupNoConnectionCtr::show(const std::string& titleText, const std::string& msg) {
     if (auto* rect = getComponent<engine::RectTransform>()) rect->stretch(0);
-    if (engine::Text* t = title.get()) t->text = titleText.size() < kMinTextLength ? kDefaultTitle : titleText;
+    if (engine::Text* t = title.get())
+        t->text = titleText.size() < kMinTextLength ? kDefaultTitle : titleText;
     if (engine::Text* m = msgtxt.get()) m->text = msg.size() < kMinTextLength ? kDefaultMessage : msg;
 }
 

@@ -40,7 +40,8 @@ void PopupRateCtl::onclickStar(int count) {
         const bool lit = i < count;
         image->gameObject().setActive(lit);
         if (lit && i >= before)
-            if (auto* animation = image->gameObject().getComponent<UiAnimation>()) animation->play(PopIn::kClipName);
+            if (auto* animation = image->gameObject().getComponent<UiAnimation>())
+                animation->play(PopIn::kBounceName);
     }
 }
 

@@ -17,8 +17,9 @@ void UpdateGameController::awake() {
         });
 }
 
-void UpdateGameController::showUpdate(int verup, int status, const std::string& gameid, const std::string& link,
-                                      const std::string& title, const std::string& des) {
+void UpdateGameController::showUpdate(int verup, int status, const std::string& gameid,
+                                      const std::string& link, const std::string& title,
+                                      const std::string& des) {
     if (verup <= kIgnoredUpToVersion) return;
     if (engine::GameObject* close = btClose.get()) close->setActive(status != kForced);
     gameObject().setActive(true);
