@@ -79,7 +79,8 @@ void buildLanguageGate(GameObject& root) {
         Transform* face = tile.transform().find("Face");
         GameObject& faceObject = face ? face->gameObject() : tile.gameObject();
         const std::string flag = FlagManager::Instance().getFlagSprite(std::string(language.flag), "us");
-        Image& flagImage = kit::icon(faceObject, "Flag", flag.empty() ? "Flags/us.svg" : flag, kFlagSize);
+        Image& flagImage =
+            shellkit::icon(faceObject, "Flag", flag.empty() ? "Flags/us.svg" : flag, kFlagSize);
         at(flagImage, Vec2(kFlagX, 0));
         ctr.sprites.push_back(flagImage.sprite());
         if (Text* label = kit::labelOf(tile)) {
@@ -89,7 +90,7 @@ void buildLanguageGate(GameObject& root) {
             RectTransform& rect = kit::rectOf(*label);
             rect.place(Vec2(0.5f), kTileLabelSize, Vec2(kTileLabelX, 0));
         }
-        Image& tick = kit::icon(tile.gameObject(), "Tick", shellkit::iconPath("tick"), kTickSize);
+        Image& tick = shellkit::icon(tile.gameObject(), "Tick", shellkit::iconPath("tick"), kTickSize);
         at(tick, kTickAt);
         tick.gameObject().setActive(false);
         list.tiles.push_back({code, Handle<Button>(&tile)});

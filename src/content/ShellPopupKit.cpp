@@ -25,11 +25,17 @@ PopupFrame popupFrame(GameObject& root, Vec2 panelSize, float panelY, bool opaqu
     return {frame, panel};
 }
 
+Image& icon(GameObject& parent, const std::string& name, const std::string& sprite, Vec2 size) {
+    Image& image = kit::icon(parent, name, sprite, size);
+    image.pictureSize = size;
+    return image;
+}
+
 Image& badge(Image& panel, const std::string& sprite, float size) {
-    Image& icon = kit::icon(panel.gameObject(), "Badge", sprite, Vec2(size));
+    Image& picture = icon(panel.gameObject(), "Badge", sprite, Vec2(size));
     const float top = kit::rectOf(panel).sizeDelta.y / 2;
-    at(icon, Vec2(0, top - size * 0.1f));
-    return icon;
+    at(picture, Vec2(0, top - size * 0.1f));
+    return picture;
 }
 
 std::string iconPath(const std::string& name) {
@@ -40,8 +46,7 @@ Button& iconButton(GameObject& parent, const std::string& name, const std::strin
                    float iconSize) {
     Button& button = kit::button(parent, name, "", kit::ButtonColour::Blue, size);
     if (Transform* face = button.transform().find("Face")) {
-        Image& icon = kit::icon(face->gameObject(), "Icon", sprite, Vec2(iconSize));
-        (void)icon;
+        icon(face->gameObject(), "Icon", sprite, Vec2(iconSize));
     }
     return button;
 }

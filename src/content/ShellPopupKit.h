@@ -21,6 +21,10 @@ struct PopupFrame {
 // `opaque`: the start-up gates hide the game completely, in the splash's colours; the other
 // popups dim it.
 PopupFrame popupFrame(engine::GameObject& root, engine::Vec2 panelSize, float panelY, bool opaque);
+// A drawn picture in a box of this size, read at the pixel size that the box has on a screen of the
+// reference layout's size, so that a large drawing costs no more than a small one.
+engine::Image& icon(engine::GameObject& parent, const std::string& name, const std::string& sprite,
+                    engine::Vec2 size);
 // A drawn picture that sits across the panel's top edge.
 engine::Image& badge(engine::Image& panel, const std::string& sprite, float size);
 // An image of a sprite from the shell's icon folder ("star" is assets/ui/shell/star.svg).

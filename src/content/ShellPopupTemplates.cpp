@@ -95,8 +95,8 @@ void buildRate(GameObject& root) {
         Image& hit = slot.addComponent<Image>();
         hit.colour = Colour(0);
         Button& button = slot.addComponent<Button>();
-        kit::icon(slot, "Empty", shellkit::iconPath("star_empty"), kStarSize);
-        Image& lit = kit::icon(slot, "Lit", shellkit::iconPath("star"), kStarSize);
+        shellkit::icon(slot, "Empty", shellkit::iconPath("star_empty"), kStarSize);
+        Image& lit = shellkit::icon(slot, "Lit", shellkit::iconPath("star"), kStarSize);
         PopIn::prepareBounce(lit.gameObject());
         ctr.stars[size_t(i)] = Handle<Image>(&lit);
         *buttons[i] = Handle<Button>(&button);
@@ -171,13 +171,13 @@ void buildMyOpenAds(GameObject& root) {
     Button* tap = nullptr;
     Image& picture = adPicture(root, tap);
     Button& close = adClose(root);
-    Image& ring = kit::icon(root, "Countdown", shellkit::iconPath("ring"), Vec2(kCountdownSize));
+    Image& ring = shellkit::icon(root, "Countdown", shellkit::iconPath("ring"), Vec2(kCountdownSize));
     RectTransform& ringRect = kit::rectOf(ring);
     ringRect.anchorMin = ringRect.anchorMax = Vec2(1, 1);
     ringRect.setAnchoredPosition(Vec2(-kAdCloseMargin.x, -kAdCloseMargin.y));
     ring.fillMethod = FillMethod::Radial360;
     ring.colour = palette::textGold;
-    Image& tick = kit::icon(root, "Ready", shellkit::iconPath("tick"), Vec2(40));
+    Image& tick = shellkit::icon(root, "Ready", shellkit::iconPath("tick"), Vec2(40));
     RectTransform& tickRect = kit::rectOf(tick);
     tickRect.anchorMin = tickRect.anchorMax = Vec2(1, 1);
     tickRect.setAnchoredPosition(Vec2(-kAdCloseMargin.x - 50, -kAdCloseMargin.y - 50));
@@ -203,7 +203,7 @@ void buildMyOpenAdsStatic(GameObject& root) {
     ctr.btAds = Handle<Button>(tap);
     UiAnimation& animation = PopIn::prepare(root);
     ctr.popAnimation = Handle<UiAnimation>(&animation);
-    ctr.showAnimationClip = UiClip{PopIn::kClipName, PopIn::kClipSeconds, UiClip::Look::PopIn};
+    ctr.showAnimationClip = UiClip{PopIn::kClipName, PopIn::kClipSeconds, UiClip::Look::Rise};
 }
 }  // namespace
 

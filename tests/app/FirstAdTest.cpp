@@ -31,10 +31,13 @@ class FirstAdTest : public apptest::ShellFixture {
         return sdk;
     }
     bool tried() const {
-        return std::any_of(lines.begin(), lines.end(),
-                           [](const std::string& l) { return l.rfind("mysdk: doShowFirst isSetAllowShowFirst", 0) == 0; });
+        return std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.rfind("mysdk: doShowFirst isSetAllowShowFirst", 0) == 0;
+        });
     }
-    bool triedAt(int site) const { return logged("mysdk: sdkmanager first ad try at call site " + std::to_string(site)); }
+    bool triedAt(int site) const {
+        return logged("mysdk: sdkmanager first ad try at call site " + std::to_string(site));
+    }
     engine::GameObject& cover(SDKManager& sdk) { return *sdk.PopupShowFirstAds; }
     float scale() const { return app->frameTime().timeScale; }
     std::vector<AdCallBack> kept;
@@ -140,7 +143,8 @@ TEST_F(FirstAdTest, TheKindForTheDeviceDropsTheSecondChanceFromTwenty) {
         cover(sdk).setActive(true);
         EXPECT_FALSE(sdk.doShowFirst(false, false));
         const bool asked = std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
-            return c.asked && l.find("showAppOpenAdFirst") != std::string::npos && l.find(c.asked) != std::string::npos;
+            return c.asked && l.find("showAppOpenAdFirst") != std::string::npos &&
+                   l.find(c.asked) != std::string::npos;
         });
         EXPECT_EQ(asked, c.asked != nullptr) << c.value;
         EXPECT_TRUE(logged("mysdk: doShowFirst not show newlogic=" + std::to_string(c.value)));

@@ -1,10 +1,10 @@
 // The start-up gates: which one shows after the splash, how each closes (once), the gate
 // interstitial and the hand-over, the age gate's self-close and picker, the language list.
+#include "app/ShellFixture.h"
 #include "app/gates/ChooseAgeCtr.h"
 #include "app/gates/LanguageList.h"
 #include "app/gates/WrapperChoiseAge.h"
 #include "app/gates/WrapperChoiseLang.h"
-#include "app/ShellFixture.h"
 
 using namespace muster;
 
@@ -33,10 +33,14 @@ TEST_F(GateTest, TheMaskAndTheMemoryChooseTheGate) {
         int handOvers;
     };
     const Case cases[] = {
-        {0, 0, nullptr, 2, 1},          {-3, 0, nullptr, 2, 1},
-        {1, 0, "UIChooseLanguage", 1, 0}, {2, 0, "UIChooseAge", 2, 0},
-        {3, 0, "UIChooseLanguage", 1, 0}, {3, 1, "UIChooseAge", 2, 0},
-        {1, 1, nullptr, 1, 1},          {3, 2, nullptr, 2, 1},
+        {0, 0, nullptr, 2, 1},
+        {-3, 0, nullptr, 2, 1},
+        {1, 0, "UIChooseLanguage", 1, 0},
+        {2, 0, "UIChooseAge", 2, 0},
+        {3, 0, "UIChooseLanguage", 1, 0},
+        {3, 1, "UIChooseAge", 2, 0},
+        {1, 1, nullptr, 1, 1},
+        {3, 2, nullptr, 2, 1},
     };
     for (const Case& c : cases) {
         handOvers = 0;
@@ -77,7 +81,8 @@ TEST_F(GateTest, BothGatesShowTheInterstitialOnceAtTheEndAndHandOverOnce) {
     age->onClose();
     app->step();
     EXPECT_EQ(visible("UIChooseAge"), nullptr);
-    EXPECT_EQ(reports("AdsHelper.showFull(placement=full_chooseage, level=1, countLose=0, typeShowImg=2,"), 1u);
+    EXPECT_EQ(reports("AdsHelper.showFull(placement=full_chooseage, level=1, countLose=0, typeShowImg=2,"),
+              1u);
     EXPECT_EQ(handOvers, 1);
     EXPECT_EQ(lastFlag, 0);
     EXPECT_EQ(stored("mem_show_langage"), 2);
@@ -157,8 +162,9 @@ TEST_F(GateTest, AMissingGateTemplateIsLoggedAndStillHandsOver) {
     app->step();
     endSplash(sdk);
     EXPECT_EQ(handOvers, 1);
-    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(),
-                            [](const std::string& e) { return e.find("Popup/UIChooseLanguage") != std::string::npos; }));
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& e) {
+        return e.find("Popup/UIChooseLanguage") != std::string::npos;
+    }));
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ TEST_F(ShellPopupTest, ATabletShapedScreenDrawsThePanelsSmaller) {
         engine::Screen::of(*app).setSize(width, height);
         sdk.showRate();
         SDKManager::showPopupNotConnection("", "");
-        for (engine::GameObject* popup : {&sdk.ratePopControl->gameObject(), &sdk.PopupLoseConnection->gameObject()})
+        for (engine::GameObject* popup :
+             {&sdk.ratePopControl->gameObject(), &sdk.PopupLoseConnection->gameObject()})
             EXPECT_FLOAT_EQ(popup->children().front()->transform().localScale().x, scale) << width;
     }
 }
@@ -60,10 +61,11 @@ TEST_F(ShellPopupTest, TheRatePlanMatchesWholeLevelsInAPaddedList) {
         bool planned;
     };
     const Case cases[] = {{nullptr, 22, true}, {nullptr, 2, false}, {nullptr, 4, true}, {"4,22", 4, true},
-                          {"4,22", 22, true}, {"4,22", 2, false},   {"", 4, false},      {",14,", 4, false}};
+                          {"4,22", 22, true},  {"4,22", 2, false},  {"", 4, false},     {",14,", 4, false}};
     for (const Case& c : cases) {
-        SDKManager& sdk = start(c.plan ? std::map<std::string, engine::SettingValue>{{"mem_lv_showrate", c.plan}}
-                                       : std::map<std::string, engine::SettingValue>{});
+        SDKManager& sdk =
+            start(c.plan ? std::map<std::string, engine::SettingValue>{{"mem_lv_showrate", c.plan}}
+                         : std::map<std::string, engine::SettingValue>{});
         EXPECT_EQ(sdk.isShowRate(c.level), c.planned) << (c.plan ? c.plan : "default") << " " << c.level;
     }
 }
@@ -133,7 +135,8 @@ TEST_F(ShellPopupTest, UpdateLinksGoThroughTheDevicesOpener) {
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0].address, "market://details?id=com.other.game");
     EXPECT_EQ(opened[0].kind, host::LinkKind::Store);
-    EXPECT_EQ(opened[1].kind, host::LinkKind::Rejected) << "a remote link that is no web or store link opens nothing";
+    EXPECT_EQ(opened[1].kind, host::LinkKind::Rejected)
+        << "a remote link that is no web or store link opens nothing";
     EXPECT_FALSE(opened[1].launched);
 }
 
@@ -235,7 +238,8 @@ TEST_F(ShellPopupTest, TheFrameworksOwnOpenAdShowsItsCloseOnlyWhenClosable) {
     for (bool closable : {false, true}) {
         auto* popup = manager->showPopup<MyOpenAdsStaticCtrl>();
         ASSERT_NE(popup, nullptr) << "the popup manager finds it by its class";
-        popup->initAds(closable, "http://sandbox.test/promo/poster.jpg", "market://details?id=com.other.game");
+        popup->initAds(closable, "http://sandbox.test/promo/poster.jpg",
+                       "market://details?id=com.other.game");
         app->runSeconds(3.1);
         EXPECT_EQ(popup->btCclose->activeSelf(), closable);
         popup->onClickAds();

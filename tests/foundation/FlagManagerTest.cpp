@@ -6,8 +6,8 @@
 #include <memory>
 #include <thread>
 
-#include "host/desktop/DiskFiles.h"
 #include "host/TempDir.h"
+#include "host/desktop/DiskFiles.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/Files.h"
 

@@ -27,11 +27,13 @@ Shared& shared() {
         auto* made = new Shared;
         made->window = Window::create({.width = kSize, .height = kSize, .headless = true}, &made->error);
         if (!made->window) return made;
-        auto assets = std::filesystem::temp_directory_path() / ("low-memory-test-" + std::to_string(::getpid()));
+        auto assets =
+            std::filesystem::temp_directory_path() / ("low-memory-test-" + std::to_string(::getpid()));
         std::filesystem::create_directories(assets);
         std::ofstream(assets / "green.svg")
             << R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="#00ff00"/></svg>)";
-        made->renderer = std::make_unique<GlRenderer>(*made->window, GlRenderer::Options{.assetDir = assets.string()});
+        made->renderer =
+            std::make_unique<GlRenderer>(*made->window, GlRenderer::Options{.assetDir = assets.string()});
         return made;
     }();
     return *s;

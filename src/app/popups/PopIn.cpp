@@ -7,7 +7,7 @@ namespace muster {
 UiAnimation& PopIn::prepare(engine::GameObject& panel) {
     UiAnimation* animation = panel.getComponent<UiAnimation>();
     if (!animation) animation = &panel.addComponent<UiAnimation>();
-    animation->addClip({kClipName, kClipSeconds, UiClip::Look::PopIn});
+    animation->addClip({kClipName, kClipSeconds, UiClip::Look::Rise});
     return *animation;
 }
 
