@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "content/Content.h"
+#include "host/DebugKeys.h"
 #include "host/desktop/CurlWebBackend.h"
 #include "host/desktop/DiskFiles.h"
 #include "host/desktop/GlRenderer.h"
@@ -26,6 +27,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/AppValues.h"
 #include "platform/device/Device.h"
+#include "platform/engine/DebugMode.h"
 #include "platform/files/Files.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/EventSystem.h"
@@ -67,6 +69,8 @@ App::App(const Options& options, AppMode mode, const std::function<void(App&)>& 
     maskSecrets();
     installServices();
     muster::content::registerContent(*engine_);
+    if (options_.debug)
+        DebugKeys::install(*engine_, {options_.app.get(kPackageIdMember), options_.app.get("promo_url")});
     if (beforeLaunch) beforeLaunch(*this);
     // Into whichever sound backend is in place by now (the driver brings its own). Only noted by
     // name: nothing is read or decoded before a clip first plays.
@@ -104,6 +108,7 @@ void App::installServices() {
     std::filesystem::create_directories(options_.dataDir);
 
     e.provide<engine::Files>(std::make_shared<DiskFiles>(options_.dataDir, assetDir_));
+    e.provide<engine::DebugMode>(std::make_shared<engine::DebugMode>(engine::DebugMode{options_.debug}));
     settings_ = engine::Settings::install(e, openDesktopSettings(options_.dataDir, e.wallClock()));
 
     SandboxServer::Options serverOptions;
