@@ -258,6 +258,7 @@ void BM_TenBattlesOnAnUnchangedBoard(benchmark::State& state) {
             muster::GameRes::SetLevel(muster::Level_type::Normal, kSameLevel);
             muster::GameRes::SetLevel(muster::Level_type::Common, kSameLevel);
             app->settings().setInt("count_lose", 0);
+            app->settings().setInt("current_game_mode", 0);  // a normal level, never the chase
             GameManager* game = GameManager::Instance();
             game->StartLevel();
             steps(*app, 2);
@@ -269,6 +270,7 @@ void BM_TenBattlesOnAnUnchangedBoard(benchmark::State& state) {
             for (int f = 0; f < 60 * 60 && GameManager::BattleState == BattleState::FIGHT; ++f) app->step();
             // The result, then the next level as the result card's continue would build it.
             steps(*app, 60 * 3);
+            app->settings().setInt("current_game_mode", 0);
             game->CreateLevel();
             steps(*app, 60);
             ++fought;
