@@ -8,6 +8,8 @@
 #include "ads/core/AdsHelper.h"
 #include "ads/core/AdsProcessCB.h"
 #include "app/SplashLoadingCtr.h"
+#include "app/notify/LocalNotify.h"
+#include "app/promo/MoreGames.h"
 #include "foundation/DateTime.h"
 #include "foundation/GameHelper.h"
 #include "foundation/GameRes.h"
@@ -226,8 +228,8 @@ engine::Routine SDKManager::loginLogRoutine() {
 }
 
 engine::Routine SDKManager::localNotifyRoutine() {
-    // The schedule of local notifications goes to the plug-in here once that joins the app.
     co_await engine::seconds(kLocalNotifyWait);
+    LocalNotify::handOver();
 }
 
 // ---- splash and hand-over ----
@@ -409,11 +411,20 @@ void SDKManager::onEndGame(Myapi::LevelPassStatus /*stateEnd*/, const std::strin
 }
 
 void SDKManager::loadMoreGame() {
-    // The more-games list is read from its setting once the more-games views join the app.
+    MoreGames::load(listMoreGame);
+}
+
+void SDKManager::saveMoreGame() {
+    MoreGames::save(listMoreGame);
 }
 
 void SDKManager::downMoreGame() {
-    // Nothing to download while the list is empty.
+    MoreGames::download(listMoreGame);
+}
+
+void SDKManager::onClickAd() {
+    // The click guard that holds back app-open ads joins the controller with the shell's guards.
+    engine::Log::info("mysdk: sdkmanager onClickAd");
 }
 
 bool SDKManager::checkConnection(const std::string& title, const std::string& msg) {

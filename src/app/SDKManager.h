@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/MoreGameOb.h"
+#include "foundation/AppConfig.h"
 #include "foundation/LogEventApi.h"
 #include "foundation/StaticEvent.h"
 #include "platform/core/Handle.h"
@@ -27,7 +28,7 @@ class SplashLoadingCtr;
 
 class SDKManager : public engine::Component {
   public:
-    static constexpr int kVersionApp = 21;
+    static constexpr int kVersionApp = AppConfig::verapp;
 
     // ---- set by the scene ----
     int IndexSceneLoading = 1;
@@ -131,9 +132,13 @@ class SDKManager : public engine::Component {
     // ---- level log and more games ----
     // A level ended: it is no longer in progress ("mem_status_play" 0).
     void onEndGame(Myapi::LevelPassStatus stateEnd, const std::string& where);
-    // Reads the more-games list, and downloads its pictures; both empty for now.
+    // The more-games list: read from its setting, written back after remote configuration
+    // rebuilt it, and its pictures fetched into the file cache (app/promo/MoreGames.h).
     void loadMoreGame();
+    void saveMoreGame();
     void downMoreGame();
+    // An ad or promo tile was clicked.
+    void onClickAd();
 
     void awake() override;
     void start() override;

@@ -6,6 +6,7 @@ namespace muster::content {
 
 void registerContent(engine::Engine& engine) {
     registerShellTemplates(engine);
+    registerPromoTemplates(engine);
     registerServicesScene(engine);
     registerGameScene(engine);
 }

@@ -156,6 +156,12 @@ MainMenu& buildMenu(GameObject& canvas) {
     area.addComponent<RectTransform>().stretch();
     area.addComponent<Image>().colour = {1, 1, 1, 0};
     menu.playButton = Handle<PressTrigger>(&area.addComponent<PressTrigger>());
+    // The rotating promo button, under the level title on the left (tests that build only the
+    // game scene go without it).
+    if (Engine::current().hasTemplate(kPromoButtonResource))
+        if (GameObject* promo = Engine::current().instantiate(kPromoButtonResource, &s))
+            if (auto* rect = promo->getComponent<RectTransform>())
+                rect->place({0, 1}, rect->sizeDelta, {40, -400});
     return menu;
 }
 

@@ -5,6 +5,7 @@
 #include "app/SDKManager.h"
 #include "content/Content.h"
 #include "foundation/GameHelper.h"
+#include "foundation/SocialHelper.h"
 #include "foundation/web/ApiManager.h"
 #include "foundation/web/DownLoadUtil.h"
 #include "foundation/web/ImageLoader.h"
@@ -37,6 +38,7 @@ void buildServices(engine::Scene& scene) {
     GameObject::create("AppsFlyerHelperScript", &root)
         .addComponent<AppsFlyerHelperScript>()
         .getConversionData = true;
+    GameObject::create("SocialHelper", &root).addComponent<SocialHelper>();
 
     GameObject& shell = kit::canvas("CanvasSdk", kShellCanvasOrder, &root);
     GameObject& cover = GameObject::create("PopupShowFirstAds", &shell);

@@ -23,6 +23,8 @@ struct UiResources {
     std::function<TextureId(const std::string& assetPath)> loadTexture;
     // Uploads a picture made in code (straight-alpha RGBA rows, top row first).
     std::function<TextureId(int width, int height, const std::vector<uint8_t>& rgba)> createTexture;
+    // Frees what createTexture made, once its picture goes; safe after the renderer has gone.
+    std::function<void(TextureId)> releaseTexture;
 
     static UiResources from(Renderer& renderer);
 };
