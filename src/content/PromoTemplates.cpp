@@ -115,7 +115,8 @@ void buildRotatingButton(engine::GameObject& root) {
     GameObject* tileObject = Engine::current().instantiate(kPromoTileResource, &root);
     PromoGame* tile = tileObject ? tileObject->getComponent<PromoGame>() : nullptr;
     if (tileObject) {
-        if (auto* rect = tileObject->getComponent<RectTransform>()) rect->place({0.5f, 1}, kButtonTileSize, {0, 0});
+        if (auto* rect = tileObject->getComponent<RectTransform>())
+            rect->place({0.5f, 1}, kButtonTileSize, {0, 0});
         Text& caption = kit::label(*tileObject, "Caption", "Free game", kCaptionFontSize, kCaptionSize);
         kit::rectOf(caption).place({0.5f, 0}, kCaptionSize, {0, kCaptionY - kCaptionSize.y});
         caption.colour = palette::textGold;

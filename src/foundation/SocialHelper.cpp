@@ -52,16 +52,17 @@ void SocialHelper::showAvatar(engine::Image* image, std::function<void(bool)> ca
         if (callback) callback(false);
         return;
     }
-    ImageLoader::loadImageTexture(
-        url, kAvatarSize, kAvatarSize,
-        [target = engine::Handle<engine::Image>(image), callback](std::shared_ptr<engine::Texture2D> texture) {
-            if (!texture) {
-                if (callback) callback(false);
-                return;
-            }
-            if (engine::Image* shown = target.get()) shown->setSprite(ImageLoader::CreateSprite(std::move(texture)));
-            if (callback) callback(true);
-        });
+    ImageLoader::loadImageTexture(url, kAvatarSize, kAvatarSize,
+                                  [target = engine::Handle<engine::Image>(image),
+                                   callback](std::shared_ptr<engine::Texture2D> texture) {
+                                      if (!texture) {
+                                          if (callback) callback(false);
+                                          return;
+                                      }
+                                      if (engine::Image* shown = target.get())
+                                          shown->setSprite(ImageLoader::CreateSprite(std::move(texture)));
+                                      if (callback) callback(true);
+                                  });
 }
 
 void SocialHelper::submitScore(int, int) {

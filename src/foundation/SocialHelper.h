@@ -19,7 +19,8 @@ class Image;
 namespace muster {
 
 // A sign-in answer: result (0 failed) and three texts, empty on failure.
-using LoginCallback = std::function<void(int result, const std::string&, const std::string&, const std::string&)>;
+using LoginCallback =
+    std::function<void(int result, const std::string&, const std::string&, const std::string&)>;
 
 class SocialHelper : public engine::Component {
   public:

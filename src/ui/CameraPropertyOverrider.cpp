@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/graphics/Camera.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Screen.h"
 
 namespace muster {
@@ -14,8 +15,9 @@ void CameraPropertyOverrider::awake() {
     if (!myCamera) myCamera = engine::Handle<engine::Camera>(getComponent<engine::Camera>());
 }
 
-engine::UiRect CameraPropertyOverrider::safeViewport(const engine::UiRect& reference, const engine::UiRect& safe,
-                                                     float screenWidth, float screenHeight) {
+engine::UiRect CameraPropertyOverrider::safeViewport(const engine::UiRect& reference,
+                                                     const engine::UiRect& safe, float screenWidth,
+                                                     float screenHeight) {
     if (screenWidth <= 0 || screenHeight <= 0) return reference;
     const float sw = safe.w / screenWidth;
     const float sh = safe.h / screenHeight;
@@ -38,7 +40,8 @@ void CameraPropertyOverrider::UpdateCameraProperty() {
         return;
     }
     engine::Screen& screen = engine::Screen::of(engine::Engine::current());
-    camera->viewport = safeViewport(reference, screen.safeArea(), float(screen.width()), float(screen.height()));
+    camera->viewport =
+        safeViewport(reference, screen.safeArea(), float(screen.width()), float(screen.height()));
 }
 
 }  // namespace muster

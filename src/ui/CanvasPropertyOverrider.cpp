@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/java/JavaObject.h"
 #include "platform/java/JavaPlayer.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 
@@ -16,16 +17,17 @@ int CanvasPropertyOverrider::navigationBarHeight = 0;
 
 namespace {
 // The height is looked up again in each run of the engine.
-[[maybe_unused]] const bool kResets = engine::Teardown::add([] { CanvasPropertyOverrider::navigationBarHeight = 0; });
+[[maybe_unused]] const bool kResets =
+    engine::Teardown::add([] { CanvasPropertyOverrider::navigationBarHeight = 0; });
 }  // namespace
 
 void CanvasPropertyOverrider::GetNavigationBarHeight() {
     try {
         engine::JavaObject activity = engine::JavaPlayer::currentActivity();
         engine::JavaObject resources = activity.call<engine::JavaObject>("getResources");
-        const int id = resources.call<int32_t>("getIdentifier",
-                                               {std::string("navigation_bar_height"), std::string("dimen"),
-                                                std::string("android")});
+        const int id = resources.call<int32_t>(
+            "getIdentifier",
+            {std::string("navigation_bar_height"), std::string("dimen"), std::string("android")});
         if (id > 0) navigationBarHeight = resources.call<int32_t>("getDimensionPixelSize", {id});
     } catch (const std::exception& e) {
         engine::Log::info(std::string("mysdk: navigation bar height not found: ") + e.what());

@@ -17,7 +17,8 @@ constexpr int kBlinkOff = 0;
 
 void ImageChange::awake() {
     if (!tmp) tmp = engine::Handle<engine::Image>(getComponent<engine::Image>());
-    if (!mSpriteRenderer) mSpriteRenderer = engine::Handle<engine::SpriteRenderer>(getComponent<engine::SpriteRenderer>());
+    if (!mSpriteRenderer)
+        mSpriteRenderer = engine::Handle<engine::SpriteRenderer>(getComponent<engine::SpriteRenderer>());
 }
 
 void ImageChange::ChangeImage(int index) {
@@ -41,7 +42,8 @@ void ImageChange::ChangeImageUI(int index, bool setNativeSize) {
     image->setSprite(sprite);
     if (changeCallBack) changeCallBack(index);
     if (setNativeSize)
-        if (auto* rect = image->getComponent<engine::RectTransform>()) rect->sizeDelta = {sprite->width, sprite->height};
+        if (auto* rect = image->getComponent<engine::RectTransform>())
+            rect->sizeDelta = {sprite->width, sprite->height};
 }
 
 template <class Visit>

@@ -1,5 +1,6 @@
 #include "ui/RefreshLayoutGroup.h"
 
+#include "platform/scene/GameObject.h"
 #include "platform/ui/LayoutGroup.h"
 
 namespace muster {

@@ -19,7 +19,8 @@ std::string NotifyObject::data2String() const {
 
 std::map<std::string, NotiData> NotifyObject::getGroupNoti() const {
     std::map<std::string, NotiData> groups;
-    for (const NotiData& entry : data) groups.try_emplace(fmt::format("{:02}:{:02}", entry.hour, entry.minus), entry);
+    for (const NotiData& entry : data)
+        groups.try_emplace(fmt::format("{:02}:{:02}", entry.hour, entry.minus), entry);
     return groups;
 }
 

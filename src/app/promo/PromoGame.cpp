@@ -86,8 +86,8 @@ void PromoGame::pictureArrived(size_t slot, std::shared_ptr<engine::Sprite> spri
 }
 
 void PromoGame::startAnimationWhenReady() {
-    const bool allThere =
-        ListTT.size() >= 2 && std::all_of(ListTT.begin(), ListTT.end(), [](const auto& s) { return s != nullptr; });
+    const bool allThere = ListTT.size() >= 2 && std::all_of(ListTT.begin(), ListTT.end(),
+                                                            [](const auto& s) { return s != nullptr; });
     if (!allThere || isani || !isActiveAndEnabled()) return;
     isani = true;
     idxImg = 0;
@@ -96,14 +96,14 @@ void PromoGame::startAnimationWhenReady() {
 
 void PromoGame::loadPicture(const std::string& url,
                             std::function<void(PromoGame&, std::shared_ptr<engine::Sprite>)> arrive) {
-    ImageLoader::loadImageTexture(
-        url, kPictureSize, kPictureSize,
-        [self = engine::Handle<PromoGame>(this), generation = generation_,
-         arrive = std::move(arrive)](std::shared_ptr<engine::Texture2D> texture) {
-            PromoGame* tile = self.get();
-            if (!tile || tile->generation_ != generation || !texture) return;  // dropped: it frees itself
-            arrive(*tile, ImageLoader::CreateSprite(std::move(texture)));
-        });
+    ImageLoader::loadImageTexture(url, kPictureSize, kPictureSize,
+                                  [self = engine::Handle<PromoGame>(this), generation = generation_,
+                                   arrive = std::move(arrive)](std::shared_ptr<engine::Texture2D> texture) {
+                                      PromoGame* tile = self.get();
+                                      if (!tile || tile->generation_ != generation || !texture)
+                                          return;  // dropped: it frees itself
+                                      arrive(*tile, ImageLoader::CreateSprite(std::move(texture)));
+                                  });
 }
 
 engine::Routine PromoGame::animate() {

@@ -63,7 +63,8 @@ class PromoGame : public engine::Component {
     void startAnimationWhenReady();
     // Asks the image loader for the picture; the answer reaches `arrive` only while this tile
     // lives and has not been re-shown.
-    void loadPicture(const std::string& url, std::function<void(PromoGame&, std::shared_ptr<engine::Sprite>)> arrive);
+    void loadPicture(const std::string& url,
+                     std::function<void(PromoGame&, std::shared_ptr<engine::Sprite>)> arrive);
     engine::Routine animate();
 
     uint64_t generation_ = 0;

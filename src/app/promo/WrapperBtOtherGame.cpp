@@ -86,7 +86,8 @@ void WrapperBtOtherGame::showFromCache(std::shared_ptr<PromoGameOb> game, bool f
         });
 }
 
-void WrapperBtOtherGame::present(const std::shared_ptr<PromoGameOb>& game, std::shared_ptr<engine::Sprite> sprite) {
+void WrapperBtOtherGame::present(const std::shared_ptr<PromoGameOb>& game,
+                                 std::shared_ptr<engine::Sprite> sprite) {
     gameProCurr = game;
     PromoGame* tile = gameOther.get();
     if (!tile) return;

@@ -13,7 +13,8 @@ void GamesHelperStandIn::install() {
     auto nothing = [](const JavaArgs&) { return JavaValue(); };
     engine::JavaRegistry::define(
         engine::JavaClassDefinition(kClass)
-            .constructor({}, [](const JavaArgs&) { return std::make_shared<engine::JavaStandInObject>(kClass); })
+            .constructor({},
+                         [](const JavaArgs&) { return std::make_shared<engine::JavaStandInObject>(kClass); })
             .staticMethod("login", {}, nothing)
             .staticMethod("submitScore", {Type::Int, Type::Text}, nothing)
             .staticMethod("showLeaderBoard", {}, nothing));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/promo/PromoGameOb.h"
 #include "foundation/PerEngine.h"
 #include "foundation/web/DownLoadUtil.h"
 #include "foundation/web/ImageLoader.h"
@@ -23,6 +24,10 @@ void PromoSelection::store(std::vector<Game> games) {
     games_ = std::move(games);
     start_ = 0;
     current_.reset();
+}
+
+std::string PromoSelection::keyOf(const PromoGameOb& game) {
+    return game.pkg + "|" + game.appid;
 }
 
 bool PromoSelection::wasClicked(const PromoGameOb& game) const {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/promo/PromoGameOb.h"
-
 namespace muster {
+
+struct PromoGameOb;
 
 class PromoSelection {
   public:
@@ -43,7 +43,7 @@ class PromoSelection {
   private:
     Game pick();
     void downloadPictures(const PromoGameOb& game) const;
-    static std::string keyOf(const PromoGameOb& game) { return game.pkg + "|" + game.appid; }
+    static std::string keyOf(const PromoGameOb& game);
 
     std::vector<Game> games_;
     std::set<std::string> clicked_;
