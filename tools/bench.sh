@@ -20,6 +20,17 @@ trap cleanup EXIT
 echo "== benchmarks"
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$build/muster-bench" --benchmark_min_time=0.5
 
+echo "== play 10 on fresh data (the driver, seed 1)"
+printf 'play 10\nstats\n' >"$work/play.txt"
+start=$(date +%s%3N)
+set +e
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$build/muster-drive" --seed 1 "$work/play.txt" >"$work/play.out"
+code=$?
+set -e
+wall=$(($(date +%s%3N) - start))
+simulated=$(tail -n 1 "$work/play.out" | sed -n 's/^{"t":\([0-9.]*\).*/\1/p')
+echo "play 10: exit code $code, ${simulated:-?} s simulated in $wall ms of wall time (process start included)"
+
 # A virtual screen for the window figures.
 display=":$((90 + RANDOM % 100))"
 Xvfb "$display" -screen 0 1024x1280x24 -nolisten tcp >/dev/null 2>&1 &

@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/BattleTable.h"
 #include "platform/engine/Engine.h"
 
 namespace muster::content {
@@ -9,6 +10,10 @@ void registerContent(engine::Engine& engine) {
     registerPromoTemplates(engine);
     registerServicesScene(engine);
     registerGameScene(engine);
+}
+
+std::vector<std::string> contentErrors() {
+    return battleTable().errors;
 }
 
 }  // namespace muster::content

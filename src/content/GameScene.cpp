@@ -58,10 +58,12 @@ std::shared_ptr<TrackTable>& tracks() {
 }
 
 const std::vector<std::string> kEffects = {
-    "upgrade_chess",    "collect_chess",   "Ready",         "Fight",     "WinBattle",      "LoseBattle",
-    "unlock_new_chess", "button_click",    "collect_coin",  "OpenChest", "coin_add",       "IconUIfly",
-    "TickSpin",         "collect_item_14", "ConnectAllies", "death",     "chess_level_up", "jump",
-    "explosion",        "TrapSound",       "ButtonTrigger", "impact"};
+    "upgrade_chess", "collect_chess", "Ready", "Fight", "WinBattle", "LoseBattle", "unlock_new_chess",
+    "button_click", "collect_coin", "OpenChest", "coin_add", "IconUIfly", "TickSpin", "collect_item_14",
+    "ConnectAllies", "death", "chess_level_up", "jump", "explosion", "TrapSound", "ButtonTrigger", "impact",
+    // the units' and weapons' own
+    "blade_swing", "hand_stretch", "spell_cast", "bow_release", "arrow_hit", "magic_hit", "thunder_strike",
+    "beam_zap", "rocket_launch"};
 const std::vector<std::string> kMusics = {"music_menu", "running", "music_battle", "Vevizi"};
 
 WorldLighting& buildLight(Scene& scene) {
@@ -486,7 +488,12 @@ void buildGame(Scene& scene) {
 
 }  // namespace
 
+const std::vector<std::string>& gameSounds() {
+    return kEffects;
+}
+
 void registerGameScene(engine::Engine& engine) {
+    loadBattleTable(engine);
     registerFigures(engine);
     registerBattleUnits(engine);
     registerTrackPieces(engine);

@@ -201,7 +201,9 @@ bool App::draw() {
     ui_.commands.clear();
     engine::Screen::of(*engine_).setSize(r->width(), r->height());
     engine::buildWorldDrawList(*engine_, world_, [this](const auto& mesh) { return meshes_->idFor(mesh); });
-    engine::buildUiDrawList(*engine_, ui_, engine::UiResources::from(*r));
+    engine::UiResources resources = engine::UiResources::from(*r);
+    resources.meshId = [this](const auto& mesh) { return meshes_->idFor(mesh); };
+    engine::buildUiDrawList(*engine_, ui_, resources);
     r->draw(world_, ui_);
     engine_->endFrame();  // drawn, not yet shown: what waits for the frame's end may read it back
     return true;

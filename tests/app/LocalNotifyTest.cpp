@@ -90,7 +90,8 @@ TEST_F(LocalNotifyTest, AFailingPluginStoresNothingAndTheNextLaunchTriesAgain) {
 }
 
 TEST_F(LocalNotifyTest, AMalformedOrMissingScheduleInstallsNothing) {
-    for (const char* bad : {"", "not json", "[1,2]", R"({"ver":5,"data":{"id":1}})", R"({"ver":5,"data":[7]})"}) {
+    for (const char* bad :
+         {"", "not json", "[1,2]", R"({"ver":5,"data":{"id":1}})", R"({"ver":5,"data":[7]})"}) {
         SCOPED_TRACE(bad);
         handOver(bad);
         EXPECT_THAT(calls, ElementsAre("setupEnviromentNotify"));

@@ -38,7 +38,8 @@ Game game(const std::string& name, const std::vector<std::string>& pictures) {
     record->pkg = "com.example." + name;
     record->appid = "id." + name;
     std::string icons;
-    for (const std::string& p : pictures) icons += std::string(icons.empty() ? "" : ",") + "http://sandbox.test/promo/" + p;
+    for (const std::string& p : pictures)
+        icons += std::string(icons.empty() ? "" : ",") + "http://sandbox.test/promo/" + p;
     record->setImg(icons);
     return record;
 }
@@ -58,15 +59,17 @@ TEST(PromoRecords, PicturesSplitWithEmptyPartsAndOutOfRangeIndexesGiveNothing) {
 TEST(PromoRecords, AMoreGamesEntryReadsBackItsTextFormAndRefusesBadOnes) {
     MoreGameOb full{"Kite", "http://x/k.png", "com.k", 1, 0, "http://x/ad.txt", "market://details?id=com.k"};
     EXPECT_EQ(full.ToString(),
-              "name:Kite,icon:http://x/k.png,gid:com.k,play:1,stic:0,ads:http://x/ad.txt,link:market://details?id=com.k");
+              "name:Kite,icon:http://x/k.png,gid:com.k,play:1,stic:0,ads:http://x/ad.txt,link:market://"
+              "details?id=com.k");
     MoreGameOb read;
     ASSERT_TRUE(read.fromString(full.ToString()));
     EXPECT_EQ(read.ToString(), full.ToString());
     MoreGameOb noLink{"Jelly", "i", "g", 0, 1, "a", ""};
-    EXPECT_EQ(noLink.ToString(), "name:Jelly,icon:i,gid:g,play:0,stic:1,ads:a") << "no link part without a link";
+    EXPECT_EQ(noLink.ToString(), "name:Jelly,icon:i,gid:g,play:0,stic:1,ads:a")
+        << "no link part without a link";
 
-    for (const char* bad : {"", "name:short", "name:a,icon:b,gid:c,play:1", "name:a,icon:b,gid:c,play:x,stic:0",
-                            "name:a,icon:b,gid:c,play:1,stic:1.5"}) {
+    for (const char* bad : {"", "name:short", "name:a,icon:b,gid:c,play:1",
+                            "name:a,icon:b,gid:c,play:x,stic:0", "name:a,icon:b,gid:c,play:1,stic:1.5"}) {
         SCOPED_TRACE(bad);
         MoreGameOb entry;
         EXPECT_FALSE(entry.fromString(bad));
@@ -174,7 +177,8 @@ TEST_F(PromoViewTest, ThreePicturesShowEachForATenthOfASecondTimesThreeAndTheLas
         int frame;
         size_t picture;
     };
-    const Sample samples[] = {{1, 0}, {17, 0}, {19, 1}, {35, 1}, {37, 2}, {200, 2}, {263, 2}, {265, 0}, {283, 1}};
+    const Sample samples[] = {{1, 0},   {17, 0},  {19, 1},  {35, 1}, {37, 2},
+                              {200, 2}, {263, 2}, {265, 0}, {283, 1}};
     int at = 0;
     for (const Sample& s : samples) {
         for (; at < s.frame; ++at) app->step();
@@ -200,7 +204,8 @@ TEST_F(PromoViewTest, LatePicturesAreDroppedAndATileFreesWhatItLoaded) {
     t.show(nullptr);
     t.intitGame(game("empty", {}));  // given another game before any picture arrived
     pump(5);
-    ASSERT_TRUE(pumpUntilBackground([&] { return ImageLoader::Instance()->listLoad.empty() && !ImageLoader::Instance()->isloading; }));
+    ASSERT_TRUE(pumpUntilBackground(
+        [&] { return ImageLoader::Instance()->listLoad.empty() && !ImageLoader::Instance()->isloading; }));
     pump(5);
     EXPECT_TRUE(t.ListTT.empty());
     EXPECT_FALSE(t.isLoadOk);
@@ -248,9 +253,9 @@ TEST_F(PromoViewTest, TheListShowsAsManyGamesAsItHasAndHidesTheRest) {
     EXPECT_TRUE(sent("click_promo"));
     ASSERT_EQ(attribution.size(), 1u);
     EXPECT_EQ(attribution[0].name, "cross_promotion_click");
-    EXPECT_EQ(attribution[0].args, (engine::ServiceArgs{{"appid", "id.b"},
-                                                          {"campaign", "cross_promo_campaign"},
-                                                          {"af_promo_appid", kPackageId}}));
+    EXPECT_EQ(attribution[0].args,
+              (engine::ServiceArgs{
+                  {"appid", "id.b"}, {"campaign", "cross_promo_campaign"}, {"af_promo_appid", kPackageId}}));
     EXPECT_FALSE(notices.empty()) << "the store page, shown as a notice in the sandbox";
 
     PromoSelection::current().store({});

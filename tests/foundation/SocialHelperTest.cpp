@@ -37,10 +37,12 @@ TEST_F(SocialHelperTest, TheDelayedCheckCallsBackOnlyForAFailedSignIn) {
         SocialHelper& helper = start();
         helper.stateAuthent = c.state;
         std::vector<int> results;
-        helper.authentSocialDelay([&](int r, const std::string& a, const std::string& b, const std::string& d) {
-            EXPECT_TRUE(a.empty() && b.empty() && d.empty());
-            results.push_back(r);
-        }, 2);
+        helper.authentSocialDelay(
+            [&](int r, const std::string& a, const std::string& b, const std::string& d) {
+                EXPECT_TRUE(a.empty() && b.empty() && d.empty());
+                results.push_back(r);
+            },
+            2);
         EXPECT_TRUE(logged("mysdk: social authentSocialDelay 1"));
         app->runFrames(110);
         EXPECT_FALSE(logged("mysdk: social authentSocialDelay 2")) << "waits 2 s of game time";

@@ -121,7 +121,7 @@ TEST(DriveTest, OneScriptAndSeedGiveTheSameRecordsAndNoKey) {
 TEST(DriveTest, TheBotPlaysTheFirstTrackFromAFreshStartTheSameWayTwice) {
     // From the splash, through the first-play gates and the menu, the run and its result, to
     // the menu of the second track.
-    const std::string script = "play 1\nget check_firstplay\nui\n";
+    const std::string script = "play 1\nget check_firstplay\nstats\nui\n";
     host::testing::TempDir first, second;
     DriveRun a = drive(first.path(), script, "--seed 5");
     DriveRun b = drive(second.path(), script, "--seed 5");
@@ -130,6 +130,14 @@ TEST(DriveTest, TheBotPlaysTheFirstTrackFromAFreshStartTheSameWayTwice) {
     for (auto& r : a.records) EXPECT_NE(r["kind"], "exception") << r.dump();
     EXPECT_NE(find(a, "analytics", "level_001_play"), nullptr);
     EXPECT_EQ(find(a, "analytics", "level_002_play"), nullptr) << "the second track waits at its menu";
+    // Where the player stands after the first win, as `stats` tells it.
+    ASSERT_NE(find(a, "stats", "stats"), nullptr);
+    auto stats = (*find(a, "stats", "stats"))["data"];
+    EXPECT_EQ(stats["level"], 2) << stats.dump();
+    EXPECT_EQ(stats["mode"], 0);
+    EXPECT_GE(stats["coins"].get<int>(), 300) << "the win paid";
+    for (const char* count : {"level_backward", "keys"})
+        EXPECT_TRUE(stats[count].is_number_integer()) << count;
     ASSERT_NE(find(a, "ui", "ui"), nullptr);
     auto controls = (*find(a, "ui", "ui"))["data"]["controls"];
     ASSERT_EQ(controls.size(), 1u) << controls.dump();
@@ -172,7 +180,10 @@ TEST(DriveTest, AFailedCommandExitsOneAndABadScriptOrOptionTwo) {
           Case{"drag 1 2 3 4 inf\n", "--seed 1"}, Case{"wait 1\n", "--size 12"},
           Case{"wait 1\n", "--sandbox missing.json"}, Case{"play\n", "--seed 1"},
           Case{"play 1.5\n", "--seed 1"}, Case{"play -1\n", "--seed 1"}, Case{"play two\n", "--seed 1"},
-          Case{"play 1 2\n", "--seed 1"}}) {
+          Case{"play 1 2 3\n", "--seed 1"}, Case{"play 1 -5\n", "--seed 1"}, Case{"play until\n", "--seed 1"},
+          Case{"play until analytics\n", "--seed 1"},
+          Case{"play until analytics level_001_win soon\n", "--seed 1"},
+          Case{"play until analytics level_001_win 5 6\n", "--seed 1"}}) {
         DriveRun bad = drive(dir.path(), c.script, c.options);
         EXPECT_EQ(bad.exitCode, 2) << c.script << c.options;
         EXPECT_TRUE(bad.out.empty());

@@ -29,7 +29,8 @@ class LayoutComponentsTest : public apptest::AppFixture {
         engine::Screen::of(*app).setSize(1000, 2000);
     }
     static std::shared_ptr<engine::Sprite> sprite(int width) {
-        auto texture = std::make_shared<engine::Texture2D>(width, 10, std::vector<uint8_t>(size_t(width) * 40, 255));
+        auto texture =
+            std::make_shared<engine::Texture2D>(width, 10, std::vector<uint8_t>(size_t(width) * 40, 255));
         return engine::Sprite::whole(texture);
     }
 };

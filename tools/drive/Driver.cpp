@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "content/Content.h"
 #include "foundation/web/ApiManager.h"
 #include "foundation/web/DownLoadUtil.h"
 #include "foundation/web/ImageLoader.h"
@@ -211,6 +212,12 @@ void Driver::fail(const Command& c, const std::string& why) {
 }
 
 bool Driver::run(const std::vector<Command>& commands) {
+    // The app does not play on content with mistakes; each is already a `log` record.
+    if (auto errors = content::contentErrors(); !errors.empty()) {
+        recorder_.emit(now(), "driver", "failed",
+                       dump(Json{{"line", 0}, {"command", "load"}, {"reason", errors.front()}}));
+        return false;
+    }
     for (const Command& c : commands)
         if (!execute(c)) return false;
     return true;
@@ -268,7 +275,12 @@ std::string Driver::perform(const command::Network& c) {
 }
 
 std::string Driver::perform(const command::Play& c) {
-    return bot().play(c.levels);
+    bot::Goal goal{.levels = c.levels, .seconds = c.seconds};
+    if (!c.untilKind) return bot().play(goal);
+    goal.untilRecord = true;
+    goal.record = *c.untilKind + " " + c.untilName;
+    size_t from = recorder_.count();
+    return bot().play(goal, [&] { return recorder_.seenSince(from, *c.untilKind, c.untilName); });
 }
 
 std::string Driver::perform(const command::Monkey& c) {

@@ -71,10 +71,17 @@ struct Network {
     static Network parse(Words& words);
 };
 
-// `play N`: a bot plays until N more levels have ended and the next is built.
+// `play N [S]`: a bot plays until N more levels have ended and the next level's first screen is
+// up, failing when no level ends within S seconds (600).
+// `play until KIND NAME [S]`: the bot plays until the next such record, then lets go, failing
+// when it has not come within S seconds (600).
 struct Play {
     static constexpr std::string_view verb = "play";
+    static constexpr double kDefaultSeconds = 600;
     int levels = 0;
+    std::optional<std::string> untilKind;  // set for `play until`
+    std::string untilName;
+    double seconds = kDefaultSeconds;
     static Play parse(Words& words);
 };
 

@@ -74,6 +74,13 @@ void GameManager::awake() {
         auto* pool = engine::PoolManager::current().find("Character");
         return pool ? long(pool->spawnedCount()) : 0L;
     });
+    // Where the player stands: the levels of both modes, the mode of the level built, the coins
+    // and the keys collected on the road.
+    e.addStatsCounter("level", [] { return long(GameRes::GetLevel(Level_type::Normal)); });
+    e.addStatsCounter("level_backward", [] { return long(GameRes::GetLevel(Level_type::Backward)); });
+    e.addStatsCounter("mode", [] { return long(GameMode); });
+    e.addStatsCounter("coins", [] { return long(GameRes::getRes(RES_type::GOLD, 0)); });
+    e.addStatsCounter("keys", [] { return long(DataManager::KeyGift()); });
 }
 
 void GameManager::start() {

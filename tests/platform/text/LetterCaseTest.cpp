@@ -15,7 +15,7 @@ TEST(LetterCase, MapsLatinGreekCyrillicAndArmenianTheSameEverywhere) {
         {"Hello, World 42!", "HELLO, WORLD 42!", "hello, world 42!"},
         {"Ça déjà vu, Ærø", "ÇA DÉJÀ VU, ÆRØ", "ça déjà vu, ærø"},
         {"straße", "STRAßE", "straße"},  // no one-to-one capital: the letter stays
-        {"ÿ Ÿ", "Ÿ Ÿ", "ÿ ÿ"},            // one partner outside its block
+        {"ÿ Ÿ", "Ÿ Ÿ", "ÿ ÿ"},           // one partner outside its block
         {"Łódź Čeština ŐŰ", "ŁÓDŹ ČEŠTINA ŐŰ", "łódź čeština őű"},
         {"ı İ i I", "I İ I I", "ı i i i"},  // culture-free: dotless and dotted i
         {"tiếng việt ơư", "TIẾNG VIỆT ƠƯ", "tiếng việt ơư"},

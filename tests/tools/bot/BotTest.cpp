@@ -1,5 +1,6 @@
 // The bot against a small stand-in app on a bare engine: a menu with Play, a run in which one
-// runner races down the road, and a result with Continue that leads back to the menu.
+// runner races down the road and ends the level (its analytics event), and a result with
+// Continue that leads back to the menu.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "bot/Bot.h"
+#include "platform/analytics/Analytics.h"
 #include "platform/graphics/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/sight/Seen.h"
@@ -57,6 +59,7 @@ class StandIn {
             }
             if (p.z >= runLength) {
                 running = false;
+                Analytics::of(engine).logEvent("level_001_win");
                 next->gameObject().setActive(true);
             }
         });
@@ -123,12 +126,14 @@ TEST_F(BotTest, FailsWhenNothingItSeesChangesForAMinuteNamingTheControls) {
     app.continueWorks = false;
     std::string why = app.playLevels(1, 7);
     EXPECT_NE(why.find("nothing the bot sees changed for 60 s"), std::string::npos) << why;
-    EXPECT_NE(why.find("0 of 1 levels"), std::string::npos) << why;
-    EXPECT_NE(why.find("controls last seen: Continue"), std::string::npos) << why;
+    // The run ended the level; the next first screen never came.
+    EXPECT_NE(why.find("1 of 1 levels"), std::string::npos) << why;
+    EXPECT_NE(why.find("controls last seen: Continue \"\" at 270,545, spent"), std::string::npos) << why;
     // The card came up 3 s into the run, about a second after the start, and stood still since.
     EXPECT_GE(app.now(), 60 + 3);
     EXPECT_LT(app.now(), 60 + 3 + 1.5);
-    EXPECT_GE(app.clicks.size(), 2u) << "it did try the card";
+    // Play, then Continue once: a tap that changed nothing is not made again.
+    EXPECT_EQ(app.clicks.size(), 2u);
 }
 
 TEST_F(BotTest, FailsWhenNoLevelEndsInTime) {
