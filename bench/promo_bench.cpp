@@ -60,14 +60,15 @@ Counts counts(host::App& app) {
 
 // One cycle: the list is made, its tiles load all their pictures and are drawn, then it goes.
 // False when the pictures did not all arrive.
-bool cycle(host::App& app, engine::GameObject& canvas) {
+bool cycle(host::App& app, engine::GameObject& canvas, int* drawnPictures) {
     engine::GameObject* list = app.engine().instantiate(muster::content::kPromoListResource, &canvas);
     auto* view = list ? list->getComponent<muster::ListOtherGame>() : nullptr;
     if (!view) return false;
     auto loaded = [&] {
         return std::all_of(view->listGames.begin(), view->listGames.end(), [](const auto& tile) {
             return tile && tile->ListTT.size() == size_t(kPicturesPerTile) &&
-                   std::all_of(tile->ListTT.begin(), tile->ListTT.end(), [](const auto& s) { return s != nullptr; });
+                   std::all_of(tile->ListTT.begin(), tile->ListTT.end(),
+                               [](const auto& s) { return s != nullptr; });
         });
     };
     bool done = false;
@@ -76,6 +77,7 @@ bool cycle(host::App& app, engine::GameObject& canvas) {
         app.step();
     }
     app.draw();
+    if (app.renderer()) *drawnPictures = std::max(*drawnPictures, app.renderer()->createdTextures());
     engine::GameObject::destroy(list);
     for (int i = 0; i < kSettleFrames; ++i) {
         engine::BackgroundTasks::waitIdle(60);
@@ -93,10 +95,11 @@ void BM_PromoListCycles(benchmark::State& state) {
     engine::GameObject& canvas = engine::kit::canvas("PromoBench", 95);
     Counts first, last;
     int failedCycles = 0;
+    int drawn = 0;
     for (auto _ : state) {
-        failedCycles += !cycle(*app, canvas);
+        failedCycles += !cycle(*app, canvas, &drawn);
         first = counts(*app);
-        for (int i = 1; i < kCycles; ++i) failedCycles += !cycle(*app, canvas);
+        for (int i = 1; i < kCycles; ++i) failedCycles += !cycle(*app, canvas, &drawn);
         last = counts(*app);
     }
     state.counters["cycles"] = kCycles;
@@ -106,6 +109,7 @@ void BM_PromoListCycles(benchmark::State& state) {
     state.counters["objects_growth"] = double(last.objects - first.objects);
     state.counters["resident_mb_growth"] = last.residentMb - first.residentMb;
     state.counters["pictures_left"] = double(last.pictures);
+    state.counters["renderer_pictures_while_shown"] = drawn;
 }
 BENCHMARK(BM_PromoListCycles)->Iterations(1)->Unit(benchmark::kMillisecond);
 
