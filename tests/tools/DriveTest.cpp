@@ -307,3 +307,25 @@ TEST(DriveTest, TheUiRecordListsTheVisibleTextsAndPromoTilesReportTheirClicks) {
     EXPECT_NE(find(run, "analytics", "click_promo"), nullptr);
     EXPECT_EQ((*find(run, "stats", "stats"))["data"]["textures"], 9) << "three tiles, three pictures each";
 }
+
+TEST(DriveTest, TheShippedNotificationScheduleIsHandedOverTenSecondsInOncePerVersion) {
+    host::testing::TempDir dir;
+    const std::string data = "--seed 7 --data-dir '" + (dir.path() / "data").string() + "'";
+    DriveRun first = drive(dir.path(), "wait 9.9\nget mem_ver_data_noti\nwait 0.5\nget mem_ver_data_noti\n", data);
+    ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
+    const nlohmann::json* environment = find(first, "plugin", "setupEnviromentNotify");
+    ASSERT_NE(environment, nullptr) << first.out;
+    EXPECT_EQ((*environment)["data"]["args"], nlohmann::json::array({"com.muster.engine.MusterActivity", "app_icon"}));
+    const nlohmann::json* list = find(first, "plugin", "setupPushNotify");
+    ASSERT_NE(list, nullptr);
+    auto entries = nlohmann::json::parse((*list)["data"]["args"][0].get<std::string>());
+    EXPECT_EQ(entries.size(), 3u);
+    std::vector<nlohmann::json> versions;
+    for (auto& r : first.records)
+        if (r["kind"] == "setting") versions.push_back(r["data"]["value"]);
+    EXPECT_EQ(versions, (std::vector<nlohmann::json>{nullptr, 1}));
+
+    DriveRun second = drive(dir.path(), "wait 11\n", data);
+    EXPECT_NE(find(second, "plugin", "setupEnviromentNotify"), nullptr);
+    EXPECT_EQ(find(second, "plugin", "setupPushNotify"), nullptr) << "the same version is not handed over again";
+}
