@@ -250,7 +250,8 @@ TEST_F(PromoViewTest, TheListShowsAsManyGamesAsItHasAndHidesTheRest) {
     // Tapped: the click goes out, the store opens, and an impression follows each later showing.
     attribution.clear();
     list.listGames[1]->uiBt->press();
-    EXPECT_TRUE(sent("click_promo"));
+    list.listGames[1]->uiBt->press();  // a double tap acts once
+    EXPECT_EQ(std::count(events.begin(), events.end(), "click_promo"), 1);
     ASSERT_EQ(attribution.size(), 1u);
     EXPECT_EQ(attribution[0].name, "cross_promotion_click");
     EXPECT_EQ(attribution[0].args,

@@ -311,11 +311,13 @@ TEST(DriveTest, TheUiRecordListsTheVisibleTextsAndPromoTilesReportTheirClicks) {
 TEST(DriveTest, TheShippedNotificationScheduleIsHandedOverTenSecondsInOncePerVersion) {
     host::testing::TempDir dir;
     const std::string data = "--seed 7 --data-dir '" + (dir.path() / "data").string() + "'";
-    DriveRun first = drive(dir.path(), "wait 9.9\nget mem_ver_data_noti\nwait 0.5\nget mem_ver_data_noti\n", data);
+    DriveRun first =
+        drive(dir.path(), "wait 9.9\nget mem_ver_data_noti\nwait 0.5\nget mem_ver_data_noti\n", data);
     ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
     const nlohmann::json* environment = find(first, "plugin", "setupEnviromentNotify");
     ASSERT_NE(environment, nullptr) << first.out;
-    EXPECT_EQ((*environment)["data"]["args"], nlohmann::json::array({"com.muster.engine.MusterActivity", "app_icon"}));
+    EXPECT_EQ((*environment)["data"]["args"],
+              nlohmann::json::array({"com.muster.engine.MusterActivity", "app_icon"}));
     const nlohmann::json* list = find(first, "plugin", "setupPushNotify");
     ASSERT_NE(list, nullptr);
     auto entries = nlohmann::json::parse((*list)["data"]["args"][0].get<std::string>());
@@ -327,5 +329,6 @@ TEST(DriveTest, TheShippedNotificationScheduleIsHandedOverTenSecondsInOncePerVer
 
     DriveRun second = drive(dir.path(), "wait 11\n", data);
     EXPECT_NE(find(second, "plugin", "setupEnviromentNotify"), nullptr);
-    EXPECT_EQ(find(second, "plugin", "setupPushNotify"), nullptr) << "the same version is not handed over again";
+    EXPECT_EQ(find(second, "plugin", "setupPushNotify"), nullptr)
+        << "the same version is not handed over again";
 }

@@ -8,6 +8,7 @@
 #include "foundation/web/ImageLoader.h"
 #include "platform/analytics/Attribution.h"
 #include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "services/analytics/FIRhelper.h"
@@ -30,6 +31,10 @@ void PromoGame::intitGame(std::shared_ptr<PromoGameOb> record) {
         button->onClick.removeAllListeners();
         button->onClick.addListener([self = engine::Handle<PromoGame>(this)] {
             if (!self || !self->gameOb) return;
+            // A double tap opens the store once.
+            const double now = engine::Time::unscaledTime();
+            if (self->lastClick_ >= 0 && now - self->lastClick_ < kDoubleTapSeconds) return;
+            self->lastClick_ = now;
             FIRhelper::onClickPromoGame(self->gameOb);
             if (SDKManager* sdk = SDKManager::Instance()) sdk->onClickAd();
         });

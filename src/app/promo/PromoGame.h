@@ -34,6 +34,8 @@ class PromoGame : public engine::Component {
     static constexpr const char* kCampaign = "cross_promo_campaign";
     // The clip a UiAnimation on the tile plays when a game's picture comes on.
     static constexpr const char* kPopInClip = "show";
+    // A second tap this soon after a click (unscaled seconds) is the same tap.
+    static constexpr double kDoubleTapSeconds = 0.5;
 
     std::shared_ptr<PromoGameOb> gameOb;
     engine::Handle<engine::Button> uiBt;
@@ -68,6 +70,7 @@ class PromoGame : public engine::Component {
     engine::Routine animate();
 
     uint64_t generation_ = 0;
+    double lastClick_ = -1;
     engine::RoutineId animation_ = 0;
 };
 
