@@ -310,3 +310,32 @@ TEST_F(PromoViewTest, TheRotatingButtonShowsNothingUntilAPictureIsCached) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PromoViewTest, AClickOpensALongLinkOrElseTheStorePageAndNeverAnotherKindOfAddress) {
+    struct Case {
+        const char* link;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"", "Store page: market://details?id=com.example.k"},
+        {"http://x.i", "Store page: market://details?id=com.example.k"},  // 10 characters or fewer
+        {"https://example.com/kite", "Link: https://example.com/kite"},
+        {"market://details?id=com.other", "Store page: market://details?id=com.other"},
+        {"file:///etc/passwd", nullptr},  // refused by the opener
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        Game kite = game("k", {"kite-1.svg"});
+        kite->link = c.link;
+        notices.clear();
+        FIRhelper::onClickPromoGame(kite);
+        if (c.notice)
+            EXPECT_THAT(notices, ElementsAre(c.notice));
+        else
+            EXPECT_TRUE(notices.empty());
+    }
+}
+
+}  // namespace
