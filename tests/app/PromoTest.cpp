@@ -339,3 +339,30 @@ TEST_F(PromoViewTest, AClickOpensALongLinkOrElseTheStorePageAndNeverAnotherKindO
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PromoViewTest, ARotatingButtonWhoseCachedPictureNoLongerReadsLoadsItAgain) {
+    Game a = game("a", {"kite-1.svg"}), b = game("b", {"jelly-1.svg"});
+    PromoSelection::current().store({a, b});
+    FIRhelper::getListGamePromo(2);
+    ASSERT_TRUE(pumpUntilBackground(
+        [&] { return !DownLoadUtil::Instance()->isloading && DownLoadUtil::Instance()->listLoad.empty(); }));
+    auto* files = app->service<engine::Files>();
+    ASSERT_TRUE(files->write(PromoSelection::cachedIconPath(*a), "not a picture"));
+
+    engine::GameObject* object = app->instantiate(content::kPromoButtonResource);
+    auto& button = *object->getComponent<WrapperBtOtherGame>();
+    pump(1);
+    // The cache read fails; the game with a cached picture is the same one, whose read fails
+    // too; so it is shown on its placeholder while its picture is fetched again.
+    ASSERT_TRUE(pumpUntilBackground([&] { return button.gameOther->isLoadOk; }));
+    EXPECT_EQ(button.gameProCurr, a);
+    EXPECT_EQ(button.gameOther->ListTT.size(), 1u);
+    EXPECT_TRUE(pumpUntilBackground([&] {
+        auto bytes = files->read(PromoSelection::cachedIconPath(*a));
+        return bytes && bytes->substr(0, 4) == "\x89PNG";
+    })) << "the broken file is replaced";
+}
+
+}  // namespace
