@@ -13,6 +13,7 @@
 #include "platform/ui/Kit.h"
 #include "services/analytics/AppsFlyerHelperScript.h"
 #include "services/analytics/FIRhelper.h"
+#include "services/purchases/InappHelper.h"
 
 namespace muster::content {
 
@@ -38,6 +39,7 @@ void buildServices(engine::Scene& scene) {
     GameObject::create("AppsFlyerHelperScript", &root)
         .addComponent<AppsFlyerHelperScript>()
         .getConversionData = true;
+    GameObject::create("InappHelper", &root).addComponent<InappHelper>();
     GameObject::create("SocialHelper", &root).addComponent<SocialHelper>();
 
     GameObject& shell = kit::canvas("CanvasSdk", kShellCanvasOrder, &root);
