@@ -155,13 +155,18 @@ TEST_F(ModelViewTest, TemplateCopiesStayAsleepAndOutOfTheWorldAndAnimatedModelsU
     EXPECT_EQ(Waker::awoken, 0);
     EXPECT_NE(modelCommand(draw(resources())), nullptr);
 
-    // An animated model stays active, on the layer the world leaves out.
-    GameObject& live = part(nullptr, "Live", body, {0, 0, 0});
-    live.setLayer(kUiModelLayer);
+    // A live copy runs, on the layer the world leaves out.
+    ModelView& second = view();
+    GameObject* live = second.showTemplate("Units/A", true);
+    ASSERT_NE(live, nullptr);
+    engine.step();
+    EXPECT_EQ(Waker::awoken, 1);
+    EXPECT_EQ(live->layer(), kUiModelLayer);
+    EXPECT_NE(modelCommand(draw(resources())), nullptr);
     WorldDrawList world;
     buildWorldDrawList(engine, world, [](const auto&) { return MeshId(1); });
     EXPECT_TRUE(world.enabled);
-    EXPECT_TRUE(world.instances.empty()) << "neither the sleeping copy nor the UI-layer model";
+    EXPECT_TRUE(world.instances.empty()) << "neither the sleeping copy nor the live one";
 
     Handle<GameObject> first(a);
     EXPECT_NE(v.showTemplate("Units/B"), nullptr);
