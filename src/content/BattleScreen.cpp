@@ -422,8 +422,8 @@ GiftUI& buildKeyCounter(GameObject& uiRoot) {
     GameObject& lane = node(pill.gameObject(), "BannerLane");
     RectTransform& laneRect = *lane.getComponent<RectTransform>();
     laneRect.anchorMin = laneRect.anchorMax = laneRect.pivot = {0, 1};
-    laneRect.sizeDelta = {300, 300};
-    laneRect.setAnchoredPosition({0, -115});
+    laneRect.sizeDelta = {290, 300};
+    laneRect.setAnchoredPosition({0, -200});
     lane.addComponent<Mask>();
     Image& banner = kit::panel(lane, "KeyBanner", {260, 90});
     banner.colour = palette::textGold;
