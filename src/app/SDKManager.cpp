@@ -434,4 +434,13 @@ void SDKManager::showPopupNotConnection(const std::string& title, const std::str
     engine::Log::info("mysdk: sdkmanager showPopupNotConnection title=" + title + " msg=" + msg);
 }
 
+bool SDKManager::isShowRate(int /*level*/) const {
+    return false;
+}
+
+bool SDKManager::showRate() {
+    engine::Log::info("mysdk: showRate: the rate popup is not available");
+    return false;
+}
+
 }  // namespace muster

@@ -85,6 +85,12 @@ class SDKManager : public engine::Component {
     static bool checkConnection(const std::string& title, const std::string& msg);
     static void showPopupNotConnection(const std::string& title, const std::string& msg);
 
+    // ---- rate prompt ----
+    // Whether the rate popup is planned for that level. The rate plan is not in yet: false.
+    bool isShowRate(int level) const;
+    // Shows the rate popup; true when shown. The popup is not in yet: it logs and answers false.
+    bool showRate();
+
     // ---- identity and placement ----
     // The stored advertising identifier ("key_ads_identify"), logged; empty when none is stored.
     std::string getDeviceId() const;

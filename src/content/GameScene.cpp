@@ -8,7 +8,9 @@
 #include "content/BattleUnits.h"
 #include "content/Content.h"
 #include "content/Figures.h"
+#include "content/MetaScreens.h"
 #include "content/Props.h"
+#include "content/ResultScreens.h"
 #include "content/TrackKit.h"
 #include "game/board/ChessContainerSO.h"
 #include "game/chase/EnemyFactory.h"
@@ -24,6 +26,7 @@
 #include "game/screens/CoinDisplay.h"
 #include "game/screens/EndGame.h"
 #include "game/screens/GiftUI.h"
+#include "game/screens/LoseUI.h"
 #include "game/screens/Screens.h"
 #include "game/screens/UIManager.h"
 #include "game/track/EnvironmentController.h"
@@ -144,24 +147,6 @@ GameObject& screenRoot(GameObject& canvas, const char* name) {
     return s;
 }
 
-MainMenu& buildMenu(GameObject& canvas) {
-    GameObject& s = screenRoot(canvas, "MainMenu");
-    Text& level = hudLabel(s, "Level", "Level 1", 110, {900, 160});
-    kit::rectOf(level).place({0.5f, 1}, {900, 160}, {0, -260});
-    Text& hint = hudLabel(s, "Hint", "Drag to steer your crowd", kit::kBodyFontSize, {900, 90});
-    kit::rectOf(hint).place({0.5f, 0}, {900, 90}, {0, 520});
-    Button& play = kit::button(s, "Play", "PLAY", kit::ButtonColour::Green, {520, 180});
-    kit::rectOf(play).place({0.5f, 0}, {520, 180}, {0, 280});
-    auto& menu = s.addComponent<MainMenu>();
-    menu.levelText = Handle<Text>(&level);
-    // Play acts as the pointer goes down: a clear area over the button takes the press.
-    GameObject& area = GameObject::create("PressArea", &play.gameObject());
-    area.addComponent<RectTransform>().stretch();
-    area.addComponent<Image>().colour = {1, 1, 1, 0};
-    menu.playButton = Handle<PressTrigger>(&area.addComponent<PressTrigger>());
-    return menu;
-}
-
 Ingame& buildIngame(GameObject& canvas) {
     GameObject& s = screenRoot(canvas, "Ingame");
     Text& level = hudLabel(s, "Level", "Level 1", 80, {700, 120});
@@ -215,93 +200,6 @@ Text& darkLabel(GameObject& parent, const char* name, const char* text, float si
     return t;
 }
 
-ChooseLanguageScreen& buildLanguage(GameObject& canvas) {
-    GameObject& s = screenRoot(canvas, "ChooseLanguage");
-    kit::backdrop(s);
-    Image& c = card(s, "Card", {860, 1100}, {0, 40});
-    Text& title = darkLabel(c.gameObject(), "Title", "Language", kit::kTitleFontSize, {700, 140});
-    kit::rectOf(title).place({0.5f, 1}, {700, 140}, {0, -110});
-    const char* names[4] = {"English", "Deutsch", "Español", "Français"};
-    for (int i = 0; i < 4; ++i) {
-        Image& row = kit::panel(c.gameObject(), "Language", {640, 120});
-        row.colour = i == 0 ? palette::buttonBlue : palette::panelBottom;
-        kit::rectOf(row).place({0.5f, 1}, {640, 120}, {0, -260 - float(i) * 145});
-        Text& t = darkLabel(row.gameObject(), "Name", names[i], kit::kBodyFontSize, {560, 100});
-        if (i == 0) t.colour = palette::textWhite;
-    }
-    Button& done = kit::button(c.gameObject(), "Done", "DONE", kit::ButtonColour::Green, {440, 150});
-    kit::rectOf(done).place({0.5f, 0}, {440, 150}, {0, 70});
-    Button& cont = kit::button(s, "Continue", "Continue", kit::ButtonColour::Blue, {440, 130});
-    kit::rectOf(cont).place({0.5f, 0}, {440, 130}, {0, 170});
-    auto& screen = s.addComponent<ChooseLanguageScreen>();
-    screen.screenName = ScreenName::CHOOSELANGUAGE;
-    screen.DoneBtn = Handle<Button>(&done);
-    screen.ContinueBtn = Handle<Button>(&cont);
-    return screen;
-}
-
-ChooseAgeScreen& buildAge(GameObject& canvas) {
-    GameObject& s = screenRoot(canvas, "ChooseAge");
-    kit::backdrop(s);
-    Image& c = card(s, "Card", {860, 900}, {0, 40});
-    Text& title = darkLabel(c.gameObject(), "Title", "How old are you?", 72, {760, 140});
-    kit::rectOf(title).place({0.5f, 1}, {760, 140}, {0, -110});
-    Text& age = hudLabel(c.gameObject(), "Age", "18", 150, {300, 200});
-    kit::rectOf(age).place({0.5f, 0.5f}, {300, 200}, {0, 60});
-    Button& left = kit::button(c.gameObject(), "Minus", "-", kit::ButtonColour::Orange, {150, 150});
-    kit::rectOf(left).place({0.5f, 0.5f}, {150, 150}, {-260, 60});
-    Button& right = kit::button(c.gameObject(), "Plus", "+", kit::ButtonColour::Orange, {150, 150});
-    kit::rectOf(right).place({0.5f, 0.5f}, {150, 150}, {260, 60});
-    Text& count = darkLabel(c.gameObject(), "Countdown", "3", kit::kBodyFontSize, {200, 80});
-    kit::rectOf(count).place({0.5f, 0}, {200, 80}, {0, 250});
-    Button& confirm = kit::button(c.gameObject(), "Confirm", "DONE", kit::ButtonColour::Green, {440, 150});
-    kit::rectOf(confirm).place({0.5f, 0}, {440, 150}, {0, 70});
-    auto& screen = s.addComponent<ChooseAgeScreen>();
-    screen.screenName = ScreenName::CHOOSEAGE;
-    screen.Agetxt = Handle<Text>(&age);
-    screen.TimeCountDowntxt = Handle<Text>(&count);
-    screen.ConfirmBtn = Handle<Button>(&confirm);
-    screen.LeftBtn = Handle<Button>(&left);
-    screen.RightBtn = Handle<Button>(&right);
-    return screen;
-}
-
-EndGame& buildEndGame(GameObject& canvas, GameObject*& coinCounterIcon) {
-    GameObject& s = screenRoot(canvas, "EndGame");
-    auto& group = s.addComponent<CanvasGroup>();
-    kit::backdrop(s);
-    Text& level = hudLabel(s, "Level", "Level 1", 80, {700, 120});
-    kit::rectOf(level).place({0.5f, 1}, {700, 120}, {0, -190});
-    Image& c = card(s, "Card", {860, 820}, {0, 60});
-    Text& title = darkLabel(c.gameObject(), "Title", "Track complete", 86, {760, 150});
-    kit::rectOf(title).place({0.5f, 1}, {760, 150}, {0, -110});
-    Image& coin = kit::icon(c.gameObject(), "Coin", "ui/coin.svg", {150, 150});
-    kit::rectOf(coin).place({0.5f, 0.5f}, {150, 150}, {-150, 40});
-    Text& reward = hudLabel(c.gameObject(), "Reward", "X300", 110, {360, 160});
-    reward.colour = palette::textGold;
-    reward.align = TextAlign::Left;
-    kit::rectOf(reward).place({0.5f, 0.5f}, {360, 160}, {120, 40});
-    Button& cont = kit::button(c.gameObject(), "Continue", "CONTINUE", kit::ButtonColour::Green, {500, 160});
-    kit::rectOf(cont).place({0.5f, 0}, {500, 160}, {0, 70});
-    // The screen's own gold label, in the counter's place.
-    Image& pill = kit::panel(s, "Gold", {330, 100});
-    kit::rectOf(pill).place({1, 1}, {330, 100}, {-40, -60});
-    Image& goldIcon = kit::icon(pill.gameObject(), "Icon", "ui/coin.svg", {110, 110});
-    kit::rectOf(goldIcon).place({0, 0.5f}, {110, 110}, {0, 0});
-    Text& gold = hudLabel(pill.gameObject(), "Amount", "0", 60, {220, 90});
-    kit::rectOf(gold).place({0.5f, 0.5f}, {220, 90}, {30, 0});
-    auto& screen = s.addComponent<EndGame>();
-    screen.canvasGroup = Handle<CanvasGroup>(&group);
-    screen.levelText = Handle<Text>(&level);
-    screen.titleText = Handle<Text>(&title);
-    screen.rewardText = Handle<Text>(&reward);
-    screen.coinText = Handle<Text>(&gold);
-    screen.continueBtn = Handle<Button>(&cont);
-    screen.card = Handle<GameObject>(&c.gameObject());
-    screen.iconCoin = Handle<GameObject>(&coin.gameObject());
-    // The coins fly to the screen's own gold label, which stands in for the hidden counter.
-    screen.endCoinAnchor = Handle<GameObject>(&goldIcon.gameObject());
-    (void)coinCounterIcon;
     return screen;
 }
 
@@ -314,15 +212,14 @@ void buildUi(Scene& scene, GameManager& manager) {
     ui.canvasScaler = Handle<CanvasScaler>(canvas.getComponent<CanvasScaler>());
 
     // Screens in their scene order: EndGame after LoseUI, so that it wins the shared id.
-    MainMenu& menu = buildMenu(uiRoot);
+    MainMenu& menu = buildMainMenu(uiRoot);
     Ingame& ingame = buildIngame(uiRoot);
     BattlePanel& battlePanel = buildBattleScreen(uiRoot, manager.dataManager->chessContainer.get());
     GameObject& slime = screenRoot(uiRoot, "IngameSlime");
     auto& slimeScreen = slime.addComponent<IngameSlime>();
-    GameObject& lose = screenRoot(uiRoot, "LoseUI");
-    auto& loseScreen = lose.addComponent<LoseUI>();
-    ChooseLanguageScreen& language = buildLanguage(uiRoot);
-    ChooseAgeScreen& age = buildAge(uiRoot);
+    LoseUI& loseScreen = buildLoseUI(uiRoot);
+    ChooseLanguageScreen& language = buildLanguageScreen(uiRoot);
+    ChooseAgeScreen& age = buildAgeScreen(uiRoot);
 
     // The coin counter and the key display sit over the screens.
     Image& pill = kit::panel(uiRoot, "CoinDisplay", {330, 100});
@@ -335,8 +232,8 @@ void buildUi(Scene& scene, GameManager& manager) {
     coins.coinText = Handle<Text>(&gold);
     GiftUI& gift = buildKeyCounter(uiRoot);
 
-    GameObject* coinAnchor = &coinIcon.gameObject();
-    EndGame& endGame = buildEndGame(uiRoot, coinAnchor);
+    EndGame& endGame = buildEndGame(uiRoot);
+    attachSubscribePopup(endGame, nullptr);
     LoadingScreen& loading = buildLoading(uiRoot);
     pill.transform().setAsLastSibling();
     gift.transform().setAsLastSibling();
@@ -416,6 +313,7 @@ void registerGameScene(engine::Engine& engine) {
     registerTrackPieces(engine);
     registerUiTemplates(engine);
     registerBattleScreenTemplates(engine);
+    registerMetaTemplates(engine);
     std::string json;
     if (auto* files = engine.service<Files>())
         if (auto text = files->readResource(kTrackFile)) json = *text;
