@@ -19,7 +19,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Kit.h"
-#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/ModelView.h"
 
@@ -380,13 +379,10 @@ BattlePanel& buildBattleScreen(GameObject& uiRoot, ChessContainerSO* allyTable) 
     // The reserve: one button per kind and level of unit waiting for a tile.
     GameObject& reserve = node(controls, "Reserve");
     at(*reserve.getComponent<RectTransform>(), {0.5f, 0}, {1000, kReserveButton.y}, {0, 410});
-    auto& row = reserve.addComponent<LayoutGroup>();
-    row.axis = LayoutGroup::Axis::Horizontal;
-    row.spacing = 18;
-    row.childAlignment = {0.5f, 0.5f};
     auto& inventory = reserve.addComponent<AllyInventory>();
     inventory.buttonTemplate = kSummonAllyButton;
     inventory.holder = Handle<GameObject>(&reserve);
+    inventory.buttonSize = kReserveButton;
 
     screen.startButton = Handle<Button>(&fight);
     screen.cardInfoButton = Handle<Button>(&units);
