@@ -80,7 +80,8 @@ TEST_F(ModelViewTest, FramesTheShownPartsTightlyInsideTheRectFromEveryAngle) {
         for (float pitch : {0.0f, 25.0f}) {
             v.yawDegrees = yaw;
             v.pitchDegrees = pitch;
-            const UiCommand* c = modelCommand(draw(resources()));
+            UiDrawList list = draw(resources());
+            const UiCommand* c = modelCommand(list);
             ASSERT_NE(c, nullptr);
             expectRect(c->rect, kViewRect);
             ASSERT_EQ(c->model->instances.size(), 2u) << "only the body and the head";
@@ -119,7 +120,8 @@ TEST_F(ModelViewTest, TintsWithTheViewsColourAndGroupAlphaAndDrawsNothingWithout
     EXPECT_EQ(modelCommand(draw({})), nullptr) << "no way to upload meshes";
     v.colour = {0.2f, 0.2f, 0.2f, 1};
     v.gameObject().addComponent<CanvasGroup>().alpha = 0.5f;
-    const UiCommand* c = modelCommand(draw(resources()));
+    UiDrawList list = draw(resources());
+    const UiCommand* c = modelCommand(list);
     ASSERT_NE(c, nullptr);
     const Colour tint = c->model->instances.at(0).tint;
     EXPECT_FLOAT_EQ(tint.r, 0.2f);
