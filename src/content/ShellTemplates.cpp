@@ -1,5 +1,7 @@
 // Templates of the app shell, by resource path: the splash and the popup and screen managers.
 #include "app/SplashLoadingCtr.h"
+#include "app/localisation/TextMutil.h"
+#include "app/popups/MyOpenAdsStaticCtrl.h"
 #include "content/Content.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Kit.h"
@@ -33,6 +35,7 @@ void buildSplash(engine::GameObject& root) {
     kit::rectOf(logo).setAnchoredPosition(Vec2(0, kLogoY));
     Text& tagline = kit::label(root, "Tagline", "Gather your crowd", kit::kBodyFontSize, kTaglineSize);
     kit::rectOf(tagline).setAnchoredPosition(Vec2(0, kTaglineY));
+    tagline.gameObject().addComponent<TextMutil>().key = "splash_tagline";
 
     kit::ProgressBar& bar = kit::progressBar(root, "Progress", kBarSize);
     kit::rectOf(bar).setAnchoredPosition(Vec2(0, kBarY));
@@ -74,6 +77,8 @@ void buildPopupManager(engine::GameObject& root) {
     manager.canvas = Handle<Canvas>(&canvas);
     manager.parent = Handle<GameObject>(&parent);
     manager.transparent = Handle<GameObject>(&dim.gameObject());
+    // The maker's own open ad is a popup of the framework, found by its class.
+    manager.templates.push_back(TemplateRef::of<MyOpenAdsStaticCtrl>(MyOpenAdsStaticCtrl::kResourcePath));
 }
 
 void buildScreenManager(engine::GameObject& root) {

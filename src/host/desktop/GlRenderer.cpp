@@ -73,6 +73,14 @@ TextureId GlRenderer::createTexture(int width, int height, const std::vector<uin
     return textures_.create(width, height, rgba);
 }
 
+void GlRenderer::releaseTexture(TextureId texture) {
+    textures_.release(texture);
+}
+
+int GlRenderer::createdTextures() const {
+    return textures_.createdCount();
+}
+
 Vec2 GlRenderer::textureSize(TextureId texture) const {
     return textures_.size(texture);
 }
@@ -113,6 +121,11 @@ void GlRenderer::draw(const WorldDrawList& world, const UiDrawList& ui) {
     stats_.drawCalls += ui_.stats().drawCalls;
     stats_.uiTriangles = ui_.stats().triangles;
     fonts_.endFrame();
+    textures_.endFrame();
+}
+
+int GlRenderer::releaseUnused() {
+    return textures_.releaseUnused() + fonts_.releaseUnused();
 }
 
 void GlRenderer::finish() {
