@@ -151,7 +151,8 @@ TEST(DriveTest, TheBotPlaysTheFirstTrackFromAFreshStartTheSameWayTwice) {
 TEST(DriveTest, OneSeedPlaysSeveralLevelsToTheLetterAndAnotherSeedOtherwise) {
     // Levels with their results, menus and offers between them: each level ends once, with its
     // win, loss or death on the road, and every record but the measured memory comes again.
-    const std::string script = "play 3\nstats\n";
+    // The merge tutorial is taken as done, as the bot does not follow it yet.
+    const std::string script = "setting first_time 1\nplay 3\nstats\n";
     host::testing::TempDir first, second, third;
     DriveRun a = drive(first.path(), script, "--seed 3");
     DriveRun b = drive(second.path(), script, "--seed 3");
