@@ -8,6 +8,8 @@ namespace muster::content {
 void registerContent(engine::Engine& engine) {
     registerShellTemplates(engine);
     registerPromoTemplates(engine);
+    registerGateTemplates(engine);
+    registerShellPopupTemplates(engine);
     registerServicesScene(engine);
     registerGameScene(engine);
 }

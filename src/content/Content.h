@@ -27,6 +27,8 @@ const std::vector<std::string>& gameSounds();
 void registerServicesScene(engine::Engine& engine);
 void registerGameScene(engine::Engine& engine);
 void registerShellTemplates(engine::Engine& engine);
+void registerGateTemplates(engine::Engine& engine);
+void registerShellPopupTemplates(engine::Engine& engine);
 // The cross-promotion views: a promo tile, the list of tiles and the menu's rotating button.
 inline constexpr const char* kPromoTileResource = "Promo/PromoGame";
 inline constexpr const char* kPromoListResource = "Promo/ListOtherGame";
