@@ -7,9 +7,9 @@ namespace muster::content {
 
 void registerContent(engine::Engine& engine) {
     registerShellTemplates(engine);
-    registerPromoTemplates(engine);
     registerGateTemplates(engine);
     registerShellPopupTemplates(engine);
+    registerPromoTemplates(engine);
     registerServicesScene(engine);
     registerGameScene(engine);
 }
