@@ -456,6 +456,9 @@ TEST(DriveTest, KeysAreHeldByNameAndBadKeyNamesStopTheScript) {
     ASSERT_NE(stats, nullptr);
     EXPECT_NEAR((*stats)["t"].get<double>(), 0.5 + 1.0 / 60 + 0.5 + 3.0 / 60, 0.002)
         << "a key without seconds takes one frame";
+    const nlohmann::json* lowMemory = find(run, "analytics", "app_low_mem");
+    ASSERT_NE(lowMemory, nullptr) << "the app hears the device's low memory";
+    EXPECT_NEAR((*lowMemory)["t"].get<double>(), (*stats)["t"].get<double>(), 0.002);
 
     for (const char* bad :
          {"key\n", "key F13\n", "key ab\n", "key y -1\n", "key Home\n", "lowmemory now\n"}) {
