@@ -4,9 +4,11 @@
 
 #include <memory>
 
+#include "content/BattleScreen.h"
 #include "content/BattleUnits.h"
 #include "content/Content.h"
 #include "content/Figures.h"
+#include "content/MetaScreens.h"
 #include "content/Props.h"
 #include "content/ResultScreens.h"
 #include "content/TrackKit.h"
@@ -145,24 +147,6 @@ GameObject& screenRoot(GameObject& canvas, const char* name) {
     return s;
 }
 
-MainMenu& buildMenu(GameObject& canvas) {
-    GameObject& s = screenRoot(canvas, "MainMenu");
-    Text& level = hudLabel(s, "Level", "Level 1", 110, {900, 160});
-    kit::rectOf(level).place({0.5f, 1}, {900, 160}, {0, -260});
-    Text& hint = hudLabel(s, "Hint", "Drag to steer your crowd", kit::kBodyFontSize, {900, 90});
-    kit::rectOf(hint).place({0.5f, 0}, {900, 90}, {0, 520});
-    Button& play = kit::button(s, "Play", "PLAY", kit::ButtonColour::Green, {520, 180});
-    kit::rectOf(play).place({0.5f, 0}, {520, 180}, {0, 280});
-    auto& menu = s.addComponent<MainMenu>();
-    menu.levelText = Handle<Text>(&level);
-    // Play acts as the pointer goes down: a clear area over the button takes the press.
-    GameObject& area = GameObject::create("PressArea", &play.gameObject());
-    area.addComponent<RectTransform>().stretch();
-    area.addComponent<Image>().colour = {1, 1, 1, 0};
-    menu.playButton = Handle<PressTrigger>(&area.addComponent<PressTrigger>());
-    return menu;
-}
-
 Ingame& buildIngame(GameObject& canvas) {
     GameObject& s = screenRoot(canvas, "Ingame");
     Text& level = hudLabel(s, "Level", "Level 1", 80, {700, 120});
@@ -203,78 +187,6 @@ LoadingScreen& buildLoading(GameObject& canvas) {
     return screen;
 }
 
-// A buy button: the unit's kind above, its price with a coin below.
-Button& buyButton(GameObject& parent, const char* name, const char* kind, kit::ButtonColour colour, Vec2 at,
-                  Handle<Text>& price) {
-    Button& b = kit::button(parent, name, kind, colour, {330, 190});
-    kit::rectOf(b).place({0.5f, 0}, {330, 190}, at);
-    if (Text* l = kit::labelOf(b)) kit::rectOf(*l).place({0.5f, 0.5f}, {300, 80}, {0, 30});
-    Image& coin = kit::icon(b.gameObject(), "Coin", "ui/coin.svg", {60, 60});
-    kit::rectOf(coin).place({0.5f, 0.5f}, {60, 60}, {-70, -40});
-    coin.raycastTarget = false;
-    Text& cost = kit::label(b.gameObject(), "Price", "100", 50, {170, 70});
-    kit::rectOf(cost).place({0.5f, 0.5f}, {170, 70}, {40, -40});
-    price = Handle<Text>(&cost);
-    return b;
-}
-
-BattlePanel& buildBattle(GameObject& canvas) {
-    GameObject& s = screenRoot(canvas, "BattlePanel");
-    auto& screen = s.addComponent<BattlePanel>();
-    GameObject& controls = GameObject::create("Controls", &s);
-    controls.addComponent<RectTransform>().stretch();
-    Button& melee =
-        buyButton(controls, "BuyMelee", "FIGHTER", kit::ButtonColour::Blue, {-360, 90}, screen.meleePrice);
-    Button& ranger =
-        buyButton(controls, "BuyRanger", "ARCHER", kit::ButtonColour::Orange, {360, 90}, screen.rangerPrice);
-    Button& fight = kit::button(controls, "Fight", "FIGHT", kit::ButtonColour::Green, {340, 210});
-    kit::rectOf(fight).place({0.5f, 0}, {340, 210}, {0, 80});
-    GameObject& bars = GameObject::create("Health", &s);
-    bars.addComponent<RectTransform>().stretch();
-    kit::ProgressBar& allies = kit::progressBar(bars, "AllyHealth", {420, 56});
-    kit::rectOf(allies).place({0.5f, 1}, {420, 56}, {-230, -210});
-    allies.showPercent = false;
-    kit::ProgressBar& enemies = kit::progressBar(bars, "EnemyHealth", {420, 56});
-    kit::rectOf(enemies).place({0.5f, 1}, {420, 56}, {230, -210});
-    enemies.showPercent = false;
-    if (Image* f = enemies.fill.get()) f->colour = palette::enemyRed;
-    for (kit::ProgressBar* bar : {&allies, &enemies})
-        if (Text* l = bar->label.get()) l->gameObject().setActive(false);
-    if (Image* f = allies.fill.get()) f->colour = palette::allyBlue;
-    Text& versus = hudLabel(bars, "Versus", "VS", 60, {120, 80});
-    kit::rectOf(versus).place({0.5f, 1}, {120, 80}, {0, -210});
-    Text& note = hudLabel(s, "Note", "", 64, {900, 120});
-    kit::rectOf(note).place({0.5f, 1}, {900, 120}, {0, -330});
-    note.gameObject().setActive(false);
-    Image& offer = kit::panel(s, "SupportOffer", {760, 560});
-    kit::rectOf(offer).place({0.5f, 0.5f}, {760, 560}, {0, 60});
-    Text& title = kit::title(offer.gameObject(), "Title", "Air support", {640, 120});
-    kit::rectOf(title).place({0.5f, 1}, {640, 120}, {0, -80});
-    Text& level = kit::label(offer.gameObject(), "Level", "Level 5", kit::kBodyFontSize, {500, 90});
-    kit::rectOf(level).place({0.5f, 0.5f}, {500, 90}, {0, 20});
-    level.colour = palette::textDark;
-    level.outlineWidth = 0;
-    Button& call =
-        kit::button(offer.gameObject(), "CallSupport", "CALL", kit::ButtonColour::Green, {380, 150});
-    kit::rectOf(call).place({0.5f, 0}, {380, 150}, {0, 60});
-    Button& close = kit::closeButton(offer.gameObject());
-    kit::rectOf(close).place({1, 1}, kit::kCloseButtonSize, {-10, -10});
-    offer.gameObject().setActive(false);
-    screen.fightBtn = Handle<Button>(&fight);
-    screen.buyMeleeBtn = Handle<Button>(&melee);
-    screen.buyRangerBtn = Handle<Button>(&ranger);
-    screen.note = Handle<Text>(&note);
-    screen.allyBar = Handle<kit::ProgressBar>(&allies);
-    screen.enemyBar = Handle<kit::ProgressBar>(&enemies);
-    screen.controlPanel = Handle<GameObject>(&controls);
-    screen.healthPanel = Handle<GameObject>(&bars);
-    screen.supportOffer = Handle<GameObject>(&offer.gameObject());
-    screen.supportAccept = Handle<Button>(&call);
-    screen.supportClose = Handle<Button>(&close);
-    screen.supportLevel = Handle<Text>(&level);
-    return screen;
-}
-
 Image& card(GameObject& parent, const char* name, Vec2 size, Vec2 position) {
     Image& c = kit::panel(parent, name, size);
     kit::rectOf(c).place({0.5f, 0.5f}, size, position);
@@ -288,54 +200,6 @@ Text& darkLabel(GameObject& parent, const char* name, const char* text, float si
     return t;
 }
 
-ChooseLanguageScreen& buildLanguage(GameObject& canvas) {
-    GameObject& s = screenRoot(canvas, "ChooseLanguage");
-    kit::backdrop(s);
-    Image& c = card(s, "Card", {860, 1100}, {0, 40});
-    Text& title = darkLabel(c.gameObject(), "Title", "Language", kit::kTitleFontSize, {700, 140});
-    kit::rectOf(title).place({0.5f, 1}, {700, 140}, {0, -110});
-    const char* names[4] = {"English", "Deutsch", "Español", "Français"};
-    for (int i = 0; i < 4; ++i) {
-        Image& row = kit::panel(c.gameObject(), "Language", {640, 120});
-        row.colour = i == 0 ? palette::buttonBlue : palette::panelBottom;
-        kit::rectOf(row).place({0.5f, 1}, {640, 120}, {0, -260 - float(i) * 145});
-        Text& t = darkLabel(row.gameObject(), "Name", names[i], kit::kBodyFontSize, {560, 100});
-        if (i == 0) t.colour = palette::textWhite;
-    }
-    Button& done = kit::button(c.gameObject(), "Done", "DONE", kit::ButtonColour::Green, {440, 150});
-    kit::rectOf(done).place({0.5f, 0}, {440, 150}, {0, 70});
-    Button& cont = kit::button(s, "Continue", "Continue", kit::ButtonColour::Blue, {440, 130});
-    kit::rectOf(cont).place({0.5f, 0}, {440, 130}, {0, 170});
-    auto& screen = s.addComponent<ChooseLanguageScreen>();
-    screen.screenName = ScreenName::CHOOSELANGUAGE;
-    screen.DoneBtn = Handle<Button>(&done);
-    screen.ContinueBtn = Handle<Button>(&cont);
-    return screen;
-}
-
-ChooseAgeScreen& buildAge(GameObject& canvas) {
-    GameObject& s = screenRoot(canvas, "ChooseAge");
-    kit::backdrop(s);
-    Image& c = card(s, "Card", {860, 900}, {0, 40});
-    Text& title = darkLabel(c.gameObject(), "Title", "How old are you?", 72, {760, 140});
-    kit::rectOf(title).place({0.5f, 1}, {760, 140}, {0, -110});
-    Text& age = hudLabel(c.gameObject(), "Age", "18", 150, {300, 200});
-    kit::rectOf(age).place({0.5f, 0.5f}, {300, 200}, {0, 60});
-    Button& left = kit::button(c.gameObject(), "Minus", "-", kit::ButtonColour::Orange, {150, 150});
-    kit::rectOf(left).place({0.5f, 0.5f}, {150, 150}, {-260, 60});
-    Button& right = kit::button(c.gameObject(), "Plus", "+", kit::ButtonColour::Orange, {150, 150});
-    kit::rectOf(right).place({0.5f, 0.5f}, {150, 150}, {260, 60});
-    Text& count = darkLabel(c.gameObject(), "Countdown", "3", kit::kBodyFontSize, {200, 80});
-    kit::rectOf(count).place({0.5f, 0}, {200, 80}, {0, 250});
-    Button& confirm = kit::button(c.gameObject(), "Confirm", "DONE", kit::ButtonColour::Green, {440, 150});
-    kit::rectOf(confirm).place({0.5f, 0}, {440, 150}, {0, 70});
-    auto& screen = s.addComponent<ChooseAgeScreen>();
-    screen.screenName = ScreenName::CHOOSEAGE;
-    screen.Agetxt = Handle<Text>(&age);
-    screen.TimeCountDowntxt = Handle<Text>(&count);
-    screen.ConfirmBtn = Handle<Button>(&confirm);
-    screen.LeftBtn = Handle<Button>(&left);
-    screen.RightBtn = Handle<Button>(&right);
     return screen;
 }
 
@@ -348,14 +212,14 @@ void buildUi(Scene& scene, GameManager& manager) {
     ui.canvasScaler = Handle<CanvasScaler>(canvas.getComponent<CanvasScaler>());
 
     // Screens in their scene order: EndGame after LoseUI, so that it wins the shared id.
-    MainMenu& menu = buildMenu(uiRoot);
+    MainMenu& menu = buildMainMenu(uiRoot);
     Ingame& ingame = buildIngame(uiRoot);
-    BattlePanel& battlePanel = buildBattle(uiRoot);
+    BattlePanel& battlePanel = buildBattleScreen(uiRoot, manager.dataManager->chessContainer.get());
     GameObject& slime = screenRoot(uiRoot, "IngameSlime");
     auto& slimeScreen = slime.addComponent<IngameSlime>();
     LoseUI& loseScreen = buildLoseUI(uiRoot);
-    ChooseLanguageScreen& language = buildLanguage(uiRoot);
-    ChooseAgeScreen& age = buildAge(uiRoot);
+    ChooseLanguageScreen& language = buildLanguageScreen(uiRoot);
+    ChooseAgeScreen& age = buildAgeScreen(uiRoot);
 
     // The coin counter and the key display sit over the screens.
     Image& pill = kit::panel(uiRoot, "CoinDisplay", {330, 100});
@@ -366,20 +230,15 @@ void buildUi(Scene& scene, GameManager& manager) {
     kit::rectOf(gold).place({0.5f, 0.5f}, {220, 90}, {30, 0});
     auto& coins = pill.gameObject().addComponent<CoinDisplay>();
     coins.coinText = Handle<Text>(&gold);
-    Image& keys = kit::panel(uiRoot, "GiftUI", {250, 100});
-    kit::rectOf(keys).place({0, 1}, {250, 100}, {40, -60});
-    Image& keyIcon = kit::icon(keys.gameObject(), "Icon", "ui/key.svg", {100, 100});
-    kit::rectOf(keyIcon).place({0, 0.5f}, {100, 100}, {0, 0});
-    Text& keyCount = hudLabel(keys.gameObject(), "Count", "0/3", 56, {150, 90});
-    kit::rectOf(keyCount).place({0.5f, 0.5f}, {150, 90}, {40, 0});
-    auto& gift = keys.gameObject().addComponent<GiftUI>();
-    gift.keyText = Handle<Text>(&keyCount);
-    gift.UpdateDisplay();
+    GiftUI& gift = buildKeyCounter(uiRoot);
 
     EndGame& endGame = buildEndGame(uiRoot);
+    attachSubscribePopup(endGame, nullptr);
     LoadingScreen& loading = buildLoading(uiRoot);
     pill.transform().setAsLastSibling();
-    keys.transform().setAsLastSibling();
+    gift.transform().setAsLastSibling();
+    if (GameObject* pieces = gift.PosObj.get())
+        if (Transform* flight = pieces->transform().parent()) flight->setAsLastSibling();
     loading.transform().setAsLastSibling();
 
     GameObject& fxRoot = GameObject::create("FXConnection", &uiRoot);
@@ -453,6 +312,8 @@ void registerGameScene(engine::Engine& engine) {
     registerBattleUnits(engine);
     registerTrackPieces(engine);
     registerUiTemplates(engine);
+    registerBattleScreenTemplates(engine);
+    registerMetaTemplates(engine);
     std::string json;
     if (auto* files = engine.service<Files>())
         if (auto text = files->readResource(kTrackFile)) json = *text;

@@ -26,6 +26,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/AppValues.h"
 #include "platform/device/Device.h"
+#include "platform/engine/DebugMode.h"
 #include "platform/files/Files.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/EventSystem.h"
@@ -104,6 +105,7 @@ void App::installServices() {
     std::filesystem::create_directories(options_.dataDir);
 
     e.provide<engine::Files>(std::make_shared<DiskFiles>(options_.dataDir, assetDir_));
+    e.provide<engine::DebugMode>(std::make_shared<engine::DebugMode>(engine::DebugMode{options_.debug}));
     settings_ = engine::Settings::install(e, openDesktopSettings(options_.dataDir, e.wallClock()));
 
     SandboxServer::Options serverOptions;

@@ -1,5 +1,7 @@
 #include "Driver.h"
 
+#include "Board.h"
+
 #include "bot/Bot.h"
 
 #include <nlohmann/json.hpp>
@@ -386,7 +388,16 @@ std::string Driver::perform(const command::Stats&) {
               // The one figure that the machine, not the script, decides: resident memory.
               {"memory_mb", std::lround(App::residentMegabytes())}};
     for (auto& [k, v] : extra.items()) data[k] = v;
+    BattleCounts battle = battleCounts(e);
+    data["fighters"] = battle.fighters;
+    data["projectiles"] = battle.projectiles;
+    data["particles"] = battle.particles;
     recorder_.emit(now(), "stats", "stats", dump(data));
+    return "";
+}
+
+std::string Driver::perform(const command::Board&) {
+    recorder_.emit(now(), "board", "board", boardRecord(live_->engine()));
     return "";
 }
 

@@ -184,6 +184,11 @@ Stats Stats::parse(Words& words) {
     return {};
 }
 
+Board Board::parse(Words& words) {
+    words.take(0, 0);
+    return {};
+}
+
 Image Image::parse(Words& words) {
     return {.url = words.take(1, 1)[0]};
 }

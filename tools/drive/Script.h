@@ -126,6 +126,13 @@ struct Stats {
     static Stats parse(Words& words);
 };
 
+// `board`: a record of the battle board: its state, the ally tiles with their screen centres and
+// units, the enemies, the health sums, and the plane and the flyer on the screen.
+struct Board {
+    static constexpr std::string_view verb = "board";
+    static Board parse(Words& words);
+};
+
 // `image URL`: asks the image loader for the picture; an `image` record with its size follows when
 // the loader calls back (never for a failed fetch).
 struct Image {
@@ -152,10 +159,10 @@ struct OnlineTime {
 
 }  // namespace command
 
-using Action =
-    std::variant<command::Wait, command::Until, command::Tap, command::Drag, command::Away, command::Network,
-                 command::Play, command::Monkey, command::Setting, command::Get, command::Screenshot,
-                 command::Ui, command::Stats, command::Image, command::Download, command::OnlineTime>;
+using Action = std::variant<command::Wait, command::Until, command::Tap, command::Drag, command::Away,
+                            command::Network, command::Play, command::Monkey, command::Setting, command::Get,
+                            command::Screenshot, command::Ui, command::Stats, command::Board, command::Image,
+                            command::Download, command::OnlineTime>;
 
 struct Command {
     Action action;

@@ -14,6 +14,7 @@
 #include "game/rewards/UIBonus.h"
 #include "game/screens/ResultDisplay.h"
 #include "game/screens/Screens.h"
+#include "game/screens/SubcribePopup.h"
 #include "game/screens/UIManager.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
@@ -58,6 +59,7 @@ void EndGame::Initialize(UIManager* manager) {
         if (display) display->Initialize(this);
     if (!canvasGroup) canvasGroup = engine::Handle<engine::CanvasGroup>(getComponent<engine::CanvasGroup>());
     if (auto* chest = chestRewardPanel.get()) chest->Initialize(this);
+    if (auto* popup = gameObject().getComponentInChildren<SubcribePopup>(true)) popup->Initialize(this);
     if (auto* t = coinText.get()) t->text = SdkUtil::convertMoneyToString(GameRes::getRes(RES_type::GOLD, 0));
     if (!subscription_)
         subscription_ =

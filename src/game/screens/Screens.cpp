@@ -23,28 +23,7 @@ namespace {
 std::string levelLabel() {
     return "Level " + std::to_string(GameRes::GetLevel(Level_type::Normal));
 }
-void hideBanner() {
-    if (auto* ads = AdsHelper::Instance()) ads->hideBanner(0, false);
-}
-GameManager* game() {
-    return GameManager::Instance();
-}
 }  // namespace
-
-void MainMenu::Initialize(UIManager* manager) {
-    ScreenUI::Initialize(manager);
-    screenName = ScreenName::MENU;
-    if (auto* play = playButton.get())
-        play->onDown.addListener([] {
-            if (auto* g = game()) g->CheckConnect([g] { g->StartLevel(); });
-        });
-}
-
-void MainMenu::ActiveScreen() {
-    ScreenUI::ActiveScreen();
-    if (auto* g = game()) g->ShowAdsCollapse("menu", "tt", 2);
-    if (auto* t = levelText.get()) t->text = levelLabel();
-}
 
 void Ingame::Initialize(UIManager* manager) {
     ScreenUI::Initialize(manager);
@@ -121,118 +100,6 @@ void LoadingScreen::ShowSlider(float timeDelayHide, std::function<void()> callba
                   .onComplete(finish);
 }
 
-void ChooseLanguageScreen::Initialize(UIManager* manager) {
-    ScreenUI::Initialize(manager);
-    if (ContinueBtn) ContinueBtn->gameObject().setActive(false);
-    ActiveDonBtn(true);
-    for (auto* b : {DoneBtn.get(), ContinueBtn.get()})
-        if (b)
-            b->onClick.addListener([h = engine::Handle<ChooseLanguageScreen>(this)] {
-                if (h) h->DoneAction();
-            });
-}
-
-void ChooseLanguageScreen::ActiveScreen() {
-    ScreenUI::ActiveScreen();
-    hideBanner();
-    invoke(
-        [this] {
-            if (ContinueBtn) ContinueBtn->gameObject().setActive(true);
-        },
-        kContinueDelay);
-}
-
-void ChooseLanguageScreen::ActiveDonBtn(bool active) {
-    if (DoneBtn) DoneBtn->gameObject().setActive(active);
-}
-
-void ChooseLanguageScreen::DoneAction() {
-    DeactiveScreen();
-    auto* ui = uiManager.get();
-    if (PlayerPrefsUtil::ActiveChooseAgecf() != 0) {
-        if (ui) ui->ShowScreen(ScreenName::CHOOSEAGE, nullptr);
-        return;
-    }
-    DisplayMenu();
-}
-
-void ChooseLanguageScreen::DisplayMenu() {
-    auto* g = game();
-    auto* ui = uiManager.get();
-    if (!g || !ui) return;
-    bool passed = false;
-    g->CheckConnect([&] {
-        passed = true;
-        ui->ShowScreen(ScreenName::MENU, nullptr);
-        g->ShowAdsFull("startgamelanguage", 99, false, false, false, nullptr, 3);
-    });
-    // Offline, the language screen comes back so that Done can be pressed again.
-    if (!passed) ActiveScreen();
-}
-
-void ChooseAgeScreen::Initialize(UIManager* manager) {
-    ScreenUI::Initialize(manager);
-    engine::Handle<ChooseAgeScreen> self(this);
-    if (ConfirmBtn)
-        ConfirmBtn->onClick.addListener([self] {
-            if (self) self->DoneAction();
-        });
-    if (LeftBtn)
-        LeftBtn->onClick.addListener([self] {
-            if (self) self->PreClick();
-        });
-    if (RightBtn)
-        RightBtn->onClick.addListener([self] {
-            if (self) self->NextClick();
-        });
-    showAge();
-    if (ConfirmBtn) ConfirmBtn->gameObject().setActive(false);
-    countdownStarted = false;
-    currentTime = float(totalTime);
-}
-
-void ChooseAgeScreen::showAge() {
-    if (auto* t = Agetxt.get()) t->text = std::to_string(currValue);
-}
-
-void ChooseAgeScreen::ActiveScreen() {
-    ScreenUI::ActiveScreen();
-    hideBanner();
-    countdownStarted = true;
-}
-
-void ChooseAgeScreen::update() {
-    if (!countdownStarted) return;
-    currentTime -= engine::Engine::current().frameTime().deltaTime;
-    int s = int(std::floor(std::fmod(currentTime, 60.0f)));
-    if (s <= 0) {
-        if (auto* t = TimeCountDowntxt.get()) t->text = "0";
-        countdownStarted = false;
-        if (ConfirmBtn) ConfirmBtn->gameObject().setActive(true);
-    } else if (auto* t = TimeCountDowntxt.get()) {
-        t->text = std::to_string(s);
-    }
-}
-
-void ChooseAgeScreen::PreClick() {
-    if (currValue > minValue) --currValue;
-    showAge();
-}
-
-void ChooseAgeScreen::NextClick() {
-    if (currValue < maxValue) ++currValue;
-    showAge();
-}
-
-void ChooseAgeScreen::DoneAction() {
-    DeactiveScreen();
-    DataManager::CheckFirstPlay(1);
-    DisplayMenu();
-}
-
-void ChooseAgeScreen::DisplayMenu() {
-    if (auto* ui = uiManager.get()) ui->ShowScreen(ScreenName::MENU, nullptr);
-    if (auto* g = game()) g->ShowAdsFull("startgame", 90, false, false, false, nullptr, 3);
 }
 
 void InputHandle::Active() {

@@ -30,7 +30,7 @@ class StandIn {
         eye->transform().setPosition({0, 6, -8});
         eye->transform().setEulerAngles({20, 0, 0});
         GameObject& canvas = uitest::pixelCanvas();
-        play = &uitest::box(canvas, "Play", {170, 700, 200, 90}).addComponent<Button>();
+        play = &uitest::box(canvas, "startButton", {170, 700, 200, 90}).addComponent<Button>();
         next = &uitest::box(canvas, "Continue", {170, 500, 200, 90}).addComponent<Button>();
         runner = &GameObject::create("runner");
         runner->addComponent<Seen>().kind = "runner";
