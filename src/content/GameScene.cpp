@@ -187,22 +187,6 @@ LoadingScreen& buildLoading(GameObject& canvas) {
     return screen;
 }
 
-Image& card(GameObject& parent, const char* name, Vec2 size, Vec2 position) {
-    Image& c = kit::panel(parent, name, size);
-    kit::rectOf(c).place({0.5f, 0.5f}, size, position);
-    return c;
-}
-
-Text& darkLabel(GameObject& parent, const char* name, const char* text, float size, Vec2 box) {
-    Text& t = kit::label(parent, name, text, size, box);
-    t.colour = palette::textDark;
-    t.outlineWidth = 0;
-    return t;
-}
-
-    return screen;
-}
-
 void buildUi(Scene& scene, GameManager& manager) {
     GameObject& canvas = kit::canvas("GameCanvas", kGameCanvasOrder);
     GameObject& uiRoot = GameObject::create("UIManager", &canvas);

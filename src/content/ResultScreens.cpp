@@ -13,7 +13,7 @@
 #include "game/rewards/TurningImage.h"
 #include "game/rewards/UIBonus.h"
 #include "game/screens/EndGame.h"
-#include "game/screens/KeyDisplay.h"
+#include "game/screens/GiftUI.h"
 #include "game/screens/LoseUI.h"
 #include "game/screens/ResultDisplay.h"
 #include "game/screens/UIManager.h"

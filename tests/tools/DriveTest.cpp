@@ -256,7 +256,8 @@ TEST(DriveTest, AScriptPlaysTheFirstScreensARunAndItsResult) {
 }
 
 // From a fresh install to the board's preparation of the first level.
-const char* const kToTheBoard = "wait 7\ntap Done\nwait 3\ntap Confirm\nwait 1\ntap Play\nwait 25\n";
+const char* const kToTheBoard =
+    "setting first_time 1\nwait 7\ntap DoneBtn\nwait 3\ntap ConfirmBtn\nwait 1\ntap startButton\nwait 25\n";
 
 const nlohmann::json* last(const DriveRun& run, const std::string& kind) {
     const nlohmann::json* found = nullptr;

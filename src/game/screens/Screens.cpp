@@ -100,8 +100,6 @@ void LoadingScreen::ShowSlider(float timeDelayHide, std::function<void()> callba
                   .onComplete(finish);
 }
 
-}
-
 void InputHandle::Active() {
     isActive = true;
     isSwiping = false;

@@ -60,8 +60,6 @@ class LoadingScreen : public ScreenUI {
     engine::Tween slider_;
 };
 
-};
-
 // A swipe or a tap over a UI area: a release more than 50 pixels from its press is a swipe.
 class InputHandle : public engine::Component,
                     public engine::PointerDownHandler,

@@ -42,11 +42,11 @@ constexpr const char* kUserData = "qrn_user_data";  // the bought counts, from w
 
 // What the child tells the parent through memory they share.
 struct Watch {
-    std::atomic<int> frames{0};       // frames the child has run on the board
-    std::atomic<int> commits{0};      // commits that returned
-    std::atomic<int> inCommit{0};     // a commit has begun and not returned
-    std::atomic<int> fighting{0};     // the fight has started
-    std::atomic<uint64_t> pending{0}; // the digest of the commit under way
+    std::atomic<int> frames{0};        // frames the child has run on the board
+    std::atomic<int> commits{0};       // commits that returned
+    std::atomic<int> inCommit{0};      // a commit has begun and not returned
+    std::atomic<int> fighting{0};      // the fight has started
+    std::atomic<uint64_t> pending{0};  // the digest of the commit under way
     uint64_t committed[kMostCommits];
 };
 
@@ -66,7 +66,8 @@ std::string stateText(int gold, const std::string& userData, std::vector<ChessSt
     });
     std::string text = std::to_string(gold) + "|" + userData + "|";
     for (const ChessStats& p : pieces)
-        text += std::to_string(int(p.type)) + ":" + std::to_string(p.level) + "@" + std::to_string(p.index) + ";";
+        text +=
+            std::to_string(int(p.type)) + ":" + std::to_string(p.level) + "@" + std::to_string(p.index) + ";";
     return text;
 }
 
@@ -85,7 +86,8 @@ std::string liveState(engine::Settings& s) {
     std::vector<ChessStats> pieces;
     if (BattleController* b = liveBoard()) {
         for (auto& h : b->allyCrowd)
-            if (AICharacter* u = h.get(); u && u->level > 0) pieces.push_back({u->chessType, u->level, u->index});
+            if (AICharacter* u = h.get(); u && u->level > 0)
+                pieces.push_back({u->chessType, u->level, u->index});
     } else {
         pieces = piecesOf(s.getString("chess_info", ""));
     }

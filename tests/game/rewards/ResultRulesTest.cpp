@@ -86,9 +86,9 @@ TEST(ResultRules, MultiplierZonesAndTheirSpeeds) {
         float p;
         int multiplier;
         float speed;
-    } cases[] = {{0, 5, 500},     {35, 5, 500},    {-35, 5, 500},   {35.01f, 4, 250}, {-35.01f, 4, 250},
-                 {95, 4, 250},    {95.01f, 3, 250}, {-155, 3, 250}, {155.01f, 2, 250}, {-200, 2, 250},
-                 {200, 2, 250}};
+    } cases[] = {{0, 5, 500},       {35, 5, 500},   {-35, 5, 500},    {35.01f, 4, 250},
+                 {-35.01f, 4, 250}, {95, 4, 250},   {95.01f, 3, 250}, {-155, 3, 250},
+                 {155.01f, 2, 250}, {-200, 2, 250}, {200, 2, 250}};
     Zone before{3, 123};
     for (const Case& c : cases) {
         Zone z = zoneAt(c.p, before);
@@ -181,5 +181,6 @@ TEST(ResultRules, ThePanelAlwaysOffersAWayOn) {
     } cases[] = {{3, 9, State::Opening}, {0, 6, State::OutOfKeys}, {2, 6, State::Opening},
                  {0, 0, State::AllOpen}, {0, 1, State::OutOfKeys}, {1, 0, State::AllOpen}};
     for (const Case& c : cases)
-        EXPECT_EQ(muster::ChestPanelButtons::of(c.keys, c.chests).state, c.state) << c.keys << " " << c.chests;
+        EXPECT_EQ(muster::ChestPanelButtons::of(c.keys, c.chests).state, c.state)
+            << c.keys << " " << c.chests;
 }

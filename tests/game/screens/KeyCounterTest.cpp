@@ -78,7 +78,9 @@ TEST_F(KeyCounterTest, TheKeyRowShowsHeldKeysFirst) {
     auto& display = row.addComponent<KeyDisplay>();
     for (int i = 0; i < 3; ++i) engine::GameObject::create("Key", &row).addComponent<engine::Image>();
     display.UpdateKeyDisplay(2);
-    auto sprite = [&](int i) { return row.transform().child(i)->gameObject().getComponent<engine::Image>()->sprite(); };
+    auto sprite = [&](int i) {
+        return row.transform().child(i)->gameObject().getComponent<engine::Image>()->sprite();
+    };
     EXPECT_EQ(sprite(0), display.keySprite);
     EXPECT_EQ(sprite(1), display.keySprite);
     EXPECT_EQ(sprite(2), display.hideKey);

@@ -82,9 +82,7 @@ class ResultScreenTest : public GameFixture {
 
     EndGame& screen() { return *UIManager::Instance()->GetScreen<EndGame>(ScreenName::ENDGAME); }
     ChestRewardPanel& chest() { return *screen().chestRewardPanel; }
-    UIBonus& bar(bool win = true) {
-        return win ? *screen().winDisplay->bonus : *screen().loseDisplay->bonus;
-    }
+    UIBonus& bar(bool win = true) { return win ? *screen().winDisplay->bonus : *screen().loseDisplay->bonus; }
     int gold() { return GameRes::getRes(RES_type::GOLD, 0); }
     int level() { return GameRes::GetLevel(Level_type::Normal); }
     int levelsBuilt() { return game().levelsCreated(); }
@@ -110,7 +108,8 @@ class ResultScreenTest : public GameFixture {
         return std::find(attributions.begin(), attributions.end(), name) != attributions.end();
     }
     bool askedInterstitial(const std::string& placement) const {
-        return std::find(interstitials.begin(), interstitials.end(), "full_" + placement) != interstitials.end();
+        return std::find(interstitials.begin(), interstitials.end(), "full_" + placement) !=
+               interstitials.end();
     }
     // Waits out the chests' entrances.
     void chestsReady() { app->runSeconds(1.6); }
