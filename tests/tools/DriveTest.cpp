@@ -129,7 +129,7 @@ TEST(DriveTest, TheBotPlaysTheFirstTrackFromAFreshStartTheSameWayTwice) {
     DriveRun a = drive(first.path(), script, "--seed 5");
     DriveRun b = drive(second.path(), script, "--seed 5");
     ASSERT_EQ(a.exitCode, 0) << a.out;
-    EXPECT_EQ(a.out, b.out);
+    EXPECT_EQ(withoutMemory(a.out), withoutMemory(b.out));
     for (auto& r : a.records) EXPECT_NE(r["kind"], "exception") << r.dump();
     EXPECT_NE(find(a, "analytics", "level_001_play"), nullptr);
     EXPECT_EQ(find(a, "analytics", "level_002_play"), nullptr) << "the second track waits at its menu";
@@ -146,6 +146,57 @@ TEST(DriveTest, TheBotPlaysTheFirstTrackFromAFreshStartTheSameWayTwice) {
     EXPECT_TRUE(std::any_of(controls.begin(), controls.end(), [](const nlohmann::json& c) {
         return c["name"] == "startButton";
     })) << controls.dump();
+}
+
+TEST(DriveTest, OneSeedPlaysSeveralLevelsToTheLetterAndAnotherSeedOtherwise) {
+    // Levels with their results, menus and offers between them: each level ends once, with its
+    // win, loss or death on the road, and every record but the measured memory comes again.
+    const std::string script = "play 3\nstats\n";
+    host::testing::TempDir first, second, third;
+    DriveRun a = drive(first.path(), script, "--seed 3");
+    DriveRun b = drive(second.path(), script, "--seed 3");
+    DriveRun c = drive(third.path(), script, "--seed 4");
+    ASSERT_EQ(a.exitCode, 0) << a.out;
+    EXPECT_EQ(withoutMemory(a.out), withoutMemory(b.out));
+    EXPECT_NE(withoutMemory(a.out), withoutMemory(c.out)) << "the bot's choices come from the seed";
+    int ended = 0;
+    for (auto& r : a.records) {
+        EXPECT_NE(r["kind"], "exception") << r.dump();
+        std::string name = r.value("name", "");
+        if (r.value("kind", "") == "analytics" && name.rfind("level_", 0) == 0 &&
+            (name.ends_with("_win") || name.ends_with("_lose") || name.ends_with("_over")))
+            ++ended;
+    }
+    EXPECT_EQ(ended, 3);
+}
+
+TEST(DriveTest, PlayUntilLetsGoAtItsRecordAndABotThatGetsNowhereFailsWithARecord) {
+    host::testing::TempDir dir;
+    // Up to the start of the first run: the bot lets go there, with the road in sight.
+    DriveRun until = drive(dir.path(), "play until analytics level_001_play\nsight\nstats\n");
+    ASSERT_EQ(until.exitCode, 0) << until.out;
+    ASSERT_NE(find(until, "sight", "sight"), nullptr);
+    auto marks = (*find(until, "sight", "sight"))["data"]["marks"];
+    auto kindShown = [&](const char* kind) {
+        return std::any_of(marks.begin(), marks.end(), [&](auto& m) { return m["kind"] == kind; });
+    };
+    EXPECT_TRUE(kindShown("runner") && kindShown("gate")) << marks.dump();
+    EXPECT_EQ((*find(until, "stats", "stats"))["data"]["game_state"], 1) << "the run is on";
+    EXPECT_EQ(find(until, "analytics", "level_001_win"), nullptr);
+
+    // No level ends in 5 s, and no such record ever comes: each fails within its limit, with a
+    // record that names the controls last seen, and the script stops there.
+    for (const char* script : {"play 1 5\nstats\n", "play until analytics no_such_event 5\nstats\n"}) {
+        DriveRun stuck = drive(dir.path(), script);
+        EXPECT_EQ(stuck.exitCode, 1) << script;
+        const nlohmann::json* failed = find(stuck, "driver", "failed");
+        ASSERT_NE(failed, nullptr) << script;
+        std::string reason = (*failed)["data"]["reason"];
+        EXPECT_NE(reason.find("within 5 s"), std::string::npos) << reason;
+        EXPECT_NE(reason.find("controls last seen: "), std::string::npos) << reason;
+        EXPECT_LT((*failed)["t"].get<double>(), 5 + 1) << "it started at once and stopped at its limit";
+        EXPECT_EQ(find(stuck, "stats", "stats"), nullptr);
+    }
 }
 
 TEST(DriveTest, AnUnreadableSettingsFileIsSetAsideAndSaysSoInARecord) {
@@ -256,6 +307,7 @@ TEST(DriveTest, AScriptPlaysTheFirstScreensARunAndItsResult) {
 }
 
 // From a fresh install to the board's preparation of the first level.
+// The merge tutorial is taken as done: it hides the buy buttons until its twin units are merged.
 const char* const kToTheBoard =
     "setting first_time 1\nwait 7\ntap DoneBtn\nwait 3\ntap ConfirmBtn\nwait 1\ntap startButton\nwait 25\n";
 
@@ -297,10 +349,10 @@ TEST(DriveTest, AScriptBuysAndMergesAtTheBoardsPointsAndWinsTheFirstBattle) {
     ASSERT_GE(from, 0) << "the arriving crowd has an equal pair";
     ASSERT_GE(free, 0);
     const std::string type = tiles[size_t(from)]["unit"]["type"];
-    const std::string script =
-        start + "tap BuyMelee\nwait 1\ndrag " + point(tiles[size_t(from)]["screen"]) + " " +
-        point(tiles[size_t(onto)]["screen"]) +
-        " 0.5\nwait 1\nboard\nget game_res_gold\ntap Fight\nuntil analytics level_001_win 60\n";
+    const std::string script = start + "tap BuyMelee\nwait 1\ndrag " + point(tiles[size_t(from)]["screen"]) +
+                               " " + point(tiles[size_t(onto)]["screen"]) +
+                               " 0.5\nwait 3\ntap Collect\nwait 1\nboard\nget game_res_gold\ntap "
+                               "Fight\nuntil analytics level_001_win 60\n";
     DriveRun run = drive(dir.path(), script);
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     const nlohmann::json* after = nullptr;
@@ -327,8 +379,13 @@ TEST(DriveTest, AScriptBuysAndMergesAtTheBoardsPointsAndWinsTheFirstBattle) {
 // no unit stands on two tiles, and no tile holds a unit the board no longer has.
 TEST(DriveTest, AMonkeyOnTheBoardBreaksNothing) {
     host::testing::TempDir dir;
-    std::string script = std::string("setting game_res_gold 5000\n") + kToTheBoard + "board\n";
-    for (int i = 0; i < 12; ++i) script += "monkey 5\nboard\n";
+    // The board has seen units up to level 6 already, so that merges bring up no unlock card, which
+    // would cover Fight until collected.
+    std::string script = std::string("setting game_res_gold 5000\n") +
+                         "setting chess_info {\"highestMeleeLevel\":6,\"highestRangerLevel\":6}\n" +
+                         kToTheBoard + "board\n";
+    // The monkey plays the preparation (at this seed it does not hit Fight), then the fight.
+    for (int i = 0; i < 12; ++i) script += std::string(i == 6 ? "tap Fight\n" : "") + "monkey 5\nboard\n";
     DriveRun run = drive(dir.path(), script, "--seed 11");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_FALSE(last(run, "exception")) << (last(run, "exception") ? last(run, "exception")->dump() : "");
@@ -351,7 +408,7 @@ TEST(DriveTest, AMonkeyOnTheBoardBreaksNothing) {
         }
     }
     EXPECT_EQ(boards, 13);
-    EXPECT_GT(fights, 0) << "the monkey started the fight";
+    EXPECT_GT(fights, 0) << "the board fought";
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "platform/input/Input.h"
 #include "platform/java/JavaCallLog.h"
 #include "platform/settings/Settings.h"
+#include "platform/sight/Sight.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
@@ -334,6 +335,19 @@ std::string Driver::perform(const command::Ui&) {
                             {"reachable", c.reachable}});
     }
     recorder_.emit(now(), "ui", "ui", dump(Json{{"controls", controls}}));
+    return "";
+}
+
+std::string Driver::perform(const command::Sight&) {
+    Json marks = Json::array();
+    for (auto& m : engine::Sight::of(live_->engine()).look().marks)
+        marks.push_back({{"kind", m.kind},
+                         {"label", m.label},
+                         {"x", std::lround(m.screen.x)},
+                         {"y", std::lround(m.screen.y)},
+                         {"w", std::lround(m.screenRect.w)},
+                         {"h", std::lround(m.screenRect.h)}});
+    recorder_.emit(now(), "sight", "sight", dump(Json{{"marks", marks}}));
     return "";
 }
 

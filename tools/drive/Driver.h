@@ -48,6 +48,7 @@ class Driver {
     std::string perform(const command::Get& c);
     std::string perform(const command::Screenshot& c);
     std::string perform(const command::Ui& c);
+    std::string perform(const command::Sight& c);
     std::string perform(const command::Stats& c);
     std::string perform(const command::Board& c);
     std::string perform(const command::Image& c);

@@ -179,6 +179,11 @@ Ui Ui::parse(Words& words) {
     return {};
 }
 
+Sight Sight::parse(Words& words) {
+    words.take(0, 0);
+    return {};
+}
+
 Stats Stats::parse(Words& words) {
     words.take(0, 0);
     return {};

@@ -120,6 +120,12 @@ struct Ui {
     static Ui parse(Words& words);
 };
 
+// `sight`: a record of the marks the main camera shows, as the bot sees them.
+struct Sight {
+    static constexpr std::string_view verb = "sight";
+    static Sight parse(Words& words);
+};
+
 // `stats`: a record of live counts.
 struct Stats {
     static constexpr std::string_view verb = "stats";
@@ -161,7 +167,8 @@ struct OnlineTime {
 
 using Action = std::variant<command::Wait, command::Until, command::Tap, command::Drag, command::Away,
                             command::Network, command::Play, command::Monkey, command::Setting, command::Get,
-                            command::Screenshot, command::Ui, command::Stats, command::Board, command::Image,
+                            command::Screenshot, command::Ui, command::Sight, command::Stats, command::Board,
+                            command::Image,
                             command::Download, command::OnlineTime>;
 
 struct Command {
