@@ -224,9 +224,9 @@ void EndingDefend::Finish(bool isWin) {
             if (auto* board = level->currentBattleController.get()) board->PrepareBattle();
         return;
     }
-    if (auto* ui = UIManager::Instance())
-        if (auto* result = ui->ShowScreen<EndGame>(ScreenName::ENDGAME, nullptr))
-            result->DisplayResult(false, kLossResultHealth, false);
+    // Through the result screen's one entry: once the crowd's road death has been continued,
+    // this later result for the same level is ignored.
+    EndGame::ShowResult(false, kLossResultHealth, false);
 }
 
 void EndingDefend::OnUnitDie() {

@@ -14,6 +14,7 @@
 #include "foundation/GameRes.h"
 #include "foundation/PlayerPrefsUtil.h"
 #include "game/GameFixture.h"
+#include "game/chase/EndingDefend.h"
 #include "game/flow/DataManager.h"
 #include "game/rewards/ChestOpenButton.h"
 #include "game/rewards/ChestRewardPanel.h"
@@ -298,6 +299,18 @@ TEST_F(ResultScreenTest, ALaterResultForADecidedLevelIsIgnored) {
     result(false, 0, true);
     EXPECT_TRUE(screen().isWin);
     EXPECT_EQ(level(), after);
+}
+
+TEST_F(ResultScreenTest, ALostDefenceAfterTheRoadDeathWasContinuedLeavesTheChestOpen) {
+    begin(4, {{"KeyGift", 3}});
+    result(false, 0, true);
+    ASSERT_TRUE(tap("continueBtn"));
+    ASSERT_TRUE(chest().gameObject().activeSelf());
+    engine::GameObject::create("Defence").addComponent<EndingDefend>().Finish(false);
+    app->step();
+    EXPECT_TRUE(chest().gameObject().activeSelf()) << "the chest panel stays";
+    EXPECT_EQ(screen().rewardCoin, 100);
+    EXPECT_EQ(gold(), 100);
 }
 
 TEST_F(ResultScreenTest, TheGlowTurnsOncePerEightSecondsHoweverOftenTheResultShows) {
