@@ -51,6 +51,11 @@ SharedMesh boxMesh() {
                      mesh::transform({0, kBoxHeight - 0.12f, -kDepth / 2 - 0.03f}));
         mesh::append(m, mesh::box({0.05f, 0.09f, 0.02f}, palette::textOutline),
                      mesh::transform({0, kBoxHeight - 0.14f, -kDepth / 2 - 0.065f}));
+        // A triangle of no area where the burst reaches, so that the model's view frames the open
+        // chest's light and coins as well as the closed box, at no extra draw.
+        uint32_t first = uint32_t(m.vertices.size());
+        for (int i = 0; i < 3; ++i) m.vertices.push_back({{0, kBurstTop, 0}, {0, 1, 0}, palette::coin});
+        m.indices.insert(m.indices.end(), {first, first + 1, first + 2});
         return share(std::move(m));
     }();
     return made;
@@ -196,10 +201,8 @@ GameObject& buildChestModel(GameObject& parent, const char* name) {
         GameObject& coin = part(coins, ("Coin" + std::to_string(i)).c_str(), coinMesh(), {0, 0.5f, 0});
         coin.transform().setLocalScale(Vec3(0));
     }
-    // A speck where the burst reaches, so that the model's view frames the open chest's light
-    // and coins as well as the closed box.
-    static SharedMesh speck = share(mesh::box(Vec3(0.002f), palette::coin));
-    part(root, "Reach", speck, {0, kBurstTop, 0});
+    light.setActive(false);
+    coins.setActive(false);
     auto& animator = root.addComponent<Animator>();
     animator.controller = chestController();
     toUiModelLayer(root);

@@ -17,7 +17,8 @@ namespace muster::content {
 // The clip's reveal moment, in seconds from its start.
 constexpr float kChestRevealTime = 0.95f;
 
-// Builds one chest model under `parent`, with its animator; returns its root.
+// Builds one chest model under `parent`, with its animator; returns its root. Its light and
+// coins (children "Light" and "Coins") start hidden: they show only while it opens.
 engine::GameObject& buildChestModel(engine::GameObject& parent, const char* name);
 std::shared_ptr<engine::AnimatorController> chestController();
 std::shared_ptr<const engine::AnimationClip> chestOpenClip();

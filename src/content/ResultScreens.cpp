@@ -13,7 +13,7 @@
 #include "game/rewards/TurningImage.h"
 #include "game/rewards/UIBonus.h"
 #include "game/screens/EndGame.h"
-#include "game/screens/KeyDisplay.h"
+#include "game/screens/GiftUI.h"
 #include "game/screens/LoseUI.h"
 #include "game/screens/ResultDisplay.h"
 #include "game/screens/UIManager.h"
@@ -257,6 +257,9 @@ ChestOpenButton& buildChest(GameObject& holder, GameObject& models, int index) {
     relay.target = Handle<ChestOpenButton>(&chest);
 
     chest.objChest = Handle<GameObject>(&model);
+    for (const char* burst : {"Light", "Coins"})
+        if (Transform* part = model.transform().find(burst))
+            chest.burstParts.emplace_back(&part->gameObject());
     chest.ClickBtn = Handle<Button>(&click);
     chest.anim = Handle<Animator>(model.getComponent<Animator>());
     chest.OpenEffect = Handle<GameObject>(&flash.gameObject());
@@ -343,8 +346,8 @@ EndGame& buildEndGame(GameObject& uiRoot) {
     auto& lose = buildDisplay<LoseDisplay>(s, "LoseDisplay", "DEFEAT", kit::ButtonColour::Red);
 
     // The top row: the level between the key display and the screen's own gold label.
-    Text& level = kit::label(s, "levelText", "Level 1", 72, {400, 100});
-    kit::rectOf(level).place({0.5f, 1}, {400, 100}, {0, -60});
+    Text& level = kit::label(s, "levelText", "Level 1", 72, {300, 100});
+    kit::rectOf(level).place({0.5f, 1}, {300, 100}, {0, -60});
     Image& pill = kit::panel(s, "Gold", {330, 100});
     kit::rectOf(pill).place({1, 1}, {330, 100}, {-40, -60});
     Image& goldIcon = kit::icon(pill.gameObject(), "Icon", "ui/coin.svg", {110, 110});

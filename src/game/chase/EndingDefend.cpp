@@ -224,8 +224,8 @@ void EndingDefend::Finish(bool isWin) {
             if (auto* board = level->currentBattleController.get()) board->PrepareBattle();
         return;
     }
-    // Through the result screen's one way in: when the road-death result of the last defender
-    // has already been taken, this later one is ignored and pays nothing again.
+    // Through the result screen's one entry: once the crowd's road death has been continued,
+    // this later result for the same level is ignored.
     EndGame::ShowResult(false, kLossResultHealth, false);
 }
 

@@ -42,6 +42,12 @@ void ChestOpenButton::onEnable() {
 
 void ChestOpenButton::resetAnimator() {
     if (auto* a = anim.get()) a->rebind();
+    showBurst(false);
+}
+
+void ChestOpenButton::showBurst(bool shown) {
+    for (auto& part : burstParts)
+        if (auto* p = part.get()) p->setActive(shown);
 }
 
 void ChestOpenButton::whiten() {
@@ -84,6 +90,7 @@ void ChestOpenButton::OnPointerClick() {
     canOpen = false;
     --panel->currentkey;
     --panel->currentChest;
+    showBurst(true);
     if (auto* a = anim.get()) a->play(kOpenState);
     flash();
     if (auto* audio = AudioManager::Instance()) audio->PlayOneShot("OpenChest", kOpenVolume, 0);

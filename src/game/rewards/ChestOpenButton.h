@@ -4,6 +4,8 @@
 // "OpenReward") the prize shows and is paid. The chest is a small low-poly model drawn in the
 // panel's UI; its box and lid are the model's children 0 and 1.
 
+#include <vector>
+
 #include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
@@ -35,6 +37,9 @@ class ChestOpenButton : public engine::Component {
     bool canOpen = false;
     int coinReward = 0;
     engine::Handle<ChestRewardPanel> chestRewardPanel;
+    // Parts of the model shown only while it opens (its light and coins), so that a closed chest
+    // costs only its box and lid to draw.
+    std::vector<engine::Handle<engine::GameObject>> burstParts;
     float scaleTime = 0.4f;
     float rotateTime = 1;
     float distance = 10;
@@ -54,6 +59,7 @@ class ChestOpenButton : public engine::Component {
 
   private:
     void resetAnimator();
+    void showBurst(bool shown);
     void whiten();
     void flash();
     engine::Routine unlockSoon();

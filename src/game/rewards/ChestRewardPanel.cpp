@@ -7,7 +7,7 @@
 #include "game/rewards/ChestOpenButton.h"
 #include "game/rewards/RewardedAds.h"
 #include "game/screens/EndGame.h"
-#include "game/screens/KeyDisplay.h"
+#include "game/screens/GiftUI.h"
 #include "game/screens/UIManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"

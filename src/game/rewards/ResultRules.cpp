@@ -53,9 +53,9 @@ int resultReward(ResultKind kind, float healthLeft, int level) {
     }
     // No number at all means no share of the army was beaten.
     float left = std::isnan(healthLeft) ? 1.0f : std::clamp(healthLeft, 0.0f, 1.0f);
-    float beaten = 1.0f - left;
-    double amount = double(beaten) * double(int64_t(kLossPerLevel) * level + kLossBase);
-    return clampToInt(int64_t(std::trunc(std::clamp(amount, double(INT_MIN), double(INT_MAX)))));
+    // Single precision, as the reward has always been reckoned: 0.7 of 500 is 350, not 349.
+    float amount = (1.0f - left) * float(int64_t(kLossPerLevel) * level + kLossBase);
+    return clampToInt(int64_t(std::trunc(std::clamp(double(amount), double(INT_MIN), double(INT_MAX)))));
 }
 
 bool isMilestoneLevel(int level) {

@@ -199,7 +199,12 @@ void EndGame::Skip() {
 
 bool EndGame::CheckOpenChest() {
     if (DataManager::KeyGift() < kKeysForChest) return false;
-    if (auto* chest = chestRewardPanel.get()) chest->Active();
+    if (auto* chest = chestRewardPanel.get()) {
+        chest->Active();
+        // The chest covers the whole screen: the displays under it need not be drawn, nor
+        // offer their covered buttons.
+        ActiveWinLose(false);
+    }
     DataManager::KeyGift(0);
     if (auto* ui = uiManager.get())
         if (auto* coins = ui->coinDisplay.get()) coins->SetActive(true);
