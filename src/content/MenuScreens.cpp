@@ -281,15 +281,13 @@ LuckySpin& buildSpin(GameObject& menu, Button& openButton) {
     panel.colour = palette::withAlpha(palette::panelHeader, 0.0f);
     panel.gradientBottom = Colour(0);
     panel.borderWidth = 0;
-    Text& title = kit::label(panel.gameObject(), "Title", "LUCKY SPIN", 110, {700, 160});
+    Text& title = kit::label(panel.gameObject(), "Title", "LUCKY SPIN", 104, {760, 150});
     title.colour = palette::textGold;
     kit::rectOf(title).place({0.5f, 1}, {900, 160}, {0, -10});
 
     // The rim and its bulbs stand still; the wheel turns inside them.
     GameObject& wheelArea = GameObject::create("Wheel", &panel.gameObject());
     wheelArea.addComponent<RectTransform>().place({0.5f, 0.5f}, {kRimDiameter, kRimDiameter}, kWheelCentre);
-    Image& shadow = circle(wheelArea, "Shadow", kRimDiameter, palette::withAlpha(palette::textOutline, 0.5f));
-    kit::rectOf(shadow).place({0.5f, 0.5f}, {kRimDiameter, kRimDiameter}, {0, -18});
     Image& rim = circle(wheelArea, "Rim", kRimDiameter, palette::hex(0x7A2E8E));
     rim.gradientBottom = palette::hex(0x4A1466);
     rim.borderWidth = 10;
@@ -332,7 +330,7 @@ LuckySpin& buildSpin(GameObject& menu, Button& openButton) {
     Image& ad = kit::icon(withAd.transform().find("Face")->gameObject(), "Ad", "ui/ad.svg", {100, 100});
     kit::rectOf(ad).place({0, 0.5f}, {100, 100}, {30, 0});
     Button& close = kit::closeButton(panel.gameObject(), "spinClose");
-    kit::rectOf(close).place({1, 1}, kit::kCloseButtonSize, {-20, -20});
+    kit::rectOf(close).place({1, 1}, kit::kCloseButtonSize, {-30, -190});
 
     // The unit prize's card, and where it flies.
     Image& card = kit::panel(panel.gameObject(), "reward", {300, 360});

@@ -8,12 +8,11 @@
 #include "foundation/PlayerPrefsBase.h"
 #include "foundation/PlayerPrefsUtil.h"
 #include "game/GameFixture.h"
-#include "game/flow/GameManager.h"
-#include "host/TempDir.h"
 #include "game/board/ChessRecord.h"
 #include "game/debug/DebugCorner.h"
 #include "game/debug/DebugPanels.h"
 #include "game/flow/DataManager.h"
+#include "game/flow/GameManager.h"
 #include "game/rewards/LocalTimeText.h"
 #include "game/rewards/LuckySpin.h"
 #include "game/rewards/OfflineEarning.h"
@@ -25,6 +24,7 @@
 #include "game/screens/SubcribePopup.h"
 #include "game/screens/UIManager.h"
 #include "game/screens/UpgradeButton.h"
+#include "host/TempDir.h"
 #include "platform/engine/DebugMode.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
@@ -80,7 +80,9 @@ class MetaScreensTest : public GameFixture {
     }
     std::string text(const engine::Handle<engine::Text>& t) { return t ? t->text : "?"; }
     host::testing::TempDir debugData_;
-    std::string stamp(int64_t offsetMillis) { return formatLocalTime(apptest::kStartUtcMillis + offsetMillis); }
+    std::string stamp(int64_t offsetMillis) {
+        return formatLocalTime(apptest::kStartUtcMillis + offsetMillis);
+    }
 };
 
 TEST_F(MetaScreensTest, APaidUpgradeOpensTheFreeOfferOfThatStatAlone) {
@@ -107,7 +109,8 @@ TEST_F(MetaScreensTest, APaidUpgradeOpensTheFreeOfferOfThatStatAlone) {
     EXPECT_EQ(text(power.coinRequireText[0]), "600") << "the offer is closed";
     EXPECT_FALSE(power.notify->activeSelf());
     ASSERT_TRUE(tap("upgradePowerButton"));
-    EXPECT_EQ(DataManager::Instance()->userData.levelPower, 3) << "a second free upgrade needs a paid one first";
+    EXPECT_EQ(DataManager::Instance()->userData.levelPower, 3)
+        << "a second free upgrade needs a paid one first";
 }
 
 TEST_F(MetaScreensTest, WithoutCoinsOrAPaidUpgradeNothingHappens) {
@@ -151,12 +154,16 @@ TEST_F(MetaScreensTest, TheSettingsSwitchMusicAndVibrationAndReadBackOnOpening) 
 }
 
 TEST_F(MetaScreensTest, TimeAwayPaysWholeHoursAndTheDoubleOnceOnTopOfAClaim) {
-    menuWith({{"time_logged", stamp(-(3 * kHour + 40 * 60'000))}, {"game_res_lv_normal", 5}, {"key_mem_rm_ads", 2}});
+    menuWith({{"time_logged", stamp(-(3 * kHour + 40 * 60'000))},
+              {"game_res_lv_normal", 5},
+              {"key_mem_rm_ads", 2}});
     OfflineEarning& offline = *menu().offlineEarning;
     ASSERT_TRUE(offline.gameObject().activeSelf());
     EXPECT_EQ(offline.rewardCoin, 2700);
     EXPECT_EQ(text(offline.txtCoin), "2700");
-    EXPECT_NEAR(double(parseLocalTime(OfflineEarning::lastTimePref()).value_or(0)), double(apptest::kStartUtcMillis), 100) << "moved on to now";
+    EXPECT_NEAR(double(parseLocalTime(OfflineEarning::lastTimePref()).value_or(0)),
+                double(apptest::kStartUtcMillis), 100)
+        << "moved on to now";
     app->runSeconds(1);
     ASSERT_TRUE(tap("claimBtn"));
     EXPECT_FALSE(offline.gameObject().activeSelf());
@@ -189,13 +196,16 @@ TEST_F(MetaScreensTest, NoOfflineCoinsForShortTimesUnreadableTextsOrAClockSetBac
     for (const Case& c : cases) {
         menuWith({{"time_logged", c.stored}});
         EXPECT_FALSE(menu().offlineEarning->gameObject().activeSelf()) << c.what;
-        EXPECT_NEAR(double(parseLocalTime(OfflineEarning::lastTimePref()).value_or(0)), double(apptest::kStartUtcMillis), 100) << c.what;
+        EXPECT_NEAR(double(parseLocalTime(OfflineEarning::lastTimePref()).value_or(0)),
+                    double(apptest::kStartUtcMillis), 100)
+            << c.what;
     }
 }
 
 TEST_F(MetaScreensTest, AFreeSpinTurnsTheWheelToItsPrizeAndStartsTheCountdown) {
     menuWith({{"game_res_lv_normal", 3}});
-    EXPECT_NEAR(double(parseLocalTime(prefs().getString(LuckySpin::kLastTimeKey, "")).value_or(0)), double(apptest::kStartUtcMillis), 100)
+    EXPECT_NEAR(double(parseLocalTime(prefs().getString(LuckySpin::kLastTimeKey, "")).value_or(0)),
+                double(apptest::kStartUtcMillis), 100)
         << "the first opening writes the reference day";
     ASSERT_TRUE(tap("openLuckySpinBtn"));
     LuckySpin& spin = wheel();
@@ -250,7 +260,8 @@ TEST_F(MetaScreensTest, TheDailyCountersResetOnANewDateEvenOnTheSameDayOfTheMont
     menuWith({{"last_time_spin", formatLocalTime(monthBack)}, {"spin_count", 9}, {"spin_ad_count", 4}});
     EXPECT_EQ(prefs().getInt(LuckySpin::kSpinCountKey, -1), 0);
     EXPECT_EQ(prefs().getInt(LuckySpin::kAdCountKey, -1), 0);
-    EXPECT_NEAR(double(parseLocalTime(prefs().getString(LuckySpin::kLastTimeKey, "")).value_or(0)), double(apptest::kStartUtcMillis), 100);
+    EXPECT_NEAR(double(parseLocalTime(prefs().getString(LuckySpin::kLastTimeKey, "")).value_or(0)),
+                double(apptest::kStartUtcMillis), 100);
     menuWith({{"last_time_spin", stamp(-kHour)}, {"spin_count", 9}, {"spin_ad_count", 4}});
     EXPECT_EQ(prefs().getInt(LuckySpin::kSpinCountKey, -1), 9) << "the same date keeps them";
 }
@@ -274,8 +285,9 @@ TEST_F(MetaScreensTest, AUnitPrizeGoesToTheReserveEvenOfAnUnreadableBoard) {
         EXPECT_EQ(board.reinforcement[0].level, prize.level) << c.what;
         EXPECT_TRUE(spin.reward->activeSelf()) << "the card shows the prize";
         if (!c.board.empty()) {
-            bool keptOld = std::any_of(lines.begin(), lines.end(),
-                                       [&](const std::string& l) { return l.find(c.board) != std::string::npos; });
+            bool keptOld = std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {
+                return l.find(c.board) != std::string::npos;
+            });
             EXPECT_TRUE(keptOld) << "the warning carries the old text";
         }
     }
@@ -296,7 +308,8 @@ TEST_F(MetaScreensTest, LanguageEntriesMoveTheSelectedFrameAndContinueComesLater
     app->runSeconds(3.1);
     EXPECT_TRUE(screen->ContinueBtn->gameObject().activeSelf());
     EXPECT_TRUE(tap("ContinueBtn"));
-    EXPECT_TRUE(UIManager::Instance()->GetScreen<ChooseAgeScreen>(ScreenName::CHOOSEAGE)->gameObject().activeSelf());
+    EXPECT_TRUE(
+        UIManager::Instance()->GetScreen<ChooseAgeScreen>(ScreenName::CHOOSEAGE)->gameObject().activeSelf());
 }
 
 TEST_F(MetaScreensTest, TheAgeStaysWithinItsLimits) {
@@ -388,7 +401,8 @@ TEST_F(MetaScreensTest, TheDebugCornerShowsOnlyInDebugMode) {
     startInDebugMode();
     corner = menu().transform().find("DebugCorner");
     ASSERT_TRUE(corner->gameObject().activeSelf());
-    EXPECT_EQ(corner->gameObject().getComponent<DebugCorner>()->slotCount(), int(DebugCorner::entries().size()));
+    EXPECT_EQ(corner->gameObject().getComponent<DebugCorner>()->slotCount(),
+              int(DebugCorner::entries().size()));
 }
 
 TEST_F(MetaScreensTest, TheTestPanelJumpsBetweenLevelsAndFillsTheReserve) {
