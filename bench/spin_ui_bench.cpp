@@ -79,6 +79,7 @@ void BM_TurningWheelUi(benchmark::State& state) {
         state.counters["list_ms_median"] = median(builds);
         state.counters["frames"] = double(frames.size());
         state.counters["commands"] = double(ui.commands.size());
+        state.counters["draw_calls"] = double(renderer->stats().drawCalls);
         // The same frames of the menu alone, for comparison within the run.
         spin->Close();
         frames.clear();
