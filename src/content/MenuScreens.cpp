@@ -203,8 +203,8 @@ SettingCtrl& buildSettings(GameObject& menu) {
 OfflineEarning& buildOffline(GameObject& menu) {
     GameObject& root = node(menu, "OfflineEarning");
     kit::backdrop(root);
-    Image& panel = kit::panel(root, "popup", {880, 1020});
-    kit::rectOf(panel).place({0.5f, 0.5f}, {880, 1020}, {0, 40});
+    Image& panel = kit::panel(root, "popup", {880, 1100});
+    kit::rectOf(panel).place({0.5f, 0.5f}, {880, 1100}, {0, 40});
     Image& header = kit::panel(panel.gameObject(), "Header", {660, 130});
     header.colour = palette::panelHeader;
     header.gradientBottom = Colour(0);
@@ -213,13 +213,13 @@ OfflineEarning& buildOffline(GameObject& menu) {
     Text& note =
         darkText(panel.gameObject(), "Note", "Your crowd earned coins\nwhile you were away", 44, {760, 130});
     kit::rectOf(note).place({0.5f, 1}, {760, 130}, {0, -120});
-    Image& glow = circle(panel.gameObject(), "Glow", 330, palette::withAlpha(palette::textGold, 0.35f));
-    kit::rectOf(glow).place({0.5f, 0.5f}, {330, 330}, {0, 70});
-    Image& coins = kit::icon(panel.gameObject(), "Coins", "ui/coins-chest.svg", {260, 260});
-    kit::rectOf(coins).place({0.5f, 0.5f}, {260, 260}, {0, 80});
-    Text& amount = kit::label(panel.gameObject(), "txtCoin", "0", 100, {600, 130});
+    Image& glow = circle(panel.gameObject(), "Glow", 300, palette::withAlpha(palette::textGold, 0.35f));
+    kit::rectOf(glow).place({0.5f, 0.5f}, {300, 300}, {0, 130});
+    Image& coins = kit::icon(panel.gameObject(), "Coins", "ui/coins-chest.svg", {230, 230});
+    kit::rectOf(coins).place({0.5f, 0.5f}, {230, 230}, {0, 140});
+    Text& amount = kit::label(panel.gameObject(), "txtCoin", "0", 100, {600, 120});
     amount.colour = palette::textGold;
-    kit::rectOf(amount).place({0.5f, 0.5f}, {600, 130}, {0, -120});
+    kit::rectOf(amount).place({0.5f, 0.5f}, {600, 120}, {0, -80});
     Button& twice =
         kit::button(panel.gameObject(), "claimDoubleBtn", "CLAIM X2", kit::ButtonColour::Green, {560, 160});
     kit::rectOf(twice).place({0.5f, 0}, {560, 160}, {0, 210});
