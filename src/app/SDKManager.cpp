@@ -434,12 +434,12 @@ void SDKManager::showPopupNotConnection(const std::string& title, const std::str
     engine::Log::info("mysdk: sdkmanager showPopupNotConnection title=" + title + " msg=" + msg);
 }
 
-bool SDKManager::isShowRate(int) const {
+bool SDKManager::isShowRate(int /*level*/) const {
     return false;
 }
 
 bool SDKManager::showRate() {
-    engine::Log::info("aaaaa showRate0");
+    engine::Log::info("mysdk: showRate: the rate popup is not available");
     return false;
 }
 

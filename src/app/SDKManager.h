@@ -86,9 +86,9 @@ class SDKManager : public engine::Component {
     static void showPopupNotConnection(const std::string& title, const std::string& msg);
 
     // ---- rate prompt ----
-    // The rate popup and its level plan are not built yet: no level plans it, and asking for it
-    // logs and shows nothing.
+    // Whether the rate popup is planned for that level. The rate plan is not in yet: false.
     bool isShowRate(int level) const;
+    // Shows the rate popup; true when shown. The popup is not in yet: it logs and answers false.
     bool showRate();
 
     // ---- identity and placement ----

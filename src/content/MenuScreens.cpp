@@ -315,7 +315,7 @@ LuckySpin& buildSpin(GameObject& menu, Button& openButton) {
     hub.borderColour = palette::textOutline;
     Image& hubStar = kit::icon(hub.gameObject(), "Star", "ui/star.svg", {96, 96});
     (void)hubStar;
-    Image& pointer = kit::icon(wheelArea, "Pointer", "ui/pointer.svg", {120, 150});
+    Image& pointer = kit::icon(wheelArea, "Pointer", "ui/wheel_pointer.svg", {120, 150});
     kit::rectOf(pointer).place({0.5f, 1}, {120, 150}, {0, 60});
     auto& lights = wheelArea.addComponent<WheelLights>();
     lights.bulbs = bulbs;

@@ -1,5 +1,7 @@
 #include "Driver.h"
 
+#include "Board.h"
+
 #include "bot/Bot.h"
 
 #include <nlohmann/json.hpp>
@@ -21,6 +23,7 @@
 #include "platform/input/Input.h"
 #include "platform/java/JavaCallLog.h"
 #include "platform/settings/Settings.h"
+#include "platform/sight/Sight.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
@@ -335,6 +338,19 @@ std::string Driver::perform(const command::Ui&) {
     return "";
 }
 
+std::string Driver::perform(const command::Sight&) {
+    Json marks = Json::array();
+    for (auto& m : engine::Sight::of(live_->engine()).look().marks)
+        marks.push_back({{"kind", m.kind},
+                         {"label", m.label},
+                         {"x", std::lround(m.screen.x)},
+                         {"y", std::lround(m.screen.y)},
+                         {"w", std::lround(m.screenRect.w)},
+                         {"h", std::lround(m.screenRect.h)}});
+    recorder_.emit(now(), "sight", "sight", dump(Json{{"marks", marks}}));
+    return "";
+}
+
 std::string Driver::perform(const command::Image& c) {
     if (!ImageLoader::Instance()) return "no image loader";
     ImageLoader::loadImageTexture(c.url, 0, 0,
@@ -386,7 +402,16 @@ std::string Driver::perform(const command::Stats&) {
               // The one figure that the machine, not the script, decides: resident memory.
               {"memory_mb", std::lround(App::residentMegabytes())}};
     for (auto& [k, v] : extra.items()) data[k] = v;
+    BattleCounts battle = battleCounts(e);
+    data["fighters"] = battle.fighters;
+    data["projectiles"] = battle.projectiles;
+    data["particles"] = battle.particles;
     recorder_.emit(now(), "stats", "stats", dump(data));
+    return "";
+}
+
+std::string Driver::perform(const command::Board&) {
+    recorder_.emit(now(), "board", "board", boardRecord(live_->engine()));
     return "";
 }
 

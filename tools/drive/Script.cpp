@@ -179,7 +179,17 @@ Ui Ui::parse(Words& words) {
     return {};
 }
 
+Sight Sight::parse(Words& words) {
+    words.take(0, 0);
+    return {};
+}
+
 Stats Stats::parse(Words& words) {
+    words.take(0, 0);
+    return {};
+}
+
+Board Board::parse(Words& words) {
     words.take(0, 0);
     return {};
 }

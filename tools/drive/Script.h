@@ -120,10 +120,23 @@ struct Ui {
     static Ui parse(Words& words);
 };
 
+// `sight`: a record of the marks the main camera shows, as the bot sees them.
+struct Sight {
+    static constexpr std::string_view verb = "sight";
+    static Sight parse(Words& words);
+};
+
 // `stats`: a record of live counts.
 struct Stats {
     static constexpr std::string_view verb = "stats";
     static Stats parse(Words& words);
+};
+
+// `board`: a record of the battle board: its state, the ally tiles with their screen centres and
+// units, the enemies, the health sums, and the plane and the flyer on the screen.
+struct Board {
+    static constexpr std::string_view verb = "board";
+    static Board parse(Words& words);
 };
 
 // `image URL`: asks the image loader for the picture; an `image` record with its size follows when
@@ -152,10 +165,11 @@ struct OnlineTime {
 
 }  // namespace command
 
-using Action =
-    std::variant<command::Wait, command::Until, command::Tap, command::Drag, command::Away, command::Network,
-                 command::Play, command::Monkey, command::Setting, command::Get, command::Screenshot,
-                 command::Ui, command::Stats, command::Image, command::Download, command::OnlineTime>;
+using Action = std::variant<command::Wait, command::Until, command::Tap, command::Drag, command::Away,
+                            command::Network, command::Play, command::Monkey, command::Setting, command::Get,
+                            command::Screenshot, command::Ui, command::Sight, command::Stats, command::Board,
+                            command::Image,
+                            command::Download, command::OnlineTime>;
 
 struct Command {
     Action action;

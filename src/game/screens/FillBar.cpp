@@ -8,23 +8,25 @@ namespace muster {
 
 void FillBar::InitializeBar(bool doAnimation) {
     shrinkTimer = 0;
-    filling_.kill();
-    auto* image = fillbar.get();
-    if (!image) return;
+    sweep_.kill();
+    engine::Image* image = fillbar.get();
     if (!doAnimation) {
-        image->fillAmount = 1;
+        if (image) image->fillAmount = 1;
         return;
     }
     gameObject().setActive(true);
+    if (!image) return;
     image->fillAmount = 0;
-    engine::Handle<engine::Image> bar(image);
-    filling_ = engine::tweens::value(0, 1, kFillSeconds, [bar](float v) {
-        if (bar) bar->fillAmount = v;
+    engine::Handle<engine::Image> weak(image);
+    sweep_ = engine::tweens::value(0, 1, kSweepSeconds, [weak](float v) {
+        if (engine::Image* i = weak.get()) i->fillAmount = v;
     });
 }
 
 void FillBar::UpdateFillBar(float normalizeAmount) {
-    if (auto* image = fillbar.get()) image->fillAmount = normalizeAmount;
+    // A hit during the opening sweep shows the true share at once.
+    sweep_.kill();
+    if (engine::Image* image = fillbar.get()) image->fillAmount = normalizeAmount;
 }
 
 void FillBar::Deactive() {
@@ -32,7 +34,8 @@ void FillBar::Deactive() {
 }
 
 float FillBar::fill() const {
-    return fillbar ? fillbar->fillAmount : 0;
+    engine::Image* image = fillbar.get();
+    return image ? image->fillAmount : 0;
 }
 
 }  // namespace muster

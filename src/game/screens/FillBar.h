@@ -1,7 +1,6 @@
 #pragma once
-// A bar filled horizontally or radially, as the battle screen's two army health bars: it fills
-// up over a second when the battle is prepared, then follows the army's remaining share of its
-// health on every hit.
+// A bar that shows a share from 0 to 1 by filling its picture from the left: the two army health
+// bars of the battle screen. It can sweep up from empty when a battle is prepared.
 
 #include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
@@ -15,20 +14,21 @@ namespace muster {
 
 class FillBar : public engine::Component {
   public:
-    static constexpr float kFillSeconds = 1;
+    static constexpr float kSweepSeconds = 1;
 
     engine::Handle<engine::Image> fillbar;
-    float shrinkTime = 0;   // kept from the scene; nothing reads it
-    float shrinkTimer = 0;  // set back by InitializeBar; nothing else uses it
+    float shrinkTime = 0;   // kept for the layout; the bar does not use it
+    float shrinkTimer = 0;  // reset by InitializeBar
 
-    // Full at once, or shown and filled from empty over a second.
+    // Full at once, or shown and swept up from empty.
     void InitializeBar(bool doAnimation);
+    // The share as given; a fill outside 0..1 draws clamped.
     void UpdateFillBar(float normalizeAmount);
     void Deactive();
     float fill() const;
 
   private:
-    engine::Tween filling_;
+    engine::Tween sweep_;
 };
 
 }  // namespace muster

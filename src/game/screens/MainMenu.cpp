@@ -172,11 +172,11 @@ void MainMenu::OpenSpin() {
 }
 
 void MainMenu::RemoveAds() {
-    InappHelper::Instance().BuyPackage("removeads", "main_screen", nullptr);
+    if (auto* inapp = InappHelper::Instance()) inapp->BuyPackage("removeads", "main_screen", nullptr);
 }
 
 void MainMenu::Restore() {
-    InappHelper::Instance().RestorePurchases();
+    if (auto* inapp = InappHelper::Instance()) inapp->RestorePurchases();
 }
 
 }  // namespace muster

@@ -100,11 +100,6 @@ void LoadingScreen::ShowSlider(float timeDelayHide, std::function<void()> callba
                   .onComplete(finish);
 }
 
-void LoseUI::Initialize(UIManager* manager) {
-    ScreenUI::Initialize(manager);
-    screenName = ScreenName::ENDGAME;
-}
-
 void InputHandle::Active() {
     isActive = true;
     isSwiping = false;

@@ -1,6 +1,6 @@
 #pragma once
-// The game's lighter screens: the running screen, the loading slider, the loss screen, the
-// unused SLIMEGAME screen and the swipe detector; with the menu and the first-play screens.
+// The game's lighter screens: the running screen, the loading slider, the unused SLIMEGAME
+// screen and the swipe detector.
 
 #include <functional>
 #include <string>
@@ -58,11 +58,6 @@ class LoadingScreen : public ScreenUI {
 
   private:
     engine::Tween slider_;
-};
-
-class LoseUI : public ScreenUI {
-  public:
-    void Initialize(UIManager* manager) override;
 };
 
 // A swipe or a tap over a UI area: a release more than 50 pixels from its press is a swipe.

@@ -1,18 +1,28 @@
 #include "services/purchases/InappHelper.h"
 
+#include <algorithm>
+
+#include "foundation/SdkUtil.h"
 #include "platform/core/Log.h"
 
 namespace muster {
 
-InappHelper& InappHelper::Instance() {
-    static InappHelper instance;
-    return instance;
+void InappHelper::awake() {
+    Registration::claim(*this);
 }
 
-int InappHelper::BuyPackage(const std::string& skuid, const std::string& where, PurchaseCallback) {
+int InappHelper::BuyPackage(const std::string& skuid, const std::string& where, PurchaseCallback cb) {
     where_ = where;
-    // With no catalogue every id lies outside it.
-    engine::Log::info("mysdk: IAP err " + skuid);
+    if (std::find(catalogue.begin(), catalogue.end(), skuid) == catalogue.end()) {
+        engine::Log::info("mysdk: IAP err " + skuid);
+        return 0;
+    }
+    int64_t now = SdkUtil::CurrentTimeMilis();
+    if (inProgress_ && now - startedMillis_ < kInProgressSeconds * 1000) {
+        engine::Log::info("mysdk: IAP err in pre processing");
+        return 0;
+    }
+    callback_ = std::move(cb);
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bot/Bot.h"
+#include "bot/Progress.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/graphics/Camera.h"
 #include "platform/input/Input.h"
@@ -147,6 +148,68 @@ TEST_F(BotTest, FailsWhenNoLevelEndsInTime) {
     EXPECT_NE(why.find("controls last seen: none"), std::string::npos) << why;
     EXPECT_GE(app.now(), 600);
     EXPECT_LT(app.now(), 600.2);
+}
+
+}  // namespace
+}  // namespace muster::bot
+
+namespace muster::bot {
+namespace {
+
+using namespace engine;
+
+// A key chest: five chests and three keys; a chest opened with a key stops taking taps, a tap
+// without a key does nothing at all. The panel's continue comes a while after the last key.
+class ChestStandIn {
+  public:
+    ChestStandIn() {
+        GameObject& canvas = uitest::pixelCanvas();
+        for (int i = 0; i < kChests; ++i) {
+            auto& chest =
+                uitest::box(canvas, "Chest" + std::to_string(i + 1), {20 + float(i) * 100, 300, 90, 90})
+                    .addComponent<Button>();
+            chest.onClick.addListener([this, i, &chest] {
+                ++taps[size_t(i)];
+                if (keys == 0) return;
+                --keys;
+                chest.setInteractable(false);
+                if (keys == 0) outOfKeysAt = engine.frameTime().unscaledTime;
+            });
+        }
+        next = &uitest::box(canvas, "continueButton", {170, 600, 200, 90}).addComponent<Button>();
+        next->gameObject().setActive(false);
+        next->onClick.addListener([this] { left = true; });
+        engine.addFrameHook(Phase::Update, "ChestStandIn.offer", [this] {
+            if (outOfKeysAt >= 0 && engine.frameTime().unscaledTime - outOfKeysAt > kOfferDelay)
+                next->gameObject().setActive(true);
+        });
+    }
+    static constexpr int kChests = 5;
+    static constexpr double kOfferDelay = 8;
+    Engine engine;
+    Button* next = nullptr;
+    int keys = 3;
+    double outOfKeysAt = -1;
+    bool left = false;
+    std::vector<int> taps = std::vector<int>(kChests, 0);
+};
+
+TEST_F(BotTest, OpensChestsWhileItHasKeysAndTriesNoChestTwiceThatDidNothing) {
+    ChestStandIn panel;
+    Bot bot(
+        panel.engine, [&] { panel.engine.step(); }, 5);
+    std::string why =
+        bot.play(Goal{.untilRecord = true, .record = "continue", .seconds = 60}, [&] { return panel.left; });
+    EXPECT_EQ(why, "");
+    EXPECT_EQ(panel.keys, 0);
+    EXPECT_TRUE(panel.left) << "it went on once the continue showed";
+    int opened = 0;
+    for (int t : panel.taps) {
+        EXPECT_LE(t, 1) << "a chest that did nothing is not tapped again while nothing changes";
+        opened += t;
+    }
+    // Three with keys, then the two left were each tried once while the continue was not there.
+    EXPECT_EQ(opened, ChestStandIn::kChests);
 }
 
 }  // namespace

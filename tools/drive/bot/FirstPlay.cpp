@@ -1,6 +1,6 @@
-// The screens of the first play: the language screen's Done, and the age screen, where the bot
-// steps the age a little either way before it confirms (the confirm control shows once the
-// screen's countdown ends).
+// The screens of the first play and the start-up gates: the language choice's Done, and the
+// age, which the bot steps a little either way before it confirms (the game's confirm control
+// shows once its countdown ends). A gate is answered, not closed; an ad over it comes first.
 
 #include "bot/Answer.h"
 #include "bot/Names.h"
@@ -15,7 +15,9 @@ class AgeScreen final : public Policy {
     static constexpr int kMostSteps = 2;
     std::string_view name() const override { return "age"; }
     bool wants(const Look& look) const override {
-        return look.shown(names::kAgeConfirm) || look.shown(names::kAgeUp);
+        for (const Names* names : {&names::kAgeConfirm, &names::kAgeUp, &names::kAgeDown})
+            if (auto* c = look.shown(*names); c && c->reachable) return true;
+        return false;
     }
     void act(const Look& look, Hand& hand, engine::Random& chance) override {
         if (!planned_) {

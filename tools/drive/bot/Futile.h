@@ -6,10 +6,10 @@
 // countdown ended, a popup went, the coins counted up).
 
 #include <cstdint>
-#include <optional>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "bot/Look.h"
 
@@ -33,7 +33,7 @@ class Futile {
         uint64_t digest;
         double t;
     };
-    std::optional<Pending> pending_;
+    std::vector<Pending> pending_;  // taps not judged yet
     std::set<std::pair<std::string, uint64_t>> spent_;
     int spentTaps_ = 0;
 };

@@ -8,7 +8,9 @@
 namespace muster::bot::names {
 
 // Popups, gates and ads: their close controls.
-inline const Names kClose{"Close", "close", "closeBtn", "btnClose", "CloseBtn", "X"};
+inline const Names kClose{"Close", "close", "closeButton", "closeBtn", "btnClose", "CloseBtn", "X"};
+// The card of a unit just unlocked by a merge: collected to go on.
+inline const Names kUnlockCollect{"Collect"};
 // The subscribe invitation over a result.
 inline const Names kSubscribeDecline{"NoThankBtn"};
 

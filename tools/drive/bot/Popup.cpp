@@ -1,6 +1,7 @@
 // Popups, gates' notices and ads over the screen: the close control, once it takes taps. An ad's
 // close comes after a while, so the bot sits through the ad until then: the look is the popup's
-// from the moment its close shows. The subscribe invitation over a result is declined. A close
+// from the moment its close shows. The subscribe invitation over a result is declined, a new
+// unit's card collected. A close
 // control that belongs to a panel the bot plays (the wheel's) is that panel's to tap.
 
 #include <memory>
@@ -25,6 +26,7 @@ class Popup final : public Policy {
   private:
     static const engine::VisibleControl* find(const Look& look) {
         if (auto* decline = look.shown(names::kSubscribeDecline)) return decline;
+        if (auto* collect = look.shown(names::kUnlockCollect)) return collect;
         for (auto& c : look.controls)
             if (Look::known(c, names::kClose) && !Look::known(c, names::kSpinClose)) return &c;
         return nullptr;
