@@ -39,10 +39,10 @@ void registerMetaTemplates(Engine& engine) {
                                GameObject* top = &slot;
                                while (top->parent()) top = top->parent();
                                if (!top->getComponent<FPSController>()) {
-                                   // Below the top bar's buttons, clear of the cards and of Play.
+                                   // At the foot of the screen, under Play and every panel.
                                    auto& readout = top->addComponent<FPSController>();
                                    readout.xShow = 0.04f;
-                                   readout.yShow = 0.19f;
+                                   readout.yShow = 0.93f;
                                }
                            }});
     DebugCorner::Register({"testSpeed", [](GameObject& slot) {
