@@ -38,7 +38,12 @@ void registerMetaTemplates(Engine& engine) {
                                // The readout sits on the canvas, so that it shows on every screen.
                                GameObject* top = &slot;
                                while (top->parent()) top = top->parent();
-                               if (!top->getComponent<FPSController>()) top->addComponent<FPSController>();
+                               if (!top->getComponent<FPSController>()) {
+                                   // At the foot of the screen, under Play and every panel.
+                                   auto& readout = top->addComponent<FPSController>();
+                                   readout.xShow = 0.04f;
+                                   readout.yShow = 0.93f;
+                               }
                            }});
     DebugCorner::Register({"testSpeed", [](GameObject& slot) {
                                Button& b = slotButton(slot, "changeSpeed", "x1");

@@ -204,8 +204,8 @@ SettingCtrl& buildSettings(GameObject& menu) {
 OfflineEarning& buildOffline(GameObject& menu) {
     GameObject& root = node(menu, "OfflineEarning");
     kit::backdrop(root);
-    Image& panel = kit::panel(root, "popup", {880, 1020});
-    kit::rectOf(panel).place({0.5f, 0.5f}, {880, 1020}, {0, 40});
+    Image& panel = kit::panel(root, "popup", {880, 1100});
+    kit::rectOf(panel).place({0.5f, 0.5f}, {880, 1100}, {0, 40});
     Image& header = kit::panel(panel.gameObject(), "Header", {660, 130});
     header.colour = palette::panelHeader;
     header.gradientBottom = Colour(0);
@@ -214,13 +214,13 @@ OfflineEarning& buildOffline(GameObject& menu) {
     Text& note =
         darkText(panel.gameObject(), "Note", "Your crowd earned coins\nwhile you were away", 44, {760, 130});
     kit::rectOf(note).place({0.5f, 1}, {760, 130}, {0, -120});
-    Image& glow = circle(panel.gameObject(), "Glow", 330, palette::withAlpha(palette::textGold, 0.35f));
-    kit::rectOf(glow).place({0.5f, 0.5f}, {330, 330}, {0, 70});
-    Image& coins = kit::icon(panel.gameObject(), "Coins", "ui/coins-chest.svg", {260, 260});
-    kit::rectOf(coins).place({0.5f, 0.5f}, {260, 260}, {0, 80});
-    Text& amount = kit::label(panel.gameObject(), "txtCoin", "0", 100, {600, 130});
+    Image& glow = circle(panel.gameObject(), "Glow", 300, palette::withAlpha(palette::textGold, 0.35f));
+    kit::rectOf(glow).place({0.5f, 0.5f}, {300, 300}, {0, 130});
+    Image& coins = kit::icon(panel.gameObject(), "Coins", "ui/coins-chest.svg", {230, 230});
+    kit::rectOf(coins).place({0.5f, 0.5f}, {230, 230}, {0, 140});
+    Text& amount = kit::label(panel.gameObject(), "txtCoin", "0", 100, {600, 120});
     amount.colour = palette::textGold;
-    kit::rectOf(amount).place({0.5f, 0.5f}, {600, 130}, {0, -120});
+    kit::rectOf(amount).place({0.5f, 0.5f}, {600, 120}, {0, -80});
     Button& twice =
         kit::button(panel.gameObject(), "claimDoubleBtn", "CLAIM X2", kit::ButtonColour::Green, {560, 160});
     kit::rectOf(twice).place({0.5f, 0}, {560, 160}, {0, 210});
@@ -282,15 +282,13 @@ LuckySpin& buildSpin(GameObject& menu, Button& openButton) {
     panel.colour = palette::withAlpha(palette::panelHeader, 0.0f);
     panel.gradientBottom = Colour(0);
     panel.borderWidth = 0;
-    Text& title = kit::label(panel.gameObject(), "Title", "LUCKY SPIN", 110, {700, 160});
+    Text& title = kit::label(panel.gameObject(), "Title", "LUCKY SPIN", 104, {760, 150});
     title.colour = palette::textGold;
     kit::rectOf(title).place({0.5f, 1}, {900, 160}, {0, -10});
 
     // The rim and its bulbs stand still; the wheel turns inside them.
     GameObject& wheelArea = GameObject::create("Wheel", &panel.gameObject());
     wheelArea.addComponent<RectTransform>().place({0.5f, 0.5f}, {kRimDiameter, kRimDiameter}, kWheelCentre);
-    Image& shadow = circle(wheelArea, "Shadow", kRimDiameter, palette::withAlpha(palette::textOutline, 0.5f));
-    kit::rectOf(shadow).place({0.5f, 0.5f}, {kRimDiameter, kRimDiameter}, {0, -18});
     Image& rim = circle(wheelArea, "Rim", kRimDiameter, palette::hex(0x7A2E8E));
     rim.gradientBottom = palette::hex(0x4A1466);
     rim.borderWidth = 10;
@@ -333,7 +331,7 @@ LuckySpin& buildSpin(GameObject& menu, Button& openButton) {
     Image& ad = kit::icon(withAd.transform().find("Face")->gameObject(), "Ad", "ui/ad.svg", {100, 100});
     kit::rectOf(ad).place({0, 0.5f}, {100, 100}, {30, 0});
     Button& close = kit::closeButton(panel.gameObject(), "spinClose");
-    kit::rectOf(close).place({1, 1}, kit::kCloseButtonSize, {-20, -20});
+    kit::rectOf(close).place({1, 1}, kit::kCloseButtonSize, {-30, -190});
 
     // The unit prize's card, and where it flies.
     Image& card = kit::panel(panel.gameObject(), "reward", {300, 360});

@@ -47,9 +47,12 @@ UiRect LayoutFrame::bounds() const {
 
 float RectTransform::localTurn() const {
     const Quat q = transform().localRotation();
-    if (q.x == 0 && q.y == 0 && q.z == 0) return 0;
-    float z = eulerFromQuat(q).z;
-    return z > 180 ? z - 360 : z;
+    if (q.z == 0) return 0;
+    // The twist about z alone: a UI object tipped about x or y (a card flip) keeps its layout.
+    float z = 2 * std::atan2(q.z, q.w) * kRad2Deg;
+    if (z > 180) z -= 360;
+    if (z <= -180) z += 360;
+    return z;
 }
 
 Vec2 RectTransform::anchoredPosition() const {
