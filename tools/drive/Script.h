@@ -168,8 +168,7 @@ struct OnlineTime {
 using Action = std::variant<command::Wait, command::Until, command::Tap, command::Drag, command::Away,
                             command::Network, command::Play, command::Monkey, command::Setting, command::Get,
                             command::Screenshot, command::Ui, command::Sight, command::Stats, command::Board,
-                            command::Image,
-                            command::Download, command::OnlineTime>;
+                            command::Image, command::Download, command::OnlineTime>;
 
 struct Command {
     Action action;

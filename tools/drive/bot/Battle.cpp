@@ -5,6 +5,9 @@
 // as "ally melee 2"), the plane and the flyer; it never reads the game's state. Every choice,
 // whether to merge or buy, which pair, which kind, how many, and each pause, is drawn from the
 // bot's random source.
+//
+// While the first merge is taught the board's controls are put away: the bot merges a pair, then
+// moves a unit onto a free tile, as the hand shows, until they come back.
 
 #include <algorithm>
 #include <cmath>
@@ -40,10 +43,11 @@ struct Piece {
     std::string label;   // the unit's, as "ally melee 1"
 };
 
-// The ally units that stand on tiles, and how many tiles are free.
+// The ally units that stand on tiles, and how many tiles are free (and where).
 struct BoardView {
     std::vector<Piece> pieces;
     int freeTiles = 0;
+    std::vector<engine::Vec2> free;
 };
 
 BoardView viewOf(const Look& look) {
@@ -58,20 +62,35 @@ BoardView viewOf(const Look& look) {
             if (glm::length(u->screen - tile.screen) < kOnTile) on = u;
         if (on)
             view.pieces.push_back({tile.screen, on->label});
-        else
+        else {
             ++view.freeTiles;
+            view.free.push_back(tile.screen);
+        }
     }
     return view;
+}
+
+// The preparation while its controls are put away to teach the first merge: the board in sight,
+// every ally unit standing on a tile (not a crowd still running towards it), and nothing to tap.
+bool beingTaught(const Look& look) {
+    if (look.anyReachable()) return false;
+    int allies = 0;
+    for (auto& m : look.sight.marks)
+        if (m.kind == "unit" && m.label.rfind("ally ", 0) == 0) ++allies;
+    return allies > 0 && int(viewOf(look).pieces.size()) == allies;
 }
 
 class BattlePolicy : public Policy {
   public:
     std::string_view name() const override { return "battle"; }
-    bool wants(const Look& look) const override { return look.shown(kFight) != nullptr; }
+    bool wants(const Look& look) const override { return look.shown(kFight) != nullptr || beingTaught(look); }
 
     void act(const Look& look, Hand& hand, engine::Random& chance) override {
         const engine::VisibleControl* fight = look.ready(kFight);
-        if (!fight) return;
+        if (!fight) {
+            if (beingTaught(look)) followTheHand(look, hand, chance);
+            return;
+        }
         if (look.t - lastSeen_ > kNewBoard) startBoard(look, chance);
         lastSeen_ = look.t;
         if (look.t < nextMove_) return;
@@ -86,6 +105,22 @@ class BattlePolicy : public Policy {
     }
 
   private:
+    // A merge of the first pair there is, else a unit moved onto a free tile.
+    void followTheHand(const Look& look, Hand& hand, engine::Random& chance) {
+        if (look.t < nextMove_) return;
+        BoardView view = viewOf(look);
+        for (size_t i = 0; i < view.pieces.size(); ++i)
+            for (size_t j = i + 1; j < view.pieces.size(); ++j)
+                if (view.pieces[i].label == view.pieces[j].label) {
+                    hand.drag(view.pieces[i].at, view.pieces[j].at, kDragSeconds);
+                    return pause(look, chance);
+                }
+        if (view.pieces.empty() || view.free.empty()) return;
+        const Piece& unit = view.pieces[size_t(chance.range(0, int(view.pieces.size())))];
+        hand.drag(unit.at, view.free[size_t(chance.range(0, int(view.free.size())))], kDragSeconds);
+        pause(look, chance);
+    }
+
     void startBoard(const Look& look, engine::Random& chance) {
         buysLeft_ = chance.range(0, kMostBuys + 1);
         merging_ = true;
