@@ -5,9 +5,9 @@
 // Figures: `real_time_x`, simulated seconds per second of wall time over the whole run, and the
 // slowest level's (`slowest_level`, `slowest_x`); and from the third menu to the last the growth
 // of resident memory (`memory_growth_mb`) and of the live objects, tweens and routines, as the
-// driver's `stats` record counts them. The objects include the next level's track and board,
-// which differ from level to level, so `steady_objects_growth` counts those outside what each
-// level builds and outside the pools. Each level's figures are printed too.
+// driver's `stats` record counts them, each menu taken once it has stood for three seconds. The objects
+// include the next level's track and board, which differ from level to level, so `steady_objects_growth`
+// counts those outside what each level builds and outside the pools. Each level's figures are printed too.
 
 #include <benchmark/benchmark.h>
 
@@ -27,7 +27,12 @@
 namespace {
 
 constexpr int kLevels = 10;
-constexpr int kFirstCompared = 2;  // the index of the third menu among the menus after each level
+// The menus sampled are those after each level: the first of them is the second menu of the run,
+// so the third menu is the second sampled.
+constexpr int kFirstCompared = 1;
+// Each menu is sampled once it has stood this long, so that what its showing started (the coins
+// counting up, a burst) has ended.
+constexpr int kSettleFrames = 180;
 
 // The scene's top objects whose trees each level builds anew (the track, the board and the
 // scenery) or that keep what they lent out for the next time (the pools, which grow to the largest
@@ -78,6 +83,7 @@ void BM_PlayTenLevels(benchmark::State& state) {
                 state.SkipWithError(why.c_str());
                 return;
             }
+            for (int i = 0; i < kSettleFrames; ++i) app->step();
             menus.push_back(sample(*app));
             wallTotal += wall;
             simTotal += sim;
