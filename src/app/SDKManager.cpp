@@ -8,6 +8,8 @@
 #include "ads/core/AdsHelper.h"
 #include "ads/core/AdsProcessCB.h"
 #include "app/SplashLoadingCtr.h"
+#include "app/gates/GateChooser.h"
+#include "app/guards/ConnectionGuard.h"
 #include "foundation/DateTime.h"
 #include "foundation/GameHelper.h"
 #include "foundation/GameRes.h"
@@ -26,8 +28,6 @@ namespace muster {
 
 namespace {
 constexpr const char* kSplashResource = "Popup/PopupSplashLoading";
-constexpr const char* kLanguageGateResource = "Popup/UIChooseLanguage";
-constexpr const char* kAgeGateResource = "Popup/UIChooseAge";
 constexpr int kGameSceneIndex = 1;
 constexpr int kDefaultSplashSeconds = 8;
 constexpr float kDefaultMinWait = 2;
@@ -37,9 +37,6 @@ constexpr double kPushMemLogWait = 5;
 constexpr double kLocalNotifyWait = 10;
 constexpr float kGateNativePreload = 3;
 constexpr double kHandOverWait = 0.01;
-// The first-ad wait loop is over for good once its clock reads this.
-constexpr float kFirstAdLoopDone = 10000;
-constexpr int kSecondChanceKindOffset = 20;
 constexpr size_t kRgbaBytes = 4;
 // The build's test-device identifier.
 constexpr const char* kDeviceTestId = "5f0c2a9e-3b7d-4c1e-9a86-2d4b7e1f0c53";
@@ -82,12 +79,8 @@ void SDKManager::awake() {
     GameRes::transLevelOld2New();
 
     updateGameController.reset();
-    CBPauseGame = nullptr;
-    flagTimeScale = 0;
+    firstAd_.reset();
     tShowWaitShowfull = 0;
-    stateShowFirstAds = 0;
-    isAllowShowFirstOpen = true;
-    isAdsShowFirsted = true;
     timeWhenGetOnline = -1;
     timeOnline = -1;
 
@@ -166,7 +159,7 @@ engine::Routine SDKManager::screenshotRoutine(ScreenshotCallback callback) {
 void SDKManager::start() {
     if (Registration::get() != this) return;  // a copy that is on its way out
     getDeviceId();
-    firstAdGate();
+    firstAd_.firstFrameGate();
 
     if (flagShowSplashLoading == 1) {
         engine::GameObject* holder = CanvasLoading ? CanvasLoading.get() : &gameObject();
@@ -261,45 +254,12 @@ void SDKManager::onSplashFinishLoding(bool isSetAllowShowFirstOpen) {
     if (isSetAllowShowFirstOpen) isAllowShowFirstOpen = true;
     if (GameHelper* device = GameHelper::Instance()) device->setAllowShowOpenAd(true);
     checShowFirst();
-    chooseGate();
+    GateChooser::chooseAtSplashEnd(*this);
 }
 
-void SDKManager::chooseGate() {
-    const int wanted = prefs().getInt("cf_show_langage", 0);
-    const int shown = prefs().getInt("mem_show_langage", 0);
-    constexpr int kLanguageBit = 1;
-    constexpr int kAgeBit = 2;
-    if (wanted <= 0) {
-        prefs().setInt("mem_show_langage", 2);
-        onCloseLangAge(0);
-        return;
-    }
-    if ((wanted & kLanguageBit) && shown == 0) {
-        showGate("choose_lang", kLanguageGateResource, 1, 1);
-        return;
-    }
-    if ((wanted & kAgeBit) && shown <= 1) {
-        showGate("choose_age", kAgeGateResource, 2, 2);
-        return;
-    }
-    onCloseLangAge(0);
-}
-
-void SDKManager::showGate(const char* placement, const char* resource, int shownValue, int closeFlag) {
-    engine::Engine& e = engine::Engine::current();
-    if (!e.hasTemplate(resource)) {
-        // Without the gate the start-up must not stall: hand over as though it had closed.
-        engine::Log::warning(std::string("mysdk: sdkmanager no gate at ") + resource);
-        onCloseLangAge(closeFlag);
-        return;
-    }
-    onChangePlacement(placement);
+engine::GameObject& SDKManager::popupParent() {
     engine::GameObject* cover = PopupShowFirstAds.get();
-    engine::GameObject* holder = cover && cover->parent() ? cover->parent() : &gameObject();
-    engine::GameObject* gate = e.instantiate(resource, holder);
-    prefs().setInt("mem_show_langage", shownValue);
-    if (gate)
-        if (auto* rect = gate->getComponent<engine::RectTransform>()) rect->stretch(0);
+    return cover && cover->parent() ? *cover->parent() : gameObject();
 }
 
 void SDKManager::onCloseLangAge(int /*flag*/) {
@@ -328,110 +288,98 @@ void SDKManager::ShowCMPiOS() {
 
 // ---- first full-screen ad of the launch ----
 
-void SDKManager::hideFirstAdCover() {
-    if (engine::GameObject* cover = PopupShowFirstAds.get()) cover->setActive(false);
-}
-
-void SDKManager::firstAdGate() {
-    if (AdsHelper::isRemoveAds(0)) {
-        engine::Log::info("mysdk: sdkmanager removeads not show first");
-        tcheckFirstShow = kFirstAdLoopDone;
-        return;
-    }
-    AdsHelper* ads = AdsHelper::Instance();
-    int r = ads ? ads->isShowOpenAds(true) : 0;
-    if (r == 0 || r == 1) {
-        engine::Log::info(fmt::format("mysdk: ads open sdkmanager isshowopen={}", r));
-        tcheckFirstShow = kFirstAdLoopDone;
-    }
-}
-
 void SDKManager::checShowFirst() {
-    int showFirstOpen = prefs().getInt("cf_show_first_open", 1);
-    engine::Log::info(
-        fmt::format("mysdk: SdkManager checShowFirst onfn loading isfirst={}, counSessionGame={}",
-                    showFirstOpen, counSessionGame));
-    if (counSessionGame > 1 || (counSessionGame == 1 && showFirstOpen == 1)) doShowFirst(false, false);
-    AdsHelper* ads = AdsHelper::Instance();
-    if (ads && ads->currConfig.OpenAdIsShowFirstOpen != 2) isAllowShowFirstOpen = false;
+    firstAd_.checShowFirst();
 }
 
 bool SDKManager::doShowFirst(bool isSetAllowShowFirst, bool isAllow) {
-    engine::Log::info(
-        fmt::format("mysdk: doShowFirst isSetAllowShowFirst={}, isAllow={}, isAdsShowFirsted={}",
-                    isSetAllowShowFirst ? "True" : "False", isAllow ? "True" : "False",
-                    isAdsShowFirsted ? "True" : "False"));
-    const bool removed = AdsHelper::isRemoveAds(0);
-    if (!isAdsShowFirsted || removed) {
-        if (removed) isAllowShowFirstOpen = false;
-        return false;
-    }
-    AdsHelper* ads = AdsHelper::Instance();
-    if (!ads || ads->isShowFulled) {
-        hideFirstAdCover();
-        engine::Time::setTimeScale(1);
-        return false;
-    }
-    if (isSetAllowShowFirst) isAllowShowFirstOpen = isAllow;
-    const int v = ads->isNewlogFirtOpen;
-    if (v >= 0) {
-        const int kind = v < kSecondChanceKindOffset ? v : v - kSecondChanceKindOffset;
-        const bool secondChance =
-            v < kSecondChanceKindOffset && counSessionGame <= prefs().getInt("cf_ss_show2_first", 1000);
-        GameHelper* device = GameHelper::Instance();
-        if (device && device->showAppOpenAdFirst(kind, secondChance)) {
-            engine::Log::info(fmt::format("mysdk: doShowFirst show newlogic={}", v));
-            tcheckFirstShow = kFirstAdLoopDone;
-            flagTimeScale = 1;
-            engine::Time::setTimeScale(0);
-            if (CBPauseGame) CBPauseGame(true);
-            return true;
-        }
-    }
-    engine::Log::info(fmt::format("mysdk: doShowFirst not show newlogic={}", v));
-    hideFirstAdCover();
-    flagTimeScale = 0;
-    engine::Time::setTimeScale(1);
-    return false;
+    return firstAd_.doShowFirst(isSetAllowShowFirst, isAllow);
 }
 
 void SDKManager::onFirstAdShow() {
-    tcheckFirstShow = kFirstAdLoopDone;
-    isAdsShowFirsted = false;
+    firstAd_.onFirstAdShow();
+}
+
+// ---- every frame, pause and low memory ----
+
+void SDKManager::update() {
+    if (Registration::get() != this) return;
+    guard_.frameStep();
+    firstAd_.frameStep();
+    levelLog_.frameStep();
+}
+
+void SDKManager::onApplicationPause(bool paused) {
+    if (Registration::get() == this) guard_.onApplicationPause(paused);
+}
+
+void SDKManager::onLowMemory() {
+    if (Registration::get() == this) guard_.onLowMemory();
+}
+
+void SDKManager::onClickAd() {
+    guard_.onClickAd();
+}
+
+void SDKManager::showWait4ShowFull() {
+    guard_.showWait4ShowFull();
+}
+
+void SDKManager::closeWaitShowFull() {
+    guard_.closeWaitShowFull();
 }
 
 // ---- level log and more games ----
 
-void SDKManager::onEndGame(Myapi::LevelPassStatus /*stateEnd*/, const std::string& /*where*/) {
-    // The level log posts to the app's log once that joins; the level is no longer in progress.
-    statusCheckFollowPlay = 0;
-    prefs().setInt("mem_status_play", 0);
+void SDKManager::onPlayGame(int lv, Myapi::LevelPassStatus statusplay, const std::string& where,
+                            const std::string& mode, int type) {
+    levelLog_.onPlayGame(lv, statusplay, where, mode, type);
+}
+
+void SDKManager::onEndGame(Myapi::LevelPassStatus stateEnd, const std::string& where) {
+    levelLog_.onEndGame(stateEnd, where);
 }
 
 void SDKManager::loadMoreGame() {
-    // The more-games list is read from its setting once the more-games views join the app.
+    // The more-games list is read from its setting by the more-games views.
+}
+
+void SDKManager::saveMoreGame() {
+    // Stored by the more-games views.
 }
 
 void SDKManager::downMoreGame() {
-    // Nothing to download while the list is empty.
+    // Fetched by the more-games views.
 }
 
+// ---- connection guard and shell popups ----
+
 bool SDKManager::checkConnection(const std::string& title, const std::string& msg) {
-    constexpr int kDefaultOfflineLaunches = 10;
-    constexpr int kDefaultOfflineLevel = 50;
-    if (auto* web = engine::Engine::current().service<engine::Web>(); !web || web->reachable()) return true;
-    auto& prefs = PlayerPrefsBase::Instance();
-    if (prefs.getInt("mem_gl_count_play", 0) <
-            prefs.getInt("cf_count_open_checkcon", kDefaultOfflineLaunches) &&
-        GameRes::LevelCommon() < prefs.getInt("cf_lv_checkcon", kDefaultOfflineLevel))
-        return true;
-    showPopupNotConnection(title, msg);
-    return false;
+    return ConnectionGuard::check(title, msg, &SDKManager::showPopupNotConnection);
 }
 
 void SDKManager::showPopupNotConnection(const std::string& title, const std::string& msg) {
-    // The popup itself belongs to the app shell; until it comes, the request is a log line.
-    engine::Log::info("mysdk: sdkmanager showPopupNotConnection title=" + title + " msg=" + msg);
+    if (SDKManager* sdk = Instance())
+        sdk->popups_.showPopupNotConnection(title, msg);
+    else
+        engine::Log::warning("mysdk: sdkmanager no controller for the no-connection popup");
+}
+
+bool SDKManager::showRate() {
+    return popups_.showRate();
+}
+
+bool SDKManager::isShowRate(int level) const {
+    return ShellPopups::isShowRate(level);
+}
+
+void SDKManager::showUpdate(int verup, int status, const std::string& gameid, const std::string& link,
+                            const std::string& title, const std::string& des) {
+    popups_.showUpdate(verup, status, gameid, link, title, des);
+}
+
+void SDKManager::showNotSupportIAP() {
+    popups_.showNotSupportIAP();
 }
 
 bool SDKManager::isShowRate(int /*level*/) const {

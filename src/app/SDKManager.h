@@ -12,6 +12,10 @@
 #include <vector>
 
 #include "app/MoreGameOb.h"
+#include "app/firstad/FirstAdController.h"
+#include "app/guards/ClickAndLifecycleGuard.h"
+#include "app/guards/LevelLog.h"
+#include "app/popups/ShellPopups.h"
 #include "foundation/LogEventApi.h"
 #include "foundation/StaticEvent.h"
 #include "platform/core/Handle.h"
@@ -25,6 +29,11 @@ namespace muster {
 
 class SplashLoadingCtr;
 
+// The controller is a facade: its fields and operations are the ones the rest of the app uses by
+// name, and the work is done by collaborators with their own state, each in its own file: the
+// first full-screen ad (firstad/), the click and lifecycle guard, the connection guard and the
+// level log (guards/), the gate chooser (gates/) and the shell popups (popups/). Fields whose
+// state a collaborator keeps are references to it.
 class SDKManager : public engine::Component {
   public:
     static constexpr int kVersionApp = 21;
@@ -45,9 +54,6 @@ class SDKManager : public engine::Component {
     int counSessionGame = 0;
     int activeDay = 0;
     bool flagNewDay = false;
-    int totalTimePlayGame = 0;
-    int statusCheckFollowPlay = 0;
-    float duarationPlayLv = 0;
     std::string mediaSource = "UnKnown";
     std::string mediaCampain = "UnKnown";
     std::string afAdset;
@@ -56,23 +62,40 @@ class SDKManager : public engine::Component {
     std::string currPlacement;
     int timeOnline = -1;
     int timeWhenGetOnline = -1;
-    bool isAllowShowFirstOpen = true;
-    bool isAdsShowFirsted = true;
-    float tcheckFirstShow = 0;
-    float tpreCheck = -1;
-    int stateShowFirstAds = 0;
-    float timeCount4ShowFirstAds = 0;
-    int flagTimeScale = 0;
-    float tShowWaitShowfull = 0;
-    bool isClickAd = false;
-    int statusClickAd = 0;
     std::vector<MoreGameOb> listMoreGame;
     engine::Handle<SplashLoadingCtr> splashLoadingCtr;
-    engine::Handle<engine::Component> PopupLoseConnection;
-    engine::Handle<engine::Component> ratePopControl;
-    engine::Handle<engine::Component> PopupNotSupportIAP;
-    engine::Handle<engine::Component> updateGameController;
-    std::function<void(bool)> CBPauseGame;
+
+  private:
+    // The collaborators come before the fields that refer to their state.
+    FirstAdController firstAd_{PopupShowFirstAds, counSessionGame};
+    ClickAndLifecycleGuard guard_{*this};
+    LevelLog levelLog_;
+    ShellPopups popups_{*this};
+
+  public:
+    // ---- first full-screen ad of the launch (kept by the first-ad controller) ----
+    bool& isAllowShowFirstOpen = firstAd_.isAllowShowFirstOpen;
+    bool& isAdsShowFirsted = firstAd_.isAdsShowFirsted;
+    float& tcheckFirstShow = firstAd_.tcheckFirstShow;
+    float& tpreCheck = firstAd_.tpreCheck;
+    int& stateShowFirstAds = firstAd_.stateShowFirstAds;
+    float& timeCount4ShowFirstAds = firstAd_.timeCount4ShowFirstAds;
+    int& flagTimeScale = firstAd_.flagTimeScale;
+    std::function<void(bool)>& CBPauseGame = firstAd_.CBPauseGame;
+    // ---- guards (kept by the click and lifecycle guard and the level log) ----
+    float& tShowWaitShowfull = guard_.tShowWaitShowfull;
+    bool& isClickAd = guard_.isClickAd;
+    int& statusClickAd = guard_.statusClickAd;
+    int& totalTimePlayGame = levelLog_.totalTimePlayGame;
+    int& statusCheckFollowPlay = levelLog_.statusCheckFollowPlay;
+    float& duarationPlayLv = levelLog_.duarationPlayLv;
+    // ---- shell popups, created once and reused (kept by the shell popups) ----
+    engine::Handle<PopupNoConnectionCtr>& PopupLoseConnection = popups_.PopupLoseConnection;
+    engine::Handle<PopupRateCtl>& ratePopControl = popups_.ratePopControl;
+    engine::Handle<engine::GameObject>& PopupNotSupportIAP = popups_.PopupNotSupportIAP;
+    engine::Handle<UpdateGameController>& updateGameController = popups_.updateGameController;
+
+    SDKManager() = default;
 
     static SDKManager* Instance() { return Registration::get(); }
     // Raised once per launch with 0 when the start-up gates are done; the game builds its first
@@ -85,11 +108,21 @@ class SDKManager : public engine::Component {
     static bool checkConnection(const std::string& title, const std::string& msg);
     static void showPopupNotConnection(const std::string& title, const std::string& msg);
 
-    // ---- rate prompt ----
-    // Whether the rate popup is planned for that level. The rate plan is not in yet: false.
-    bool isShowRate(int level) const;
-    // Shows the rate popup; true when shown. The popup is not in yet: it logs and answers false.
+    // ---- ad clicks, the wait-for-ad overlay ----
+    // An ad was clicked: app-open ads stay away until the player is back.
+    void onClickAd();
+    void showWait4ShowFull();
+    void closeWaitShowFull();
+
+    // ---- shell popups ----
+    // The five-star rate popup; false when the player already rated (or it cannot be made).
     bool showRate();
+    // Whether the rate popup is planned at this level ("mem_lv_showrate").
+    bool isShowRate(int level) const;
+    void showUpdate(int verup, int status, const std::string& gameid, const std::string& link,
+                    const std::string& title, const std::string& des);
+    void showNotSupportIAP();
+    ShellPopups& shellPopups() { return popups_; }
 
     // ---- identity and placement ----
     // The stored advertising identifier ("key_ads_identify"), logged; empty when none is stored.
@@ -123,6 +156,8 @@ class SDKManager : public engine::Component {
     // Loads the game scene in the background for the splash (runs on this component, so it
     // survives the scene switch).
     engine::Routine loadSceneRoutine(engine::Handle<SplashLoadingCtr> splash);
+    // Where the controller's popups and gates go: the parent of the first-ad cover.
+    engine::GameObject& popupParent();
 
     // ---- first full-screen ad of the launch ----
     // Tries the launch's first full-screen ad when it is due (every launch after the first, the
@@ -135,25 +170,30 @@ class SDKManager : public engine::Component {
     void onFirstAdShow();
 
     // ---- level log and more games ----
-    // A level ended: it is no longer in progress ("mem_status_play" 0).
+    // A level begins: its events, its app-log record, and the level remembered as in progress.
+    // Nothing in the game calls it.
+    void onPlayGame(int lv, Myapi::LevelPassStatus statusplay, const std::string& where,
+                    const std::string& mode, int type);
+    // A level ended: its events and app-log record; it is no longer in progress.
     void onEndGame(Myapi::LevelPassStatus stateEnd, const std::string& where);
-    // Reads the more-games list, and downloads its pictures; both empty for now.
+    // The more-games list: read from its setting, stored, and its pictures fetched. The
+    // more-games views fill these in.
     void loadMoreGame();
+    void saveMoreGame();
     void downMoreGame();
 
     void awake() override;
     void start() override;
+    void update() override;
+    void onApplicationPause(bool paused) override;
+    void onLowMemory() override;
 
   private:
     using Registration = engine::RegisteredInstance<SDKManager, engine::SecondInstance::DestroyObject>;
     bool checkNewDay();
-    void firstAdGate();
-    void chooseGate();
-    void showGate(const char* placement, const char* resource, int shownValue, int closeFlag);
     engine::Routine loginLogRoutine();
     engine::Routine localNotifyRoutine();
     engine::Routine screenshotRoutine(ScreenshotCallback callback);
-    void hideFirstAdCover();
 };
 
 }  // namespace muster

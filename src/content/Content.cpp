@@ -7,6 +7,8 @@ namespace muster::content {
 
 void registerContent(engine::Engine& engine) {
     registerShellTemplates(engine);
+    registerGateTemplates(engine);
+    registerShellPopupTemplates(engine);
     registerServicesScene(engine);
     registerGameScene(engine);
 }

@@ -27,5 +27,7 @@ const std::vector<std::string>& gameSounds();
 void registerServicesScene(engine::Engine& engine);
 void registerGameScene(engine::Engine& engine);
 void registerShellTemplates(engine::Engine& engine);
+void registerGateTemplates(engine::Engine& engine);
+void registerShellPopupTemplates(engine::Engine& engine);
 
 }  // namespace muster::content

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "content/BackwardKit.h"
 #include "content/BattleScreen.h"
 #include "content/BattleUnits.h"
 #include "content/Content.h"
@@ -17,6 +18,7 @@
 #include "game/crowd/CrowdController.h"
 #include "game/crowd/CrowdDisplayAmount.h"
 #include "game/crowd/CrowdMovement.h"
+#include "game/crowd/Layers.h"
 #include "game/flow/AudioManager.h"
 #include "game/flow/CameraController.h"
 #include "game/flow/DataManager.h"
@@ -41,6 +43,7 @@
 #include "platform/graphics/Palette.h"
 #include "platform/graphics/TextMesh.h"
 #include "platform/graphics/WorldLighting.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -58,6 +61,11 @@ constexpr int kGameCanvasOrder = 0;
 // What the track table gave, kept for every build of the scene.
 std::shared_ptr<TrackTable>& tracks() {
     static std::shared_ptr<TrackTable> table = std::make_shared<TrackTable>();
+    return table;
+}
+
+std::shared_ptr<BackwardTable>& backwardTable() {
+    static std::shared_ptr<BackwardTable> table = std::make_shared<BackwardTable>();
     return table;
 }
 
@@ -265,13 +273,17 @@ void buildGame(Scene& scene) {
     auto& audio = managerObject.addComponent<AudioManager>();
     audio.soundsFX = kEffects;
     audio.musics = kMusics;
-    managerObject.addComponent<EnemyFactory>();
+    auto& factory = managerObject.addComponent<EnemyFactory>();
+    factory.factoryConfig = backwardTable()->chasers;
+    layers::configure(PhysicsWorld::current());
     GameManager& manager = managerObject.addComponent<GameManager>();
     manager.dataManager = Handle<DataManager>(&data);
 
     GameObject& levelObject = scene.createRoot("LevelController");
     auto& level = levelObject.addComponent<LevelController>();
     level.modulesContainer.mapStart = tracks()->modules;
+    level.modulesContainer.backwardLevels = backwardTable()->modules;
+    level.backwardPath = kBackwardPath;
     level.moduleStart = kModuleStart;
     level.battleController = kBoard;
     manager.levelController = Handle<LevelController>(&level);
@@ -281,6 +293,8 @@ void buildGame(Scene& scene) {
 
     CrowdController& crowd = buildCrowd(scene, camera);
     manager.crowdController = Handle<CrowdController>(&crowd);
+    crowd.defaultWeapon = crowd.current = kDefaultGun;
+    factory.crowdController = Handle<CrowdController>(&crowd);
     buildUi(scene, manager);
 }
 
@@ -303,6 +317,11 @@ void registerGameScene(engine::Engine& engine) {
         if (auto text = files->readResource(kTrackFile)) json = *text;
     if (json.empty()) Log::error(std::string("content: ") + kTrackFile + " cannot be read");
     *tracks() = registerTracks(engine, json, kTrackFile);
+    std::string backward;
+    if (auto* files = engine.service<Files>())
+        if (auto text = files->readResource(kBackwardFile)) backward = *text;
+    if (backward.empty()) Log::error(std::string("content: ") + kBackwardFile + " cannot be read");
+    *backwardTable() = registerBackward(engine, backward, kBackwardFile);
     engine.registerScene(kGameScene, "Game", buildGame);
 }
 

@@ -3,6 +3,7 @@
 #include "ads/core/AdsHelper.h"
 #include "ads/core/AdsProcessCB.h"
 #include "app/SDKManager.h"
+#include "app/firstad/CoverSpinner.h"
 #include "content/Content.h"
 #include "foundation/GameHelper.h"
 #include "foundation/web/ApiManager.h"
@@ -14,13 +15,51 @@
 #include "services/analytics/FIRhelper.h"
 #include "services/purchases/InappHelper.h"
 
+#include <cmath>
+
 namespace muster::content {
 
 namespace {
 // Canvases of the start-up road draw over the game's own UI.
 constexpr int kShellCanvasOrder = 80;
 constexpr int kLoadingCanvasOrder = 90;
+// The update popup has a canvas of its own, over the shell's, which it shows and hides.
+constexpr int kUpdateCanvasOrder = 85;
 constexpr engine::Vec2 kCoverTextSize{900, 160};
+constexpr float kCoverTextY = -170;
+constexpr int kSpinnerDots = 10;
+constexpr float kSpinnerRadius = 90;
+constexpr float kSpinnerDot = 40;
+constexpr float kSpinnerY = 60;
+
+// The first-ad cover hides the game completely, in the splash's colours: first child the
+// background, second the spinner and its text (which the common wait hides).
+void buildFirstAdCover(engine::GameObject& cover) {
+    using namespace engine;
+    cover.addComponent<RectTransform>().stretch();
+    GameObject& background = GameObject::create("Background", &cover);
+    background.addComponent<RectTransform>().stretch();
+    Image& fill = background.addComponent<Image>();
+    fill.colour = palette::panelHeader;
+    fill.gradientBottom = palette::splashBottom;
+    GameObject& wait = GameObject::create("Wait", &cover);
+    wait.addComponent<RectTransform>().stretch();
+    CoverSpinner& spinner = wait.addComponent<CoverSpinner>();
+    for (int i = 0; i < kSpinnerDots; ++i) {
+        const float angle = 2 * 3.14159265f * float(i) / float(kSpinnerDots);
+        GameObject& dot = GameObject::create("Dot", &wait);
+        dot.addComponent<RectTransform>().place(
+            Vec2(0.5f), Vec2(kSpinnerDot),
+            Vec2(std::sin(angle) * kSpinnerRadius, kSpinnerY + std::cos(angle) * kSpinnerRadius));
+        Image& image = dot.addComponent<Image>();
+        image.colour = palette::textGold;
+        image.cornerRadius = kSpinnerDot / 2;
+        image.raycastTarget = false;
+        spinner.dots.emplace_back(&image);
+    }
+    Text& text = kit::label(wait, "Text", "Loading...", kit::kTitleFontSize, kCoverTextSize);
+    kit::rectOf(text).setAnchoredPosition(Vec2(0, kCoverTextY));
+}
 
 void buildServices(engine::Scene& scene) {
     using namespace engine;
@@ -42,17 +81,17 @@ void buildServices(engine::Scene& scene) {
 
     GameObject& shell = kit::canvas("CanvasSdk", kShellCanvasOrder, &root);
     GameObject& cover = GameObject::create("PopupShowFirstAds", &shell);
-    cover.addComponent<RectTransform>().stretch();
-    kit::backdrop(cover, "Dim");
-    kit::label(cover, "Wait", "Loading...", kit::kTitleFontSize, kCoverTextSize);
+    buildFirstAdCover(cover);
     cover.setActive(false);
+    GameObject& update = kit::canvas("CanvasUpdate", kUpdateCanvasOrder, &root);
+    update.setActive(false);
 
     GameObject& loading = kit::canvas("CanvasLoading", kLoadingCanvasOrder, &root);
 
     sdk.flagShowSplashLoading = 1;
     sdk.IndexSceneLoading = 1;
     sdk.CanvasLoading = Handle<GameObject>(&loading);
-    sdk.canvasUpdate = Handle<GameObject>(&shell);
+    sdk.canvasUpdate = Handle<GameObject>(&update);
     sdk.PopupShowFirstAds = Handle<GameObject>(&cover);
 }
 }  // namespace

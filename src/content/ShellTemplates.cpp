@@ -1,5 +1,6 @@
 // Templates of the app shell, by resource path: the splash and the popup and screen managers.
 #include "app/SplashLoadingCtr.h"
+#include "app/popups/MyOpenAdsStaticCtrl.h"
 #include "content/Content.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Kit.h"
@@ -74,6 +75,8 @@ void buildPopupManager(engine::GameObject& root) {
     manager.canvas = Handle<Canvas>(&canvas);
     manager.parent = Handle<GameObject>(&parent);
     manager.transparent = Handle<GameObject>(&dim.gameObject());
+    // The maker's own open ad is a popup of the framework, found by its class.
+    manager.templates.push_back(TemplateRef::of<MyOpenAdsStaticCtrl>(MyOpenAdsStaticCtrl::kResourcePath));
 }
 
 void buildScreenManager(engine::GameObject& root) {

@@ -15,6 +15,16 @@ constexpr float kPopScale = 0.85f;
 float easeOutQuad(float t) {
     return 1 - (1 - t) * (1 - t);
 }
+
+// A bounce starts small, grows past full size and settles back on it.
+constexpr float kBounceStart = 0.3f;
+constexpr float kBounceOvershoot = 2.2f;
+// A rise starts this many canvas units below its place.
+constexpr float kRiseDistance = 90;
+float easeOutBack(float t) {
+    const float u = t - 1;
+    return 1 + (kBounceOvershoot + 1) * u * u * u + kBounceOvershoot * u * u;
+}
 }  // namespace
 
 const UiClip* UiAnimation::clip(const std::string& name) const {
@@ -25,6 +35,11 @@ const UiClip* UiAnimation::clip(const std::string& name) const {
 bool UiAnimation::play(const std::string& name) {
     const UiClip* found = clip(name);
     if (!found) return false;
+    if (riseBase_ && found->look != UiClip::Look::Rise) {
+        transform().setLocalPosition(*riseBase_);
+        riseBase_.reset();
+    }
+    if (found->look == UiClip::Look::Rise && !riseBase_) riseBase_ = transform().localPosition();
     playing_ = *found;
     elapsed_ = 0;
     apply(0);
@@ -41,11 +56,26 @@ void UiAnimation::update() {
 
 void UiAnimation::showPose() {
     playing_.reset();
+    if (riseBase_) {
+        transform().setLocalPosition(*riseBase_);
+        riseBase_.reset();
+    }
     if (scaled_) setScale(1);
     if (auto* group = getComponent<engine::CanvasGroup>()) group->alpha = 1;
 }
 
 void UiAnimation::apply(float progress) {
+    if (playing_->look == UiClip::Look::Rise) {
+        engine::Vec3 at = *riseBase_;
+        at.y -= kRiseDistance * (1 - easeOutBack(progress));
+        transform().setLocalPosition(at);
+        if (progress >= 1) riseBase_.reset();
+        return;
+    }
+    if (playing_->look == UiClip::Look::Bounce) {
+        setScale(kBounceStart + (1 - kBounceStart) * easeOutBack(progress));
+        return;
+    }
     float eased = easeOutQuad(progress);
     bool entering = playing_->look == UiClip::Look::PopIn || playing_->look == UiClip::Look::FadeIn;
     bool pops = playing_->look == UiClip::Look::PopIn || playing_->look == UiClip::Look::PopOut;

@@ -271,8 +271,8 @@ TEST_F(StartupTest, HandOverFiresAtOnceWhenNoGateIsConfigured) {
         int showLangage;
         int storedAfter;
     };
-    // With a gate configured but not yet part of the app, the hand-over still happens.
-    for (Case c : {Case{0, 2}, Case{1, 0}, Case{2, 0}}) {
+    // Gates configured later skip this install: it is marked as past them at once.
+    for (Case c : {Case{0, 2}, Case{-1, 2}}) {
         SDKManager& sdk = start({{"cf_show_langage", c.showLangage}});
         sdk.flagShowSplashLoading = 2;  // the caller ends the splash itself
         app->step();

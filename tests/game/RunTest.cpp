@@ -225,10 +225,11 @@ TEST_F(RunTest, TheCameraSettlesBehindAndAboveWhatItFollows) {
     }
 }
 
-TEST_F(RunTest, ABackwardModeBeforeItsTracksExistBuildsWithoutAModule) {
+TEST_F(RunTest, ABackwardModeBuildsItsFirstBackwardTrack) {
     start({{"check_firstplay", 1}, {"current_game_mode", 2}});
     EXPECT_EQ(GameManager::GameMode, GAMEMODE::BACKWARD);
-    EXPECT_TRUE(LevelController::Instance()->currentLevel.empty());
+    ASSERT_EQ(LevelController::Instance()->currentLevel.size(), 1u);
+    EXPECT_EQ(LevelController::Instance()->currentLevel[0].pathRes, "Modules/Backward01");
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_EQ(runners(), 1);
 }

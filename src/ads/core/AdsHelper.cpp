@@ -56,6 +56,8 @@ int AdsHelper::isShowOpenAds(bool isShowFirst) const {
 
 void AdsHelper::loadNative(std::string placement, bool stillShowWhenRmAd) {
     if (placement.rfind("nt_", 0) != 0) placement = "nt_" + placement;
+    engine::ServiceReports::sdk("AdsHelper", "loadNative",
+                                {{"placement", placement}, {"stillShowWhenRmAd", yesNo(stillShowWhenRmAd)}});
     if (!stillShowWhenRmAd && isRemoveAds(0)) return;
     isNativeWanted = true;
     // Native ads come from the AdMob adapter (network 0); none is registered yet.
@@ -76,7 +78,7 @@ void AdsHelper::configWithRegion(bool iSFromFir) {
 
 bool AdsHelper::showFull(std::string placement, int level, int countLose, int typeShowImg,
                          int typeShowOnPlaying, bool isWaitAd, bool isHideBtClose, bool ischecknumover,
-                         AdCallBack /*cb*/, bool isCheckDeltaTime, bool isAllowShow2) {
+                         AdCallBack cb, bool isCheckDeltaTime, bool isAllowShow2) {
     if (placement.rfind("full_", 0) != 0) placement = "full_" + placement;
     engine::ServiceReports::sdk("AdsHelper", "showFull",
                                 {{"placement", placement},
@@ -89,7 +91,17 @@ bool AdsHelper::showFull(std::string placement, int level, int countLose, int ty
                                  {"ischecknumover", yesNo(ischecknumover)},
                                  {"isCheckDeltaTime", yesNo(isCheckDeltaTime)},
                                  {"isAllowShow2", yesNo(isAllowShow2)}});
+    // No interstitial network is registered: refused, and `cb` never hears anything.
+    if (fullAnswer_) return fullAnswer_(placement, cb);
     return false;
+}
+
+bool AdsHelper::isFull4Show(const std::string& placement, bool /*isOpenAds*/, bool /*isAll*/) const {
+    return fullLoaded_ ? fullLoaded_(placement) : false;
+}
+
+void AdsHelper::checkChangeSpecialCon() {
+    engine::ServiceReports::sdk("AdsHelper", "checkChangeSpecialCon");
 }
 
 void AdsHelper::loadFull4ThisTurn(std::string placement, bool isSplash, int level, int typeImg,
@@ -102,12 +114,15 @@ void AdsHelper::loadFull4ThisTurn(std::string placement, bool isSplash, int leve
                                  {"ischecknumover", yesNo(ischecknumover)}});
 }
 
-const AdPlacementRule* AdsHelper::getCfAdsPlacement(const std::string& placement, int defaultFlag) {
+const AdCfPlacement* AdsHelper::getCfAdsPlacement(const std::string& placement, int defaultFlag) {
     engine::ServiceReports::sdk("AdsHelper", "getCfAdsPlacement",
                                 {{"placement", placement}, {"default", engine::toText(defaultFlag)}});
     if (auto it = placements_.find(placement); it != placements_.end()) return &it->second;
     if (defaultFlag < 0) return nullptr;
-    return &placements_.emplace(placement, AdPlacementRule{placement, defaultFlag}).first->second;
+    AdCfPlacement rule;
+    rule.placement = placement;
+    rule.flagShow = defaultFlag;
+    return &placements_.emplace(placement, rule).first->second;
 }
 
 int AdsHelper::showGift(const std::string& placement, int level, bool /*waitForAd*/,

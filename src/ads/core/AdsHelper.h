@@ -11,6 +11,7 @@
 #include "ads/core/AdState.h"
 #include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/RegisteredInstance.h"
 
 namespace muster {
@@ -31,11 +32,23 @@ struct ObjectAdsCf {
     void loadFromPlayerPrefs();
 };
 
-// A placement's show rule; `flagShow` 0 or less switches the placement off.
-struct AdPlacementRule {
+// The show rule of one placement, as the placement-rule JSON gives it, with its counters.
+// `flagShow` 0 or less switches the placement off; for interstitials n above 0 means on, with
+// image type n - 1.
+struct AdCfPlacement {
     std::string placement;
     int flagShow = 0;
+    int lvStart = 0;
+    int maxShow = 0;
+    int delTime = 0;
+    int numOver = 0;
+    int apply_interval = 0;
+    int typeAd = 0;
+    int64_t timeShow = 0;
+    int lv4countShow = 0;
+    int countshow = 0;
 };
+using AdPlacementRule = AdCfPlacement;
 
 class AdsNativeObject;
 
@@ -55,7 +68,7 @@ class AdsHelper : public engine::Component {
     void hideBannerRect();
     // The rule of a placement; one the configuration does not name is made with `defaultFlag`
     // as its show flag (none for a negative flag).
-    const AdPlacementRule* getCfAdsPlacement(const std::string& placement, int defaultFlag);
+    const AdCfPlacement* getCfAdsPlacement(const std::string& placement, int defaultFlag);
     // Asks for a rewarded ad: 0 when it shows, or when ads are removed and the reward is granted
     // inside the call (AD_REWARD_OK, 8); -2 when no network can show one, with no callback.
     int showGift(const std::string& placement, int level, bool waitForAd,
@@ -72,9 +85,14 @@ class AdsHelper : public engine::Component {
     bool showFull(std::string placement, int level, int countLose, int typeShowImg, int typeShowOnPlaying,
                   bool isWaitAd, bool isHideBtClose, bool ischecknumover, AdCallBack cb,
                   bool isCheckDeltaTime, bool isAllowShow2);
-    // Preloads an interstitial for the placement; no network is registered yet.
+    // Preloads an interstitial for the placement; no network is registered yet, so nothing
+    // loads and `cb` is never called.
     void loadFull4ThisTurn(std::string placement, bool isSplash, int level, int typeImg, bool ischecknumover,
                            AdCallBack cb);
+    // Whether some interstitial network has one loaded; none is registered yet.
+    bool isFull4Show(const std::string& placement, bool isOpenAds, bool isAll) const;
+    // Re-checks the special ad condition of the policy; with none configured nothing changes.
+    void checkChangeSpecialCon();
 
     ObjectAdsCf currConfig;
     // The kind of the launch's first ad for the device facade; below 0 none.
@@ -85,12 +103,18 @@ class AdsHelper : public engine::Component {
     bool isNativeWanted = false;
     // The low-floor interstitial adapter; none registered yet.
     engine::Handle<AdsBase> adsAdmobMyLower;
+    // The wait-for-ad overlay that the start-up controller shows and hides; none yet.
+    engine::Handle<engine::GameObject> obWaitAd;
 
     void awake() override;
 
   private:
+    // Tests script the ads side (what showFull answers, what is loaded) through this one seam.
+    friend struct AdsHelperSeam;
     using Registration = engine::RegisteredInstance<AdsHelper, engine::SecondInstance::DestroyComponent>;
-    std::map<std::string, AdPlacementRule, std::less<>> placements_;
+    std::map<std::string, AdCfPlacement, std::less<>> placements_;
+    std::function<bool(const std::string& placement, AdCallBack& cb)> fullAnswer_;
+    std::function<bool(const std::string& placement)> fullLoaded_;
 };
 
 }  // namespace muster

@@ -187,7 +187,7 @@ void CrowdController::CrowdSwitchLane(bool jumpUp) {
     for (AllyRunner* runner : liveRunners()) runner->SwitchLane(jumpUp);
 }
 
-void CrowdController::ChangeWeapon(const WeaponItem& weapon) {
+void CrowdController::ChangeWeapon(const WeaponTemplate& weapon) {
     current = weapon;
     for (AllyRunner* runner : liveRunners())
         if (auto* shooter = runner->allyShooter.get()) shooter->EquipWeapon(weapon);

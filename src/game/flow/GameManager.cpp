@@ -7,6 +7,7 @@
 #include "foundation/GameRes.h"
 #include "foundation/PerEngine.h"
 #include "foundation/PlayerPrefsUtil.h"
+#include "game/chase/EnemyChaser.h"
 #include "game/chase/EnemyFactory.h"
 #include "game/crowd/AllyRunner.h"
 #include "game/crowd/CrowdController.h"
@@ -114,9 +115,13 @@ void GameManager::CreateLevel() {
             if (!u->doNotPool && !u->getComponent<AllyRunner>()) pool.despawn(&u->gameObject());
 
     if (auto* crowd = crowdController.get()) runners = crowd->crowd;
-    if (auto* factory = EnemyFactory::Instance()) chasers = factory->chasers;
+    if (auto* factory = EnemyFactory::Instance()) {
+        chasers = factory->chasers;
+        // Until the new track's markers and waves reach it, the spawner must not spawn.
+        factory->Idle();
+    }
     for (auto& chaser : *chasers)
-        if (AICharacter* c = chaser.get()) pool.despawn(&c->gameObject());
+        if (EnemyChaser* c = chaser.get()) pool.despawn(&c->gameObject());
     // Every listed runner the pool counts as out goes back, the ones the board hid too: with
     // only the active ones, a hidden runner would stay out of the pool for ever.
     for (auto& runner : *runners)

@@ -327,4 +327,22 @@ void FontCache::endFrame() {
     if (closed) malloc_trim(0);
 }
 
+int FontCache::releaseUnused() {
+    // A text or face used in the frame just drawn carries the frame number before endFrame moved it on.
+    const long lastDrawn = frame_ - 1;
+    for (auto it = texts_.begin(); it != texts_.end();)
+        it = it->second.lastUsedFrame < lastDrawn ? texts_.erase(it) : std::next(it);
+    int closed = 0;
+    for (auto it = fonts_.begin(); it != fonts_.end();) {
+        if (it->second.lastUsedFrame >= lastDrawn) {
+            ++it;
+            continue;
+        }
+        it = fonts_.erase(it);
+        ++closed;
+    }
+    if (closed > 0) malloc_trim(0);
+    return closed;
+}
+
 }  // namespace host::gl

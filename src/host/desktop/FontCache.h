@@ -45,6 +45,9 @@ class FontCache {
                             engine::TextAlign align);
     // Called once a frame: drops the texts, and closes the font sizes, unused for a while.
     void endFrame();
+    // Low memory: drops every text and closes every face that the last frame did not draw with.
+    // Returns how many faces were closed.
+    int releaseUnused();
     size_t openFaces() const { return fonts_.size(); }
     // The atlas texture (made on first use) and the centre of its white texel.
     GLuint atlas();

@@ -113,6 +113,11 @@ void GlRenderer::draw(const WorldDrawList& world, const UiDrawList& ui) {
     stats_.drawCalls += ui_.stats().drawCalls;
     stats_.uiTriangles = ui_.stats().triangles;
     fonts_.endFrame();
+    textures_.endFrame();
+}
+
+int GlRenderer::releaseUnused() {
+    return textures_.releaseUnused() + fonts_.releaseUnused();
 }
 
 void GlRenderer::finish() {

@@ -49,6 +49,7 @@ class GlRenderer final : public engine::Renderer {
     bool saveScreenshot(const std::string& path) override;
 
     std::vector<uint8_t> readPixels() override;
+    int releaseUnused() override;
     // Waits until the GPU has finished the frame (for timing).
     void finish();
     const RenderStats& stats() const { return stats_; }

@@ -43,22 +43,36 @@ TextureCache::TextureCache(std::string assetDir) : assetDir_(std::move(assetDir)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
+bool TextureCache::readRgba(const std::string& path, int width, int height, int& outWidth, int& outHeight,
+                            std::vector<uint8_t>& rgba) {
+    SurfacePtr picture = readPicture(path, width, height);
+    if (!picture) return false;
+    SurfacePtr converted(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_ABGR8888, 0));
+    if (!converted) return false;
+    rgba.assign(size_t(converted->w) * size_t(converted->h) * 4, 0);
+    for (int y = 0; y < converted->h; ++y)
+        SDL_memcpy(&rgba[size_t(y) * size_t(converted->w) * 4],
+                   static_cast<uint8_t*>(converted->pixels) + y * converted->pitch, size_t(converted->w) * 4);
+    outWidth = converted->w;
+    outHeight = converted->h;
+    return true;
+}
+
 TextureId TextureCache::load(const std::string& assetPath, int width, int height) {
     std::string key = assetPath + "|" + std::to_string(width) + "x" + std::to_string(height);
     if (auto found = byFile_.find(key); found != byFile_.end()) return found->second;
     std::string path = !assetPath.empty() && assetPath[0] == '/' ? assetPath : assetDir_ + "/" + assetPath;
-    SurfacePtr picture = readPicture(path, width, height);
-    if (!picture) {
+    int w = 0, h = 0;
+    std::vector<uint8_t> pixels;
+    if (!readRgba(path, width, height, w, h, pixels)) {
         Log::warning("picture not read: " + assetPath + ": " + SDL_GetError());
         return 0;
     }
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_ABGR8888, 0));
-    if (!rgba) return 0;
-    std::vector<uint8_t> pixels(size_t(rgba->w) * size_t(rgba->h) * 4);
-    for (int y = 0; y < rgba->h; ++y)
-        SDL_memcpy(&pixels[size_t(y) * size_t(rgba->w) * 4],
-                   static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, size_t(rgba->w) * 4);
-    TextureId id = upload(rgba->w, rgba->h, std::move(pixels));
+    TextureId id = upload(w, h, std::move(pixels));
+    Entry& entry = entries_[size_t(id) - 1];
+    entry.file = path;
+    entry.askedWidth = width;
+    entry.askedHeight = height;
     byFile_.emplace(key, id);
     return id;
 }
@@ -68,13 +82,13 @@ TextureId TextureCache::create(int width, int height, const std::vector<uint8_t>
     return upload(width, height, rgba);
 }
 
-TextureId TextureCache::upload(int width, int height, std::vector<uint8_t> rgba) {
+Texture TextureCache::uploadTexture(int width, int height, std::vector<uint8_t> rgba) {
     for (size_t i = 0; i < rgba.size(); i += 4) {
         unsigned alpha = rgba[i + 3];
         for (size_t c = 0; c < 3; ++c) rgba[i + c] = uint8_t((rgba[i + c] * alpha + 127) / 255);
     }
-    Entry entry{makeTexture(), width, height};
-    glBindTexture(GL_TEXTURE_2D, entry.texture.get());
+    Texture texture = makeTexture();
+    glBindTexture(GL_TEXTURE_2D, texture.get());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     glGenerateMipmap(GL_TEXTURE_2D);
@@ -82,8 +96,31 @@ TextureId TextureCache::upload(int width, int height, std::vector<uint8_t> rgba)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+TextureId TextureCache::upload(int width, int height, std::vector<uint8_t> rgba) {
+    Entry entry{uploadTexture(width, height, std::move(rgba)), width, height};
+    entry.lastUsedFrame = frame_;
     entries_.push_back(std::move(entry));
     return TextureId(entries_.size());
+}
+
+int TextureCache::releaseUnused() {
+    int freed = 0;
+    for (Entry& entry : entries_) {
+        if (entry.file.empty() || !entry.texture || entry.lastUsedFrame >= frame_ - 1) continue;
+        entry.texture.reset();
+        ++freed;
+    }
+    return freed;
+}
+
+int TextureCache::residentFiles() const {
+    int count = 0;
+    for (const Entry& entry : entries_)
+        if (!entry.file.empty() && entry.texture) ++count;
+    return count;
 }
 
 Vec2 TextureCache::size(TextureId texture) const {
@@ -94,7 +131,15 @@ Vec2 TextureCache::size(TextureId texture) const {
 
 GLuint TextureCache::name(TextureId texture) const {
     if (texture <= 0 || size_t(texture) > entries_.size()) return white_.get();
-    return entries_[size_t(texture) - 1].texture.get();
+    Entry& entry = entries_[size_t(texture) - 1];
+    entry.lastUsedFrame = frame_;
+    if (!entry.texture && !entry.file.empty()) {
+        int w = 0, h = 0;
+        std::vector<uint8_t> pixels;
+        if (!readRgba(entry.file, entry.askedWidth, entry.askedHeight, w, h, pixels)) return white_.get();
+        entry.texture = uploadTexture(w, h, std::move(pixels));
+    }
+    return entry.texture ? entry.texture.get() : white_.get();
 }
 
 }  // namespace host::gl

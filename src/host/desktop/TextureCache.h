@@ -21,18 +21,36 @@ class TextureCache {
     // Straight-alpha RGBA rows, top row first. 0 for a size that does not match the pixels.
     engine::TextureId create(int width, int height, const std::vector<uint8_t>& rgba);
     engine::Vec2 size(engine::TextureId texture) const;
-    // The GL texture of an id; a plain white one for 0 or an unknown id.
+    // The GL texture of an id; a plain white one for 0 or an unknown id. A file picture freed on
+    // low memory is read again here.
     GLuint name(engine::TextureId texture) const;
+    // Once a frame, after drawing.
+    void endFrame() { ++frame_; }
+    // Frees the file pictures that no frame drew since the last one; their ids stay valid and read
+    // the file again when next drawn. Pictures made in code have no file and stay. Returns how
+    // many were freed.
+    int releaseUnused();
+    // File pictures whose pixels are in GL memory now.
+    int residentFiles() const;
 
   private:
     struct Entry {
         Texture texture;
         int width = 0, height = 0;
+        std::string file;  // the full path of a file picture; empty for one made in code
+        int askedWidth = 0, askedHeight = 0;
+        long lastUsedFrame = 0;
     };
     engine::TextureId upload(int width, int height, std::vector<uint8_t> rgba);
+    // Reads a file picture into straight-alpha RGBA rows; false when it cannot be read.
+    static bool readRgba(const std::string& path, int width, int height, int& outWidth, int& outHeight,
+                         std::vector<uint8_t>& rgba);
+    static Texture uploadTexture(int width, int height, std::vector<uint8_t> rgba);
 
     std::string assetDir_;
-    std::vector<Entry> entries_;  // TextureId n is entries_[n - 1]
+    // TextureId n is entries_[n - 1]; drawing marks use and may read a freed file back.
+    mutable std::vector<Entry> entries_;
+    long frame_ = 1;
     std::unordered_map<std::string, engine::TextureId> byFile_;
     Texture white_;
 };

@@ -175,6 +175,9 @@ class Renderer {
     // The last drawn frame as RGBA rows of width() x height(), top row first; read it after draw
     // and before the frame is shown.
     virtual std::vector<uint8_t> readPixels() = 0;
+    // The device runs short of memory: frees the picture files and font faces that no frame has
+    // drawn lately; they load again when next drawn. Returns how many were freed.
+    virtual int releaseUnused() { return 0; }
 };
 
 }  // namespace engine

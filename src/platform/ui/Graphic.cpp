@@ -9,6 +9,8 @@ UiResources UiResources::from(Renderer& renderer) {
     return {.measureText = [r](const std::string& text, float size,
                                FontId font) { return r->measureText(text, size, font); },
             .loadTexture = [r](const std::string& path) { return r->loadTexture(path); },
+            .loadSizedTexture = [r](const std::string& path, int width,
+                                    int height) { return r->loadTexture(path, width, height); },
             .createTexture =
                 [r](int width, int height, const std::vector<uint8_t>& rgba) {
                     return r->createTexture(width, height, rgba);

@@ -22,6 +22,8 @@ class Selectable;
 struct UiResources {
     std::function<Vec2(const std::string& text, float pixelSize, FontId font)> measureText;
     std::function<TextureId(const std::string& assetPath)> loadTexture;
+    // The same, drawn to fit this size in pixels (an SVG is rasterised at it).
+    std::function<TextureId(const std::string& assetPath, int width, int height)> loadSizedTexture;
     // Uploads a picture made in code (straight-alpha RGBA rows, top row first).
     std::function<TextureId(int width, int height, const std::vector<uint8_t>& rgba)> createTexture;
     // The renderer's id of a mesh, uploading it at first use (model views); without it models

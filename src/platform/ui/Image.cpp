@@ -37,9 +37,14 @@ void Image::emit(UiDrawList& out, const LayoutFrame& frame, float alpha, const U
     if (hasPicture() || fillMethod == FillMethod::Radial360) {
         if (spriteObject_ && spriteObject_->texture && resources.createTexture)
             texture_ = spriteObject_->texture->rendererTexture(resources.createTexture);
-        if (!loadTried_ && !sprite_.empty() && resources.loadTexture) {
-            loadTried_ = true;
-            texture_ = resources.loadTexture(sprite_);
+        if (!loadTried_ && !sprite_.empty()) {
+            if (pictureSize.x > 0 && pictureSize.y > 0 && resources.loadSizedTexture) {
+                loadTried_ = true;
+                texture_ = resources.loadSizedTexture(sprite_, int(pictureSize.x), int(pictureSize.y));
+            } else if (resources.loadTexture) {
+                loadTried_ = true;
+                texture_ = resources.loadTexture(sprite_);
+            }
         }
         c.kind = UiCommand::Kind::Image;
         c.texture = texture_;

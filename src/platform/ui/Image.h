@@ -25,6 +25,9 @@ class Image : public Graphic {
     // ---- picture ----
     Vec4 uv{0, 0, 1, 1};
     bool preserveAspect = false;
+    // The pixel size an asset picture is read at (an SVG is rasterised to fit it); 0: the file's
+    // own size. A small icon drawn from a large SVG reads much faster at its drawn size.
+    Vec2 pictureSize{0, 0};
     FillMethod fillMethod = FillMethod::None;
     float fillAmount = 1;
 

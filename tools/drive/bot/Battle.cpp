@@ -5,9 +5,6 @@
 // as "ally melee 2"), the plane and the flyer; it never reads the game's state. Every choice,
 // whether to merge or buy, which pair, which kind, how many, and each pause, is drawn from the
 // bot's random source.
-//
-// While the first merge is taught the board's controls are put away: the bot merges a pair, then
-// moves a unit onto a free tile, as the hand shows, until they come back.
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +30,9 @@ constexpr float kMergeChance = 0.85f;
 constexpr float kSoonest = 0.3f;
 constexpr float kLatest = 0.9f;
 constexpr double kDragSeconds = 0.4;
+// The merge lesson: tries on one board at most, and the pause before trying again, in seconds.
+constexpr int kMostLessonTries = 8;
+constexpr double kLessonRetry = 2;
 // A board not seen for this long is a new one.
 constexpr double kNewBoard = 3;
 // Moves on one board at most, so that a board that never changes cannot hold the bot.
@@ -43,11 +43,10 @@ struct Piece {
     std::string label;   // the unit's, as "ally melee 1"
 };
 
-// The ally units that stand on tiles, and how many tiles are free (and where).
+// The ally units that stand on tiles, and the free tiles' centres.
 struct BoardView {
     std::vector<Piece> pieces;
-    int freeTiles = 0;
-    std::vector<engine::Vec2> free;
+    std::vector<engine::Vec2> freeTiles;
 };
 
 BoardView viewOf(const Look& look) {
@@ -62,35 +61,21 @@ BoardView viewOf(const Look& look) {
             if (glm::length(u->screen - tile.screen) < kOnTile) on = u;
         if (on)
             view.pieces.push_back({tile.screen, on->label});
-        else {
-            ++view.freeTiles;
-            view.free.push_back(tile.screen);
-        }
+        else
+            view.freeTiles.push_back(tile.screen);
     }
     return view;
-}
-
-// The preparation while its controls are put away to teach the first merge: the board in sight,
-// every ally unit standing on a tile (not a crowd still running towards it), and nothing to tap.
-bool beingTaught(const Look& look) {
-    if (look.anyReachable()) return false;
-    int allies = 0;
-    for (auto& m : look.sight.marks)
-        if (m.kind == "unit" && m.label.rfind("ally ", 0) == 0) ++allies;
-    return allies > 0 && int(viewOf(look).pieces.size()) == allies;
 }
 
 class BattlePolicy : public Policy {
   public:
     std::string_view name() const override { return "battle"; }
-    bool wants(const Look& look) const override { return look.shown(kFight) != nullptr || beingTaught(look); }
+    bool wants(const Look& look) const override { return look.shown(kFight) != nullptr || inLesson(look); }
 
     void act(const Look& look, Hand& hand, engine::Random& chance) override {
+        if (inLesson(look)) return lesson(look, hand, chance);
         const engine::VisibleControl* fight = look.ready(kFight);
-        if (!fight) {
-            if (beingTaught(look)) followTheHand(look, hand, chance);
-            return;
-        }
+        if (!fight) return;
         if (look.t - lastSeen_ > kNewBoard) startBoard(look, chance);
         lastSeen_ = look.t;
         if (look.t < nextMove_) return;
@@ -98,31 +83,50 @@ class BattlePolicy : public Policy {
         noteLastMove(view);
         if (moves_ < kMostMoves) {
             if (merging_ && tryMerge(view, hand, chance)) return pause(look, chance);
-            if (buysLeft_ > 0 && view.freeTiles > 0 && tryBuy(look, view, hand, chance))
+            if (buysLeft_ > 0 && !view.freeTiles.empty() && tryBuy(look, view, hand, chance))
                 return pause(look, chance);
         }
         answer_.tapWhenDue(*fight, look, hand, chance);
     }
 
   private:
-    // A merge of the first pair there is, else a unit moved onto a free tile.
-    void followTheHand(const Look& look, Hand& hand, engine::Random& chance) {
-        if (look.t < nextMove_) return;
+    // The first board's lesson: a hand shows a pair to merge, then a unit to move onto a free
+    // tile, while every control is hidden. A try made while the units still walk to their tiles,
+    // or while a card covers the board, changes nothing, so it is made again after a while, a few
+    // times a board at most. Tries alternate between a merge and a move.
+    bool inLesson(const Look& look) const {
+        if (lessonTries_ >= kMostLessonTries || !look.controls.empty()) return false;
         BoardView view = viewOf(look);
+        return !view.pieces.empty();
+    }
+
+    void lesson(const Look& look, Hand& hand, engine::Random& chance) {
+        if (look.t < nextLesson_) return;
+        BoardView view = viewOf(look);
+        std::vector<std::pair<size_t, size_t>> pairs;
         for (size_t i = 0; i < view.pieces.size(); ++i)
             for (size_t j = i + 1; j < view.pieces.size(); ++j)
-                if (view.pieces[i].label == view.pieces[j].label) {
-                    hand.drag(view.pieces[i].at, view.pieces[j].at, kDragSeconds);
-                    return pause(look, chance);
-                }
-        if (view.pieces.empty() || view.free.empty()) return;
-        const Piece& unit = view.pieces[size_t(chance.range(0, int(view.pieces.size())))];
-        hand.drag(unit.at, view.free[size_t(chance.range(0, int(view.free.size())))], kDragSeconds);
-        pause(look, chance);
+                if (view.pieces[i].label == view.pieces[j].label) pairs.push_back({i, j});
+        bool move = !view.freeTiles.empty() && (pairs.empty() || lessonTries_ % 2 == 1);
+        engine::Vec2 from{0}, to{0};
+        if (move) {
+            from = view.pieces[size_t(chance.range(0, int(view.pieces.size())))].at;
+            to = view.freeTiles[size_t(chance.range(0, int(view.freeTiles.size())))];
+        } else if (!pairs.empty()) {
+            auto [a, b] = pairs[size_t(chance.range(0, int(pairs.size())))];
+            from = view.pieces[a].at;
+            to = view.pieces[b].at;
+        } else {
+            return;
+        }
+        ++lessonTries_;
+        hand.drag(from, to, kDragSeconds);
+        nextLesson_ = look.t + kLessonRetry + chance.range(kSoonest, kLatest);
     }
 
     void startBoard(const Look& look, engine::Random& chance) {
         buysLeft_ = chance.range(0, kMostBuys + 1);
+        lessonTries_ = 0;
         merging_ = true;
         moves_ = 0;
         last_.reset();
@@ -137,8 +141,8 @@ class BattlePolicy : public Policy {
     // A move that changed nothing on the board is not made again on it.
     void noteLastMove(const BoardView& view) {
         if (!last_) return;
-        bool same =
-            view.pieces.size() == last_->before.pieces.size() && view.freeTiles == last_->before.freeTiles;
+        bool same = view.pieces.size() == last_->before.pieces.size() &&
+                    view.freeTiles.size() == last_->before.freeTiles.size();
         if (same) {
             if (last_->wasBuy)
                 buysLeft_ = 0;
@@ -183,6 +187,8 @@ class BattlePolicy : public Policy {
     int buysLeft_ = 0;
     int moves_ = 0;
     bool merging_ = true;
+    int lessonTries_ = 0;
+    double nextLesson_ = 0;
     std::optional<Move> last_;
 };
 

@@ -19,6 +19,7 @@ std::vector<std::unique_ptr<Policy>> allPolicies() {
     all.push_back(spinPolicy());
     all.push_back(offlinePolicy());
     all.push_back(menuPolicy());
+    all.push_back(backwardPolicy());
     all.push_back(runPolicy());
     all.push_back(lonePolicy());
     return all;

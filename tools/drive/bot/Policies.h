@@ -16,6 +16,7 @@ std::unique_ptr<Policy> battlePolicy();    // Battle.cpp: the battle board
 std::unique_ptr<Policy> spinPolicy();      // Spin.cpp: the lucky wheel
 std::unique_ptr<Policy> offlinePolicy();   // Offline.cpp: the offline coins
 std::unique_ptr<Policy> menuPolicy();      // Menu.cpp: the menu, its upgrades and its wheel
+std::unique_ptr<Policy> backwardPolicy();  // Backward.cpp: the crowd's run in the backward mode
 std::unique_ptr<Policy> runPolicy();       // Run.cpp: the crowd's run
 std::unique_ptr<Policy> lonePolicy();      // Lone.cpp: a lone control on an unknown screen
 
