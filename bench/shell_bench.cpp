@@ -20,14 +20,14 @@
 #include "foundation/PlayerPrefsBase.h"
 #include "host/App.h"
 #include "host/desktop/DiskFiles.h"
+#include "host/desktop/GlRenderer.h"
 #include "host/desktop/LinkOpener.h"
+#include "host/desktop/Window.h"
 #include "host/sandbox/AndroidStandIn.h"
 #include "host/sandbox/PluginUtilStandIn.h"
 #include "host/sandbox/SandboxThreads.h"
-#include "platform/device/LinkOpening.h"
-#include "host/desktop/GlRenderer.h"
-#include "host/desktop/Window.h"
 #include "platform/core/Log.h"
+#include "platform/device/LinkOpening.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/Files.h"
 #include "platform/graphics/Texture2D.h"
@@ -50,7 +50,8 @@ constexpr const char* kPackageId = "com.muster.crowd";
 
 // One offscreen window for the whole run; each measurement makes its own renderer on it.
 host::Window& window() {
-    static host::Window* w = host::Window::create({.width = kWidth, .height = kHeight, .headless = true}).release();
+    static host::Window* w =
+        host::Window::create({.width = kWidth, .height = kHeight, .headless = true}).release();
     return *w;
 }
 
@@ -76,12 +77,14 @@ struct Shell {
         engine->provide<engine::Files>(std::make_shared<host::DiskFiles>(folder.path, MUSTER_ASSET_DIR));
         threads = std::make_unique<host::SandboxThreads>(engine->wallClock());
         threads->settleEachFrame(*engine);
-        links = std::make_unique<host::LinkOpener>(false, [](const std::vector<std::string>&) { return false; });
+        links =
+            std::make_unique<host::LinkOpener>(false, [](const std::vector<std::string>&) { return false; });
         engine->provide<engine::LinkOpening>(
             std::shared_ptr<engine::LinkOpening>(links.get(), [](engine::LinkOpening*) {}));
         sandbox.countryMessageMillis = -1;
         android = std::make_unique<host::AndroidStandIn>(sandbox, kPackageId, *threads, *links);
-        plugin = std::make_unique<host::PluginUtilStandIn>(sandbox, kPackageId, *threads, *links, engine->wallClock());
+        plugin = std::make_unique<host::PluginUtilStandIn>(sandbox, kPackageId, *threads, *links,
+                                                           engine->wallClock());
         engine::Screen::of(*engine).setSize(kWidth, kHeight);
         engine::EventSystem::of(*engine);
         muster::content::registerContent(*engine);
@@ -91,7 +94,8 @@ struct Shell {
         SDKManager::Instance()->onSplashFinishLoding(true);
         engine->step();
         if (withRenderer) {
-            renderer = std::make_unique<host::GlRenderer>(window(), host::GlRenderer::Options{.assetDir = MUSTER_ASSET_DIR});
+            renderer = std::make_unique<host::GlRenderer>(
+                window(), host::GlRenderer::Options{.assetDir = MUSTER_ASSET_DIR});
             engine->provide<engine::Renderer>(
                 std::shared_ptr<engine::Renderer>(renderer.get(), [](engine::Renderer*) {}));
             // A launch has drawn its splash before any popup: the shaders and the kit's type
@@ -163,10 +167,13 @@ const std::vector<PopupCase>& popups() {
          [](Shell& s) { hideObject(s, "PopupMyOpenAds"); }},
         {"own_open_ad_framework",
          [](Shell&) {
-             auto* popup = muster::GamePlugins::PopupManager::Instance()->showPopup<muster::MyOpenAdsStaticCtrl>();
+             auto* popup =
+                 muster::GamePlugins::PopupManager::Instance()->showPopup<muster::MyOpenAdsStaticCtrl>();
              popup->initAds(true, "", "market://details?id=com.muster.crowd");
          },
-         [](Shell&) { muster::GamePlugins::PopupManager::Instance()->hidePopup<muster::MyOpenAdsStaticCtrl>(); }},
+         [](Shell&) {
+             muster::GamePlugins::PopupManager::Instance()->hidePopup<muster::MyOpenAdsStaticCtrl>();
+         }},
         {"language_gate",
          [](Shell& s) {
              muster::PlayerPrefsBase::Instance().setInt("cf_show_langage", 1);
