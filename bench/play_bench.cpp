@@ -5,9 +5,9 @@
 // Figures: `real_time_x`, simulated seconds per second of wall time over the whole run, and the
 // slowest level's (`slowest_level`, `slowest_x`); and from the third menu to the last the growth
 // of resident memory (`memory_growth_mb`) and of the live objects, tweens and routines, as the
-// driver's `stats` record counts them. The objects include the next level's track and board,
-// which differ from level to level, so `steady_objects_growth` counts those outside what each
-// level builds and outside the pools. Each level's figures are printed too.
+// driver's `stats` record counts them, each menu taken once it has stood for three seconds. The objects
+// include the next level's track and board, which differ from level to level, so `steady_objects_growth`
+// counts those outside what each level builds and outside the pools. Each level's figures are printed too.
 
 #include <benchmark/benchmark.h>
 
@@ -28,17 +28,27 @@
 namespace {
 
 constexpr int kLevels = 10;
-constexpr int kFirstCompared = 2;  // the index of the third menu among the menus after each level
+// The menus sampled are those after each level: the first of them is the second menu of the run,
+// so the third menu is the second sampled.
+constexpr int kFirstCompared = 1;
+// Each menu is sampled once it has stood this long, so that what its showing started (the coins
+// counting up, a burst) has ended.
+constexpr int kSettleFrames = 180;
 
 // The scene's top objects whose trees each level builds anew (the track, the board and the
 // scenery) or that keep what they lent out for the next time (the pools, which grow to the largest
 // crowd and army yet). What lies outside them should stand still from menu to menu.
-bool levelBuilt(const std::string& top) {
-    return top == "LevelController" || top == "Environment" || top.rfind("Pool ", 0) == 0;
+enum class Part { Level, Scenery, Pools, Steady };
+Part partOf(const std::string& top) {
+    if (top == "LevelController") return Part::Level;
+    if (top == "Environment") return Part::Scenery;
+    if (top.rfind("Pool ", 0) == 0) return Part::Pools;
+    return Part::Steady;
 }
 
 struct Menu {
-    long objects = 0, steadyObjects = 0, tweens = 0, routines = 0;
+    long objects = 0, steadyObjects = 0, levelObjects = 0, sceneryObjects = 0, pooledObjects = 0;
+    long tweens = 0, routines = 0;
     double memoryMb = 0;
 };
 
@@ -49,7 +59,20 @@ Menu sample(host::App& app) {
     e.forEachObject([&](engine::GameObject& o) {
         engine::GameObject* top = &o;
         while (top->parent()) top = top->parent();
-        m.steadyObjects += !levelBuilt(top->name());
+        switch (partOf(top->name())) {
+            case Part::Level:
+                ++m.levelObjects;
+                break;
+            case Part::Scenery:
+                ++m.sceneryObjects;
+                break;
+            case Part::Pools:
+                ++m.pooledObjects;
+                break;
+            case Part::Steady:
+                ++m.steadyObjects;
+                break;
+        }
     });
     for (auto& [name, value] : e.statsCounters())
         if (name == "tweens") m.tweens += value;
@@ -81,6 +104,7 @@ void BM_PlayTenLevels(benchmark::State& state) {
                 state.SkipWithError(why.c_str());
                 return;
             }
+            for (int i = 0; i < kSettleFrames; ++i) app->step();
             menus.push_back(sample(*app));
             wallTotal += wall;
             simTotal += sim;
@@ -89,12 +113,14 @@ void BM_PlayTenLevels(benchmark::State& state) {
                 slowest = speed;
                 slowestLevel = level;
             }
+            const Menu& m = menus.back();
             std::fprintf(
                 stderr,
-                "play level %2d: %6.1f s simulated in %6.3f s (%5.0fx); at the next menu "
-                "objects %ld (%ld outside the level and the pools) tweens %ld routines %ld memory %.1f MB\n",
-                level, sim, wall, speed, menus.back().objects, menus.back().steadyObjects,
-                menus.back().tweens, menus.back().routines, menus.back().memoryMb);
+                "play level %2d: %6.1f s simulated in %6.3f s (%5.0fx); at the next menu objects %ld "
+                "(track and board %ld, scenery %ld, pools %ld, the rest %ld) tweens %ld routines %ld "
+                "memory %.1f MB\n",
+                level, sim, wall, speed, m.objects, m.levelObjects, m.sceneryObjects, m.pooledObjects,
+                m.steadyObjects, m.tweens, m.routines, m.memoryMb);
         }
         state.SetIterationTime(wallTotal);
         const Menu& third = menus[kFirstCompared];

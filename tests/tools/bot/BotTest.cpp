@@ -137,6 +137,27 @@ TEST_F(BotTest, FailsWhenNothingItSeesChangesForAMinuteNamingTheControls) {
     EXPECT_EQ(app.clicks.size(), 2u);
 }
 
+TEST_F(BotTest, TriesASpentControlAgainOnceSomethingElseChanges) {
+    StandIn app;
+    app.continueWorks = false;
+    // Ten seconds into the play a notice shows beside the card, and the card's Continue works.
+    GameObject& canvas = *app.next->gameObject().parent();
+    GameObject& notice = uitest::box(canvas, "Notice", {170, 300, 200, 90});
+    notice.addComponent<Button>().setInteractable(false);
+    notice.setActive(false);
+    app.engine.addFrameHook(Phase::Update, "StandIn.notice", [&] {
+        if (app.now() < 10 || notice.activeSelf()) return;
+        notice.setActive(true);
+        app.continueWorks = true;
+    });
+    EXPECT_EQ(app.playLevels(1, 7), "");
+    // Play; Continue once to no effect; nothing more while the look stood; Continue again after.
+    ASSERT_EQ(app.clicks.size(), 3u);
+    EXPECT_LT(app.clicks[1], 10);
+    EXPECT_GE(app.clicks[2], 10);
+    EXPECT_TRUE(app.play->gameObject().activeInHierarchy());
+}
+
 TEST_F(BotTest, FailsWhenNoLevelEndsInTime) {
     StandIn app;
     // A run that never arrives, though the view keeps changing: the camera follows the runner
