@@ -13,21 +13,24 @@
 
 #include "BenchFolder.h"
 #include "app/SDKManager.h"
+#include "app/SplashLoadingCtr.h"
 #include "app/gates/GateChooser.h"
+#include "app/gates/WrapperChoiseAge.h"
+#include "app/gates/WrapperChoiseLang.h"
 #include "app/popups/MyOpenAdsOb.h"
 #include "app/popups/MyOpenAdsStaticCtrl.h"
 #include "content/Content.h"
 #include "foundation/PlayerPrefsBase.h"
 #include "host/App.h"
 #include "host/desktop/DiskFiles.h"
+#include "host/desktop/GlRenderer.h"
 #include "host/desktop/LinkOpener.h"
+#include "host/desktop/Window.h"
 #include "host/sandbox/AndroidStandIn.h"
 #include "host/sandbox/PluginUtilStandIn.h"
 #include "host/sandbox/SandboxThreads.h"
-#include "platform/device/LinkOpening.h"
-#include "host/desktop/GlRenderer.h"
-#include "host/desktop/Window.h"
 #include "platform/core/Log.h"
+#include "platform/device/LinkOpening.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/Files.h"
 #include "platform/graphics/Texture2D.h"
@@ -50,7 +53,8 @@ constexpr const char* kPackageId = "com.muster.crowd";
 
 // One offscreen window for the whole run; each measurement makes its own renderer on it.
 host::Window& window() {
-    static host::Window* w = host::Window::create({.width = kWidth, .height = kHeight, .headless = true}).release();
+    static host::Window* w =
+        host::Window::create({.width = kWidth, .height = kHeight, .headless = true}).release();
     return *w;
 }
 
@@ -76,12 +80,14 @@ struct Shell {
         engine->provide<engine::Files>(std::make_shared<host::DiskFiles>(folder.path, MUSTER_ASSET_DIR));
         threads = std::make_unique<host::SandboxThreads>(engine->wallClock());
         threads->settleEachFrame(*engine);
-        links = std::make_unique<host::LinkOpener>(false, [](const std::vector<std::string>&) { return false; });
+        links =
+            std::make_unique<host::LinkOpener>(false, [](const std::vector<std::string>&) { return false; });
         engine->provide<engine::LinkOpening>(
             std::shared_ptr<engine::LinkOpening>(links.get(), [](engine::LinkOpening*) {}));
         sandbox.countryMessageMillis = -1;
         android = std::make_unique<host::AndroidStandIn>(sandbox, kPackageId, *threads, *links);
-        plugin = std::make_unique<host::PluginUtilStandIn>(sandbox, kPackageId, *threads, *links, engine->wallClock());
+        plugin = std::make_unique<host::PluginUtilStandIn>(sandbox, kPackageId, *threads, *links,
+                                                           engine->wallClock());
         engine::Screen::of(*engine).setSize(kWidth, kHeight);
         engine::EventSystem::of(*engine);
         muster::content::registerContent(*engine);
@@ -91,12 +97,16 @@ struct Shell {
         SDKManager::Instance()->onSplashFinishLoding(true);
         engine->step();
         if (withRenderer) {
-            renderer = std::make_unique<host::GlRenderer>(window(), host::GlRenderer::Options{.assetDir = MUSTER_ASSET_DIR});
+            renderer = std::make_unique<host::GlRenderer>(
+                window(), host::GlRenderer::Options{.assetDir = MUSTER_ASSET_DIR});
             engine->provide<engine::Renderer>(
                 std::shared_ptr<engine::Renderer>(renderer.get(), [](engine::Renderer*) {}));
             // A launch has drawn its splash before any popup: the shaders and the kit's type
             // sizes are warm, the popup's own texts and pictures are not.
             engine::GameObject* splash = engine->instantiate("Popup/PopupSplashLoading");
+            // Only its look: its clock would start loading the game scene.
+            if (auto* ctr = splash->getComponentInChildren<muster::SplashLoadingCtr>(true))
+                ctr->setEnabled(false);
             frame();
             engine::GameObject::destroy(splash);
             frame();
@@ -138,6 +148,12 @@ void hideObject(Shell& s, const char* name) {
     });
 }
 
+// A gate goes as the player closes it.
+template <class Wrapper>
+void closeGate(Shell& s) {
+    if (Wrapper* gate = s.engine->findObjectOfType<Wrapper>()) gate->onClose();
+}
+
 std::shared_ptr<engine::Texture2D> poster() {
     static auto texture = std::make_shared<engine::Texture2D>(
         720, 1280, std::vector<uint8_t>(size_t(720) * 1280 * engine::Texture2D::kBytesPerPixel, 200));
@@ -163,19 +179,22 @@ const std::vector<PopupCase>& popups() {
          [](Shell& s) { hideObject(s, "PopupMyOpenAds"); }},
         {"own_open_ad_framework",
          [](Shell&) {
-             auto* popup = muster::GamePlugins::PopupManager::Instance()->showPopup<muster::MyOpenAdsStaticCtrl>();
+             auto* popup =
+                 muster::GamePlugins::PopupManager::Instance()->showPopup<muster::MyOpenAdsStaticCtrl>();
              popup->initAds(true, "", "market://details?id=com.muster.crowd");
          },
-         [](Shell&) { muster::GamePlugins::PopupManager::Instance()->hidePopup<muster::MyOpenAdsStaticCtrl>(); }},
+         [](Shell&) {
+             muster::GamePlugins::PopupManager::Instance()->hidePopup<muster::MyOpenAdsStaticCtrl>();
+         }},
         {"language_gate",
          [](Shell& s) {
              muster::PlayerPrefsBase::Instance().setInt("cf_show_langage", 1);
              muster::PlayerPrefsBase::Instance().setInt("mem_show_langage", 0);
              muster::GateChooser::chooseAtSplashEnd(s.sdk());
          },
-         [](Shell& s) { hideObject(s, "UIChooseLanguage"); }},
+         [](Shell& s) { closeGate<muster::WrapperChoiseLang>(s); }},
         {"age_gate", [](Shell& s) { muster::GateChooser::showAgeGate(s.sdk()); },
-         [](Shell& s) { hideObject(s, "UIChooseAge"); }},
+         [](Shell& s) { closeGate<muster::WrapperChoiseAge>(s); }},
     };
     return cases;
 }
@@ -257,9 +276,11 @@ void BM_ShellPopupCycles(benchmark::State& state) {
         };
         cycle();
         const int objects = shell.engine->stats().objects;
+        const int textures = shell.renderer->liveTextures();
         const double firstMb = host::App::residentMegabytes();
         for (int i = 1; i < kCycles; ++i) cycle();
         state.counters["objects_growth"] = double(shell.engine->stats().objects - objects);
+        state.counters["textures_growth"] = double(shell.renderer->liveTextures() - textures);
         state.counters["rss_growth_mb"] = host::App::residentMegabytes() - firstMb;
     }
 }

@@ -35,9 +35,13 @@ constexpr float kFirstRowY = 390;
 constexpr float kRowStep = 158;
 constexpr Vec2 kFlagSize{100, 75};
 constexpr float kFlagX = -145;
-constexpr Vec2 kTileLabelSize{270, 90};
-constexpr float kTileLabelX = 50;
-constexpr float kTileFontSize = 42;
+constexpr Vec2 kTileLabelSize{290, 90};
+constexpr float kTileLabelX = 55;
+// The kit's body size; long names take a smaller size of their own rather than a fit search,
+// as every new size of type costs its first show a font face.
+constexpr float kTileFontSize = engine::kit::kBodyFontSize;
+constexpr float kLongNameFontSize = 32;
+constexpr size_t kLongName = 12;
 constexpr Vec2 kTickSize{64, 64};
 constexpr Vec2 kTickAt{200, 48};
 constexpr float kBadgeSize = 220;
@@ -62,7 +66,7 @@ void buildLanguageGate(GameObject& root) {
     auto [frame, panel] = shellkit::popupFrame(root, kLanguagePanel, kLanguagePanelY, true);
     GameObject& p = panel.gameObject();
     shellkit::badge(panel, shellkit::iconPath("globe"), kBadgeSize);
-    Text& title = kit::title(p, "Title", "Choose your language", kTitleSize);
+    Text& title = kit::title(p, "Title", "Choose a language", kTitleSize);
     at(title, Vec2(0, kTitleY));
     Button& close = kit::closeButton(p, "Close");
     at(close, kCloseAt);
@@ -84,9 +88,8 @@ void buildLanguageGate(GameObject& root) {
         at(flagImage, Vec2(kFlagX, 0));
         ctr.sprites.push_back(flagImage.sprite());
         if (Text* label = kit::labelOf(tile)) {
-            label->fontSize = kTileFontSize;
-            label->outlineWidth = kTileFontSize * kit::kOutlineShare;
-            label->bestFit = true;
+            label->fontSize = language.name.size() > kLongName ? kLongNameFontSize : kTileFontSize;
+            label->outlineWidth = label->fontSize * kit::kOutlineShare;
             RectTransform& rect = kit::rectOf(*label);
             rect.place(Vec2(0.5f), kTileLabelSize, Vec2(kTileLabelX, 0));
         }
