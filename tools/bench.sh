@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Prints every speed and memory figure: the benchmarks under bench/ (trigger step against a
-# general collision library, renderer, popup UI, idle frame loop, settings commits), then the
-# time from process start to the first drawn splash frame and the resident memory after the
-# hand-over, in a window and in the test driver. Figures are compared within one run.
+# general collision library, renderer, popup UI, idle frame loop, settings commits, the battle's
+# logic step and drawn frame at its peak, ten battles' memory), then the time from process start
+# to the first drawn splash frame and the resident memory after the hand-over, in a window and in
+# the test driver, and the drawn driver's during a fight. Figures are compared within one run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
@@ -19,6 +20,17 @@ trap cleanup EXIT
 
 echo "== benchmarks"
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$build/muster-bench" --benchmark_min_time=0.5
+
+echo "== play 10 on fresh data (the driver, seed 1)"
+printf 'play 10\nstats\n' >"$work/play.txt"
+start=$(date +%s%3N)
+set +e
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$build/muster-drive" --seed 1 "$work/play.txt" >"$work/play.out"
+code=$?
+set -e
+wall=$(($(date +%s%3N) - start))
+simulated=$(tail -n 1 "$work/play.out" | sed -n 's/^{"t":\([0-9.]*\).*/\1/p')
+echo "play 10: exit code $code, ${simulated:-?} s simulated in $wall ms of wall time (process start included)"
 
 # A virtual screen for the window figures.
 display=":$((90 + RANDOM % 100))"
@@ -48,7 +60,11 @@ awk '/^VmRSS|^RssAnon|^RssFile/ {printf "window %s %d MB\n", $1, $2 / 1024}' "/p
 kill "$app"
 printf 'until analytics finish_loading 20\nwait 1\nstats\n' >"$work/plain.txt"
 printf 'until analytics finish_loading 20\nwait 1\nscreenshot %s/shot.png\nstats\n' "$work" >"$work/drawn.txt"
-for script in plain drawn; do
+# During a fight: the first level's board, drawn every half second of its fight.
+printf 'wait 7\ntap Done\nwait 3\ntap Confirm\nwait 1\ntap Play\nwait 25\ntap Fight\n' >"$work/fight.txt"
+for i in 1 2 3 4; do printf 'wait 0.5\nscreenshot %s/fight%d.png\n' "$work" "$i" >>"$work/fight.txt"; done
+printf 'stats\n' >>"$work/fight.txt"
+for script in plain drawn fight; do
   mb=$(SDL_VIDEODRIVER=offscreen "$build/muster-drive" "$work/$script.txt" |
          sed -n 's/.*"kind":"stats".*"memory_mb":\([0-9]*\).*/\1/p')
   echo "driver ($script) memory_mb $mb"

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <map>
 
+#include "content/Content.h"
 #include "content/FigureClips.h"
+#include "content/Figures.h"
 #include "content/Props.h"
 #include "content/Rig.h"
 #include "game/board/Tiled.h"
@@ -26,6 +28,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/files/Files.h"
 #include "platform/graphics/LineRenderer.h"
 #include "platform/graphics/MeshBuilder.h"
 #include "platform/graphics/MeshRenderer.h"
@@ -44,51 +47,6 @@ namespace {
 
 using namespace engine;
 
-// ---- what each unit is ----
-
-enum class Arms { Blade, LongHands, Spell, Arrow, Ball, Bolt, Beam, Beams, Rockets, HighRockets };
-
-struct UnitDef {
-    float health;
-    float damage;
-    float attackSpeed;
-    float attackRange;
-    float stoppingDistance;
-    float speed;
-    Arms arms;
-    int combo;  // blade effects in one combo
-};
-
-// Each level has about 2.2 times the health and the damage of the one below, so that one unit
-// of level L + 1 outweighs the two of level L it is merged from.
-constexpr float kGrowth = 2.2f;
-
-Arms armsOf(ChessType type, int level) {
-    if (type == ChessType::MELEE) {
-        if (level == 6) return Arms::LongHands;
-        if (level == 9) return Arms::Spell;
-        return Arms::Blade;
-    }
-    static const Arms ranged[kUnitLevels] = {Arms::Arrow, Arms::Arrow,   Arms::Arrow,      Arms::Ball,
-                                             Arms::Ball,  Arms::Bolt,    Arms::Bolt,       Arms::Beam,
-                                             Arms::Beams, Arms::Rockets, Arms::HighRockets};
-    return ranged[std::clamp(level, 1, kUnitLevels) - 1];
-}
-
-// The enemy's units of a level are a little weaker than the player's, so that the arriving
-// crowd, however small, can win the first battle.
-constexpr float kEnemyShare = 0.75f;
-
-UnitDef unitDef(Side side, ChessType type, int level) {
-    float grow = std::pow(kGrowth, float(level - 1)) * (side == Side::Enemy ? kEnemyShare : 1);
-    Arms arms = armsOf(type, level);
-    if (type == ChessType::MELEE) {
-        float range = arms == Arms::LongHands ? 5.5f : arms == Arms::Spell ? 4 : 2.6f;
-        return {90 * grow, 14 * grow, 0.9f, range, range - 0.8f, 7, arms, 1 + level % 3};
-    }
-    return {55 * grow, 11 * grow, 1.2f, 13, 11, 6, arms, 1};
-}
-
 // ---- looks: every level its own headgear, armour and size ----
 
 struct Look {
@@ -100,133 +58,165 @@ Look lookOf(Side side) {
                               : Look{palette::enemyRed, palette::enemyRedDark};
 }
 
-MeshData hatFor(ChessType type, int level, const Look& look) {
+// A dome over the top of the head, the base of most helmets.
+void dome(MeshData& hat, Colour colour) {
+    mesh::append(hat, mesh::sphere(0.3f, 6, 3, colour),
+                 mesh::transform({0, -0.12f, 0}, {}, {1.08f, 0.75f, 1.08f}));
+}
+
+MeshData hatMesh(const LookDef& def, const Look& look) {
     MeshData hat;
-    int kind = (level - 1) % 6;
-    Colour trim = level >= 7 ? palette::gold : palette::metal;
-    switch (kind) {
-        case 0:
-            if (type == ChessType::MELEE)
-                mesh::append(hat, mesh::sphere(0.3f, 7, 3, palette::metal),
-                             mesh::transform({0, -0.12f, 0}, {}, {1.08f, 0.75f, 1.08f}));
-            else
-                mesh::append(hat, mesh::cylinder(0.32f, 0, 0.42f, 7, look.dark),
-                             mesh::transform({0, 0.02f, 0}));
-            break;
-        case 1:
-            mesh::append(hat, mesh::sphere(0.3f, 7, 3, trim),
-                         mesh::transform({0, -0.12f, 0}, {}, {1.08f, 0.75f, 1.08f}));
-            mesh::append(hat, mesh::box({0.08f, 0.3f, 0.4f}, look.body), mesh::transform({0, 0.12f, -0.05f}));
-            break;
-        case 2:
-            mesh::append(hat, mesh::sphere(0.3f, 7, 3, trim),
-                         mesh::transform({0, -0.12f, 0}, {}, {1.08f, 0.75f, 1.08f}));
-            for (float s : {-1.0f, 1.0f})
-                mesh::append(hat, mesh::cylinder(0.07f, 0, 0.35f, 5, palette::roadEdge),
-                             mesh::transform({s * 0.28f, 0.05f, 0}, {0, 0, -s * 40}));
-            break;
-        case 3:
-            mesh::append(hat, mesh::cylinder(0.26f, 0.3f, 0.16f, 8, palette::gold),
-                         mesh::transform({0, -0.02f, 0}));
-            for (int i = 0; i < 4; ++i) {
-                float a = float(i) * kPi / 2;
-                mesh::append(hat, mesh::cylinder(0.05f, 0, 0.16f, 4, palette::gold),
-                             mesh::transform({std::sin(a) * 0.25f, 0.13f, std::cos(a) * 0.25f}));
-            }
-            break;
-        case 4:
-            mesh::append(hat, mesh::cylinder(0.45f, 0.45f, 0.04f, 8, look.dark),
-                         mesh::transform({0, -0.06f, 0}));
-            mesh::append(hat, mesh::cylinder(0.24f, 0.02f, 0.6f, 7, look.dark),
-                         mesh::transform({0, 0.24f, 0}, {-12, 0, 0}));
-            break;
-        default:
-            mesh::append(hat, mesh::sphere(0.32f, 7, 3, trim),
-                         mesh::transform({0, -0.1f, 0}, {}, {1.1f, 0.85f, 1.1f}));
-            mesh::append(hat, mesh::box({0.5f, 0.08f, 0.1f}, palette::eyeDark),
-                         mesh::transform({0, -0.08f, 0.28f}));
-            mesh::append(hat, mesh::cylinder(0.05f, 0.05f, 0.5f, 5, palette::gold),
-                         mesh::transform({0, 0.25f, 0}));
-            break;
+    Colour trim = def.gold ? palette::gold : palette::metal;
+    const std::string& kind = def.hat;
+    if (kind == "helmet") {
+        dome(hat, trim);
+    } else if (kind == "hood") {
+        mesh::append(hat, mesh::cylinder(0.32f, 0, 0.42f, 7, look.dark), mesh::transform({0, 0.02f, 0}));
+    } else if (kind == "crest") {
+        dome(hat, trim);
+        mesh::append(hat, mesh::box({0.08f, 0.3f, 0.4f}, look.body), mesh::transform({0, 0.12f, -0.05f}));
+    } else if (kind == "horns") {
+        dome(hat, trim);
+        for (float s : {-1.0f, 1.0f})
+            mesh::append(hat, mesh::cylinder(0.07f, 0, 0.35f, 5, palette::roadEdge),
+                         mesh::transform({s * 0.28f, 0.05f, 0}, {0, 0, -s * 40}));
+    } else if (kind == "crown") {
+        mesh::append(hat, mesh::cylinder(0.26f, 0.3f, 0.16f, 6, palette::gold),
+                     mesh::transform({0, -0.02f, 0}));
+        for (int i = 0; i < 4; ++i) {
+            float a = float(i) * kPi / 2;
+            mesh::append(hat, mesh::cylinder(0.05f, 0, 0.16f, 3, palette::gold),
+                         mesh::transform({std::sin(a) * 0.25f, 0.13f, std::cos(a) * 0.25f}));
+        }
+    } else if (kind == "wizard") {
+        mesh::append(hat, mesh::cylinder(0.45f, 0.45f, 0.04f, 6, look.dark), mesh::transform({0, -0.06f, 0}));
+        mesh::append(hat, mesh::cylinder(0.24f, 0.02f, 0.6f, 6, look.dark),
+                     mesh::transform({0, 0.24f, 0}, {-12, 0, 0}));
+    } else if (kind == "knight") {
+        mesh::append(hat, mesh::sphere(0.32f, 6, 3, trim),
+                     mesh::transform({0, -0.1f, 0}, {}, {1.1f, 0.85f, 1.1f}));
+        mesh::append(hat, mesh::box({0.5f, 0.08f, 0.1f}, palette::eyeDark),
+                     mesh::transform({0, -0.08f, 0.28f}));
+        mesh::append(hat, mesh::cylinder(0.05f, 0.05f, 0.5f, 5, palette::gold),
+                     mesh::transform({0, 0.25f, 0}));
+    } else if (kind == "plume") {
+        dome(hat, trim);
+        mesh::append(hat, mesh::box({0.06f, 0.55f, 0.16f}, palette::hazard),
+                     mesh::transform({0, 0.3f, -0.12f}, {-25, 0, 0}));
+    } else if (kind == "spikes") {
+        dome(hat, trim);
+        for (int i = -1; i <= 1; ++i)
+            mesh::append(hat, mesh::cylinder(0.06f, 0, 0.28f, 4, palette::metalDark),
+                         mesh::transform({0, 0.1f, float(i) * 0.16f}, {float(i) * 25, 0, 0}));
+    } else if (kind == "halo") {
+        dome(hat, trim);
+        mesh::append(hat, mesh::cylinder(0.36f, 0.36f, 0.03f, 6, palette::gold),
+                     mesh::transform({0, 0.32f, 0}));
+    } else if (kind == "bandana") {
+        mesh::append(hat, mesh::cylinder(0.33f, 0.33f, 0.12f, 6, look.body), mesh::transform({0, -0.12f, 0}));
+        mesh::append(hat, mesh::box({0.08f, 0.26f, 0.05f}, look.body),
+                     mesh::transform({0.1f, -0.2f, -0.34f}, {0, 0, 25}));
+    } else if (kind == "bucket") {
+        mesh::append(hat, mesh::cylinder(0.34f, 0.3f, 0.42f, 6, trim), mesh::transform({0, -0.22f, 0}));
+        mesh::append(hat, mesh::box({0.44f, 0.05f, 0.06f}, palette::eyeDark),
+                     mesh::transform({0, -0.06f, 0.31f}));
     }
     return hat;
 }
 
-MeshData bodyFor(ChessType type, int level, const Look& look) {
+MeshData bodyFor(ChessType type, int level, const LookDef& def, const Look& look) {
     MeshData body;
     float wide = 0.56f + 0.02f * float(level);
-    mesh::append(body, mesh::roundedBox({wide, 0.5f, 0.38f}, 0.1f, look.body));
-    if (level >= 3)
+    // Under a breastplate or a cape the torso's bevels do not show: a plain box saves them.
+    if (def.chest || def.cape)
+        mesh::append(body, mesh::box({wide, 0.5f, 0.38f}, look.body));
+    else
+        mesh::append(body, mesh::roundedBox({wide, 0.5f, 0.38f}, 0.1f, look.body));
+    // The belt shows only where no breastplate or cape covers it.
+    if (def.belt && !def.chest && !def.cape)
         mesh::append(body, mesh::box({wide + 0.04f, 0.08f, 0.4f}, palette::leather),
                      mesh::transform({0, -0.14f, 0}));
-    if (level >= 4)
+    if (def.pauldrons)
         for (float s : {-1.0f, 1.0f})
-            mesh::append(body, mesh::sphere(0.16f, 6, 3, level >= 7 ? palette::gold : palette::metal),
-                         mesh::transform({s * (wide / 2 + 0.04f), 0.2f, 0}, {}, {1, 0.6f, 1}));
-    if (level >= 8)
+            mesh::append(body, mesh::box({0.22f, 0.1f, 0.3f}, def.gold ? palette::gold : palette::metal),
+                         mesh::transform({s * (wide / 2 + 0.04f), 0.24f, 0}, {0, 0, -s * 20}));
+    if (def.cape)
         mesh::append(body, mesh::box({wide * 0.9f, 0.7f, 0.04f}, look.dark),
                      mesh::transform({0, -0.1f, -0.22f}, {8, 0, 0}));
-    if (type == ChessType::MELEE && level >= 5)
-        mesh::append(body, mesh::roundedBox({wide * 0.7f, 0.3f, 0.06f}, 0.03f, palette::metal),
+    if (def.chest)
+        mesh::append(body, mesh::box({wide * 0.7f, 0.3f, 0.06f}, palette::metal),
                      mesh::transform({0, 0.02f, 0.21f}));
+    (void)type;
     return body;
 }
 
-MeshData weaponArm(ChessType type, int level, const RigColours& c, Arms arms) {
+MeshData weaponArm(const UnitDef& def, const RigColours& c) {
     MeshData arm = armMesh(c.limbs, 0.5f);
     Vec3 hand{0, -0.42f, 0.05f};
-    float grow = 1 + 0.05f * float(level);
-    switch (arms) {
-        case Arms::Blade:
-            mesh::append(arm, mesh::box({0.07f, 0.06f, 0.62f * grow}, level >= 7 ? palette::gold : c.weapon),
+    float grow = 1 + 0.05f * float(def.level);
+    switch (def.weapon.kind) {
+        case WeaponKind::Melee:
+            mesh::append(arm,
+                         mesh::box({0.07f, 0.06f, 0.62f * grow}, def.look.gold ? palette::gold : c.weapon),
                          mesh::transform(hand + Vec3(0, 0, 0.32f * grow)));
             mesh::append(arm, mesh::box({0.24f, 0.06f, 0.06f}, palette::gold),
                          mesh::transform(hand + Vec3(0, 0, 0.03f)));
-            if (level % 3 == 2)
+            if (def.weapon.effects.size() >= 3)
                 mesh::append(arm, mesh::box({0.3f, 0.05f, 0.2f}, c.weapon),
                              mesh::transform(hand + Vec3(0.1f, 0, 0.55f)));
             break;
-        case Arms::LongHands:
+        case WeaponKind::LongHand:
             mesh::append(arm, mesh::sphere(0.15f, 6, 3, c.skin), mesh::transform(hand));
             break;
-        case Arms::Spell:
-        case Arms::Ball:
-        case Arms::Bolt:
-        case Arms::Beam:
-        case Arms::Beams:
-            mesh::append(arm, mesh::cylinder(0.03f, 0.03f, 1.0f, 5, palette::wood),
+        case WeaponKind::Magic:
+        case WeaponKind::Laser:
+        case WeaponKind::Laser2:
+            mesh::append(arm, mesh::cylinder(0.03f, 0.03f, 1.0f, 4, palette::wood),
                          mesh::transform(hand + Vec3(0, 0.1f, 0.1f)));
-            mesh::append(arm,
-                         mesh::icosphere(0.1f, 0, arms == Arms::Bolt ? palette::hazardStripe : palette::ice),
-                         mesh::transform(hand + Vec3(0, 0.62f, 0.1f)));
+            mesh::append(
+                arm,
+                mesh::icosphere(0.1f, 0,
+                                def.weapon.kind == WeaponKind::Magic ? palette::hex(0xB36BFF) : palette::ice),
+                mesh::transform(hand + Vec3(0, 0.62f, 0.1f)));
             break;
-        case Arms::Rockets:
-        case Arms::HighRockets:
+        case WeaponKind::Range:
+            if (def.weapon.projectile == "Projectiles/Arrow") return bowArm(c);
+            mesh::append(arm, mesh::cylinder(0.03f, 0.03f, 1.0f, 4, palette::wood),
+                         mesh::transform(hand + Vec3(0, 0.1f, 0.1f)));
+            mesh::append(
+                arm,
+                mesh::icosphere(0.1f, 0,
+                                def.weapon.projectile == "Projectiles/Thunder" ? palette::hazardStripe
+                                                                               : palette::hex(0xB36BFF)),
+                mesh::transform(hand + Vec3(0, 0.62f, 0.1f)));
+            break;
+        case WeaponKind::WideRange:
+        case WeaponKind::HightRange:
             mesh::append(arm, mesh::cylinder(0.12f, 0.12f, 0.7f, 6, palette::metalDark),
                          mesh::transform(hand + Vec3(0, 0.1f, 0.2f), {90, 0, 0}));
+            if (def.weapon.kind == WeaponKind::HightRange)
+                mesh::append(arm, mesh::cylinder(0.1f, 0.1f, 0.6f, 6, palette::metalDark),
+                             mesh::transform(hand + Vec3(0, 0.1f, 0.2f), {45, 0, 0}));
             break;
-        default:
-            return bowArm(c);
     }
-    (void)type;
     return arm;
 }
 
-const RigMeshes& unitMeshes(Side side, ChessType type, int level) {
+const RigMeshes& unitMeshes(Side side, const UnitDef& def) {
     static std::map<std::tuple<int, int, int>, RigMeshes> made;
-    auto key = std::make_tuple(int(side), int(type), level);
+    auto key = std::make_tuple(int(side), int(def.type), def.level);
     auto it = made.find(key);
     if (it != made.end()) return it->second;
     Look look = lookOf(side);
     Colour skin = side == Side::Ally ? palette::skin : palette::hex(0x9CCB6B);
     RigColours c{look.body, look.dark, skin, palette::metal};
     RigMeshes m;
-    m.body = share(bodyFor(type, level, look));
-    m.head = share(headMesh(skin, 0.32f));
+    m.body = share(bodyFor(def.type, def.level, def.look, look));
+    m.head = share(headMesh(skin, 0.32f, 6));
     m.armL = share(armMesh(look.dark, 0.5f));
-    m.armR = share(weaponArm(type, level, c, armsOf(type, level)));
+    m.armR = share(weaponArm(def, c));
     m.legL = m.legR = share(legMesh(look.dark));
-    m.hat = share(hatFor(type, level, look));
+    m.hat = share(hatMesh(def.look, look));
     return made.emplace(key, m).first->second;
 }
 
@@ -269,13 +259,20 @@ GameObject& child(GameObject& parent, const char* name, Vec3 at) {
 
 // ---- the fighting parts ----
 
-MoveSetInfo move(const char* state, const char* active, const char* impact) {
-    MoveSetInfo m;
-    m.animationName = state;
-    m.layer = 1;
-    m.activeSound = active;
-    m.impactSound = impact;
-    return m;
+// The actions layer of the figures' controller holds every attack state.
+constexpr int kActionsLayer = 1;
+
+std::vector<MoveSetInfo> moveSets(const WeaponDef& w) {
+    std::vector<MoveSetInfo> out;
+    for (const MoveDef& d : w.moves) {
+        MoveSetInfo m;
+        m.animationName = d.state;
+        m.layer = kActionsLayer;
+        m.activeSound = d.sound;
+        m.impactSound = d.impact;
+        out.push_back(m);
+    }
+    return out;
 }
 
 void addHealthBar(GameObject& root, AICharacter& unit, Side side, float height) {
@@ -326,26 +323,33 @@ std::vector<Handle<GameObject>> spawnPoints(GameObject& root, const std::vector<
     return out;
 }
 
-void addWeapon(GameObject& root, GameObject& model, AICharacter& unit, ChessType type, int level,
-               const UnitDef& def) {
-    Vec3 muzzle{0.35f, 1.3f, 0.7f};
-    switch (def.arms) {
-        case Arms::Blade: {
-            auto& w = root.addComponent<Melee>();
-            w.moveSets = {move("Slash", "impact", ""), move("Chop", "impact", "")};
-            std::vector<Vec3> at;
-            for (int i = 0; i < def.combo; ++i) {
-                w.fxSkills.push_back("FX/Slash");
-                at.push_back({0.3f * float(i % 2 ? -1 : 1), 1.0f + 0.2f * float(i), 1.3f});
-            }
-            w.tfSpawns = spawnPoints(root, at);
+GameObject& beam(GameObject& root, Colour from, Colour to, float width) {
+    GameObject& o = child(root, "Beam", {0, 0, 0});
+    auto& line = o.addComponent<LineRenderer>();
+    line.startWidth = width;
+    line.endWidth = width * 0.4f;
+    line.startColour = from;
+    line.endColour = to;
+    // Hidden until the first shot: the weapon's equip step runs only through a runner's reset.
+    line.setEnabled(false);
+    o.setActive(false);
+    return o;
+}
+
+void addWeapon(GameObject& root, GameObject& model, const UnitDef& def) {
+    const WeaponDef& w = def.weapon;
+    switch (w.kind) {
+        case WeaponKind::Melee: {
+            auto& blade = root.addComponent<Melee>();
+            blade.moveSets = moveSets(w);
+            blade.fxSkills = w.effects;
+            blade.tfSpawns = spawnPoints(root, w.spawns);
             break;
         }
-        case Arms::LongHands: {
-            auto* hands_ = root.getComponent<LongHand>();
-            if (!hands_) break;
-            auto& hands = *hands_;
-            hands.activeSound = "impact";
+        case WeaponKind::LongHand: {
+            auto* hands = root.getComponent<LongHand>();
+            if (!hands) break;
+            hands->activeSound = w.sound;
             static const SharedMesh reach = share([] {
                 MeshData m;
                 mesh::append(m, mesh::box({0.12f, 1, 0.12f}, palette::skin), mesh::transform({0, -0.5f, 0}));
@@ -357,91 +361,71 @@ void addWeapon(GameObject& root, GameObject& model, AICharacter& unit, ChessType
                     if (part->name() == arm) {
                         GameObject& hand = placeMesh(*part, "Hand", reach, {0, -0.4f, 0});
                         hand.setActive(false);
-                        hands.hand.emplace_back(&hand);
+                        hands->hand.emplace_back(&hand);
                     }
             break;
         }
-        case Arms::Spell: {
-            auto& w = root.addComponent<Magic>();
-            w.moveSets = {move("Cast", "", "")};
+        case WeaponKind::Magic: {
+            auto& spell = root.addComponent<Magic>();
+            spell.moveSets = moveSets(w);
             GameObject& glow = child(root, "Spell", {0, 1.2f, 1.2f});
             ParticleSystem& p = trail(glow, palette::hex(0xB36BFF), 0.45f);
             p.playOnAwake = false;
             p.rateOverTime = 60;
             p.startSpeed = {1, 3};
-            w.fxSkill = Handle<ParticleSystem>(&p);
-            w.timeLife = 0.6f;
+            spell.fxSkill = Handle<ParticleSystem>(&p);
+            spell.timeLife = w.timeLife;
             break;
         }
-        case Arms::Arrow:
-        case Arms::Ball:
-        case Arms::Bolt: {
-            auto& w = root.addComponent<Range>();
-            w.projectile = def.arms == Arms::Arrow  ? "Projectiles/Arrow"
-                           : def.arms == Arms::Ball ? "Projectiles/MagicBall"
-                                                    : "Projectiles/Thunder";
-            w.moveSets = {move(def.arms == Arms::Arrow ? "Shoot" : "Cast", "", "impact")};
-            w.spawnPos = Handle<GameObject>(&child(root, "Muzzle", muzzle));
+        case WeaponKind::Range: {
+            auto& shot = root.addComponent<Range>();
+            shot.moveSets = moveSets(w);
+            shot.projectile = w.projectile;
+            shot.spawnPos = Handle<GameObject>(&child(root, "Muzzle", w.muzzle));
             break;
         }
-        case Arms::Beam: {
-            auto& w = root.addComponent<Laser>();
-            w.moveSets = {move("Cast", "impact", "")};
-            GameObject& beam = child(root, "Beam", {0, 0, 0});
-            auto& line = beam.addComponent<LineRenderer>();
-            line.startWidth = 0.35f;
-            line.endWidth = 0.15f;
-            line.startColour = palette::hex(0xFFFFFF);
-            line.endColour = palette::hex(0x6BE4FF);
-            line.setEnabled(false);
-            beam.setActive(false);
-            w.lineRenderer = Handle<LineRenderer>(&line);
-            w.startPoint = Handle<GameObject>(&child(root, "BeamStart", {0.35f, 1.9f, 0.4f}));
+        case WeaponKind::Laser: {
+            auto& laser = root.addComponent<Laser>();
+            laser.moveSets = moveSets(w);
+            GameObject& ray = beam(root, palette::hex(0xFFFFFF), palette::hex(0x6BE4FF), 0.35f);
+            laser.lineRenderer = Handle<LineRenderer>(ray.getComponent<LineRenderer>());
+            laser.startPoint =
+                Handle<GameObject>(&child(root, "BeamStart", w.beams.empty() ? Vec3(0) : w.beams[0]));
             break;
         }
-        case Arms::Beams: {
-            auto& w = root.addComponent<Laser2>();
-            w.moveSets = {move("Cast", "impact", "")};
-            for (float s : {-1.0f, 1.0f}) {
-                GameObject& beam = child(root, "Beam", {0, 0, 0});
-                auto& line = beam.addComponent<LineRenderer>();
-                line.startWidth = 0.3f;
-                line.endWidth = 0.12f;
-                line.startColour = palette::hex(0xFFF6A0);
-                line.endColour = palette::hex(0xFF9F3A);
-                line.setEnabled(false);
-                beam.setActive(false);
-                w.lineRenderer.emplace_back(&line);
-                w.startPoint.emplace_back(&child(root, "BeamStart", {s * 0.4f, 1.9f, 0.4f}));
+        case WeaponKind::Laser2: {
+            auto& lasers = root.addComponent<Laser2>();
+            lasers.moveSets = moveSets(w);
+            for (Vec3 at : w.beams) {
+                GameObject& ray = beam(root, palette::hex(0xFFF6A0), palette::hex(0xFF9F3A), 0.3f);
+                lasers.lineRenderer.emplace_back(ray.getComponent<LineRenderer>());
+                lasers.startPoint.emplace_back(&child(root, "BeamStart", at));
             }
             break;
         }
-        case Arms::Rockets:
-        case Arms::HighRockets: {
-            WideRange& w =
-                def.arms == Arms::Rockets ? root.addComponent<WideRange>() : root.addComponent<HightRange>();
-            w.projectile = def.arms == Arms::Rockets ? "Projectiles/Rocket" : "Projectiles/RocketHigh";
-            std::vector<Vec3> at = {{-0.4f, 1.6f, 0.2f}, {0, 1.8f, 0.2f}, {0.4f, 1.6f, 0.2f}};
-            w.spawnPos = spawnPoints(root, at);
-            for (size_t i = 0; i < at.size(); ++i) w.moveSets.push_back(move("Cast", "impact", "explosion"));
+        case WeaponKind::WideRange:
+        case WeaponKind::HightRange: {
+            WideRange& rockets = w.kind == WeaponKind::WideRange ? root.addComponent<WideRange>()
+                                                                 : root.addComponent<HightRange>();
+            rockets.moveSets = moveSets(w);
+            rockets.projectile = w.projectile;
+            rockets.spawnPos = spawnPoints(root, w.spawns);
             break;
         }
     }
-    (void)unit;
-    (void)type;
-    (void)level;
 }
 
-void buildUnit(GameObject& root, Side side, ChessType type, int level, bool support) {
-    float scale = side == Side::Enemy ? 1 + float(level) / 7 : 1;
-    buildRig(root, unitMeshes(side, type, level), scale);
+void buildUnit(GameObject& root, Side side, const UnitDef& def) {
+    // Allies grow with their level when they are set up (1 + level / 7); enemies are built at it.
+    float scale = side == Side::Enemy ? 1 + float(def.level) / 7 : 1;
+    buildRig(root, unitMeshes(side, def), scale);
     addShadow(root, 0.5f, 0.3f);
     if (side == Side::Ally)
         root.addComponent<AllyCharacter>();
     else
         root.addComponent<EnemyCharacter>();
     root.addComponent<Animator>().controller = figureController();
-    if (armsOf(type, level) == Arms::LongHands)
+    if (def.animator == "LongHand")
         root.addComponent<LongHand>();
     else
         root.addComponent<AIAnimator>();
@@ -450,34 +434,20 @@ void buildUnit(GameObject& root, Side side, ChessType type, int level, bool supp
     body.setHeight(1.8f);
     body.setCenter({0, 0.9f, 0});
     body.setTrigger(true);
-    addFighterParts(root, side, type, level);
-    if (support) root.getComponent<AICharacter>()->doNotPool = true;
+    addFighterParts(root, side, def);
 }
 
 // ---- projectiles, effects, the number and the tile ----
 
-template <class Kind>
-void buildProjectile(GameObject& root, Colour colour, const SharedMesh& body, float speed) {
-    auto& p = root.addComponent<Kind>();
-    p.speed = speed;
-    GameObject& display = GameObject::create("Display", &root);
-    display.transform().setLocalPosition({0, 0, 0});
-    display.addComponent<MeshRenderer>().mesh = body;
-    trail(display, colour, 0.3f);
-    GameObject& impact = GameObject::create("Impact", &root);
-    burst(impact, 10, colour, palette::hex(0xFFFFFF), 0.2f, 4, 0.45f);
-    impact.setActive(false);
-    p.display = Handle<GameObject>(&display);
-    p.impact = Handle<GameObject>(&impact);
-}
-
-void buildRocket(GameObject& root, bool high) {
-    auto& r = root.addComponent<RocketProjectile>();
-    r.checkPosY = high;
-    r.ChangeRoute = !high;
-    r.flightSpeed = high ? 30 : 25;
-    r.speed = 40;
-    r.numWaypoints = high ? 2 : 3;
+SharedMesh projectileBody(const std::string& look) {
+    static const SharedMesh arrow = share([] {
+        MeshData m;
+        mesh::append(m, mesh::box({0.06f, 0.06f, 0.9f}, palette::wood));
+        mesh::append(m, mesh::cylinder(0.1f, 0, 0.22f, 4, palette::metal),
+                     mesh::transform({0, 0, 0.5f}, {90, 0, 0}));
+        return m;
+    }());
+    static const SharedMesh ball = share(mesh::icosphere(0.3f, 1, palette::hex(0xB36BFF)));
     static const SharedMesh shell = share([] {
         MeshData m;
         mesh::append(m, mesh::cylinder(0.14f, 0.14f, 0.6f, 6, palette::metal),
@@ -486,15 +456,52 @@ void buildRocket(GameObject& root, bool high) {
                      mesh::transform({0, 0, 0.42f}, {90, 0, 0}));
         return m;
     }());
+    return look == "arrow" ? arrow : look == "rocket" ? shell : ball;
+}
+
+template <class Kind>
+Kind& flyingParts(GameObject& root, const ProjectileDef& def, Colour colour, float size) {
+    auto& p = root.addComponent<Kind>();
+    p.speed = def.speed;
     GameObject& display = GameObject::create("Display", &root);
-    display.addComponent<MeshRenderer>().mesh = shell;
-    GameObject& smoke = child(display, "Smoke", {0, 0, -0.35f});
-    trail(smoke, palette::hex(0xFFB02E), 0.35f);
+    display.addComponent<MeshRenderer>().mesh = projectileBody(def.look);
+    GameObject& smoke = child(display, "Trail", {0, 0, -0.35f});
+    trail(smoke, colour, size);
     GameObject& impact = GameObject::create("Impact", &root);
-    burst(impact, 16, palette::hex(0xFFB02E), palette::hazard, 0.4f, 5, 0.6f);
+    burst(impact, def.look == "rocket" ? 16 : 10, colour,
+          def.look == "rocket" ? palette::hazard : palette::hex(0xFFFFFF), def.look == "rocket" ? 0.4f : 0.2f,
+          def.look == "rocket" ? 5 : 4, def.look == "rocket" ? 0.6f : 0.45f);
     impact.setActive(false);
-    r.display = Handle<GameObject>(&display);
-    r.impact = Handle<GameObject>(&impact);
+    p.display = Handle<GameObject>(&display);
+    p.impact = Handle<GameObject>(&impact);
+    return p;
+}
+
+void buildProjectile(GameObject& root, const ProjectileDef& def) {
+    if (def.kind == "Thunder") {
+        // The bolt is the strike's own: it plays as the copy appears at the target.
+        root.addComponent<Thunder>();
+        GameObject& bolt = child(root, "Bolt", {0, 0, 0});
+        ParticleSystem& p = burst(bolt, 26, palette::hazardStripe, palette::hex(0xFFFFFF), 0.35f, 14, 0.35f);
+        p.shape = ParticleShape::Cone;
+        p.coneAngle = 4;
+        p.gravity = 0;
+        GameObject& flash = child(root, "Flash", {0, 0.5f, 0});
+        burst(flash, 12, palette::hex(0xFFFFFF), palette::hazardStripe, 0.3f, 4, 0.3f);
+        return;
+    }
+    if (def.kind == "RocketProjectile") {
+        auto& r = flyingParts<RocketProjectile>(root, def, palette::hex(0xFFB02E), 0.35f);
+        r.checkPosY = def.checkPosY;
+        r.ChangeRoute = def.ChangeRoute;
+        r.flightSpeed = def.flightSpeed;
+        r.numWaypoints = def.numWaypoints;
+        return;
+    }
+    if (def.kind == "MagicBall")
+        flyingParts<MagicBall>(root, def, palette::hex(0xB36BFF), 0.3f);
+    else
+        flyingParts<SimpleProjectile>(root, def, palette::hex(0xFFFFFF), 0.3f);
 }
 
 void buildTile(GameObject& root) {
@@ -513,97 +520,99 @@ void buildTile(GameObject& root) {
         holder.transform().setLocalEulerAngles({90, yaw, 0});
         tile.borders.emplace_back(&r);
     }
+    // Seen while the tile shows: the grid's own switch turns the mark with the borders.
+    auto& mark = root.addComponent<Seen>();
+    mark.kind = "tile";
+    tile.mark = Handle<Seen>(&mark);
+    mark.setEnabled(false);
+}
+
+std::string unitLabel(Side side, const UnitDef& def) {
+    return fmt::format("{} {} {}", side == Side::Ally ? "ally" : "enemy",
+                       def.type == ChessType::MELEE ? "melee" : "ranged", def.level);
 }
 
 }  // namespace
 
 std::string unitPath(Side side, ChessType type, int level) {
-    return fmt::format("Characters/{}{}{:02}", side == Side::Ally ? "Ally" : "Enemy",
-                       type == ChessType::MELEE ? "Melee" : "Ranger", level);
+    const UnitDef* def = battleTable().unit(side, type, level);
+    return def ? def->path() : std::string();
 }
 
 std::string supportPath(int level) {
-    return fmt::format("Characters/Support{:02}", level);
+    const UnitDef* def = battleTable().supportUnit(level);
+    return def ? def->path() : std::string();
 }
 
 std::vector<ChessInfo> unitTable(Side side) {
     std::vector<ChessInfo> out;
-    for (ChessType type : {ChessType::MELEE, ChessType::RANGER})
-        for (int level = 1; level <= kUnitLevels; ++level)
-            out.push_back({level, type, unitPath(side, type, level)});
+    for (const UnitDef& u : side == Side::Ally ? battleTable().allies : battleTable().enemies)
+        out.push_back({u.level, u.type, u.path()});
     return out;
 }
 
 std::vector<ChessInfo> supportTable() {
     std::vector<ChessInfo> out;
-    for (int level = kSupportLowest; level <= kSupportHighest; ++level)
-        out.push_back({level, ChessType::MELEE, supportPath(level)});
+    for (const UnitDef& u : battleTable().support) out.push_back({u.level, u.type, u.path()});
     return out;
 }
 
 std::vector<LevelData> designedArmies() {
-    using T = ChessType;
-    auto m = [](int tile, int level) { return Slots{tile, level, T::MELEE}; };
-    auto r = [](int tile, int level) { return Slots{tile, level, T::RANGER}; };
-    return {
-        {1, {m(2, 1)}},
-        {2, {m(2, 1), m(1, 1)}},
-        {3, {m(2, 1), m(1, 1), m(3, 1), r(17, 1)}},
-        {4, {m(2, 2), m(1, 1), r(17, 1), r(16, 1)}},
-        {5, {m(2, 2), m(1, 2), r(17, 1), r(16, 1)}},
-        {6, {m(2, 2), m(1, 2), m(3, 1), r(17, 2), r(16, 1)}},
-        {7, {m(2, 3), m(1, 2), m(3, 2), r(17, 2), r(16, 1)}},
-        {8, {m(2, 3), m(1, 3), r(17, 2), r(16, 2), r(18, 1)}},
-        {9, {m(2, 3), m(1, 3), m(3, 2), r(17, 3), r(16, 2)}},
-        {10, {m(2, 4), m(1, 3), m(3, 3), r(17, 3), r(16, 2)}},
-        {11, {m(2, 4), m(1, 4), m(3, 3), r(17, 3), r(16, 3), r(18, 2)}},
-        {12, {m(2, 5), m(1, 4), m(3, 4), r(17, 4), r(16, 3), r(18, 3)}},
-    };
+    return battleTable().armies;
 }
 
 void addFighterParts(GameObject& root, Side side, ChessType type, int level) {
-    UnitDef def = unitDef(side, type, level);
+    if (const UnitDef* def = battleTable().unit(side, type, level)) addFighterParts(root, side, *def);
+}
+
+void addFighterParts(GameObject& root, Side side, const UnitDef& def) {
     auto* unit = root.getComponent<AICharacter>();
     if (!unit) return;
     unit->stats.health = unit->stats.currentHealth = def.health;
     unit->stats.damage = def.damage;
     unit->stats.attackSpeed = def.attackSpeed;
     unit->stats.attackRange = def.attackRange;
-    unit->level = level;
-    unit->chessType = type;
+    unit->level = def.level;
+    unit->chessType = def.type;
+    unit->doNotPool = def.doNotPool;
     GameObject* model = nullptr;
     for (auto& c : root.children())
         if (c->name() == "Model") model = c.get();
     if (model) unit->holderAndroid = Handle<GameObject>(model);
-    if (auto* handle = root.getComponent<AIAnimator>()) handle->model = Handle<GameObject>(model);
-    auto& agent = root.addComponent<NavMeshAgent>();
-    agent.speed = def.speed;
-    agent.acceleration = 40;
-    agent.angularSpeed = 720;
-    agent.stoppingDistance = def.stoppingDistance;
-    agent.radius = 0.7f;
+    if (def.agent) {
+        auto& agent = root.addComponent<NavMeshAgent>();
+        agent.speed = def.agent->speed;
+        agent.acceleration = def.agent->acceleration;
+        agent.angularSpeed = def.agent->angularSpeed;
+        agent.stoppingDistance = def.agent->stoppingDistance;
+        agent.radius = def.agent->radius;
+    }
     GameObject& core = child(root, "Core", {0, 0, 0});
     unit->core = Handle<Core>(&core.addComponent<Core>());
     core.addComponent<Movement>();
-    if (model) addWeapon(root, *model, *unit, type, level, def);
+    if (model) addWeapon(root, *model, def);
     if (auto* handle = root.getComponent<AIAnimator>()) handle->model = Handle<GameObject>(model);
     addHealthBar(root, *unit, side, 2.6f);
     if (auto* ally = dynamic_cast<AllyCharacter*>(unit)) addMergeEffects(root, *ally);
+    // A player tells the units on the board apart by side, kind and level.
+    GameObject& markAt = child(root, "Mark", {0, 0, 0});
+    auto& mark = markAt.addComponent<Seen>();
+    mark.kind = "unit";
+    mark.label = unitLabel(side, def);
 }
 
-std::vector<std::string> checkUnitTable() {
-    std::vector<std::string> errors;
-    for (Side side : {Side::Ally, Side::Enemy})
-        for (ChessType type : {ChessType::MELEE, ChessType::RANGER})
-            for (int level = 1; level < kUnitLevels; ++level) {
-                UnitDef a = unitDef(side, type, level), b = unitDef(side, type, level + 1);
-                float worth = a.health * a.damage / a.attackSpeed;
-                float next = b.health * b.damage / b.attackSpeed;
-                if (!(next > 4 * worth))
-                    errors.push_back(unitPath(side, type, level + 1) + ": not worth two of level " +
-                                     std::to_string(level));
-            }
-    return errors;
+BattleFacts contentFacts() {
+    BattleFacts facts;
+    facts.attackClip = [](const std::string& state) -> std::optional<BattleFacts::Clip> {
+        const AnimatorState* st = figureController()->state(state, kActionsLayer);
+        if (!st || !st->clip) return std::nullopt;
+        for (const auto& e : st->clip->events)
+            if (e.function == "TriggerSkill") return BattleFacts::Clip{e.time, st->clip->length};
+        return std::nullopt;
+    };
+    for (const std::string& s : gameSounds()) facts.sounds.insert(s);
+    facts.effects = {"FX/Slash"};
+    return facts;
 }
 
 std::vector<std::string> checkUnitTemplate(Engine& engine, const std::string& path) {
@@ -623,7 +632,10 @@ std::vector<std::string> checkUnitTemplate(Engine& engine, const std::string& pa
     if (unit && !(unit->stats.health > 0)) fail("health is not above 0");
     if (unit && agent && !(agent->stoppingDistance < unit->stats.attackRange))
         fail("the agent stops outside the attack range");
+    if (auto* ally = dynamic_cast<AllyCharacter*>(unit); ally && ally->mergeEffects.size() != 3)
+        fail("an ally has three merge effects");
     auto* weapon = copy->getComponentInChildren<Weapon>(true);
+    if (weapon && animator && dynamic_cast<LongHand*>(animator)) fail("long hands carry no weapon");
     auto* clips = copy->getComponent<Animator>();
     if (unit && weapon && clips && clips->controller) {
         for (const MoveSetInfo& m : weapon->moveSets) {
@@ -655,44 +667,41 @@ std::vector<std::string> checkUnitTemplate(Engine& engine, const std::string& pa
     return errors;
 }
 
+void loadBattleTable(Engine& engine) {
+    std::string units, armies;
+    if (auto* files = engine.service<Files>()) {
+        if (auto text = files->readResource(kUnitFile)) units = *text;
+        if (auto text = files->readResource(kArmyFile)) armies = *text;
+    }
+    BattleTable table = readBattleTable(units, armies, contentFacts());
+    if (units.empty()) table.errors.insert(table.errors.begin(), std::string(kUnitFile) + ": cannot be read");
+    if (armies.empty())
+        table.errors.insert(table.errors.begin(), std::string(kArmyFile) + ": cannot be read");
+    // The level-1 allies are the crowd's runners, built under those names by the figures.
+    for (auto [type, path] :
+         {std::pair{ChessType::MELEE, kMeleeRunner}, std::pair{ChessType::RANGER, kRangedRunner}}) {
+        const UnitDef* runner = table.unit(Side::Ally, type, 1);
+        if (runner && runner->path() != path)
+            table.errors.push_back(std::string(kUnitFile) + ": " + runner->name +
+                                   ": the level-1 allies are the runners, " + path);
+    }
+    for (const std::string& e : table.errors) Log::error("content: " + e);
+    setBattleTable(std::move(table));
+}
+
 void registerBattleUnits(Engine& engine) {
-    for (const std::string& e : checkUnitTable()) Log::error("content: units: " + e);
+    const BattleTable& table = battleTable();
     for (Side side : {Side::Ally, Side::Enemy})
-        for (ChessType type : {ChessType::MELEE, ChessType::RANGER})
-            for (int level = side == Side::Ally ? 2 : 1; level <= kUnitLevels; ++level)
-                engine.registerTemplate(unitPath(side, type, level), [side, type, level](GameObject& root) {
-                    buildUnit(root, side, type, level, false);
-                });
-    for (int level = kSupportLowest; level <= kSupportHighest; ++level)
-        engine.registerTemplate(supportPath(level), [level](GameObject& root) {
-            buildUnit(root, Side::Ally, ChessType::MELEE, level, true);
-        });
-    static const SharedMesh arrow = share([] {
-        MeshData m;
-        mesh::append(m, mesh::box({0.06f, 0.06f, 0.9f}, palette::wood));
-        mesh::append(m, mesh::cylinder(0.1f, 0, 0.22f, 4, palette::metal),
-                     mesh::transform({0, 0, 0.5f}, {90, 0, 0}));
-        return m;
-    }());
-    static const SharedMesh ball = share(mesh::icosphere(0.3f, 1, palette::hex(0xB36BFF)));
-    engine.registerTemplate("Projectiles/Arrow", [](GameObject& root) {
-        buildProjectile<SimpleProjectile>(root, palette::hex(0xFFFFFF), arrow, 45);
-    });
-    engine.registerTemplate("Projectiles/MagicBall", [](GameObject& root) {
-        buildProjectile<MagicBall>(root, palette::hex(0xB36BFF), ball, 30);
-    });
-    engine.registerTemplate("Projectiles/Thunder", [](GameObject& root) {
-        root.addComponent<Thunder>();
-        GameObject& bolt = child(root, "Bolt", {0, 0, 0});
-        ParticleSystem& p = burst(bolt, 26, palette::hazardStripe, palette::hex(0xFFFFFF), 0.35f, 14, 0.35f);
-        p.shape = ParticleShape::Cone;
-        p.coneAngle = 4;
-        p.gravity = 0;
-        GameObject& flash = child(root, "Flash", {0, 0.5f, 0});
-        burst(flash, 12, palette::hex(0xFFFFFF), palette::hazardStripe, 0.3f, 4, 0.3f);
-    });
-    engine.registerTemplate("Projectiles/Rocket", [](GameObject& root) { buildRocket(root, false); });
-    engine.registerTemplate("Projectiles/RocketHigh", [](GameObject& root) { buildRocket(root, true); });
+        for (const UnitDef& def : side == Side::Ally ? table.allies : table.enemies) {
+            // The runners are the level-1 allies, built by the figures with the same fighting parts.
+            if (side == Side::Ally && def.level == 1) continue;
+            engine.registerTemplate(def.path(),
+                                    [side, def](GameObject& root) { buildUnit(root, side, def); });
+        }
+    for (const UnitDef& def : table.support)
+        engine.registerTemplate(def.path(), [def](GameObject& root) { buildUnit(root, Side::Ally, def); });
+    for (const ProjectileDef& def : table.projectiles)
+        engine.registerTemplate(def.name, [def](GameObject& root) { buildProjectile(root, def); });
     engine.registerTemplate("FX/Slash", [](GameObject& root) {
         ParticleSystem& p = burst(root, 9, palette::hex(0xFFFFFF), palette::hex(0xBFE4FF), 0.18f, 6, 0.3f);
         p.gravity = 0;

@@ -9,6 +9,7 @@
 #include "game/board/GridManager.h"
 #include "game/board/SupplyCoin.h"
 #include "game/units/AnimatorHandle.h"
+#include "platform/engine/Engine.h"
 #include "platform/graphics/MeshBuilder.h"
 #include "platform/graphics/Palette.h"
 #include "platform/graphics/ParticleSystem.h"
@@ -146,13 +147,14 @@ void buildBattleBoard(GameObject& root, BattleController& board) {
     auto& designed = armies.addComponent<LevelDataSO>();
     designed.levels = designedArmies();
     board.levelData = Handle<LevelDataSO>(&designed);
-    GameObject& respawn = marker(root, "RespawnFX", {0, 1, 0});
-    BurstStyle puff;
-    puff.count = 20;
-    puff.colour = palette::hex(0xBFE4FF);
-    puff.colourOther = palette::allyBlue;
-    puff.speed = 6;
-    board.respawnFX = Handle<ParticleSystem>(&addBurst(respawn, puff));
+    // The support unit leaves in the crowd's own death burst.
+    if (GameObject* respawn = Engine::current().instantiate("FX/FireDeath", &root)) {
+        respawn->setName("RespawnFX");
+        if (auto* fx = respawn->getComponent<ParticleSystem>()) {
+            fx->playOnAwake = false;
+            board.respawnFX = Handle<ParticleSystem>(fx);
+        }
+    }
     buildSupplyFlyer(root, board);
     buildPlane(root, board);
 }

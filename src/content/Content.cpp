@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/BattleTable.h"
 #include "platform/engine/Engine.h"
 
 namespace muster::content {
@@ -10,6 +11,10 @@ void registerContent(engine::Engine& engine) {
     registerShellPopupTemplates(engine);
     registerServicesScene(engine);
     registerGameScene(engine);
+}
+
+std::vector<std::string> contentErrors() {
+    return battleTable().errors;
 }
 
 }  // namespace muster::content

@@ -3,6 +3,9 @@
 // scene) and the templates they create by resource path. The host registers them all before it
 // loads the services scene.
 
+#include <string>
+#include <vector>
+
 namespace engine {
 class Engine;
 }
@@ -13,6 +16,12 @@ constexpr int kServicesScene = 0;
 constexpr int kGameScene = 1;
 
 void registerContent(engine::Engine& engine);
+
+// The mistakes in the authored tables that stop the game's load, each naming its file and entry;
+// empty when the content is sound. The programs refuse to play with any.
+std::vector<std::string> contentErrors();
+// Every sound effect the game can play by name.
+const std::vector<std::string>& gameSounds();
 
 // The parts, for tests that build only some of it.
 void registerServicesScene(engine::Engine& engine);

@@ -8,9 +8,9 @@ namespace muster::content {
 
 using namespace engine;
 
-MeshData headMesh(Colour skin, float radius) {
+MeshData headMesh(Colour skin, float radius, int segments) {
     MeshData head;
-    mesh::append(head, mesh::sphere(radius, 7, 4, skin));
+    mesh::append(head, mesh::sphere(radius, segments, 4, skin));
     for (float side : {-1.0f, 1.0f})
         mesh::append(
             head, mesh::sphere(radius * 0.2f, 4, 2, palette::eyeDark),

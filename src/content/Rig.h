@@ -26,7 +26,7 @@ struct RigMeshes {
 };
 
 // Head with eyes, looking along +z.
-engine::MeshData headMesh(engine::Colour skin, float radius);
+engine::MeshData headMesh(engine::Colour skin, float radius, int segments = 7);
 // An arm hanging below its pivot at the shoulder.
 engine::MeshData armMesh(engine::Colour colour, float length);
 engine::MeshData legMesh(engine::Colour colour);

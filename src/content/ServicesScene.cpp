@@ -13,6 +13,7 @@
 #include "platform/ui/Kit.h"
 #include "services/analytics/AppsFlyerHelperScript.h"
 #include "services/analytics/FIRhelper.h"
+#include "services/purchases/InappHelper.h"
 
 #include <cmath>
 
@@ -76,6 +77,7 @@ void buildServices(engine::Scene& scene) {
     GameObject::create("AppsFlyerHelperScript", &root)
         .addComponent<AppsFlyerHelperScript>()
         .getConversionData = true;
+    GameObject::create("InappHelper", &root).addComponent<InappHelper>();
 
     GameObject& shell = kit::canvas("CanvasSdk", kShellCanvasOrder, &root);
     GameObject& cover = GameObject::create("PopupShowFirstAds", &shell);

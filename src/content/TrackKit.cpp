@@ -13,7 +13,6 @@
 #include "content/Figures.h"
 #include "content/Props.h"
 #include "game/board/BattleController.h"
-#include "game/chase/EndingDefend.h"
 #include "game/crowd/AllySpawner.h"
 #include "game/crowd/Layers.h"
 #include "game/crowd/Markers.h"
@@ -1019,6 +1018,30 @@ std::vector<Item> parseItems(const Json& entry, const std::string& where, std::v
 
 }  // namespace
 
+struct TrackItemList {
+    std::vector<Item> items;
+};
+
+MeshData roadAlong(const std::vector<Vec3>& line) {
+    return roadMesh(line);
+}
+
+std::shared_ptr<const TrackItemList> readTrackItems(const std::string& entryJson, const std::string& where,
+                                                    std::vector<std::string>& errors, float length) {
+    auto list = std::make_shared<TrackItemList>();
+    Json entry = Json::parse(entryJson, nullptr, false);
+    if (!entry.is_object()) return list;
+    std::vector<std::string> kinds;
+    size_t before = errors.size();
+    list->items = parseItems(entry, where, errors, kinds, length);
+    if (errors.size() > before) list->items.clear();
+    return list;
+}
+
+void buildTrackItems(GameObject& root, const std::vector<Vec3>& line, const TrackItemList& items) {
+    buildItems(root, line, items.items);
+}
+
 const std::vector<std::string>& knownItemKinds() {
     static const std::vector<std::string> kinds = [] {
         std::vector<std::string> k;
@@ -1085,25 +1108,6 @@ void registerTrackPieces(Engine& engine) {
         buildRoad(root, info);
     });
     engine.registerTemplate(kBoard, buildBoard);
-    // The backward mode's pieces: its start road and the ending where the crowd would defend.
-    engine.registerTemplate("Modules/BackwardPath", [](GameObject& root) {
-        ModuleInfo info;
-        info.length = kStartLength;
-        info.pathRes = "Modules/BackwardPath";
-        buildRoad(root, info);
-    });
-    engine.registerTemplate("EndingDefend", [](GameObject& root) {
-        placeMesh(root, "Ground", unitBox(), {0, -0.05f, 10}, {}, {2 * kRoadHalfWidth + 4, 0.1f, 20},
-                  palette::road);
-        auto& defence = root.addComponent<EndingDefend>();
-        GameObject& trigger = GameObject::create("BattleTrigger", &root);
-        trigger.transform().setLocalPosition({0, 1, 2});
-        auto& box = trigger.addComponent<BoxCollider>();
-        box.setTrigger(true);
-        box.setSize({2 * kRoadHalfWidth + 2, 3, 1.5f});
-        trigger.addComponent<BattleTrigger>().endingDefend = Handle<EndingDefend>(&defence);
-        seen(trigger, "finish");
-    });
     engine.registerTemplate("Hazards/CannonBall", [](GameObject& root) {
         placeMesh(root, "Ball", unitSphere(), Vec3(0), {}, Vec3(1.3f), palette::hex(0x2B2B36));
         deadlySphere(root, 0.7f);

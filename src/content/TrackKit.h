@@ -4,10 +4,13 @@
 // the board stand-in at the end with its battle trigger, and the themed ground pieces around.
 // The track table is JSON; it is checked when loaded, and a mistake names the file and entry.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/track/ModuleInfo.h"
+#include "platform/graphics/DrawList.h"
+#include "platform/math/Math.h"
 
 namespace engine {
 class Engine;
@@ -35,5 +38,15 @@ TrackTable registerTracks(engine::Engine& engine, const std::string& json, const
 void registerTrackPieces(engine::Engine& engine);
 // The item kinds the builder knows.
 const std::vector<std::string>& knownItemKinds();
+
+// For other track builders (the backward tracks): the road mesh along a centre line, and the
+// items of a track entry (its JSON text, with an "items" list) checked as the normal tracks'
+// are, then placed along a centre line. A list with a mistake builds no items.
+struct TrackItemList;
+engine::MeshData roadAlong(const std::vector<engine::Vec3>& line);
+std::shared_ptr<const TrackItemList> readTrackItems(const std::string& entryJson, const std::string& where,
+                                                    std::vector<std::string>& errors, float length);
+void buildTrackItems(engine::GameObject& root, const std::vector<engine::Vec3>& line,
+                     const TrackItemList& items);
 
 }  // namespace muster::content

@@ -27,6 +27,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/AppValues.h"
 #include "platform/device/Device.h"
+#include "platform/engine/DebugMode.h"
 #include "platform/files/Files.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/EventSystem.h"
@@ -107,6 +108,7 @@ void App::installServices() {
     std::filesystem::create_directories(options_.dataDir);
 
     e.provide<engine::Files>(std::make_shared<DiskFiles>(options_.dataDir, assetDir_));
+    e.provide<engine::DebugMode>(std::make_shared<engine::DebugMode>(engine::DebugMode{options_.debug}));
     settings_ = engine::Settings::install(e, openDesktopSettings(options_.dataDir, e.wallClock()));
 
     SandboxServer::Options serverOptions;
@@ -200,7 +202,9 @@ bool App::draw() {
     ui_.commands.clear();
     engine::Screen::of(*engine_).setSize(r->width(), r->height());
     engine::buildWorldDrawList(*engine_, world_, [this](const auto& mesh) { return meshes_->idFor(mesh); });
-    engine::buildUiDrawList(*engine_, ui_, engine::UiResources::from(*r));
+    engine::UiResources resources = engine::UiResources::from(*r);
+    resources.meshId = [this](const auto& mesh) { return meshes_->idFor(mesh); };
+    engine::buildUiDrawList(*engine_, ui_, resources);
     r->draw(world_, ui_);
     engine_->endFrame();  // drawn, not yet shown: what waits for the frame's end may read it back
     return true;

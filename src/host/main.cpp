@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "content/Content.h"
 #include "host/App.h"
 #include "host/desktop/SdlAudio.h"
 #include "host/desktop/Window.h"
@@ -114,6 +115,11 @@ bool handle(const SDL_Event& ev, host::App& app) {
 int main(int argc, char** argv) {
     host::Options options = host::parseOptionsOrExit(host::Program::Game, argc, argv, host::findAssetDir());
     host::App app(options, host::AppMode::Window);
+    // A mistake in the authored tables stops the game before it plays, naming file and entry.
+    if (auto errors = muster::content::contentErrors(); !errors.empty()) {
+        for (const std::string& e : errors) std::fprintf(stderr, "muster: %s\n", e.c_str());
+        return 2;
+    }
     if (!app.window()) return 1;
     // For the launch benchmark: report when the first frame is on screen, then quit.
     const bool reportFirstFrame = std::getenv("MUSTER_REPORT_FIRST_FRAME") != nullptr;

@@ -9,6 +9,7 @@
 #include "game/flow/DataManager.h"
 #include "game/hazards/RoadEnemies.h"
 #include "game/screens/EndGame.h"
+#include "game/screens/ResultDisplay.h"
 #include "game/screens/Screens.h"
 #include "game/screens/UIManager.h"
 #include "game/track/EnvironmentController.h"
@@ -94,7 +95,7 @@ TEST_F(RunTest, LosingTheCrowdEndsTheLevelAsARoadDeath) {
     EXPECT_TRUE(sent("level_001_over"));
     ASSERT_TRUE(shown(ScreenName::ENDGAME));
     EXPECT_EQ(result()->rewardCoin, 100);
-    EXPECT_EQ(result()->titleText->text, "Crowd lost");
+    EXPECT_TRUE(result()->loseDisplay->gameObject().activeSelf()) << "the loss display";
     EXPECT_EQ(GameRes::GetLevel(Level_type::Normal), 1) << "a loss keeps the level";
 
     // A gate fired with no centre runner spawns where the holder is.
@@ -112,7 +113,7 @@ TEST_F(RunTest, AWinPaysTheCardAndBuildsTheNextTrack) {
     ASSERT_NE(card, nullptr) << "EndGame lies after LoseUI, so it wins the shared id";
     card->DisplayResult(true, 0, false);
     EXPECT_EQ(card->rewardCoin, 300);
-    EXPECT_EQ(card->rewardText->text, "X300");
+    EXPECT_EQ(card->winDisplay->coinTxt->text, "X300");
     EXPECT_EQ(GameRes::GetLevel(Level_type::Normal), 2);
     EXPECT_EQ(DataManager::checkKeyAte(), 0) << "a won level lets the key show again";
     card->Continue();
@@ -224,10 +225,11 @@ TEST_F(RunTest, TheCameraSettlesBehindAndAboveWhatItFollows) {
     }
 }
 
-TEST_F(RunTest, ABackwardModeBeforeItsTracksExistBuildsWithoutAModule) {
+TEST_F(RunTest, ABackwardModeBuildsItsFirstBackwardTrack) {
     start({{"check_firstplay", 1}, {"current_game_mode", 2}});
     EXPECT_EQ(GameManager::GameMode, GAMEMODE::BACKWARD);
-    EXPECT_TRUE(LevelController::Instance()->currentLevel.empty());
+    ASSERT_EQ(LevelController::Instance()->currentLevel.size(), 1u);
+    EXPECT_EQ(LevelController::Instance()->currentLevel[0].pathRes, "Modules/Backward01");
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_EQ(runners(), 1);
 }

@@ -355,6 +355,40 @@ TEST_F(RenderTest, ClipKeepsDrawingInsideItsRect) {
     EXPECT_GT(pixel(170, 310).r, 200) << "the clip ends at its pop";
 }
 
+TEST_F(RenderTest, UiModelDrawsLitInItsRectInUiOrderOverTheWorldAndInsideTheClip) {
+    // The world puts a near white box behind the model's rect, deep in its depth buffer.
+    WorldDrawList w = world();
+    w.instances = {at(cube_, {0, 0, 0}, {1, 1, 1, 1}, 3)};
+    auto model = std::make_shared<UiModel>();
+    model->camera.position = {0, 0, -5};
+    model->camera.rotation = identityQuat();
+    model->camera.verticalFovDegrees = 40;
+    model->light.fogStart = 1000;
+    model->light.fogEnd = 2000;
+    model->instances = {at(cube_, {0, 0, 0}, {1, 0.1f, 0.1f, 1})};
+    UiDrawList ui;
+    UiCommand clip;
+    clip.kind = UiCommand::Kind::PushClip;
+    clip.rect = {0, 0, 180, 160};
+    UiCommand view;
+    view.kind = UiCommand::Kind::Model;
+    view.rect = {40, 100, 100, 120};
+    view.model = model;
+    UiCommand pop;
+    pop.kind = UiCommand::Kind::PopClip;
+    UiCommand cover;
+    cover.rect = {90, 100, 50, 120};
+    cover.colour = {0, 1, 0, 1};
+    ui.commands = {clip, view, pop, cover};
+    render(w, ui);
+    EXPECT_TRUE(reddish(pixel(65, 140))) << "the lit box, over the world";
+    EXPECT_GT(pixel(115, 140).g, 200) << "a later panel covers the model";
+    EXPECT_FALSE(reddish(pixel(65, 180))) << "the clip cuts the model";
+    EXPECT_FALSE(reddish(pixel(30, 140))) << "nothing outside its rect";
+    EXPECT_EQ(count(0, 0, kWidth, kHeight, [](Rgb c) { return reddish(c); }),
+              count(40, 100, 140, 160, [](Rgb c) { return reddish(c); }));
+}
+
 TEST_F(RenderTest, ImageFillsCropThePicture) {
     TextureId white = renderer_->createTexture(2, 2, std::vector<uint8_t>(16, 255));
     ASSERT_NE(white, 0);

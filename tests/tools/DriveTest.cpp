@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -121,19 +122,81 @@ TEST(DriveTest, OneScriptAndSeedGiveTheSameRecordsAndNoKey) {
 TEST(DriveTest, TheBotPlaysTheFirstTrackFromAFreshStartTheSameWayTwice) {
     // From the splash, through the first-play gates and the menu, the run and its result, to
     // the menu of the second track.
-    const std::string script = "play 1\nget check_firstplay\nui\n";
+    // The merge tutorial is taken as done: it hides Fight until its twin units are merged, and
+    // the bot does not follow it yet.
+    const std::string script = "setting first_time 1\nplay 1\nget check_firstplay\nstats\nui\n";
     host::testing::TempDir first, second;
     DriveRun a = drive(first.path(), script, "--seed 5");
     DriveRun b = drive(second.path(), script, "--seed 5");
     ASSERT_EQ(a.exitCode, 0) << a.out;
-    EXPECT_EQ(a.out, b.out);
+    EXPECT_EQ(withoutMemory(a.out), withoutMemory(b.out));
     for (auto& r : a.records) EXPECT_NE(r["kind"], "exception") << r.dump();
     EXPECT_NE(find(a, "analytics", "level_001_play"), nullptr);
     EXPECT_EQ(find(a, "analytics", "level_002_play"), nullptr) << "the second track waits at its menu";
+    // Where the player stands after the first win, as `stats` tells it.
+    ASSERT_NE(find(a, "stats", "stats"), nullptr);
+    auto stats = (*find(a, "stats", "stats"))["data"];
+    EXPECT_EQ(stats["level"], 2) << stats.dump();
+    EXPECT_EQ(stats["mode"], 0);
+    EXPECT_GE(stats["coins"].get<int>(), 300) << "the win paid";
+    for (const char* count : {"level_backward", "keys"})
+        EXPECT_TRUE(stats[count].is_number_integer()) << count;
     ASSERT_NE(find(a, "ui", "ui"), nullptr);
     auto controls = (*find(a, "ui", "ui"))["data"]["controls"];
-    ASSERT_EQ(controls.size(), 1u) << controls.dump();
-    EXPECT_EQ(controls[0]["name"], "Play");
+    EXPECT_TRUE(std::any_of(controls.begin(), controls.end(), [](const nlohmann::json& c) {
+        return c["name"] == "startButton";
+    })) << controls.dump();
+}
+
+TEST(DriveTest, OneSeedPlaysSeveralLevelsToTheLetterAndAnotherSeedOtherwise) {
+    // Levels with their results, menus and offers between them: each level ends once, with its
+    // win, loss or death on the road, and every record but the measured memory comes again.
+    const std::string script = "play 3\nstats\n";
+    host::testing::TempDir first, second, third;
+    DriveRun a = drive(first.path(), script, "--seed 3");
+    DriveRun b = drive(second.path(), script, "--seed 3");
+    DriveRun c = drive(third.path(), script, "--seed 4");
+    ASSERT_EQ(a.exitCode, 0) << a.out;
+    EXPECT_EQ(withoutMemory(a.out), withoutMemory(b.out));
+    EXPECT_NE(withoutMemory(a.out), withoutMemory(c.out)) << "the bot's choices come from the seed";
+    int ended = 0;
+    for (auto& r : a.records) {
+        EXPECT_NE(r["kind"], "exception") << r.dump();
+        std::string name = r.value("name", "");
+        if (r.value("kind", "") == "analytics" && name.rfind("level_", 0) == 0 &&
+            (name.ends_with("_win") || name.ends_with("_lose") || name.ends_with("_over")))
+            ++ended;
+    }
+    EXPECT_EQ(ended, 3);
+}
+
+TEST(DriveTest, PlayUntilLetsGoAtItsRecordAndABotThatGetsNowhereFailsWithARecord) {
+    host::testing::TempDir dir;
+    // Up to the start of the first run: the bot lets go there, with the road in sight.
+    DriveRun until = drive(dir.path(), "play until analytics level_001_play\nsight\nstats\n");
+    ASSERT_EQ(until.exitCode, 0) << until.out;
+    ASSERT_NE(find(until, "sight", "sight"), nullptr);
+    auto marks = (*find(until, "sight", "sight"))["data"]["marks"];
+    auto kindShown = [&](const char* kind) {
+        return std::any_of(marks.begin(), marks.end(), [&](auto& m) { return m["kind"] == kind; });
+    };
+    EXPECT_TRUE(kindShown("runner") && kindShown("gate")) << marks.dump();
+    EXPECT_EQ((*find(until, "stats", "stats"))["data"]["game_state"], 1) << "the run is on";
+    EXPECT_EQ(find(until, "analytics", "level_001_win"), nullptr);
+
+    // No level ends in 5 s, and no such record ever comes: each fails within its limit, with a
+    // record that names the controls last seen, and the script stops there.
+    for (const char* script : {"play 1 5\nstats\n", "play until analytics no_such_event 5\nstats\n"}) {
+        DriveRun stuck = drive(dir.path(), script);
+        EXPECT_EQ(stuck.exitCode, 1) << script;
+        const nlohmann::json* failed = find(stuck, "driver", "failed");
+        ASSERT_NE(failed, nullptr) << script;
+        std::string reason = (*failed)["data"]["reason"];
+        EXPECT_NE(reason.find("within 5 s"), std::string::npos) << reason;
+        EXPECT_NE(reason.find("controls last seen: "), std::string::npos) << reason;
+        EXPECT_LT((*failed)["t"].get<double>(), 5 + 1) << "it started at once and stopped at its limit";
+        EXPECT_EQ(find(stuck, "stats", "stats"), nullptr);
+    }
 }
 
 TEST(DriveTest, AnUnreadableSettingsFileIsSetAsideAndSaysSoInARecord) {
@@ -172,7 +235,10 @@ TEST(DriveTest, AFailedCommandExitsOneAndABadScriptOrOptionTwo) {
           Case{"drag 1 2 3 4 inf\n", "--seed 1"}, Case{"wait 1\n", "--size 12"},
           Case{"wait 1\n", "--sandbox missing.json"}, Case{"play\n", "--seed 1"},
           Case{"play 1.5\n", "--seed 1"}, Case{"play -1\n", "--seed 1"}, Case{"play two\n", "--seed 1"},
-          Case{"play 1 2\n", "--seed 1"}}) {
+          Case{"play 1 2 3\n", "--seed 1"}, Case{"play 1 -5\n", "--seed 1"}, Case{"play until\n", "--seed 1"},
+          Case{"play until analytics\n", "--seed 1"},
+          Case{"play until analytics level_001_win soon\n", "--seed 1"},
+          Case{"play until analytics level_001_win 5 6\n", "--seed 1"}}) {
         DriveRun bad = drive(dir.path(), c.script, c.options);
         EXPECT_EQ(bad.exitCode, 2) << c.script << c.options;
         EXPECT_TRUE(bad.out.empty());
@@ -214,8 +280,8 @@ TEST(DriveTest, PicturesDownloadsAndTheOnlineTimeReportWhenTheyAnswerAndAStallDo
 TEST(DriveTest, AScriptPlaysTheFirstScreensARunAndItsResult) {
     host::testing::TempDir dir;
     DriveRun run = drive(dir.path(),
-                         "wait 7\ntap Done\nwait 3\ntap Confirm\nwait 1\ntap Play\nwait 25\ntap Fight\nwait "
-                         "25\ntap Continue\nwait 6\n"
+                         "setting first_time 1\nwait 7\ntap DoneBtn\nwait 3\ntap ConfirmBtn\nwait 1\ntap "
+                         "startButton\nwait 25\ntap Fight\nwait 25\ntap continueBtn\nwait 6\n"
                          "stats\nget game_res_lv_normal\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     auto has = [&](const char* kind, const char* name) {
@@ -238,6 +304,111 @@ TEST(DriveTest, AScriptPlaysTheFirstScreensARunAndItsResult) {
     EXPECT_EQ((*stats)["data"]["game_state"], 2) << "a new level leaves the state as the result left it";
     EXPECT_EQ((*stats)["data"]["runners"], 1);
     EXPECT_EQ((*level)["data"]["value"], 2);
+}
+
+// From a fresh install to the board's preparation of the first level.
+// The merge tutorial is taken as done: it hides the buy buttons until its twin units are merged.
+const char* const kToTheBoard =
+    "setting first_time 1\nwait 7\ntap DoneBtn\nwait 3\ntap ConfirmBtn\nwait 1\ntap startButton\nwait 25\n";
+
+const nlohmann::json* last(const DriveRun& run, const std::string& kind) {
+    const nlohmann::json* found = nullptr;
+    for (auto& r : run.records)
+        if (r.is_object() && r["kind"] == kind) found = &r;
+    return found;
+}
+
+std::string point(const nlohmann::json& screen) {
+    return std::to_string(screen["x"].get<int>()) + " " + std::to_string(screen["y"].get<int>());
+}
+
+TEST(DriveTest, AScriptBuysAndMergesAtTheBoardsPointsAndWinsTheFirstBattle) {
+    host::testing::TempDir dir;
+    const std::string start = std::string("setting game_res_gold 1000\n") + kToTheBoard + "board\n";
+    DriveRun seen = drive(dir.path(), start);
+    ASSERT_EQ(seen.exitCode, 0) << seen.out << seen.err;
+    const nlohmann::json* board = last(seen, "board");
+    ASSERT_TRUE(board);
+    ASSERT_EQ((*board)["data"]["state"], "PREPARE");
+    // Two equal level-1 units to merge, and the first free tile, where a bought unit stands.
+    const nlohmann::json& tiles = (*board)["data"]["tiles"];
+    int from = -1, onto = -1, free = -1;
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        const nlohmann::json& u = tiles[i]["unit"];
+        if (u.is_null()) {
+            if (free < 0) free = int(i);
+            continue;
+        }
+        for (size_t j = i + 1; j < tiles.size() && from < 0; ++j)
+            if (!tiles[j]["unit"].is_null() && tiles[j]["unit"]["type"] == u["type"] &&
+                tiles[j]["unit"]["level"] == u["level"]) {
+                from = int(i);
+                onto = int(j);
+            }
+    }
+    ASSERT_GE(from, 0) << "the arriving crowd has an equal pair";
+    ASSERT_GE(free, 0);
+    const std::string type = tiles[size_t(from)]["unit"]["type"];
+    const std::string script = start + "tap BuyMelee\nwait 1\ndrag " + point(tiles[size_t(from)]["screen"]) +
+                               " " + point(tiles[size_t(onto)]["screen"]) +
+                               " 0.5\nwait 3\ntap Collect\nwait 1\nboard\nget game_res_gold\ntap "
+                               "Fight\nuntil analytics level_001_win 60\n";
+    DriveRun run = drive(dir.path(), script);
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const nlohmann::json* after = nullptr;
+    for (auto& r : run.records)
+        if (r.value("kind", "") == "board") after = &r;  // the one after the merge
+    ASSERT_TRUE(after);
+    const nlohmann::json& now = (*after)["data"]["tiles"];
+    EXPECT_TRUE(now[size_t(from)]["unit"].is_null()) << "the dragged unit left its tile";
+    EXPECT_EQ(now[size_t(onto)]["unit"]["type"], type);
+    EXPECT_EQ(now[size_t(onto)]["unit"]["level"], 2) << "the pair merged into the next level";
+    EXPECT_EQ(now[size_t(free)]["unit"]["type"], "melee") << "the bought unit took the first free tile";
+    EXPECT_EQ(now[size_t(free)]["unit"]["level"], 1);
+    const nlohmann::json* gold = last(run, "setting");
+    ASSERT_TRUE(gold);
+    EXPECT_EQ((*gold)["data"]["value"], 900) << "one unit bought at its first price";
+    EXPECT_TRUE(find(run, "analytics", "level_001_win"));
+    EXPECT_FALSE(find(run, "exception", "") || last(run, "exception")) << run.out;
+    // One seed, one result.
+    DriveRun again = drive(dir.path(), script);
+    EXPECT_EQ(withoutMemory(again.out), withoutMemory(run.out));
+}
+
+// Random taps and drags over the board through its preparation and its fight: nothing throws,
+// no unit stands on two tiles, and no tile holds a unit the board no longer has.
+TEST(DriveTest, AMonkeyOnTheBoardBreaksNothing) {
+    host::testing::TempDir dir;
+    // The board has seen units up to level 6 already, so that merges bring up no unlock card, which
+    // would cover Fight until collected.
+    std::string script = std::string("setting game_res_gold 5000\n") +
+                         "setting chess_info {\"highestMeleeLevel\":6,\"highestRangerLevel\":6}\n" +
+                         kToTheBoard + "board\n";
+    // The monkey plays the preparation (at this seed it does not hit Fight), then the fight.
+    for (int i = 0; i < 12; ++i) script += std::string(i == 6 ? "tap Fight\n" : "") + "monkey 5\nboard\n";
+    DriveRun run = drive(dir.path(), script, "--seed 11");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_FALSE(last(run, "exception")) << (last(run, "exception") ? last(run, "exception")->dump() : "");
+    int boards = 0, fights = 0;
+    for (auto& r : run.records) {
+        if (r.value("kind", "") != "board") continue;
+        ++boards;
+        const nlohmann::json& data = r["data"];
+        if (data["state"] == "FIGHT" || data["state"] == "FINISH") ++fights;
+        if (!data.contains("tiles")) continue;
+        std::set<int> ids;
+        for (auto& tile : data["tiles"]) {
+            EXPECT_FALSE(tile.value("missing", false)) << "tile " << tile["index"] << " at " << r["t"];
+            if (tile["unit"].is_null()) continue;
+            EXPECT_TRUE(ids.insert(tile["unit"]["id"].get<int>()).second)
+                << "a unit on two tiles at " << r["t"] << ": " << data.dump();
+            EXPECT_TRUE(tile["unit"]["listed"].get<bool>()) << "tile " << tile["index"] << " at " << r["t"];
+            bool shownOrFighting = data["state"] != "PREPARE" || tile["unit"]["shown"].get<bool>();
+            EXPECT_TRUE(shownOrFighting) << "tile " << tile["index"] << " at " << r["t"];
+        }
+    }
+    EXPECT_EQ(boards, 13);
+    EXPECT_GT(fights, 0) << "the board fought";
 }
 
 }  // namespace

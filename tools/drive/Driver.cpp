@@ -1,11 +1,14 @@
 #include "Driver.h"
 
+#include "Board.h"
+
 #include "bot/Bot.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
 
+#include "content/Content.h"
 #include "foundation/web/ApiManager.h"
 #include "foundation/web/DownLoadUtil.h"
 #include "foundation/web/ImageLoader.h"
@@ -20,6 +23,7 @@
 #include "platform/input/Input.h"
 #include "platform/java/JavaCallLog.h"
 #include "platform/settings/Settings.h"
+#include "platform/sight/Sight.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Screen.h"
@@ -204,6 +208,12 @@ void Driver::fail(const Command& c, const std::string& why) {
 }
 
 bool Driver::run(const std::vector<Command>& commands) {
+    // The app does not play on content with mistakes; each is already a `log` record.
+    if (auto errors = content::contentErrors(); !errors.empty()) {
+        recorder_.emit(now(), "driver", "failed",
+                       dump(Json{{"line", 0}, {"command", "load"}, {"reason", errors.front()}}));
+        return false;
+    }
     for (const Command& c : commands)
         if (!execute(c)) return false;
     return true;
@@ -261,7 +271,12 @@ std::string Driver::perform(const command::Network& c) {
 }
 
 std::string Driver::perform(const command::Play& c) {
-    return bot().play(c.levels);
+    bot::Goal goal{.levels = c.levels, .seconds = c.seconds};
+    if (!c.untilKind) return bot().play(goal);
+    goal.untilRecord = true;
+    goal.record = *c.untilKind + " " + c.untilName;
+    size_t from = recorder_.count();
+    return bot().play(goal, [&] { return recorder_.seenSince(from, *c.untilKind, c.untilName); });
 }
 
 std::string Driver::perform(const command::Monkey& c) {
@@ -323,6 +338,19 @@ std::string Driver::perform(const command::Ui&) {
     return "";
 }
 
+std::string Driver::perform(const command::Sight&) {
+    Json marks = Json::array();
+    for (auto& m : engine::Sight::of(live_->engine()).look().marks)
+        marks.push_back({{"kind", m.kind},
+                         {"label", m.label},
+                         {"x", std::lround(m.screen.x)},
+                         {"y", std::lround(m.screen.y)},
+                         {"w", std::lround(m.screenRect.w)},
+                         {"h", std::lround(m.screenRect.h)}});
+    recorder_.emit(now(), "sight", "sight", dump(Json{{"marks", marks}}));
+    return "";
+}
+
 std::string Driver::perform(const command::Image& c) {
     if (!ImageLoader::Instance()) return "no image loader";
     ImageLoader::loadImageTexture(c.url, 0, 0,
@@ -374,7 +402,16 @@ std::string Driver::perform(const command::Stats&) {
               // The one figure that the machine, not the script, decides: resident memory.
               {"memory_mb", std::lround(App::residentMegabytes())}};
     for (auto& [k, v] : extra.items()) data[k] = v;
+    BattleCounts battle = battleCounts(e);
+    data["fighters"] = battle.fighters;
+    data["projectiles"] = battle.projectiles;
+    data["particles"] = battle.particles;
     recorder_.emit(now(), "stats", "stats", dump(data));
+    return "";
+}
+
+std::string Driver::perform(const command::Board&) {
+    recorder_.emit(now(), "board", "board", boardRecord(live_->engine()));
     return "";
 }
 

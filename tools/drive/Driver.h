@@ -48,7 +48,9 @@ class Driver {
     std::string perform(const command::Get& c);
     std::string perform(const command::Screenshot& c);
     std::string perform(const command::Ui& c);
+    std::string perform(const command::Sight& c);
     std::string perform(const command::Stats& c);
+    std::string perform(const command::Board& c);
     std::string perform(const command::Image& c);
     std::string perform(const command::Download& c);
     std::string perform(const command::OnlineTime& c);

@@ -131,8 +131,22 @@ Network Network::parse(Words& words) {
 }
 
 Play Play::parse(Words& words) {
-    return {.levels = Words::count(words.take(1, 1)[0], kMostLevels,
-                                   "expects a whole number of levels from 0 to 10000")};
+    std::vector<std::string> w = words.take(1, 4);
+    Play play;
+    size_t limitAt = 1;
+    if (w[0] == "until") {
+        if (w.size() < 3) throw WrongCount{};
+        play.untilKind = w[1];
+        play.untilName = w[2];
+        limitAt = 3;
+    } else {
+        if (w.size() > 2) throw WrongCount{};
+        play.levels = Words::count(w[0], kMostLevels, "expects a whole number of levels from 0 to 10000");
+    }
+    if (w.size() > limitAt)
+        play.seconds =
+            Words::span(w[limitAt], kLongestRunSeconds, "expects its limit in seconds from 0 to 10000000");
+    return play;
 }
 
 Monkey Monkey::parse(Words& words) {
@@ -165,7 +179,17 @@ Ui Ui::parse(Words& words) {
     return {};
 }
 
+Sight Sight::parse(Words& words) {
+    words.take(0, 0);
+    return {};
+}
+
 Stats Stats::parse(Words& words) {
+    words.take(0, 0);
+    return {};
+}
+
+Board Board::parse(Words& words) {
     words.take(0, 0);
     return {};
 }

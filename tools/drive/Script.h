@@ -70,10 +70,17 @@ struct Network {
     static Network parse(Words& words);
 };
 
-// `play N`: a bot plays until N more levels have ended and the next is built.
+// `play N [S]`: a bot plays until N more levels have ended and the next level's first screen is
+// up, failing when no level ends within S seconds (600).
+// `play until KIND NAME [S]`: the bot plays until the next such record, then lets go, failing
+// when it has not come within S seconds (600).
 struct Play {
     static constexpr std::string_view verb = "play";
+    static constexpr double kDefaultSeconds = 600;
     int levels = 0;
+    std::optional<std::string> untilKind;  // set for `play until`
+    std::string untilName;
+    double seconds = kDefaultSeconds;
     static Play parse(Words& words);
 };
 
@@ -113,10 +120,23 @@ struct Ui {
     static Ui parse(Words& words);
 };
 
+// `sight`: a record of the marks the main camera shows, as the bot sees them.
+struct Sight {
+    static constexpr std::string_view verb = "sight";
+    static Sight parse(Words& words);
+};
+
 // `stats`: a record of live counts.
 struct Stats {
     static constexpr std::string_view verb = "stats";
     static Stats parse(Words& words);
+};
+
+// `board`: a record of the battle board: its state, the ally tiles with their screen centres and
+// units, the enemies, the health sums, and the plane and the flyer on the screen.
+struct Board {
+    static constexpr std::string_view verb = "board";
+    static Board parse(Words& words);
 };
 
 // `image URL`: asks the image loader for the picture; an `image` record with its size follows when
@@ -145,10 +165,10 @@ struct OnlineTime {
 
 }  // namespace command
 
-using Action =
-    std::variant<command::Wait, command::Until, command::Tap, command::Drag, command::Away, command::Network,
-                 command::Play, command::Monkey, command::Setting, command::Get, command::Screenshot,
-                 command::Ui, command::Stats, command::Image, command::Download, command::OnlineTime>;
+using Action = std::variant<command::Wait, command::Until, command::Tap, command::Drag, command::Away,
+                            command::Network, command::Play, command::Monkey, command::Setting, command::Get,
+                            command::Screenshot, command::Ui, command::Sight, command::Stats, command::Board,
+                            command::Image, command::Download, command::OnlineTime>;
 
 struct Command {
     Action action;

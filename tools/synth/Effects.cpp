@@ -316,6 +316,89 @@ Buffer creeperFuse() {
     return finish(out, -10);
 }
 
+// ---- the units' and weapons' own ----
+
+Buffer bladeSwing() {
+    // Air cut by a blade: a noise band sweeping down, with a faint ring of steel.
+    Buffer out = noiseBurst({Biquad::Kind::Bandpass, 4200, 1.4f, 1400, 0.03f, 0.1f, 0.16f, 101});
+    mixInto(out, renderNote(bell(3.1f, 1.2f, 0.12f), 1320, 0.03f), samplesFor(0.04f), 0.18f);
+    return finish(out, -9);
+}
+
+Buffer handStretch() {
+    // A rubbery stretch: a wobbling tone gliding up.
+    Voice v;
+    v.wave = Wave::Triangle;
+    v.envelope = {0.01f, 0.25f, 0.4f, 0.08f};
+    v.glideSemitones = -14;
+    v.glideTime = 0.3f;
+    v.vibratoHz = 24;
+    v.vibratoSemitones = 0.7f;
+    return finish(renderNote(v, 330, 0.3f), -8);
+}
+
+Buffer spellCast() {
+    // A shimmering rise of bell tones.
+    Buffer out = arpeggio(bell(2.0f, 1.5f, 0.18f), {"E5", "B5", "E6"}, 0.05f, 0.05f);
+    mixInto(out, noiseBurst({Biquad::Kind::Highpass, 5000, 0.7f, 0, 0.05f, 0.2f, 0.3f, 103}), 0, 0.25f);
+    return finish(withRoom(out, 0.2f, {0.7f, 0.6f, 0.2f, 0.35f}), -8);
+}
+
+Buffer bowRelease() {
+    // The string's twang and the arrow's whoosh.
+    Voice twang = pluck(0.08f, 0.4f);
+    twang.glideSemitones = 5;
+    twang.glideTime = 0.03f;
+    Buffer out = renderNote(twang, 196, 0.06f);
+    mixInto(out, noiseBurst({Biquad::Kind::Bandpass, 2500, 1.0f, 5000, 0.02f, 0.08f, 0.12f, 107}),
+            samplesFor(0.02f), 0.5f);
+    return finish(out, -9);
+}
+
+Buffer arrowHit() {
+    // A dull thock into a target.
+    Buffer out = renderNote(struck(0.06f, 7, 0.02f), 240, 0.05f);
+    mixInto(out, noiseBurst({Biquad::Kind::Lowpass, 1800, 0.7f, 0, 0.001f, 0.03f, 0.05f, 109}), 0, 0.6f);
+    return finish(out, -8);
+}
+
+Buffer magicHit() {
+    // A soft sparkling pop.
+    Buffer out = renderNote(bell(4.2f, 2.5f, 0.16f), 880, 0.04f);
+    mixInto(out, noiseBurst({Biquad::Kind::Bandpass, 3500, 1.2f, 6000, 0.002f, 0.08f, 0.12f, 113}), 0, 0.35f);
+    return finish(out, -9);
+}
+
+Buffer thunderStrike() {
+    // A crack and a low rumble that rolls away.
+    Buffer out = noiseBurst({Biquad::Kind::Highpass, 2200, 0.7f, 600, 0.001f, 0.05f, 0.08f, 127});
+    mixInto(out, noiseBurst({Biquad::Kind::Lowpass, 400, 0.8f, 120, 0.02f, 0.5f, 0.6f, 131}),
+            samplesFor(0.02f), 0.9f);
+    return finish(withRoom(out, 0.2f, {1.0f, 0.7f, 0.2f, 0.4f}), -6);
+}
+
+Buffer beamZap() {
+    // An electric buzz that falls in pitch.
+    Voice v;
+    v.wave = Wave::Square;
+    v.pulseWidth = 0.25f;
+    v.envelope = {0.005f, 0.2f, 0.5f, 0.06f};
+    v.glideSemitones = 12;
+    v.glideTime = 0.25f;
+    v.vibratoHz = 40;
+    v.vibratoSemitones = 0.4f;
+    v.lowpassHz = 1800;
+    v.lowpassOpenHz = 2500;
+    return finish(renderNote(v, 220, 0.25f), -10);
+}
+
+Buffer rocketLaunch() {
+    // A hiss that rises as the rocket leaves.
+    Buffer out = noiseBurst({Biquad::Kind::Bandpass, 700, 0.9f, 3200, 0.04f, 0.3f, 0.38f, 137});
+    mixInto(out, renderNote(struck(0.2f, -10, 0.2f), 110, 0.15f), 0, 0.4f);
+    return finish(out, -8);
+}
+
 }  // namespace
 
 const std::vector<EffectClip>& effectClips() {
@@ -345,6 +428,16 @@ const std::vector<EffectClip>& effectClips() {
         // The road enemies' own attack sounds, on their sound sources.
         {"zombie_attack", zombieAttack},
         {"creeper_fuse", creeperFuse},
+        // The units' and weapons' own, named by their move sets.
+        {"blade_swing", bladeSwing},
+        {"hand_stretch", handStretch},
+        {"spell_cast", spellCast},
+        {"bow_release", bowRelease},
+        {"arrow_hit", arrowHit},
+        {"magic_hit", magicHit},
+        {"thunder_strike", thunderStrike},
+        {"beam_zap", beamZap},
+        {"rocket_launch", rocketLaunch},
     };
     return clips;
 }

@@ -134,11 +134,7 @@ void FightBook::FinishBattle(bool isWin) {
     }
     GameManager::BattleState = BattleState::FINISH;
     float share = enemyHealthShare(board_.currentEnemyHealth, board_.totalEnemyHealth);
-    Helper::Delay(kResultDelay, [isWin, share] {
-        if (auto* ui = UIManager::Instance())
-            if (auto* result = ui->ShowScreen<EndGame>(ScreenName::ENDGAME, nullptr))
-                result->DisplayResult(isWin, share, false);
-    });
+    Helper::Delay(kResultDelay, [isWin, share] { EndGame::ShowResult(isWin, share, false); });
     if (AICharacter* support = board_.characterSupport.get()) {
         if (engine::ParticleSystem* fx = board_.respawnFX.get()) {
             fx->transform().setPosition(support->transform().position());

@@ -5,6 +5,7 @@
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
+#include "platform/sight/Seen.h"
 
 namespace muster {
 
@@ -37,6 +38,10 @@ void Tiled::SetVisible(bool status) {
     if (auto* box = coll.get()) box->setEnabled(status);
     for (auto& b : borders)
         if (auto* r = b.get()) r->gameObject().setActive(status);
+    if (auto* m = mark.get()) {
+        m->label = std::to_string(index);
+        m->setEnabled(status);
+    }
 }
 
 void Tiled::Hover() {

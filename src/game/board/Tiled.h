@@ -1,6 +1,7 @@
 #pragma once
 // One tile of the board: the unit standing on it, its place in the grid, the box the drag's rays
-// hit and four borders ("L", "R", "T", "B") that show it, green while a dragged unit hovers.
+// hit and four borders ("L", "R", "T", "B") that show it, green while a dragged unit hovers. A
+// player sees the tile while it shows, by its index (its `Seen` mark, when the tile has one).
 
 #include <vector>
 
@@ -10,6 +11,7 @@
 namespace engine {
 class BoxCollider;
 class MeshRenderer;
+class Seen;
 }  // namespace engine
 
 namespace muster {
@@ -23,6 +25,7 @@ class Tiled : public engine::Component {
     int index = 0;
     engine::Handle<engine::BoxCollider> coll;
     std::vector<engine::Handle<engine::MeshRenderer>> borders;
+    engine::Handle<engine::Seen> mark;
 
     void SetSize(int size);
     // The box takes rays and the borders show exactly when `status`.

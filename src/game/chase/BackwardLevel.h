@@ -1,6 +1,7 @@
 #pragma once
-// The backward module's waves of chasers. The waves come with the backward mode; a backward
-// level here carries none.
+// The chasers of a backward track, as timed waves: each wave spawns `spawnCount` batches,
+// `spawnTime` seconds apart, and each batch holds `num` chasers of every entry's level (1 is
+// the first chaser template).
 
 #include <vector>
 
@@ -8,14 +9,20 @@
 
 namespace muster {
 
-struct ChaserWave {
-    int count = 0;
-    float delay = 0;
+struct EnemyInWave {
+    int num = 1;
+    int enemyLevel = 1;
+};
+
+struct Wave {
+    int spawnCount = 5;
+    float spawnTime = 1;
+    std::vector<EnemyInWave> waveInfos;
 };
 
 class BackwardLevel : public engine::Component {
   public:
-    std::vector<ChaserWave> waves;
+    std::vector<Wave> waves;
 };
 
 }  // namespace muster

@@ -1,21 +1,73 @@
 #pragma once
-// The defence at the end of a backward track. With no chasers to fight, a defence is won at
-// once and the board is prepared as after a normal run.
+// The defence at the end of a backward track. When the first runner reaches its battle
+// trigger the crowd stops, gathers at `firstPoint` and spreads into a line of rows before
+// `originPos`, and the chasers pour in: this object moves both groups itself, keeps the fight's
+// score and, when the final pack was added, steers the number of survivors towards a target of
+// 6 to 8. A won defence sweeps the camera round, walks the survivors off towards the board and
+// starts its battle; a lost one shows the loss result.
+//
+// `defenders` is the crowd's own list and `chasers` the spawner's: one list each, never
+// copied, so a death anywhere shows here at once. Deaths can come from inside trigger
+// callbacks, so every walk over either list goes over a snapshot.
 
+#include <vector>
+
+#include "game/flow/GameManager.h"
+#include "platform/core/Handle.h"
+#include "platform/math/Math.h"
 #include "platform/scene/Component.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace muster {
 
-class AllyRunner;
+enum class DefenceBattle { Idle = 0, Fighting = 1, Lost = 2, Won = 3 };
 
 class EndingDefend : public engine::Component {
   public:
+    static constexpr float kGatherSpeed = 15;
+    static constexpr float kArrived = 1e-10f;
+    static constexpr float kCameraSeconds = 2;
+    static constexpr float kRowHalfWidth = 6.5f;
+    static constexpr float kRowSpacing = 1;
+    static constexpr float kRunInDepth = 3;
+    // The least share of a running-in chaser's facing that must point into the defence.
+    static constexpr float kInwardMin = 0.05f;
+    static constexpr float kLostSeconds = 2;
+    static constexpr float kSweepFrom = 0.5f;
+    static constexpr float kSweepSpeed = 20;
+    static constexpr float kSweepTurn = 5;
+    static constexpr float kGunsOff = 2;
+    static constexpr float kWalkFrom = 2.5f;
+    static constexpr float kWalkDistance = 25;
+    static constexpr float kBattleFrom = 3.5f;
+    static constexpr int kSurvivorsMin = 6;
+    static constexpr int kSurvivorsMax = 8;
+
+    RunnerList defenders;
+    ChaserList chasers;
+    engine::Handle<engine::GameObject> firstPoint, originPos, cameraPosition, cameraEndPosition;
+    std::vector<engine::Vec3> formation;
+    DefenceBattle battleState = DefenceBattle::Idle;
+    int finishState = 0;
+    float timer = 0;
+    bool win = false;
+    int allySurvival = 0;
+
     void StartDefend();
-    void OnUnitDie(AllyRunner* runner);
-    bool started() const { return started_; }
+    void Finish(bool isWin);
+    // A defender or a chaser of this defence died: the survivor rule.
+    void OnUnitDie();
+
+    void update() override;
 
   private:
-    bool started_ = false;
+    void StepDefenders(float dt);
+    void StepChasers(float dt);
+    void StepOutcome(float dt);
+    engine::Vec3 localOf(const engine::Handle<engine::GameObject>& node) const;
 };
 
 }  // namespace muster

@@ -85,7 +85,7 @@ void AllyRunner::OnCollect(bool playSound) {
         if (auto* audio = AudioManager::Instance()) audio->PlayOneShot("ConnectAllies", 1, 0);
     auto* crowd = CrowdController::Instance();
     if (GameManager::GameMode == GAMEMODE::BACKWARD)
-        if (auto* s = allyShooter.get()) s->Active(crowd ? crowd->current : WeaponItem{});
+        if (auto* s = allyShooter.get()) s->Active();
     if (auto* g = gatherer.get()) g->gameObject().setActive(false);
     if (crowd) crowd->AddAlly(this);
 }
@@ -111,7 +111,7 @@ void AllyRunner::Die() {
         fx.despawn(burst, kDeathEffectSeconds);
     }
     engine::PoolManager::current().pool("Character").despawn(&gameObject());
-    if (auto* defence = endingDefend.get()) defence->OnUnitDie(this);
+    if (auto* defence = endingDefend.get()) defence->OnUnitDie();
 }
 
 void AllyRunner::DisableRunner() {

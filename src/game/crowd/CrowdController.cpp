@@ -176,9 +176,7 @@ void CrowdController::CheckLose() {
     if (crowd && !crowd->empty()) return;
     GameManager::GameState = GameState::MENU;
     Helper::Delay(kLoseDelay, [] {
-        if (auto* ui = UIManager::Instance())
-            if (auto* result = ui->ShowScreen<EndGame>(ScreenName::ENDGAME, nullptr))
-                result->DisplayResult(false, 0, true);
+        EndGame::ShowResult(false, 0, true);
         FIRhelper::logEvent(fmt::format("level_{:03}_over", GameRes::GetLevel(Level_type::Normal)));
         if (auto* audio = AudioManager::Instance()) audio->Stop();
     });
@@ -189,7 +187,7 @@ void CrowdController::CrowdSwitchLane(bool jumpUp) {
     for (AllyRunner* runner : liveRunners()) runner->SwitchLane(jumpUp);
 }
 
-void CrowdController::ChangeWeapon(const WeaponItem& weapon) {
+void CrowdController::ChangeWeapon(const WeaponTemplate& weapon) {
     current = weapon;
     for (AllyRunner* runner : liveRunners())
         if (auto* shooter = runner->allyShooter.get()) shooter->EquipWeapon(weapon);

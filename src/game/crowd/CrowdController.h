@@ -35,8 +35,9 @@ class CrowdController : public Singleton<CrowdController> {
     std::string mainChar;
     engine::Handle<AllyRunner> leftChar, rightChar, centerChar, topChar;
     engine::Handle<engine::GameObject> holder;
-    WeaponItem defaultWeapon;
-    WeaponItem current;
+    // The gun every runner is handed at the start of a level, and the one it holds now.
+    WeaponTemplate defaultWeapon;
+    WeaponTemplate current;
     float yPosCrowd = 0;
     float timeRegen = 0;
 
@@ -49,7 +50,7 @@ class CrowdController : public Singleton<CrowdController> {
     void UpdateFormation();
     void CheckLose();
     void CrowdSwitchLane(bool jumpUp);
-    void ChangeWeapon(const WeaponItem& weapon);
+    void ChangeWeapon(const WeaponTemplate& weapon);
     int count() const { return crowd ? int(crowd->size()) : 0; }
 
     // A run of joins with nothing else moving in between, such as a gate's spawn. The anchors

@@ -7,6 +7,7 @@
 #include "foundation/GameRes.h"
 #include "foundation/PerEngine.h"
 #include "foundation/PlayerPrefsUtil.h"
+#include "game/chase/EnemyChaser.h"
 #include "game/chase/EnemyFactory.h"
 #include "game/crowd/AllyRunner.h"
 #include "game/crowd/CrowdController.h"
@@ -74,6 +75,13 @@ void GameManager::awake() {
         auto* pool = engine::PoolManager::current().find("Character");
         return pool ? long(pool->spawnedCount()) : 0L;
     });
+    // Where the player stands: the levels of both modes, the mode of the level built, the coins
+    // and the keys collected on the road.
+    e.addStatsCounter("level", [] { return long(GameRes::GetLevel(Level_type::Normal)); });
+    e.addStatsCounter("level_backward", [] { return long(GameRes::GetLevel(Level_type::Backward)); });
+    e.addStatsCounter("mode", [] { return long(GameMode); });
+    e.addStatsCounter("coins", [] { return long(GameRes::getRes(RES_type::GOLD, 0)); });
+    e.addStatsCounter("keys", [] { return long(DataManager::KeyGift()); });
 }
 
 void GameManager::start() {
@@ -107,9 +115,13 @@ void GameManager::CreateLevel() {
             if (!u->doNotPool && !u->getComponent<AllyRunner>()) pool.despawn(&u->gameObject());
 
     if (auto* crowd = crowdController.get()) runners = crowd->crowd;
-    if (auto* factory = EnemyFactory::Instance()) chasers = factory->chasers;
+    if (auto* factory = EnemyFactory::Instance()) {
+        chasers = factory->chasers;
+        // Until the new track's markers and waves reach it, the spawner must not spawn.
+        factory->Idle();
+    }
     for (auto& chaser : *chasers)
-        if (AICharacter* c = chaser.get()) pool.despawn(&c->gameObject());
+        if (EnemyChaser* c = chaser.get()) pool.despawn(&c->gameObject());
     // Every listed runner the pool counts as out goes back, the ones the board hid too: with
     // only the active ones, a hidden runner would stay out of the pool for ever.
     for (auto& runner : *runners)

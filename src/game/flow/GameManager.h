@@ -25,9 +25,11 @@ class LevelController;
 class AICharacter;
 class AllyRunner;
 class AdsNativeObject;
+class EnemyChaser;
 
 using RunnerList = std::shared_ptr<std::vector<engine::Handle<AllyRunner>>>;
 using UnitList = std::shared_ptr<std::vector<engine::Handle<AICharacter>>>;
+using ChaserList = std::shared_ptr<std::vector<engine::Handle<EnemyChaser>>>;
 
 class GameManager : public Singleton<GameManager> {
   public:
@@ -47,7 +49,7 @@ class GameManager : public Singleton<GameManager> {
     // list object of its owner (the board's units, the crowd, the chasers).
     UnitList listDespawn = std::make_shared<std::vector<engine::Handle<AICharacter>>>();
     RunnerList runners = std::make_shared<std::vector<engine::Handle<AllyRunner>>>();
-    UnitList chasers = std::make_shared<std::vector<engine::Handle<AICharacter>>>();
+    ChaserList chasers = std::make_shared<std::vector<engine::Handle<EnemyChaser>>>();
 
     void awake() override;
     void start() override;
@@ -65,7 +67,7 @@ class GameManager : public Singleton<GameManager> {
     void FreeAdsNative(AdsNativeObject* nativeObj);
     void AddToDespawnListAICharacter(UnitList list) { listDespawn = std::move(list); }
     void AddToDespawnListRunner(RunnerList list) { runners = std::move(list); }
-    void AddToDespawnListChaser(UnitList list) { chasers = std::move(list); }
+    void AddToDespawnListChaser(ChaserList list) { chasers = std::move(list); }
     void SwitchGameState(::muster::GameState s) { GameState = s; }
     void SwitchBattleState(::muster::BattleState s) { BattleState = s; }
     void SetGameMode(GAMEMODE mode) { GameMode = mode; }

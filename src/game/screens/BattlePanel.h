@@ -1,10 +1,11 @@
 #pragma once
-// The battle screen of the preparation and the fight: the start button, one buy button per unit
-// kind with its price (off while the board is full or the coins fall short), the two health bars
-// of the fight, the support offer of the plane, and the notes the board raises (a merge hint, a
-// new highest unit).
+// The battle screen, the heads-up display of the merge board while a battle is prepared and
+// fought: the start button, the buy buttons for melee and ranged units, the catalogue button,
+// the reserve of units that found no tile, the supply-coin offer, the air-support offer, the two
+// army health bars, the unlock card and the merge and buy tutorials. The board drives it.
 
 #include <string>
+#include <vector>
 
 #include "game/board/ChessRecord.h"
 #include "game/screens/ScreenUI.h"
@@ -14,55 +15,81 @@
 
 namespace engine {
 class Button;
+class GameObject;
 class Text;
-namespace kit {
-class ProgressBar;
-}
 }  // namespace engine
 
 namespace muster {
 
 class AICharacter;
+class AllyInventory;
+class Attention;
 class BattleController;
+class BattleTutorial;
+class BuyAllyButton;
+class BuyAllyTutorial;
+class ChessInfoCtrl;
+class FillBar;
+class Reinforcements;
+class UnlockCard;
 
 class BattlePanel : public ScreenUI {
   public:
-    static constexpr float kNoteSeconds = 1.5f;
+    static constexpr float kUnlockDelay = 0.5f;
+    static constexpr float kAheadOfUnit = 8;
+    // The supply pays the dearer unit's price and one to three times it again.
+    static constexpr float kSupplyLowest = 1, kSupplyHighest = 3;
 
-    engine::Handle<engine::Button> fightBtn, buyMeleeBtn, buyRangerBtn;
-    engine::Handle<engine::Text> meleePrice, rangerPrice, note;
-    engine::Handle<engine::kit::ProgressBar> allyBar, enemyBar;
-    // The buttons of the preparation, and the bars of the fight.
-    engine::Handle<engine::GameObject> controlPanel, healthPanel;
-    engine::Handle<engine::GameObject> supportOffer;
-    engine::Handle<engine::Button> supportAccept, supportClose;
-    engine::Handle<engine::Text> supportLevel;
     engine::Handle<BattleController> battleController;
+    engine::Handle<ChessInfoCtrl> chessInfoCtrl;
+    engine::Handle<engine::Button> cardInfoButton;
+    engine::Handle<UnlockCard> unlockCard;
+    engine::Handle<Reinforcements> reinforcements;
+    engine::Handle<AllyInventory> allyInventory;
+    engine::Handle<engine::GameObject> levelText;
+    engine::Handle<engine::Button> startButton;
+    engine::Handle<FillBar> healthBarEnemy, healthBarAlly;
+    std::vector<engine::Handle<BuyAllyButton>> buyMeleeBtn;
+    engine::Handle<BuyAllyButton> buyRangerBtn;
+    engine::Handle<engine::GameObject> controlPanel;
+    engine::Handle<BattleTutorial> battleTutorial;
+    engine::Handle<BuyAllyTutorial> buyAllyTutorial;
     bool isOpenChessInfo = false;
     bool isShowTutorial = false;
+    int stepTutorial = 0;
+    int rewardSupplyCoin = 0;
+    engine::Handle<engine::GameObject> supplyPanel;
+    engine::Handle<engine::Text> coinSupplyTxt;
+    engine::Handle<engine::Button> collectSupplyBtn, closeSupplyBtn;
+    std::string audioRect = "BattlePanel";
 
     void Initialize(UIManager* manager) override;
+    void ActiveScreen() override;
     void InitBattle(BattleController* board);
-    // Prices and which buy buttons respond.
+    // Every buy button, and the reserve as the board's record holds it.
     void UpdateDisplay();
-    // Draws the eye to the start button when no merge is left to make.
-    void ShowButtonAnim(bool status);
-    void OnTutorial(engine::Vec3 from, engine::Vec3 to);
+    // `ready`: no two units on the board can merge.
+    void ShowButtonAnim(bool ready);
+    void OnTutorial(engine::Vec3 pos1, engine::Vec3 pos2);
     void OffTutorial();
     void UnlockNewChess(AICharacter* chess);
     void OpenSupply();
+    void CollectSupply();
+    void StartBattle();
+    void OpenChessInfo();
+    void HideUnlockCard();
+
+    // What the board asks of the air-support offer.
     void OpenReinforcements(BattleController* board, int level);
     void CloseReinforcements();
     bool isSupportOfferOpen() const;
+    // The fight has begun: the preparation's controls and offers go.
     void OnFightStarted();
-    // The bars show the share as it stands, below empty too.
     void UpdateAllyHealth(float share);
     void UpdateEnemyHealth(float share);
 
   private:
-    void wire();
-    void showNote(const std::string& text);
-    void acceptSupport();
+    std::vector<BuyAllyButton*> buyButtons() const;
     bool wired_ = false;
 };
 

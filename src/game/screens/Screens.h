@@ -1,12 +1,14 @@
 #pragma once
-// The game's lighter screens: the menu with its Play button, the running screen, the loading
-// slider, the language and age screens of the first play, the battle and loss screens, the
-// unused SLIMEGAME screen and the swipe detector.
+// The game's lighter screens: the running screen, the loading slider, the unused SLIMEGAME
+// screen and the swipe detector.
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "game/screens/ChooseAgeScreen.h"
+#include "game/screens/ChooseLanguageScreen.h"
+#include "game/screens/MainMenu.h"
 #include "game/screens/ScreenUI.h"
 #include "platform/core/Handle.h"
 #include "platform/math/Math.h"
@@ -25,21 +27,6 @@ class Image;
 }  // namespace engine
 
 namespace muster {
-
-// Raises `onDown` as the pointer goes down on it, before any release.
-class PressTrigger : public engine::Component, public engine::PointerDownHandler {
-  public:
-    engine::UiEvent<> onDown;
-    void onPointerDown(const engine::PointerEventData&) override { onDown.invoke("PressTrigger"); }
-};
-
-class MainMenu : public ScreenUI {
-  public:
-    engine::Handle<engine::Text> levelText;
-    engine::Handle<PressTrigger> playButton;
-    void Initialize(UIManager* manager) override;
-    void ActiveScreen() override;
-};
 
 class Ingame : public ScreenUI {
   public:
@@ -71,43 +58,6 @@ class LoadingScreen : public ScreenUI {
 
   private:
     engine::Tween slider_;
-};
-
-class ChooseLanguageScreen : public ScreenUI {
-  public:
-    static constexpr float kContinueDelay = 3;
-    engine::Handle<engine::Button> DoneBtn, ContinueBtn;
-    void Initialize(UIManager* manager) override;
-    void ActiveScreen() override;
-    void ActiveDonBtn(bool active);
-    void DoneAction();
-    void DisplayMenu();
-};
-
-class ChooseAgeScreen : public ScreenUI {
-  public:
-    engine::Handle<engine::Text> Agetxt, TimeCountDowntxt;
-    engine::Handle<engine::Button> ConfirmBtn, LeftBtn, RightBtn;
-    int minValue = 6, maxValue = 99;
-    int currValue = 18;
-    int totalTime = 3;
-    float currentTime = 0;
-    bool countdownStarted = false;
-    void Initialize(UIManager* manager) override;
-    void ActiveScreen() override;
-    void PreClick();
-    void NextClick();
-    void DoneAction();
-    void DisplayMenu();
-    void update() override;
-
-  private:
-    void showAge();
-};
-
-class LoseUI : public ScreenUI {
-  public:
-    void Initialize(UIManager* manager) override;
 };
 
 // A swipe or a tap over a UI area: a release more than 50 pixels from its press is a swipe.

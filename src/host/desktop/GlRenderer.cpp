@@ -24,7 +24,7 @@ GlRenderer::GlRenderer(Window& window, Options options)
       options_(std::move(options)),
       textures_(options_.assetDir),
       world_(fonts_),
-      ui_(textures_, fonts_) {
+      ui_(textures_, fonts_, world_) {
     if (window_.headless()) resizeOffscreen(window_.width(), window_.height());
 }
 

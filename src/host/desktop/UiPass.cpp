@@ -9,6 +9,7 @@
 #include "host/desktop/FontCache.h"
 #include "host/desktop/GlShaders.h"
 #include "host/desktop/TextureCache.h"
+#include "host/desktop/WorldPass.h"
 
 namespace host::gl {
 
@@ -53,9 +54,10 @@ std::array<Vec2, 4> cornerCentres(const UiRect& r, float radius) {
 
 }  // namespace
 
-UiPass::UiPass(TextureCache& textures, FontCache& fonts)
+UiPass::UiPass(TextureCache& textures, FontCache& fonts, WorldPass& models)
     : textures_(textures),
       fonts_(fonts),
+      models_(models),
       flatProgram_(shaders::kUiVertex, shaders::kVertexColourFragment,
                    {"aPosition", "aUv", "aColour", "aLocalFill"}),
       program_(shaders::kUiVertex, shaders::kUiFragment, {"aPosition", "aUv", "aColour", "aLocalFill"}),
@@ -108,6 +110,9 @@ void UiPass::draw(const UiDrawList& ui, int width, int height) {
                 break;
             case UiCommand::Kind::PopClip:
                 popClip();
+                break;
+            case UiCommand::Kind::Model:
+                addModel(command);
                 break;
         }
     }
@@ -351,8 +356,44 @@ void UiPass::addText(const UiCommand& command) {
     addRect(quad, text->uv, white, white, placement);
 }
 
+void UiPass::addModel(const UiCommand& command) {
+    if (!command.model || command.model->instances.empty()) return;
+    const UiRect& r = command.rect;
+    if (r.w < 1 || r.h < 1) return;
+    // The scissor box is the rect, within the clip.
+    int x0 = int(std::floor(r.x)), x1 = int(std::ceil(r.x + r.w));
+    int y0 = height_ - int(std::ceil(r.y + r.h)), y1 = height_ - int(std::floor(r.y));
+    ClipBox box{x0, y0, x1 - x0, y1 - y0};
+    if (!clips_.empty()) {
+        const ClipBox& parent = clips_.back();
+        int left = std::max(box.x, parent.x), bottom = std::max(box.y, parent.y);
+        int right = std::min(box.x + box.w, parent.x + parent.w);
+        int top = std::min(box.y + box.h, parent.y + parent.h);
+        box = {left, bottom, right - left, top - bottom};
+    }
+    if (box.w <= 0 || box.h <= 0) return;
+    Run run;
+    run.shading = Shading::Model;
+    run.clip = box;
+    run.clipped = true;
+    run.firstIndex = indices_.size();
+    run.model = command.model.get();
+    run.modelRect = r;
+    runs_.push_back(run);
+}
+
+void UiPass::restoreState() {
+    glViewport(0, 0, width_, height_);
+    glBindVertexArray(array_.get());
+    glActiveTexture(GL_TEXTURE0);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
 void UiPass::submit() {
-    if (indices_.empty()) return;
+    if (runs_.empty()) return;
     glBindVertexArray(array_.get());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.get());
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(),
@@ -364,15 +405,23 @@ void UiPass::submit() {
         program->use();
         glUniform2f(program->uniform("uScreenSize"), float(width_), float(height_));
     }
-    glActiveTexture(GL_TEXTURE0);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    restoreState();
     GLuint boundTexture = ~0u;
     int boundProgram = -1;
     bool scissorOn = false;
+    int modelTriangles = 0;
     for (const Run& run : runs_) {
+        if (run.model) {
+            WorldPass::ScissorBox box{run.clip.x, run.clip.y, run.clip.w, run.clip.h};
+            WorldPassStats cost = models_.drawModel(*run.model, run.modelRect, height_, box);
+            stats_.drawCalls += cost.drawCalls;
+            modelTriangles += int(cost.triangles);
+            restoreState();
+            boundTexture = ~0u;
+            boundProgram = -1;
+            scissorOn = false;
+            continue;
+        }
         if (run.indexCount == 0) continue;
         if (int(run.shading) != boundProgram) {
             programs[int(run.shading)]->use();
@@ -391,7 +440,7 @@ void UiPass::submit() {
                        reinterpret_cast<const void*>(run.firstIndex * sizeof(uint32_t)));
         ++stats_.drawCalls;
     }
-    stats_.triangles = int(indices_.size() / 3);
+    stats_.triangles = int(indices_.size() / 3) + modelTriangles;
     if (scissorOn) glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
 }

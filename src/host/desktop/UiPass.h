@@ -4,7 +4,8 @@
 // vertex-coloured triangles (a cross of rectangles, rounded corners as fans with a one-pixel soft
 // rim, a border as a ring around the fill, never under it), texts share one atlas texture, and
 // consecutive commands of a kind share a draw call. Clip rectangles become scissor boxes. A
-// positive rotation turns counter-clockwise on screen.
+// positive rotation turns counter-clockwise on screen. A model is drawn in its place in the
+// order, by the world's mesh pass, within its rect and the clip.
 
 #include <cstdint>
 #include <optional>
@@ -18,6 +19,7 @@ namespace host::gl {
 
 class TextureCache;
 class FontCache;
+class WorldPass;
 
 struct UiPassStats {
     int drawCalls = 0;
@@ -26,7 +28,7 @@ struct UiPassStats {
 
 class UiPass {
   public:
-    UiPass(TextureCache& textures, FontCache& fonts);
+    UiPass(TextureCache& textures, FontCache& fonts, WorldPass& models);
     void draw(const engine::UiDrawList& ui, int width, int height);
     const UiPassStats& stats() const { return stats_; }
 
@@ -41,7 +43,7 @@ class UiPass {
         int x = 0, y = 0, w = 0, h = 0;  // GL window coordinates
     };
     // Triangles drawn in one call: same program, texture and clip.
-    enum class Shading { Flat, Textured, Radial };
+    enum class Shading { Flat, Textured, Radial, Model };
     struct Run {
         Shading shading = Shading::Flat;
         GLuint texture = 0;
@@ -49,6 +51,9 @@ class UiPass {
         bool clipped = false;
         size_t firstIndex = 0;
         size_t indexCount = 0;
+        // A model run draws this instead of triangles.
+        const engine::UiModel* model = nullptr;
+        engine::UiRect modelRect;
     };
     // How the vertices of one command are placed: turned about a pivot.
     struct Placement {
@@ -59,6 +64,9 @@ class UiPass {
     void addPanel(const engine::UiCommand& command);
     void addImage(const engine::UiCommand& command);
     void addText(const engine::UiCommand& command);
+    void addModel(const engine::UiCommand& command);
+    // Puts the UI's own drawing state back after a model.
+    void restoreState();
     void pushClip(const engine::UiRect& rect);
     void popClip();
     // Opens a run unless the last one matches; false when the clip hides everything.
@@ -86,6 +94,7 @@ class UiPass {
 
     TextureCache& textures_;
     FontCache& fonts_;
+    WorldPass& models_;
     ShaderProgram flatProgram_;
     ShaderProgram program_;
     ShaderProgram radialProgram_;

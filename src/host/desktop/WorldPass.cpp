@@ -160,13 +160,7 @@ void WorldPass::draw(const WorldDrawList& world, int width, int height) {
                viewportWidth, viewportHeight);
     Mat4 projection = projectionMatrix(world.camera, float(viewportWidth) / float(viewportHeight));
     Mat4 viewProjection = projection * viewMatrix(world.camera);
-    // The planes of the view, from the rows of the matrix.
-    Mat4 rows = glm::transpose(viewProjection);
-    for (int i = 0; i < 3; ++i) {
-        frustum_[2 * i] = rows[3] + rows[i];
-        frustum_[2 * i + 1] = rows[3] - rows[i];
-    }
-    for (Vec4& plane : frustum_) plane /= std::max(glm::length(Vec3(plane)), 1e-6f);
+    setFrustum(viewProjection);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -175,8 +169,8 @@ void WorldPass::draw(const WorldDrawList& world, int width, int height) {
     glCullFace(GL_BACK);
     // The left-handed projection mirrors winding: clockwise triangles, as seen, face the camera.
     glFrontFace(GL_CW);
-    setMeshUniforms(world, viewProjection);
-    drawOpaque(world);
+    setMeshUniforms(world.light, world.camera, viewProjection);
+    drawOpaque(world.instances);
     glDisable(GL_CULL_FACE);
     drawSky(world, projection);
     glEnable(GL_CULL_FACE);
@@ -186,7 +180,7 @@ void WorldPass::draw(const WorldDrawList& world, int width, int height) {
     glDepthMask(GL_FALSE);
     drawShadows(world, viewProjection);
     meshProgram_.use();
-    drawTranslucent(world);
+    drawTranslucent(world.instances, world.camera.position);
     WorldView view{viewProjection, world.camera.position, world.camera.rotation, fogParameters(world.light),
                    rgb(world.light.fogColour)};
     if (!effects_ && (!world.particles.empty() || !world.texts.empty() || !world.unlitTriangles.empty()))
@@ -197,6 +191,52 @@ void WorldPass::draw(const WorldDrawList& world, int width, int height) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
+}
+
+void WorldPass::setFrustum(const Mat4& viewProjection) {
+    // The planes of the view, from the rows of the matrix.
+    Mat4 rows = glm::transpose(viewProjection);
+    for (int i = 0; i < 3; ++i) {
+        frustum_[2 * i] = rows[3] + rows[i];
+        frustum_[2 * i + 1] = rows[3] - rows[i];
+    }
+    for (Vec4& plane : frustum_) plane /= std::max(glm::length(Vec3(plane)), 1e-6f);
+}
+
+WorldPassStats WorldPass::drawModel(const UiModel& model, const UiRect& rect, int screenHeight,
+                                    const ScissorBox& scissor) {
+    WorldPassStats world = stats_;
+    stats_ = {};
+    int width = std::max(1, int(std::lround(rect.w))), height = std::max(1, int(std::lround(rect.h)));
+    glViewport(int(std::lround(rect.x)), screenHeight - int(std::lround(rect.y)) - height, width, height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(scissor.x, scissor.y, scissor.w, scissor.h);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    Mat4 viewProjection =
+        projectionMatrix(model.camera, float(width) / float(height)) * viewMatrix(model.camera);
+    setFrustum(viewProjection);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    setMeshUniforms(model.light, model.camera, viewProjection);
+    drawOpaque(model.instances);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // A model fading in or out keeps hiding its own back parts.
+    glDepthMask(GL_TRUE);
+    drawTranslucent(model.instances, model.camera.position);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+    WorldPassStats cost = stats_;
+    stats_ = world;
+    return cost;
 }
 
 void WorldPass::drawSky(const WorldDrawList& world, const Mat4& projection) {
@@ -220,11 +260,10 @@ void WorldPass::drawSky(const WorldDrawList& world, const Mat4& projection) {
     ++stats_.drawCalls;
 }
 
-void WorldPass::setMeshUniforms(const WorldDrawList& world, const Mat4& viewProjection) {
-    const WorldLight& light = world.light;
+void WorldPass::setMeshUniforms(const WorldLight& light, const Camera3D& camera, const Mat4& viewProjection) {
     meshProgram_.use();
     glUniformMatrix4fv(meshProgram_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3fv(meshProgram_.uniform("uCameraPosition"), 1, glm::value_ptr(world.camera.position));
+    glUniform3fv(meshProgram_.uniform("uCameraPosition"), 1, glm::value_ptr(camera.position));
     Vec3 toSun = -normalizedOrZero(light.sunDirection);
     glUniform3fv(meshProgram_.uniform("uToSun"), 1, glm::value_ptr(toSun));
     glUniform3fv(meshProgram_.uniform("uSunColour"), 1, glm::value_ptr(rgb(light.sunColour)));
@@ -236,9 +275,9 @@ void WorldPass::setMeshUniforms(const WorldDrawList& world, const Mat4& viewProj
     glUniform3fv(meshProgram_.uniform("uFogColour"), 1, glm::value_ptr(rgb(light.fogColour)));
 }
 
-void WorldPass::drawOpaque(const WorldDrawList& world) {
+void WorldPass::drawOpaque(const std::vector<MeshInstance>& instances) {
     orderScratch_.clear();
-    for (const MeshInstance& instance : world.instances)
+    for (const MeshInstance& instance : instances)
         if (const Mesh* mesh = find(instance.mesh);
             mesh && instance.tint.a >= kOpaqueAlpha && visible(instance, *mesh))
             orderScratch_.push_back(&instance);
@@ -247,14 +286,13 @@ void WorldPass::drawOpaque(const WorldDrawList& world) {
     drawRuns(orderScratch_);
 }
 
-void WorldPass::drawTranslucent(const WorldDrawList& world) {
+void WorldPass::drawTranslucent(const std::vector<MeshInstance>& instances, Vec3 eye) {
     orderScratch_.clear();
-    for (const MeshInstance& instance : world.instances)
+    for (const MeshInstance& instance : instances)
         if (const Mesh* mesh = find(instance.mesh);
             mesh && instance.tint.a < kOpaqueAlpha && instance.tint.a > 0 && visible(instance, *mesh))
             orderScratch_.push_back(&instance);
     if (orderScratch_.empty()) return;
-    Vec3 eye = world.camera.position;
     auto distance2 = [eye](const MeshInstance* instance) {
         Vec3 d = Vec3(instance->model[3]) - eye;
         return glm::dot(d, d);

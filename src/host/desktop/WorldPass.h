@@ -27,6 +27,16 @@ class WorldPass {
     engine::MeshId createMesh(const engine::MeshData& data);
     void draw(const engine::WorldDrawList& world, int width, int height);
     const WorldPassStats& stats() const { return stats_; }
+    // A box in GL window coordinates (y up).
+    struct ScissorBox {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    // Draws a model of the UI into `rect` (screen pixels, y down, on a frame `screenHeight`
+    // tall), over what is drawn there, inside `scissor`, with a depth buffer cleared there
+    // first. Leaves depth, culling, blending and the scissor test off; returns its cost, which
+    // the world's stats leave out.
+    WorldPassStats drawModel(const engine::UiModel& model, const engine::UiRect& rect, int screenHeight,
+                             const ScissorBox& scissor);
 
   private:
     struct Mesh {
@@ -48,10 +58,12 @@ class WorldPass {
     };
 
     void drawSky(const engine::WorldDrawList& world, const engine::Mat4& projection);
-    void setMeshUniforms(const engine::WorldDrawList& world, const engine::Mat4& viewProjection);
-    void drawOpaque(const engine::WorldDrawList& world);
+    void setMeshUniforms(const engine::WorldLight& light, const engine::Camera3D& camera,
+                         const engine::Mat4& viewProjection);
+    void setFrustum(const engine::Mat4& viewProjection);
+    void drawOpaque(const std::vector<engine::MeshInstance>& instances);
     void drawShadows(const engine::WorldDrawList& world, const engine::Mat4& viewProjection);
-    void drawTranslucent(const engine::WorldDrawList& world);
+    void drawTranslucent(const std::vector<engine::MeshInstance>& instances, engine::Vec3 eye);
     // Uploads `instances` into the stream buffer and draws them as runs of equal meshes.
     void drawRuns(const std::vector<const engine::MeshInstance*>& ordered);
     void drawInstanced(const Mesh& mesh, GLsizei count, size_t firstInstance);

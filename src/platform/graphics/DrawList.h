@@ -4,6 +4,7 @@
 // in order. The engine and the UI fill these; a host's renderer draws them.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -111,8 +112,17 @@ struct WorldDrawList {
 enum class TextVAlign { Top, Middle, Bottom };
 enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 
+// A small 3D scene drawn inside a UI rectangle: meshes seen by their own camera (its viewport is
+// the command's rect) under their own light, over whatever the UI drew before, with a depth
+// buffer of their own. Instances are lit and tinted as in the world.
+struct UiModel {
+    Camera3D camera;
+    WorldLight light;
+    std::vector<MeshInstance> instances;
+};
+
 struct UiCommand {
-    enum class Kind { Panel, Image, Text, PushClip, PopClip };
+    enum class Kind { Panel, Image, Text, PushClip, PopClip, Model };
     Kind kind = Kind::Panel;
     UiRect rect;
     Colour colour{1, 1, 1, 1};
@@ -137,6 +147,8 @@ struct UiCommand {
     TextVAlign valign = TextVAlign::Middle;
     bool wrap = false;
     float rotationDegrees = 0;
+    // Model: what to draw in the rect.
+    std::shared_ptr<const UiModel> model;
 };
 
 struct UiDrawList {

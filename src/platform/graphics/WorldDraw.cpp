@@ -74,6 +74,7 @@ void buildWorldDrawList(Engine& engine, WorldDrawList& out,
             Component* c = owned.get();
             if (!c->enabled() || !c->alive()) continue;
             if (auto* renderer = dynamic_cast<MeshRenderer*>(c)) {
+                if (object.layer() == kUiModelLayer) continue;
                 MeshId id = meshId(renderer->mesh);
                 if (id)
                     out.instances.push_back(

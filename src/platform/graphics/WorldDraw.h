@@ -15,6 +15,9 @@ namespace engine {
 class Engine;
 
 constexpr int kMaxParticlesPerFrame = 4000;
+// The world leaves out mesh renderers on this layer: they belong to models that the UI shows
+// (see ModelView) and that must animate, so cannot be kept inactive.
+constexpr int kUiModelLayer = 5;
 
 // Uploads each shared mesh to a renderer once and remembers its id. The cache keeps the mesh
 // alive, so that an address is never reused for another mesh while its id is remembered.

@@ -80,6 +80,14 @@ class PhysicsWorld {
                        TriggerQuery triggers = TriggerQuery::Include) const;
 
     int colliderCount() const;
+    // Changes whenever a collider is added to or dropped from the world (cheap, unlike the count).
+    size_t entryCount() const { return entries_.size(); }
+    // Every collider that still exists, by creation (live or not).
+    template <class Visit>
+    void forEachCollider(Visit&& visit) const {
+        for (auto& e : entries_)
+            if (Collider* c = e.collider.get()) visit(*c);
+    }
     int contactCount() const { return int(contacts_.size()); }
 
     // Whether colliders on layers `a` and `b` meet in the trigger step; by default every layer

@@ -45,7 +45,7 @@ struct RaycastVisitor {
     GameObject* hit = nullptr;
     bool enter(const UiNode& node) {
         if (node.clipped && !rectContains(node.clip, point)) return true;  // children may still hit
-        if (!node.blocksRaycasts || !rectContains(node.frame.rect, point)) return true;
+        if (!node.blocksRaycasts || !node.frame.contains(point)) return true;
         for (auto* g : node.object->getComponents<Graphic>())
             if (g->enabled() && g->raycastTarget) {
                 hit = node.object;  // drawn later, so on top of every earlier hit
@@ -64,7 +64,7 @@ struct ControlsVisitor {
         if (node.alpha <= 0) return false;
         for (auto* s : node.object->getComponents<Selectable>()) {
             if (!s->enabled()) continue;
-            UiRect visible = intersectRects(node.frame.rect, screen);
+            UiRect visible = intersectRects(node.frame.bounds(), screen);
             if (node.clipped) visible = intersectRects(visible, node.clip);
             if (visible.w <= 0 || visible.h <= 0) continue;
             VisibleControl c;
@@ -76,6 +76,9 @@ struct ControlsVisitor {
                                                 : "control";
             c.rect = visible;
             c.centre = {visible.x + visible.w / 2, visible.y + visible.h / 2};
+            // A turned control's box has corners outside it: tap its own centre when in view.
+            if (node.frame.rotation != 0 && rectContains(visible, node.frame.centre()))
+                c.centre = node.frame.centre();
             c.interactable = node.interactable && s->isInteractable();
             c.control = s;
             found.push_back(std::move(c));

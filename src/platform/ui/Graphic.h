@@ -4,6 +4,7 @@
 // button, say) can tint one graphic with its state, which dims a control that is switched off.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct UiResources {
     std::function<TextureId(const std::string& assetPath, int width, int height)> loadSizedTexture;
     // Uploads a picture made in code (straight-alpha RGBA rows, top row first).
     std::function<TextureId(int width, int height, const std::vector<uint8_t>& rgba)> createTexture;
+    // The renderer's id of a mesh, uploading it at first use (model views); without it models
+    // draw nothing.
+    std::function<MeshId(const std::shared_ptr<const MeshData>& mesh)> meshId;
 
     static UiResources from(Renderer& renderer);
 };

@@ -31,6 +31,7 @@ void Image::emit(UiDrawList& out, const LayoutFrame& frame, float alpha, const U
     const float unit = std::min(frame.unitScale.x, frame.unitScale.y);
     UiCommand c;
     c.rect = frame.rect;
+    c.rotationDegrees = frame.rotation;
     c.colour = finalColour(colour, alpha);
     // A radial fill needs the picture path of the renderer; a plain one draws as a blank texture.
     if (hasPicture() || fillMethod == FillMethod::Radial360) {
@@ -62,6 +63,14 @@ void Image::emit(UiDrawList& out, const LayoutFrame& frame, float alpha, const U
     } else if (fillMethod == FillMethod::Vertical) {
         c.rect.y += c.rect.h * (1 - amount);
         c.rect.h *= amount;
+    }
+    if (frame.rotation != 0 && fillMethod != FillMethod::None) {
+        // The renderer turns a command about its own centre: move the shortened shape's centre
+        // to where it lies in the turned frame.
+        const Vec2 shortCentre{c.rect.x + c.rect.w * 0.5f, c.rect.y + c.rect.h * 0.5f};
+        const Vec2 moved = frame.turned(shortCentre);
+        c.rect.x += moved.x - shortCentre.x;
+        c.rect.y += moved.y - shortCentre.y;
     }
     if (c.rect.w <= 0 || c.rect.h <= 0) return;
     c.cornerRadius = std::min(cornerRadius * unit, std::min(c.rect.w, c.rect.h) / 2);

@@ -1,5 +1,8 @@
 #include "platform/ui/RectTransform.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -13,6 +16,41 @@ float safeDivide(float a, float b) {
 }
 
 }  // namespace
+
+Vec2 turnOnScreen(Vec2 v, float degrees) {
+    if (degrees == 0) return v;
+    const float a = degrees * kDeg2Rad;
+    const float c = std::cos(a), s = std::sin(a);
+    return {v.x * c + v.y * s, -v.x * s + v.y * c};
+}
+
+bool LayoutFrame::contains(Vec2 p) const {
+    if (rotation != 0) p = centre() + turnOnScreen(p - centre(), -rotation);
+    return p.x >= rect.x && p.x < rect.x + rect.w && p.y >= rect.y && p.y < rect.y + rect.h;
+}
+
+Vec2 LayoutFrame::turned(Vec2 p) const {
+    return rotation == 0 ? p : centre() + turnOnScreen(p - centre(), rotation);
+}
+
+UiRect LayoutFrame::bounds() const {
+    if (rotation == 0) return rect;
+    const Vec2 corners[4] = {turned({rect.x, rect.y}), turned({rect.x + rect.w, rect.y}),
+                             turned({rect.x, rect.y + rect.h}), turned({rect.x + rect.w, rect.y + rect.h})};
+    Vec2 low = corners[0], high = corners[0];
+    for (const Vec2& c : corners) {
+        low = glm::min(low, c);
+        high = glm::max(high, c);
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+float RectTransform::localTurn() const {
+    const Quat q = transform().localRotation();
+    if (q.x == 0 && q.y == 0 && q.z == 0) return 0;
+    float z = eulerFromQuat(q).z;
+    return z > 180 ? z - 360 : z;
+}
 
 Vec2 RectTransform::anchoredPosition() const {
     Vec3 p = transform().localPosition();
@@ -81,6 +119,21 @@ LayoutFrame RectTransform::frameIn(const LayoutFrame& parent) const {
     }
     if (out.rect.h < 0) out.rect.h = 0;
     out.unitScale = parentScale * scale;
+
+    // Turns: the element's own about its pivot, then every turn above it about the parent's
+    // centre; the rectangle keeps its size and moves with its centre.
+    const float turn = localTurn();
+    if (turn != 0 || parent.rotation != 0) {
+        Vec2 centre = out.centre();
+        if (turn != 0) {
+            const Vec2 pivotPoint{out.rect.x + pivot.x * out.rect.w, out.rect.y + (1 - pivot.y) * out.rect.h};
+            centre = pivotPoint + turnOnScreen(centre - pivotPoint, turn);
+        }
+        centre = parent.turned(centre);
+        out.rect.x = centre.x - out.rect.w * 0.5f;
+        out.rect.y = centre.y - out.rect.h * 0.5f;
+        out.rotation = parent.rotation + turn;
+    }
     return out;
 }
 
@@ -94,7 +147,9 @@ Vec2 RectTransform::size() const {
 }
 
 Vec2 RectTransform::screenToNormalized(Vec2 p) const {
-    UiRect r = screenRect();
+    LayoutFrame f = screenFrame();
+    if (f.rotation != 0) p = f.centre() + turnOnScreen(p - f.centre(), -f.rotation);
+    UiRect r = f.rect;
     return {safeDivide(p.x - r.x, r.w), safeDivide(r.y + r.h - p.y, r.h)};
 }
 

@@ -5,7 +5,9 @@
 // the pivot (0..1 of the element's own size) is the point that the anchored position moves away
 // from the anchors' reference point, and scales are applied about. The anchored position lives in
 // the object's Transform (its local x and y), and the Transform's local scale scales the element
-// and everything inside it, so moving and scaling tweens work on UI as on the world.
+// and everything inside it, so moving and scaling tweens work on UI as on the world. The
+// Transform's turn about z (positive: counter-clockwise on screen) turns the element and
+// everything inside it about its pivot, as drawn and as hit by the pointer.
 // Re-parent UI objects with worldPositionStays false to keep their layout.
 
 #include "platform/graphics/DrawList.h"
@@ -16,11 +18,25 @@ namespace engine {
 class GameObject;
 
 // A laid-out rectangle in screen pixels (y down), with the pixels per canvas unit that hold
-// inside it (the canvas scale times every local scale on the way down).
+// inside it (the canvas scale times every local scale on the way down). A turned element keeps
+// its unturned size: `rect` is centred where its turned centre lies, and `rotation` (degrees,
+// counter-clockwise on screen) is its turn and every turn above it, about that centre.
 struct LayoutFrame {
     UiRect rect;
     Vec2 unitScale{1, 1};
+    float rotation = 0;
+
+    Vec2 centre() const { return {rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f}; }
+    // Whether a screen point lies inside the turned rectangle.
+    bool contains(Vec2 screenPoint) const;
+    // A point given in the unturned rectangle's screen space, where it lies once turned.
+    Vec2 turned(Vec2 unturnedPoint) const;
+    // The smallest screen rectangle that holds the turned rectangle.
+    UiRect bounds() const;
 };
+
+// `v` turned by `degrees` counter-clockwise on a screen whose y runs down.
+Vec2 turnOnScreen(Vec2 v, float degrees);
 
 class RectTransform : public Component {
   public:
@@ -54,6 +70,8 @@ class RectTransform : public Component {
     Vec2 size() const;
     // A screen point as fractions of this element's rectangle: (0, 0) lower left, (1, 1) upper right.
     Vec2 screenToNormalized(Vec2 screenPoint) const;
+    // The element's own turn about z in degrees, within (-180, 180].
+    float localTurn() const;
 };
 
 // The frame an object's children are laid out in: its RectTransform's, or its parent's when it

@@ -93,6 +93,7 @@ void Text::emit(UiDrawList& out, const LayoutFrame& frame, float alpha, const Ui
     c.align = align;
     c.valign = valign;
     c.wrap = wrap;
+    c.rotationDegrees = frame.rotation;
     out.commands.push_back(std::move(c));
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/ImmediateGui.h"
 #include "platform/ui/UiWalk.h"
 
 namespace engine {
@@ -38,6 +39,7 @@ void buildUiDrawList(Engine& engine, UiDrawList& out, const UiResources& resourc
     if (!events) return;
     DrawVisitor visitor{out, resources};
     walkUi(events->canvasesInOrder(), visitor);
+    if (auto* gui = engine.service<ImmediateGui>()) gui->paint(out);
 }
 
 }  // namespace engine

@@ -67,7 +67,7 @@ void walkUiNode(GameObject& object, const UiNode& parent, bool isCanvasRoot, Vis
     }
     if (!visitor.enter(node)) return;
     if (masked) {
-        node.clip = node.clipped ? intersectRects(node.clip, node.frame.rect) : node.frame.rect;
+        node.clip = node.clipped ? intersectRects(node.clip, node.frame.bounds()) : node.frame.bounds();
         node.clipped = true;
         visitor.pushClip(node.clip);
     }

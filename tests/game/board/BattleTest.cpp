@@ -12,6 +12,7 @@
 #include "game/board/ChessContainerSO.h"
 #include "game/board/Tiled.h"
 #include "game/screens/BattlePanel.h"
+#include "game/screens/BuyAllyButton.h"
 #include "game/track/LevelController.h"
 #include "game/units/AICharacter.h"
 #include "game/units/DamageDisplayManager.h"
@@ -167,7 +168,7 @@ TEST_F(BattleTest, APressThatBeganOverTheUiPicksNothingUp) {
     toBoard({{"first_time", 1}});
     clearBoard();
     AICharacter* unit = put(1, ChessType::MELEE, 2);
-    engine::Button& buy = *board().BattlePanel()->buyMeleeBtn;
+    engine::Button& buy = *board().BattlePanel()->buyMeleeBtn.front()->button;
     // The buy button stands over the lower rows: a press on it and a drag up onto the board.
     engine::Input& input = engine::Input::of(*app);
     engine::Vec3 b = buy.transform().position();

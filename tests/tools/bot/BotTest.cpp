@@ -1,5 +1,6 @@
 // The bot against a small stand-in app on a bare engine: a menu with Play, a run in which one
-// runner races down the road, and a result with Continue that leads back to the menu.
+// runner races down the road and ends the level (its analytics event), and a result with
+// Continue that leads back to the menu.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "bot/Bot.h"
+#include "bot/Progress.h"
+#include "platform/analytics/Analytics.h"
 #include "platform/graphics/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/sight/Seen.h"
@@ -28,7 +31,7 @@ class StandIn {
         eye->transform().setPosition({0, 6, -8});
         eye->transform().setEulerAngles({20, 0, 0});
         GameObject& canvas = uitest::pixelCanvas();
-        play = &uitest::box(canvas, "Play", {170, 700, 200, 90}).addComponent<Button>();
+        play = &uitest::box(canvas, "startButton", {170, 700, 200, 90}).addComponent<Button>();
         next = &uitest::box(canvas, "Continue", {170, 500, 200, 90}).addComponent<Button>();
         runner = &GameObject::create("runner");
         runner->addComponent<Seen>().kind = "runner";
@@ -57,6 +60,7 @@ class StandIn {
             }
             if (p.z >= runLength) {
                 running = false;
+                Analytics::of(engine).logEvent("level_001_win");
                 next->gameObject().setActive(true);
             }
         });
@@ -123,12 +127,14 @@ TEST_F(BotTest, FailsWhenNothingItSeesChangesForAMinuteNamingTheControls) {
     app.continueWorks = false;
     std::string why = app.playLevels(1, 7);
     EXPECT_NE(why.find("nothing the bot sees changed for 60 s"), std::string::npos) << why;
-    EXPECT_NE(why.find("0 of 1 levels"), std::string::npos) << why;
-    EXPECT_NE(why.find("controls last seen: Continue"), std::string::npos) << why;
+    // The run ended the level; the next first screen never came.
+    EXPECT_NE(why.find("1 of 1 levels"), std::string::npos) << why;
+    EXPECT_NE(why.find("controls last seen: Continue \"\" at 270,545, spent"), std::string::npos) << why;
     // The card came up 3 s into the run, about a second after the start, and stood still since.
     EXPECT_GE(app.now(), 60 + 3);
     EXPECT_LT(app.now(), 60 + 3 + 1.5);
-    EXPECT_GE(app.clicks.size(), 2u) << "it did try the card";
+    // Play, then Continue once: a tap that changed nothing is not made again.
+    EXPECT_EQ(app.clicks.size(), 2u);
 }
 
 TEST_F(BotTest, FailsWhenNoLevelEndsInTime) {
@@ -142,6 +148,68 @@ TEST_F(BotTest, FailsWhenNoLevelEndsInTime) {
     EXPECT_NE(why.find("controls last seen: none"), std::string::npos) << why;
     EXPECT_GE(app.now(), 600);
     EXPECT_LT(app.now(), 600.2);
+}
+
+}  // namespace
+}  // namespace muster::bot
+
+namespace muster::bot {
+namespace {
+
+using namespace engine;
+
+// A key chest: five chests and three keys; a chest opened with a key stops taking taps, a tap
+// without a key does nothing at all. The panel's continue comes a while after the last key.
+class ChestStandIn {
+  public:
+    ChestStandIn() {
+        GameObject& canvas = uitest::pixelCanvas();
+        for (int i = 0; i < kChests; ++i) {
+            auto& chest =
+                uitest::box(canvas, "Chest" + std::to_string(i + 1), {20 + float(i) * 100, 300, 90, 90})
+                    .addComponent<Button>();
+            chest.onClick.addListener([this, i, &chest] {
+                ++taps[size_t(i)];
+                if (keys == 0) return;
+                --keys;
+                chest.setInteractable(false);
+                if (keys == 0) outOfKeysAt = engine.frameTime().unscaledTime;
+            });
+        }
+        next = &uitest::box(canvas, "continueButton", {170, 600, 200, 90}).addComponent<Button>();
+        next->gameObject().setActive(false);
+        next->onClick.addListener([this] { left = true; });
+        engine.addFrameHook(Phase::Update, "ChestStandIn.offer", [this] {
+            if (outOfKeysAt >= 0 && engine.frameTime().unscaledTime - outOfKeysAt > kOfferDelay)
+                next->gameObject().setActive(true);
+        });
+    }
+    static constexpr int kChests = 5;
+    static constexpr double kOfferDelay = 8;
+    Engine engine;
+    Button* next = nullptr;
+    int keys = 3;
+    double outOfKeysAt = -1;
+    bool left = false;
+    std::vector<int> taps = std::vector<int>(kChests, 0);
+};
+
+TEST_F(BotTest, OpensChestsWhileItHasKeysAndTriesNoChestTwiceThatDidNothing) {
+    ChestStandIn panel;
+    Bot bot(
+        panel.engine, [&] { panel.engine.step(); }, 5);
+    std::string why =
+        bot.play(Goal{.untilRecord = true, .record = "continue", .seconds = 60}, [&] { return panel.left; });
+    EXPECT_EQ(why, "");
+    EXPECT_EQ(panel.keys, 0);
+    EXPECT_TRUE(panel.left) << "it went on once the continue showed";
+    int opened = 0;
+    for (int t : panel.taps) {
+        EXPECT_LE(t, 1) << "a chest that did nothing is not tapped again while nothing changes";
+        opened += t;
+    }
+    // Three with keys, then the two left were each tried once while the continue was not there.
+    EXPECT_EQ(opened, ChestStandIn::kChests);
 }
 
 }  // namespace

@@ -55,7 +55,10 @@ TEST(Clips, EveryNameTheGamePlaysHasAClipOfItsKind) {
         "ConnectAllies", "death", "chess_level_up", "jump", "explosion", "TrapSound", "ButtonTrigger",
         "impact",
         // the road enemies' own attack sounds
-        "zombie_attack", "creeper_fuse"};
+        "zombie_attack", "creeper_fuse",
+        // the units' and weapons' own
+        "blade_swing", "hand_stretch", "spell_cast", "bow_release", "arrow_hit", "magic_hit",
+        "thunder_strike", "beam_zap", "rocket_launch"};
     const std::set<std::string> expectedMusic = {"music_menu", "running", "music_battle", "Vevizi"};
     std::multiset<std::string> effectNames, musicNames;
     for (const EffectClip& clip : effectClips()) effectNames.insert(clip.name);

@@ -30,8 +30,7 @@ const engine::VisibleControl* OneControl::find(const Look& look) const {
 
 void OneControl::act(const Look& look, Hand& hand, engine::Random& chance) {
     const engine::VisibleControl* control = find(look);
-    if (control && control->reachable && control->interactable)
-        answer_.tapWhenDue(*control, look, hand, chance);
+    if (control && look.tappable(*control)) answer_.tapWhenDue(*control, look, hand, chance);
 }
 
 engine::Vec2 spotOn(const engine::VisibleControl& control, engine::Random& chance) {

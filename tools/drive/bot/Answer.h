@@ -20,7 +20,8 @@ class Answer {
     static constexpr float kLatest = 0.8f;
 
     // Taps the control once its reaction time has passed since it came up; true on the tap.
-    // Looking at another control, or at none for a while, starts over.
+    // Looking at another control, or at none for a while, starts over. The control must be
+    // tappable in the look.
     bool tapWhenDue(const engine::VisibleControl& control, const Look& look, Hand& hand,
                     engine::Random& chance);
 

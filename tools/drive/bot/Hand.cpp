@@ -6,10 +6,13 @@
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/time/Time.h"
+#include "platform/ui/EventSystem.h"
 
 namespace muster::bot {
 
 void Hand::tap(engine::Vec2 point) {
+    ++taps_;
+    lastTapped_ = engine::EventSystem::of(engine_).controlAt(point);
     press(point);
     wait(1);
     lift();

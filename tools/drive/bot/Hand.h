@@ -9,7 +9,8 @@
 
 namespace engine {
 class Engine;
-}
+class Selectable;
+}  // namespace engine
 
 namespace muster::bot {
 
@@ -28,6 +29,10 @@ class Hand {
     void lift();
     bool held() const { return held_; }
     engine::Vec2 at() const { return at_; }
+    // Taps made so far, and the control the last one went down on (only to compare: it may be
+    // gone since); null when it missed every control.
+    int taps() const { return taps_; }
+    const engine::Selectable* lastTapped() const { return lastTapped_; }
 
     // Lets the app run; every move and lift above takes effect in the next frame.
     void wait(int frames);
@@ -37,6 +42,8 @@ class Hand {
     std::function<void()> frame_;
     bool held_ = false;
     engine::Vec2 at_{0};
+    int taps_ = 0;
+    const engine::Selectable* lastTapped_ = nullptr;
 };
 
 }  // namespace muster::bot

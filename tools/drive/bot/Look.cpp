@@ -11,12 +11,13 @@ namespace muster::bot {
 
 namespace {
 
-const engine::VisibleControl* findControl(const std::vector<engine::VisibleControl>& controls,
-                                          std::string_view nameOrLabel, bool ready) {
+// The first control with the name, else with the label, that shows (and is tappable, when
+// `ready`).
+const engine::VisibleControl* findControl(const Look& look, std::string_view nameOrLabel, bool ready) {
     for (bool byName : {true, false})
-        for (auto& c : controls) {
+        for (auto& c : look.controls) {
             if ((byName ? c.name : c.label) != nameOrLabel) continue;
-            if (!ready || (c.reachable && c.interactable)) return &c;
+            if (!ready || look.tappable(c)) return &c;
         }
     return nullptr;
 }
@@ -45,11 +46,35 @@ class Digest {
 }  // namespace
 
 const engine::VisibleControl* Look::ready(std::string_view nameOrLabel) const {
-    return findControl(controls, nameOrLabel, true);
+    return findControl(*this, nameOrLabel, true);
+}
+
+const engine::VisibleControl* Look::ready(const Names& names) const {
+    for (auto name : names)
+        if (auto* c = ready(name)) return c;
+    return nullptr;
 }
 
 const engine::VisibleControl* Look::shown(std::string_view nameOrLabel) const {
-    return findControl(controls, nameOrLabel, false);
+    return findControl(*this, nameOrLabel, false);
+}
+
+const engine::VisibleControl* Look::shown(const Names& names) const {
+    for (auto name : names)
+        if (auto* c = shown(name)) return c;
+    return nullptr;
+}
+
+bool Look::tappable(const engine::VisibleControl& control) const {
+    if (!control.reachable || !control.interactable) return false;
+    size_t i = size_t(&control - controls.data());
+    return i >= spent.size() || !spent[i];
+}
+
+bool Look::known(const engine::VisibleControl& control, const Names& names) {
+    for (auto name : names)
+        if (control.name == name || control.label == name) return true;
+    return false;
 }
 
 bool Look::anyReachable() const {
@@ -95,13 +120,20 @@ std::string Look::describeControls() const {
             words += ", covered";
         else if (!c.interactable)
             words += ", waiting";
+        else if (!tappable(c))
+            words += ", spent";
     }
     return words;
 }
 
-Look takeLook(engine::Engine& engine) {
+std::string controlKey(const engine::VisibleControl& control) {
+    return fmt::format("{}|{}|{},{}", control.name, control.label, std::lround(control.centre.x),
+                       std::lround(control.centre.y));
+}
+
+Look takeLook(engine::Engine& engine, double t) {
     Look look;
-    look.t = engine.frameTime().unscaledTime;
+    look.t = t;
     const engine::Screen& screen = engine::Screen::of(engine);
     look.screen = {float(screen.width()), float(screen.height())};
     look.controls = engine::EventSystem::of(engine).visibleControls();

@@ -1,0 +1,29 @@
+#pragma once
+// The menu with its panels (settings, offline earnings, the lucky wheel, the debug corner), the
+// first-play language and age screens, and the result screen's subscribe popup, as the scene
+// lays them out.
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+namespace muster {
+class MainMenu;
+class ChooseLanguageScreen;
+class ChooseAgeScreen;
+class EndGame;
+}  // namespace muster
+
+namespace muster::content {
+
+// The wheel's slot and divider templates and the debug corner's own entries.
+void registerMetaTemplates(engine::Engine& engine);
+
+MainMenu& buildMainMenu(engine::GameObject& uiRoot);
+ChooseLanguageScreen& buildLanguageScreen(engine::GameObject& uiRoot);
+ChooseAgeScreen& buildAgeScreen(engine::GameObject& uiRoot);
+// The popup over the result screen, and the debug key that shows it.
+void attachSubscribePopup(EndGame& endGame, engine::GameObject* coinTarget);
+
+}  // namespace muster::content

@@ -1,0 +1,127 @@
+#include "game/screens/TutorialHands.h"
+
+#include <cmath>
+
+#include "platform/engine/Engine.h"
+#include "platform/graphics/Camera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
+
+namespace muster {
+
+using engine::Vec2;
+using engine::Vec3;
+
+namespace {
+void setShown(const engine::Handle<engine::RectTransform>& rect, bool shown) {
+    if (engine::RectTransform* r = rect.get()) r->gameObject().setActive(shown);
+}
+void placeAt(const engine::Handle<engine::RectTransform>& rect, Vec3 at) {
+    if (engine::RectTransform* r = rect.get()) r->setAnchoredPosition({at.x, at.y});
+}
+}  // namespace
+
+Vec3 BattleTutorial::WorldToScreenSpace(engine::Camera* camera, engine::RectTransform* area, Vec3 worldPos) {
+    if (!camera) return Vec3(0);
+    Vec3 screen = engine::Screen::of(engine::Engine::current()).worldToScreenPoint(*camera, worldPos);
+    Vec3 raw{screen.x, screen.y, 0};
+    if (!area) return raw;
+    engine::LayoutFrame frame = area->screenFrame();
+    if (frame.unitScale.x <= 0 || frame.unitScale.y <= 0 || frame.rect.w <= 0 || frame.rect.h <= 0)
+        return raw;
+    // From the rectangle's pivot, in its units, y up.
+    float pivotX = frame.rect.x + frame.rect.w * area->pivot.x;
+    float pivotY = frame.rect.y + frame.rect.h * (1 - area->pivot.y);
+    return {(screen.x - pivotX) / frame.unitScale.x, (pivotY - screen.y) / frame.unitScale.y, 0};
+}
+
+void BattleTutorial::Show(int step, Vec3 worldPos1, Vec3 worldPos2) {
+    tween.kill();
+    // Without a camera of its own the hand follows the one the board is seen through.
+    engine::Camera* camera = mainCamera ? mainCamera.get() : engine::Camera::main(engine::Engine::current());
+    engine::RectTransform* space = area.get();
+    if (step == 1) {
+        setShown(arrowT, false);
+        setShown(arrowR, true);
+        pos1 = WorldToScreenSpace(camera, space, worldPos1) + offsetHand;
+        pos2 = WorldToScreenSpace(camera, space, worldPos2) + offsetHand;
+        Vec3 middle = (pos1 + pos2) * 0.5f - offsetHand;
+        placeAt(arrowR, middle);
+        // The arrow points from the first unit to the second.
+        if (engine::RectTransform* r = arrowR.get()) {
+            Vec3 d = pos2 - pos1;
+            float degrees = (d.x == 0 && d.y == 0) ? 0 : std::atan2(d.y, d.x) * engine::kRad2Deg;
+            r->transform().setLocalRotation(engine::angleAxis(-degrees, engine::vec3::forward));
+        }
+        placeAt(hand, pos2);
+        HandMovePos1();
+    } else if (step == 2) {
+        setShown(arrowT, true);
+        setShown(arrowR, false);
+        pos1 = WorldToScreenSpace(camera, space, worldPos1);
+        pos2 = WorldToScreenSpace(camera, space, worldPos2);
+        placeAt(arrowT, (pos1 + pos2) * 0.5f);
+        placeAt(hand, pos1);
+        HandMovePos2();
+    }
+}
+
+namespace {
+engine::Tween glide(engine::RectTransform& hand, Vec3 to, float seconds) {
+    engine::Handle<engine::RectTransform> weak(&hand);
+    return engine::tweens::to(
+        hand, [weak] { return weak ? weak->anchoredPosition() : Vec2(0); },
+        [weak](Vec2 p) {
+            if (weak) weak->setAnchoredPosition(p);
+        },
+        Vec2{to.x, to.y}, seconds);
+}
+}  // namespace
+
+void BattleTutorial::HandMovePos1() {
+    engine::RectTransform* h = hand.get();
+    if (!h) return;
+    engine::Handle<BattleTutorial> self(this);
+    tween = glide(*h, pos1, kTowardsFirstSeconds).onComplete([self] {
+        if (self) self->HandMovePos2();
+    });
+}
+
+void BattleTutorial::HandMovePos2() {
+    engine::RectTransform* h = hand.get();
+    if (!h) return;
+    engine::Handle<BattleTutorial> self(this);
+    tween = glide(*h, pos2, kTowardsSecondSeconds).onComplete([self] {
+        if (self) self->HandMovePos1();
+    });
+}
+
+void BattleTutorial::onEnable() {
+    tween.play();
+}
+
+void BattleTutorial::onDisable() {
+    tween.pause();
+}
+
+void BuyAllyTutorial::ShowTutorial() {
+    gameObject().setActive(true);
+    engine::Transform* h = hand ? &hand->transform() : nullptr;
+    if (!h) return;
+    bob_.kill();
+    if (!rested_) {
+        restY_ = h->localPosition().y;
+        rested_ = true;
+    }
+    Vec3 p = h->localPosition();
+    h->setLocalPosition({p.x, restY_, p.z});
+    bob_ = engine::tweens::localMoveY(*h, restY_ - kBob, kBobSeconds).setLoops(-1, engine::LoopType::Yoyo);
+}
+
+void BuyAllyTutorial::HideObj() {
+    gameObject().setActive(false);
+}
+
+}  // namespace muster

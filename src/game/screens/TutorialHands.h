@@ -1,0 +1,62 @@
+#pragma once
+// The two pointing hands of the battle screen, which decides when they show. BattleTutorial
+// glides between two board points with an arrow between them: step 1 from a unit to its twin
+// (merge them), step 2 from a new unit to a point ahead of it. BuyAllyTutorial bobs over the
+// buy button. Neither takes taps.
+
+#include "platform/core/Handle.h"
+#include "platform/math/Math.h"
+#include "platform/scene/Component.h"
+#include "platform/tween/Tween.h"
+
+namespace engine {
+class Camera;
+class RectTransform;
+class GameObject;
+}  // namespace engine
+
+namespace muster {
+
+class BattleTutorial : public engine::Component {
+  public:
+    static constexpr float kTowardsFirstSeconds = 1;
+    static constexpr float kTowardsSecondSeconds = 0.5f;
+
+    engine::Handle<engine::Camera> mainCamera;
+    // The hand and the arrows are placed in this rectangle's space, from its pivot.
+    engine::Handle<engine::RectTransform> area;
+    engine::Handle<engine::RectTransform> hand, arrowR, arrowT;
+    engine::Vec3 offsetHand{0};  // added to both points of step 1
+    engine::Vec3 pos1{0}, pos2{0};
+    engine::Tween tween;
+
+    // Step 1 or 2 with two world points; any other step only stops the hand.
+    void Show(int step, engine::Vec3 worldPos1, engine::Vec3 worldPos2);
+    // A world point in `area`'s space (x, y, 0), or the raw screen point when there is none.
+    static engine::Vec3 WorldToScreenSpace(engine::Camera* camera, engine::RectTransform* area,
+                                           engine::Vec3 worldPos);
+    void HandMovePos1();
+    void HandMovePos2();
+
+    // A hidden overlay holds its hand still; shown again, it glides on.
+    void onEnable() override;
+    void onDisable() override;
+};
+
+class BuyAllyTutorial : public engine::Component {
+  public:
+    static constexpr float kBob = 10;
+    static constexpr float kBobSeconds = 0.5f;
+
+    engine::Handle<engine::GameObject> hand;
+
+    void ShowTutorial();
+    void HideObj();
+
+  private:
+    engine::Tween bob_;
+    float restY_ = 0;
+    bool rested_ = false;
+};
+
+}  // namespace muster

@@ -1,0 +1,367 @@
+// The battle screen as the game scene lays it out: the buy buttons' modes, the buy tutorial's
+// top-up, the reserve, the two offers with the network checked before their ads, the unlock
+// card and the catalogue, the tutorial hands and the health bars.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ads/core/AdsHelper.h"
+#include "foundation/GameRes.h"
+#include "foundation/PlayerPrefsUtil.h"
+#include "game/GameFixture.h"
+#include "game/board/BattleController.h"
+#include "game/board/Tiled.h"
+#include "game/screens/AllyInventory.h"
+#include "game/screens/BattlePanel.h"
+#include "game/screens/BuyAllyButton.h"
+#include "game/screens/ChessInfoCtrl.h"
+#include "game/screens/FillBar.h"
+#include "game/screens/Reinforcements.h"
+#include "game/screens/TutorialHands.h"
+#include "game/screens/UnlockCard.h"
+#include "game/track/LevelController.h"
+#include "game/units/AICharacter.h"
+#include "platform/graphics/Camera.h"
+#include "platform/pool/PoolManager.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ModelView.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/web/Web.h"
+
+using namespace muster;
+using gametest::GameFixture;
+
+namespace {
+
+// Answers nothing: enough for a reachability switch.
+class SilentBackend final : public engine::WebBackend {
+  public:
+    void start(std::shared_ptr<engine::WebRequest>) override {}
+    void poll(std::vector<Finished>&) override {}
+    void wait(double, const std::function<bool(const engine::WebRequest&)>&) override {}
+    size_t inFlight() const override { return 0; }
+    bool cancel(const std::shared_ptr<engine::WebRequest>&) override { return false; }
+};
+
+class BattleScreenTest : public GameFixture {
+  protected:
+    // A fresh game at the preparation of level 1, merge tutorial done; ads removed unless asked.
+    void toBoard(std::map<std::string, engine::SettingValue> stored = {}, bool adsRemoved = true) {
+        stored.emplace("check_firstplay", 1);
+        stored.emplace("first_time", 1);
+        if (adsRemoved) stored.emplace("key_mem_rm_ads", 6);
+        // Offline counts as offline from the first launch on.
+        stored.emplace("cf_count_open_checkcon", 0);
+        start(std::move(stored));
+        web = std::make_shared<engine::Web>(std::make_unique<SilentBackend>());
+        app->provide<engine::Web>(web);
+        engine::GameObject::create("AdsHelper").addComponent<AdsHelper>();
+        play();
+        board().PrepareBattle();
+        app->runSeconds(2);
+        ASSERT_EQ(GameManager::BattleState, BattleState::PREPARE);
+    }
+    BattleController& board() { return *LevelController::Instance()->currentBattleController; }
+    BattlePanel& panel() { return *board().BattlePanel(); }
+    int gold() { return GameRes::getRes(RES_type::GOLD, 0); }
+    void setGold(int value) { GameRes::AddRes(RES_type::GOLD, value - gold(), "test", false, 0, nullptr); }
+    Tiled& tile(int index) { return *board().gridAlly[size_t(index)]; }
+    void clearBoard() {
+        for (auto& h : std::vector(board().allyCrowd))
+            if (AICharacter* u = h.get()) {
+                board().RemoveAlly(u);
+                engine::PoolManager::current().pool("Character").despawn(&u->gameObject());
+            }
+        for (auto& t : board().gridAlly) t->RemoveCharacter();
+    }
+    AICharacter* put(int level, ChessType type, int index) {
+        AICharacter* unit = board().SpawnUnit(board().allyContainer.get(), level, type);
+        unit->transform().setPosition(tile(index).transform().position());
+        board().AddAlly(&tile(index), unit);
+        return unit;
+    }
+    int units() { return int(board().allyCrowd.size()); }
+    std::shared_ptr<engine::Web> web;
+};
+
+TEST_F(BattleScreenTest, TheBuyButtonBuysFadesWhenFullAndOffersAFreeUnitWhenCoinsAreShort) {
+    toBoard();
+    BuyAllyButton& melee = *panel().buyMeleeBtn.front();
+    engine::Button& button = *melee.button;
+    int price = DataManager::Instance()->GetPriceChess(ChessType::MELEE);
+
+    setGold(price);
+    panel().UpdateDisplay();
+    EXPECT_EQ(melee.mode(), BuyAllyButton::Mode::Buy);
+    EXPECT_FALSE(melee.adsDisplay->activeSelf());
+    int before = units();
+    button.press();
+    EXPECT_EQ(units(), before + 1);
+    EXPECT_EQ(gold(), 0);
+    EXPECT_NE(melee.textPrice->text, std::to_string(price)) << "the next price shows";
+
+    // Short of coins and online: the ad gives a free unit, the price half shown.
+    panel().UpdateDisplay();
+    EXPECT_EQ(melee.mode(), BuyAllyButton::Mode::Ad);
+    EXPECT_TRUE(melee.adsDisplay->activeSelf());
+    EXPECT_FLOAT_EQ(melee.buyDisplay->alpha, BuyAllyButton::kFaded);
+    before = units();
+    button.press();
+    EXPECT_EQ(units(), before + 1) << "ads removed: the reward comes at once";
+    EXPECT_EQ(gold(), 0);
+
+    // Offline the press stays as it was, and still costs nothing.
+    clearBoard();
+    put(1, ChessType::RANGER, 0);
+    web->setReachable(false);
+    panel().UpdateDisplay();
+    before = units();
+    button.press();
+    EXPECT_EQ(units(), before) << "the network is checked before the ad";
+    web->setReachable(true);
+
+    // A full board fades every picture and text of the button and switches it off.
+    setGold(100000);
+    clearBoard();
+    for (int i = 0; i < int(board().gridAlly.size()); ++i) put(1, ChessType::MELEE, i);
+    panel().UpdateDisplay();
+    EXPECT_FALSE(button.interactable());
+    EXPECT_FLOAT_EQ(melee.textPrice->colour.a, BuyAllyButton::kFaded);
+    EXPECT_FLOAT_EQ(melee.unitView->colour.a, BuyAllyButton::kFaded);
+    EXPECT_FLOAT_EQ(melee.gameObject().getComponent<engine::Image>()->colour.a, 1) << "its own picture";
+    before = gold();
+    melee.BuyChessOnClick();
+    melee.WatchAdsOnClick();
+    EXPECT_EQ(gold(), before);
+    EXPECT_EQ(units(), int(board().gridAlly.size()));
+}
+
+TEST_F(BattleScreenTest, TheFirstBattleAfterTheFirstLossShowsTheBuyHandOnceAndTopsUpTheCoins) {
+    struct Case {
+        int counter, gold;
+        bool shown;
+        int counterAfter, goldAfter;  // -1: one melee price
+    };
+    for (Case c : {Case{1, 0, true, 2, -1}, Case{1, 5000, true, 2, 5000}, Case{99, 0, false, 99, 0}}) {
+        toBoard({{"count_show_tutorial", c.counter}, {"game_res_gold", c.gold}});
+        int price = DataManager::Instance()->GetPriceChess(ChessType::MELEE);
+        SCOPED_TRACE(c.counter);
+        EXPECT_EQ(panel().buyAllyTutorial->gameObject().activeSelf(), c.shown);
+        EXPECT_EQ(PlayerPrefsUtil::countShowTutorial(), c.counterAfter);
+        EXPECT_EQ(gold(), c.goldAfter < 0 ? price : c.goldAfter);
+        quit();
+    }
+}
+
+TEST_F(BattleScreenTest, TheReserveShowsOneButtonPerKindAndLevelAndSummonsOnlyOntoAFreeTile) {
+    toBoard();
+    clearBoard();
+    board().chessManager.reinforcement = {
+        {ChessType::MELEE, 2, 0}, {ChessType::RANGER, 1, 0}, {ChessType::MELEE, 2, 0}};
+    panel().UpdateDisplay();
+    AllyInventory& reserve = *panel().allyInventory;
+    auto shown = [&] {
+        std::vector<SummonAllyButton*> out;
+        for (auto& h : reserve.listButton)
+            if (h && h->gameObject().activeSelf()) out.push_back(h.get());
+        return out;
+    };
+    ASSERT_EQ(shown().size(), 2u);
+    SummonAllyButton& twins = *shown()[0];
+    EXPECT_EQ(twins.amount, 2);
+    EXPECT_EQ(twins.amountText->text, "x2");
+    EXPECT_TRUE(twins.icon->model()) << "the unit's own model";
+    size_t made = reserve.listButton.size();
+
+    twins.button->press();
+    EXPECT_EQ(units(), 1);
+    EXPECT_EQ(board().allyCrowd.front()->level, 2);
+    EXPECT_EQ(twins.amount, 1);
+    panel().UpdateDisplay();
+    EXPECT_EQ(reserve.listButton.size(), made) << "buttons are reused, never made twice";
+
+    for (int i = 1; i < int(board().gridAlly.size()); ++i) put(1, ChessType::MELEE, i);
+    twins.button->press();
+    EXPECT_EQ(twins.amount, 1) << "a full board takes nothing";
+    EXPECT_EQ(board().chessManager.reinforcement.size(), 2u);
+    board().RemoveAlly(tile(5).character.get());
+    tile(5).RemoveCharacter();
+    twins.button->press();
+    EXPECT_FALSE(twins.gameObject().activeSelf()) << "the last one hides its button";
+}
+
+TEST_F(BattleScreenTest, TheOffersCheckTheNetworkBeforeTheirAdsAndPayOnlyOnTheReward) {
+    toBoard({{"count_lose", 2}});
+    ASSERT_TRUE(board().characterSupport);
+    Reinforcements& offer = *panel().reinforcements;
+    offer.Active(&board(), Reinforcements::kSecondAvatarLevel);
+    EXPECT_EQ(offer.icon->sprite(), offer.avatar[1]);
+    offer.Close();
+    board().CallSuport();
+    ASSERT_TRUE(panel().isSupportOfferOpen());
+    EXPECT_EQ(offer.icon->sprite(), offer.avatar[0]);
+    web->setReachable(false);
+    offer.callHelp->press();
+    EXPECT_TRUE(panel().isSupportOfferOpen());
+    EXPECT_FALSE(board().hasCallSupport) << "offline: no ad, no unit";
+    web->setReachable(true);
+    offer.callHelp->press();
+    EXPECT_FALSE(panel().isSupportOfferOpen());
+    EXPECT_TRUE(board().hasCallSupport);
+
+    // The supply pays the dearer price and one to three times it again.
+    DataManager& data = *DataManager::Instance();
+    int dearer = std::max(data.GetPriceChess(ChessType::MELEE), data.GetPriceChess(ChessType::RANGER));
+    for (int i = 0; i < 40; ++i) {
+        panel().OpenSupply();
+        EXPECT_GE(panel().rewardSupplyCoin, 2 * dearer);
+        EXPECT_LE(panel().rewardSupplyCoin, 4 * dearer);
+    }
+    EXPECT_TRUE(panel().supplyPanel->activeSelf());
+    int coins = gold();
+    web->setReachable(false);
+    panel().collectSupplyBtn->press();
+    app->runSeconds(1);
+    EXPECT_EQ(gold(), coins);
+    EXPECT_TRUE(panel().supplyPanel->activeSelf());
+    web->setReachable(true);
+    panel().collectSupplyBtn->press();
+    EXPECT_FALSE(panel().supplyPanel->activeSelf());
+    app->runSeconds(1);
+    EXPECT_EQ(gold(), coins + panel().rewardSupplyCoin);
+}
+
+TEST_F(BattleScreenTest, AnAdThatIsNotWatchedChangesNothing) {
+    toBoard({{"count_lose", 2}}, false);
+    setGold(0);
+    panel().UpdateDisplay();
+    int before = units();
+    panel().buyMeleeBtn.front()->button->press();
+    board().CallSuport();
+    panel().reinforcements->callHelp->press();
+    panel().OpenSupply();
+    panel().collectSupplyBtn->press();
+    app->runSeconds(1);
+    EXPECT_EQ(units(), before);
+    EXPECT_FALSE(board().hasCallSupport);
+    EXPECT_TRUE(panel().isSupportOfferOpen());
+    EXPECT_TRUE(panel().supplyPanel->activeSelf());
+    EXPECT_EQ(gold(), 0);
+}
+
+TEST_F(BattleScreenTest, ANewUnitLevelPopsTheUnlockCardWhichCollectsOnlyOnceGrownAndUnlocksItsCard) {
+    toBoard();
+    clearBoard();
+    AICharacter* a = put(2, ChessType::MELEE, 0);
+    put(2, ChessType::MELEE, 1);
+    ChessInfoCtrl& catalogue = *panel().chessInfoCtrl;
+    Card& third = *catalogue.cards[2];
+    EXPECT_EQ(third.statusTxt->text, "LOCKED");
+    EXPECT_FALSE(third.unlockDisplay->activeSelf());
+    ASSERT_TRUE(board().DropOnTile(tile(1), a));
+    UnlockCard& card = *panel().unlockCard;
+    EXPECT_FALSE(card.gameObject().activeSelf()) << "half a second later";
+    app->runSeconds(0.55f);
+    ASSERT_TRUE(card.gameObject().activeSelf());
+    EXPECT_EQ(card.statusTxt->text, "Level 3");
+    EXPECT_EQ(third.statusTxt->text, "Level 3");
+    EXPECT_TRUE(third.unlockDisplay->activeSelf());
+    EXPECT_TRUE(third.iconImg->model());
+    card.Close();
+    EXPECT_TRUE(card.gameObject().activeSelf()) << "still growing: the press is ignored";
+    app->runSeconds(0.5f);
+    EXPECT_FALSE(card.collectButton->gameObject().activeSelf());
+    app->runSeconds(1);
+    ASSERT_TRUE(card.collectButton->gameObject().activeSelf());
+    panel().OpenChessInfo();
+    EXPECT_FALSE(panel().isOpenChessInfo) << "the catalogue waits for the card";
+    card.collectButton->press();
+    app->runSeconds(0.6f);
+    EXPECT_FALSE(card.gameObject().activeSelf());
+
+    // The catalogue opens on the melee tab, and not during the fight.
+    panel().OpenChessInfo();
+    ASSERT_TRUE(panel().isOpenChessInfo);
+    EXPECT_TRUE(catalogue.meleeDisplay->activeSelf());
+    EXPECT_FALSE(catalogue.rangerDisplay->activeSelf());
+    catalogue.rangerButton->press();
+    EXPECT_TRUE(catalogue.rangerDisplay->activeSelf());
+    catalogue.closeButton->press();
+    EXPECT_FALSE(panel().isOpenChessInfo);
+    GameManager::BattleState = BattleState::FIGHT;
+    panel().OpenChessInfo();
+    EXPECT_FALSE(panel().isOpenChessInfo);
+    GameManager::BattleState = BattleState::PREPARE;
+}
+
+TEST_F(BattleScreenTest, TheMergeHandGlidesOneLoopAtATimeAndWaitsBehindTheUnlockCard) {
+    toBoard();
+    BattleTutorial& hand = *panel().battleTutorial;
+    engine::Vec3 a = tile(0).transform().position(), b = tile(4).transform().position();
+    panel().OnTutorial(a, b);
+    EXPECT_TRUE(hand.gameObject().activeSelf());
+    EXPECT_FALSE(panel().controlPanel->activeSelf());
+    EXPECT_TRUE(hand.arrowR->gameObject().activeSelf());
+    EXPECT_FALSE(hand.arrowT->gameObject().activeSelf());
+    engine::Vec2 start = hand.hand->anchoredPosition();
+    EXPECT_NEAR(start.x, hand.pos2.x, 0.01f) << "it starts on the second unit";
+    int tweens = engine::tweens::liveCount();
+    hand.Show(1, a, b);
+    hand.Show(1, a, b);
+    EXPECT_EQ(engine::tweens::liveCount(), tweens) << "a new show stops the old loop";
+    app->runFrames(60);
+    EXPECT_NEAR(hand.hand->anchoredPosition().x, hand.pos1.x, 1) << "one second to the first";
+    app->runFrames(30);
+    EXPECT_NEAR(hand.hand->anchoredPosition().x, hand.pos2.x, 1) << "half a second back";
+    EXPECT_LT(hand.pos1.x, hand.pos2.x) << "the tile on the left shows on the left";
+
+    // A point behind the camera still gives a place.
+    engine::Vec3 behind = board().cam->transform().position() - board().cam->transform().forward() * 5.0f;
+    engine::Vec3 p = BattleTutorial::WorldToScreenSpace(board().cam.get(), hand.area.get(), behind);
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+
+    // The merge made a new level: step 2 points ahead of it, once the card is collected.
+    clearBoard();
+    AICharacter* merged = put(3, ChessType::MELEE, 2);
+    panel().UnlockNewChess(merged);
+    EXPECT_EQ(panel().stepTutorial, 2);
+    EXPECT_TRUE(hand.arrowT->gameObject().activeSelf());
+    EXPECT_FALSE(hand.arrowR->gameObject().activeSelf());
+    EXPECT_FALSE(hand.gameObject().activeSelf()) << "the card covers the board";
+    app->runSeconds(2.1f);
+    UnlockCard& card = *panel().unlockCard;
+    ASSERT_TRUE(card.isOpen);
+    card.Close();
+    app->runSeconds(0.6f);
+    EXPECT_TRUE(hand.gameObject().activeSelf()) << "shown again while the tutorial runs";
+
+    panel().OffTutorial();
+    EXPECT_FALSE(hand.gameObject().activeSelf());
+    EXPECT_TRUE(panel().controlPanel->activeSelf());
+}
+
+TEST_F(BattleScreenTest, TheHealthBarsSweepUpAtThePreparationAndShowTheShareOnEveryHit) {
+    toBoard();
+    FillBar& ally = *panel().healthBarAlly;
+    ally.InitializeBar(true);
+    EXPECT_FLOAT_EQ(ally.fill(), 0);
+    app->runSeconds(0.5f);
+    EXPECT_GT(ally.fill(), 0.1f);
+    EXPECT_LT(ally.fill(), 1);
+    app->runSeconds(0.6f);
+    EXPECT_FLOAT_EQ(ally.fill(), 1);
+    ally.InitializeBar(true);
+    panel().UpdateAllyHealth(0.25f);
+    app->runSeconds(1.1f);
+    EXPECT_FLOAT_EQ(ally.fill(), 0.25f) << "a hit ends the sweep";
+    ally.InitializeBar(false);
+    EXPECT_FLOAT_EQ(ally.fill(), 1);
+    ally.Deactive();
+    EXPECT_FALSE(ally.gameObject().activeSelf());
+}
+
+}  // namespace
