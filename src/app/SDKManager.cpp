@@ -382,13 +382,4 @@ void SDKManager::showNotSupportIAP() {
     popups_.showNotSupportIAP();
 }
 
-bool SDKManager::isShowRate(int /*level*/) const {
-    return false;
-}
-
-bool SDKManager::showRate() {
-    engine::Log::info("mysdk: showRate: the rate popup is not available");
-    return false;
-}
-
 }  // namespace muster
