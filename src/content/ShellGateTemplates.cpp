@@ -1,6 +1,8 @@
 // Templates of the start-up gates: the language gate and the age gate. Both hide the game in the
 // splash's colours, keep their bottom band free for a native ad box, and close through the X or
 // their own Done or Confirm.
+#include <algorithm>
+
 #include "app/gates/ChooseAgeCtr.h"
 #include "app/gates/ChooseLanguageCtr.h"
 #include "app/gates/GateChooser.h"
@@ -52,6 +54,12 @@ constexpr float kDoneY = -625;
 // Left free at the bottom of the screen for the native ad box of the gates.
 constexpr float kNativeBandHeight = 380;
 
+// Letters, not bytes: a Cyrillic name is twice as long in UTF-8.
+size_t codePoints(std::string_view text) {
+    return size_t(
+        std::count_if(text.begin(), text.end(), [](char c) { return (uint8_t(c) & 0xC0) != 0x80; }));
+}
+
 void nativeBand(GameObject& root) {
     GameObject& band = GameObject::create("NativeAdBand", &root);
     RectTransform& rect = band.addComponent<RectTransform>();
@@ -88,7 +96,7 @@ void buildLanguageGate(GameObject& root) {
         at(flagImage, Vec2(kFlagX, 0));
         ctr.sprites.push_back(flagImage.sprite());
         if (Text* label = kit::labelOf(tile)) {
-            label->fontSize = language.name.size() > kLongName ? kLongNameFontSize : kTileFontSize;
+            label->fontSize = codePoints(language.name) > kLongName ? kLongNameFontSize : kTileFontSize;
             label->outlineWidth = label->fontSize * kit::kOutlineShare;
             RectTransform& rect = kit::rectOf(*label);
             rect.place(Vec2(0.5f), kTileLabelSize, Vec2(kTileLabelX, 0));
