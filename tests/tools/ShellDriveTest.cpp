@@ -16,7 +16,8 @@
 
 namespace {
 
-std::vector<nlohmann::json> driveRecords(const std::filesystem::path& dir, const std::string& script, int& exitCode) {
+std::vector<nlohmann::json> driveRecords(const std::filesystem::path& dir, const std::string& script,
+                                         int& exitCode) {
     std::ofstream(dir / "script.txt") << script;
     std::string command = "cd '" + dir.string() + "' && TMPDIR='" + dir.string() +
                           "' '" MUSTER_BUILD_DIR "/muster-drive' --seed 7 script.txt 2>/dev/null";
@@ -30,7 +31,8 @@ std::vector<nlohmann::json> driveRecords(const std::filesystem::path& dir, const
     int status = pclose(pipe);
     exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);) records.push_back(nlohmann::json::parse(line, nullptr, false));
+    for (std::string line; std::getline(lines, line);)
+        records.push_back(nlohmann::json::parse(line, nullptr, false));
     return records;
 }
 
@@ -54,7 +56,8 @@ get mem_show_langage
     std::string language, shown;
     for (auto& r : records) {
         if (!r.is_object()) continue;
-        if (r["kind"] == "sdk" && r["name"] == "AdsHelper.showFull" && r["data"]["placement"] == "full_chooseage")
+        if (r["kind"] == "sdk" && r["name"] == "AdsHelper.showFull" &&
+            r["data"]["placement"] == "full_chooseage")
             ++gateAds;
         if (r["kind"] == "sdk" && r["name"] == "AdsHelper.loadFull4ThisTurn" &&
             r["data"]["placement"] == "full_chooseage")
