@@ -10,6 +10,8 @@
 #include "app/SplashLoadingCtr.h"
 #include "app/gates/GateChooser.h"
 #include "app/guards/ConnectionGuard.h"
+#include "app/notify/LocalNotify.h"
+#include "app/promo/MoreGames.h"
 #include "foundation/DateTime.h"
 #include "foundation/GameHelper.h"
 #include "foundation/GameRes.h"
@@ -219,8 +221,8 @@ engine::Routine SDKManager::loginLogRoutine() {
 }
 
 engine::Routine SDKManager::localNotifyRoutine() {
-    // The schedule of local notifications goes to the plug-in here once that joins the app.
     co_await engine::seconds(kLocalNotifyWait);
+    LocalNotify::handOver();
 }
 
 // ---- splash and hand-over ----
@@ -341,15 +343,15 @@ void SDKManager::onEndGame(Myapi::LevelPassStatus stateEnd, const std::string& w
 }
 
 void SDKManager::loadMoreGame() {
-    // The more-games list is read from its setting by the more-games views.
+    MoreGames::load(listMoreGame);
 }
 
 void SDKManager::saveMoreGame() {
-    // Stored by the more-games views.
+    MoreGames::save(listMoreGame);
 }
 
 void SDKManager::downMoreGame() {
-    // Fetched by the more-games views.
+    MoreGames::download(listMoreGame);
 }
 
 // ---- connection guard and shell popups ----

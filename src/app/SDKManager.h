@@ -16,6 +16,7 @@
 #include "app/guards/ClickAndLifecycleGuard.h"
 #include "app/guards/LevelLog.h"
 #include "app/popups/ShellPopups.h"
+#include "foundation/AppConfig.h"
 #include "foundation/LogEventApi.h"
 #include "foundation/StaticEvent.h"
 #include "platform/core/Handle.h"
@@ -36,7 +37,7 @@ class SplashLoadingCtr;
 // state a collaborator keeps are references to it.
 class SDKManager : public engine::Component {
   public:
-    static constexpr int kVersionApp = 21;
+    static constexpr int kVersionApp = AppConfig::verapp;
 
     // ---- set by the scene ----
     int IndexSceneLoading = 1;
@@ -176,8 +177,8 @@ class SDKManager : public engine::Component {
                     const std::string& mode, int type);
     // A level ended: its events and app-log record; it is no longer in progress.
     void onEndGame(Myapi::LevelPassStatus stateEnd, const std::string& where);
-    // The more-games list: read from its setting, stored, and its pictures fetched. The
-    // more-games views fill these in.
+    // The more-games list: read from its setting, written back after remote configuration
+    // rebuilt it, and its pictures fetched into the file cache (app/promo/MoreGames.h).
     void loadMoreGame();
     void saveMoreGame();
     void downMoreGame();

@@ -9,6 +9,7 @@ void registerContent(engine::Engine& engine) {
     registerShellTemplates(engine);
     registerGateTemplates(engine);
     registerShellPopupTemplates(engine);
+    registerPromoTemplates(engine);
     registerServicesScene(engine);
     registerGameScene(engine);
 }

@@ -29,5 +29,10 @@ void registerGameScene(engine::Engine& engine);
 void registerShellTemplates(engine::Engine& engine);
 void registerGateTemplates(engine::Engine& engine);
 void registerShellPopupTemplates(engine::Engine& engine);
+// The cross-promotion views: a promo tile, the list of tiles and the menu's rotating button.
+inline constexpr const char* kPromoTileResource = "Promo/PromoGame";
+inline constexpr const char* kPromoListResource = "Promo/ListOtherGame";
+inline constexpr const char* kPromoButtonResource = "Promo/BtOtherGame";
+void registerPromoTemplates(engine::Engine& engine);
 
 }  // namespace muster::content

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "content/Content.h"
 #include "content/MetaScreens.h"
 #include "game/debug/DebugCorner.h"
 #include "game/rewards/LuckySpin.h"
@@ -438,6 +439,15 @@ MainMenu& buildMainMenu(GameObject& uiRoot) {
     kit::rectOf(addCoin).place({1, 1}, {76, 76}, {-384, -72});
     GameObject& promo = GameObject::create("PromoSlot", &s);
     promo.addComponent<RectTransform>().place({0, 1}, kSideButton, {40, -380});
+    // The rotating promo button hangs from the slot's top, scaled to its width (tests that
+    // build only the game scene go without it).
+    if (Engine::current().hasTemplate(kPromoButtonResource))
+        if (GameObject* button = Engine::current().instantiate(kPromoButtonResource, &promo))
+            if (auto* rect = button->getComponent<RectTransform>()) {
+                rect->place({0.5f, 1}, rect->sizeDelta, {0, 0});
+                const float fit = kSideButton.x / rect->sizeDelta.x;
+                button->transform().setLocalScale({fit, fit, 1});
+            }
 
     GameObject& corner = GameObject::create("DebugCorner", &s);
     corner.addComponent<RectTransform>().place({0, 1}, {440, 340}, {40, -590});

@@ -6,6 +6,7 @@
 #include "app/firstad/CoverSpinner.h"
 #include "content/Content.h"
 #include "foundation/GameHelper.h"
+#include "foundation/SocialHelper.h"
 #include "foundation/web/ApiManager.h"
 #include "foundation/web/DownLoadUtil.h"
 #include "foundation/web/ImageLoader.h"
@@ -78,6 +79,7 @@ void buildServices(engine::Scene& scene) {
         .addComponent<AppsFlyerHelperScript>()
         .getConversionData = true;
     GameObject::create("InappHelper", &root).addComponent<InappHelper>();
+    GameObject::create("SocialHelper", &root).addComponent<SocialHelper>();
 
     GameObject& shell = kit::canvas("CanvasSdk", kShellCanvasOrder, &root);
     GameObject& cover = GameObject::create("PopupShowFirstAds", &shell);

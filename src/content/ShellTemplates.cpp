@@ -1,5 +1,6 @@
 // Templates of the app shell, by resource path: the splash and the popup and screen managers.
 #include "app/SplashLoadingCtr.h"
+#include "app/localisation/TextMutil.h"
 #include "app/popups/MyOpenAdsStaticCtrl.h"
 #include "content/Content.h"
 #include "platform/engine/Engine.h"
@@ -34,6 +35,7 @@ void buildSplash(engine::GameObject& root) {
     kit::rectOf(logo).setAnchoredPosition(Vec2(0, kLogoY));
     Text& tagline = kit::label(root, "Tagline", "Gather your crowd", kit::kBodyFontSize, kTaglineSize);
     kit::rectOf(tagline).setAnchoredPosition(Vec2(0, kTaglineY));
+    tagline.gameObject().addComponent<TextMutil>().key = "splash_tagline";
 
     kit::ProgressBar& bar = kit::progressBar(root, "Progress", kBarSize);
     kit::rectOf(bar).setAnchoredPosition(Vec2(0, kBarY));

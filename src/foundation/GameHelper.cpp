@@ -67,7 +67,7 @@ void GameHelper::awake() {
     getLanguageCode();
     if (languageCode.empty()) languageCode = kNotDetected;
     FIRhelper::checkGroupTier(countryCode);
-    MutilLanguage::initRes();
+    MutilLanguage::Instance().initRes();
 }
 
 void GameHelper::start() {

@@ -19,6 +19,8 @@
 #include "host/desktop/SqliteSettingsBackend.h"
 #include "host/desktop/Window.h"
 #include "host/sandbox/AndroidStandIn.h"
+#include "host/sandbox/AttributionStandIn.h"
+#include "host/sandbox/GamesHelperStandIn.h"
 #include "host/sandbox/PluginUtilStandIn.h"
 #include "host/sandbox/SandboxServer.h"
 #include "host/sandbox/SandboxThreads.h"
@@ -134,6 +136,7 @@ void App::installServices() {
     android_ = std::make_unique<AndroidStandIn>(options_.sandbox, packageId, *threads_, *links_);
     plugin_ =
         std::make_unique<PluginUtilStandIn>(options_.sandbox, packageId, *threads_, *links_, e.wallClock());
+    GamesHelperStandIn::install();
     e.provide<engine::LinkOpening>(
         std::shared_ptr<engine::LinkOpening>(links_.get(), [](engine::LinkOpening*) {}));
     // The services read the app's addresses by name; keys stay with the host.
@@ -147,6 +150,7 @@ void App::installServices() {
     e.provide<engine::Audio>(audio_);
 
     e.provide<engine::ImageCodec>(std::make_shared<SdlImageCodec>());
+    e.provide<engine::Attribution>(std::make_shared<AttributionStandIn>());
     engine::Screen::of(e).setSize(options_.width, options_.height);
     // The sandbox's phone, not the desktop's memory: the app's choices follow the configured device.
     engine::Device::of(e).systemMemoryMb = options_.sandbox.memoryMb;

@@ -412,3 +412,87 @@ TEST(DriveTest, AMonkeyOnTheBoardBreaksNothing) {
 }
 
 }  // namespace
+
+TEST(DriveTest, KeysAreHeldByNameAndBadKeyNamesStopTheScript) {
+    host::testing::TempDir dir;
+    // The splash reads Y and T as its debug keys, once per press however long it is held.
+    DriveRun run = drive(dir.path(),
+                         "wait 0.5\nkey Y\nget cf_show_splash_vn\nkey t 0.5\nget cf_show_splash_vn\n"
+                         "key F12\nkey Escape\nkey 7\nlowmemory\nstats\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    std::vector<nlohmann::json> values;
+    for (auto& r : run.records)
+        if (r["kind"] == "setting") values.push_back(r["data"]["value"]);
+    ASSERT_EQ(values.size(), 2u) << run.out;
+    EXPECT_EQ(values[0], -1);
+    EXPECT_EQ(values[1], 3);
+    const nlohmann::json* stats = find(run, "stats", "stats");
+    ASSERT_NE(stats, nullptr);
+    EXPECT_NEAR((*stats)["t"].get<double>(), 0.5 + 1.0 / 60 + 0.5 + 3.0 / 60, 0.002)
+        << "a key without seconds takes one frame";
+
+    for (const char* bad :
+         {"key\n", "key F13\n", "key ab\n", "key y -1\n", "key Home\n", "lowmemory now\n"}) {
+        DriveRun refused = drive(dir.path(), bad);
+        EXPECT_EQ(refused.exitCode, 2) << bad;
+    }
+}
+
+TEST(DriveTest, TheUiRecordListsTheVisibleTextsAndPromoTilesReportTheirClicks) {
+    host::testing::TempDir dir;
+    DriveRun run = drive(dir.path(),
+                         "wait 0.5\nui\nwait 12\nstats\npromo\nshow Promo/ListOtherGame\nwait 2\nui\n"
+                         "tap PromoGame\nwait 0.2\nstats\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const nlohmann::json* splash = find(run, "ui", "ui");
+    ASSERT_NE(splash, nullptr);
+    bool logo = false;
+    for (auto& t : (*splash)["data"]["texts"]) logo = logo || (t["name"] == "Logo" && t["text"] == "Muster");
+    EXPECT_TRUE(logo) << (*splash)["data"]["texts"].dump();
+
+    const nlohmann::json* list = nullptr;
+    for (auto& r : run.records)
+        if (r["kind"] == "ui") list = &r;
+    int tiles = 0;
+    for (auto& c : (*list)["data"]["controls"]) tiles += c["name"] == "PromoGame";
+    EXPECT_EQ(tiles, 3);
+    bool title = false;
+    for (auto& t : (*list)["data"]["texts"]) title = title || t["text"] == "MORE GAMES";
+    EXPECT_TRUE(title) << "the keyed title in its letter case";
+
+    const nlohmann::json* click = find(run, "attribution", "cross_promotion_click");
+    ASSERT_NE(click, nullptr) << run.out;
+    EXPECT_EQ((*click)["data"]["campaign"], "cross_promo_campaign");
+    EXPECT_EQ((*click)["data"]["af_promo_appid"], "com.muster.crowd");
+    EXPECT_NE(find(run, "analytics", "click_promo"), nullptr);
+    std::vector<int> textures;
+    for (auto& r : run.records)
+        if (r["kind"] == "stats") textures.push_back(r["data"]["textures"].get<int>());
+    ASSERT_EQ(textures.size(), 2u);
+    EXPECT_EQ(textures[1] - textures[0], 9) << "three tiles, three pictures each";
+}
+
+TEST(DriveTest, TheShippedNotificationScheduleIsHandedOverTenSecondsInOncePerVersion) {
+    host::testing::TempDir dir;
+    const std::string data = "--seed 7 --data-dir '" + (dir.path() / "data").string() + "'";
+    DriveRun first =
+        drive(dir.path(), "wait 9.9\nget mem_ver_data_noti\nwait 0.5\nget mem_ver_data_noti\n", data);
+    ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
+    const nlohmann::json* environment = find(first, "plugin", "setupEnviromentNotify");
+    ASSERT_NE(environment, nullptr) << first.out;
+    EXPECT_EQ((*environment)["data"]["args"],
+              nlohmann::json::array({"com.muster.engine.MusterActivity", "app_icon"}));
+    const nlohmann::json* list = find(first, "plugin", "setupPushNotify");
+    ASSERT_NE(list, nullptr);
+    auto entries = nlohmann::json::parse((*list)["data"]["args"][0].get<std::string>());
+    EXPECT_EQ(entries.size(), 3u);
+    std::vector<nlohmann::json> versions;
+    for (auto& r : first.records)
+        if (r["kind"] == "setting") versions.push_back(r["data"]["value"]);
+    EXPECT_EQ(versions, (std::vector<nlohmann::json>{nullptr, 1}));
+
+    DriveRun second = drive(dir.path(), "wait 11\n", data);
+    EXPECT_NE(find(second, "plugin", "setupEnviromentNotify"), nullptr);
+    EXPECT_EQ(find(second, "plugin", "setupPushNotify"), nullptr)
+        << "the same version is not handed over again";
+}

@@ -15,19 +15,26 @@
 #include "host/App.h"
 #include "host/desktop/GlRenderer.h"
 #include "host/desktop/LinkOpener.h"
+#include "host/sandbox/SandboxPromotions.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/ServiceReports.h"
 #include "platform/audio/NullAudio.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainThreadDispatcher.h"
+#include "platform/device/AppValues.h"
+#include "platform/graphics/Texture2D.h"
 #include "platform/input/Input.h"
 #include "platform/java/JavaCallLog.h"
 #include "platform/settings/Settings.h"
 #include "platform/sight/Sight.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Kit.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiWalk.h"
 #include "platform/web/Web.h"
+#include "services/promotion/PromoSelection.h"
 
 namespace muster::drive {
 
@@ -334,7 +341,66 @@ std::string Driver::perform(const command::Ui&) {
                             {"interactable", c.interactable},
                             {"reachable", c.reachable}});
     }
-    recorder_.emit(now(), "ui", "ui", dump(Json{{"controls", controls}}));
+    Json texts = Json::array();
+    for (auto& [name, text] : visibleTexts()) texts.push_back({{"name", name}, {"text", text}});
+    recorder_.emit(now(), "ui", "ui", dump(Json{{"controls", controls}, {"texts", texts}}));
+    return "";
+}
+
+std::vector<std::pair<std::string, std::string>> Driver::visibleTexts() const {
+    // The texts a player can read: drawn, not faded out, and with some part on screen and
+    // inside the masks above them.
+    struct Collect {
+        engine::UiRect screen;
+        std::vector<engine::UiRect> clips;
+        std::vector<std::pair<std::string, std::string>> found;
+        bool enter(const engine::UiNode& node) {
+            if (node.alpha <= 0) return false;
+            auto* text = node.object->getComponent<engine::Text>();
+            if (!text || !text->enabled() || text->text.empty() || text->colour.a <= 0) return true;
+            engine::UiRect visible = engine::intersectRects(node.frame.rect, screen);
+            if (!clips.empty()) visible = engine::intersectRects(visible, clips.back());
+            if (visible.w > 0 && visible.h > 0) found.emplace_back(node.object->name(), text->text);
+            return true;
+        }
+        void pushClip(const engine::UiRect& clip) { clips.push_back(clip); }
+        void popClip() { clips.pop_back(); }
+    };
+    engine::Engine& e = live_->engine();
+    engine::Screen& screen = engine::Screen::of(e);
+    Collect collect{.screen = {0, 0, float(screen.width()), float(screen.height())}};
+    engine::walkUi(engine::EventSystem::of(e).canvasesInOrder(), collect);
+    return std::move(collect.found);
+}
+
+std::string Driver::perform(const command::Key& c) {
+    engine::Input& input = engine::Input::of(live_->engine());
+    input.pushKeyDown(c.key);
+    const int held = c.seconds ? std::max(1, int(std::lround(*c.seconds / engine::kFrameSeconds))) : 1;
+    for (int i = 0; i < held; ++i) frame();
+    input.pushKeyUp(c.key);
+    return "";
+}
+
+std::string Driver::perform(const command::LowMemory&) {
+    live_->engine().lowMemory();
+    return "";
+}
+
+std::string Driver::perform(const command::Promo&) {
+    auto games =
+        host::sandboxPromotions(engine::AppValues::current().get("promo_url", "http://sandbox.test/promo/"));
+    if (games.empty()) return std::string("no promotion list at ") + host::kSandboxPromotions;
+    PromoSelection::current().store(std::move(games));
+    return "";
+}
+
+std::string Driver::perform(const command::Show& c) {
+    engine::Engine& e = live_->engine();
+    if (!e.hasTemplate(c.resource)) return "no template " + c.resource;
+    constexpr int kShowCanvasOrder = 95;
+    engine::GameObject& canvas = engine::kit::canvas("Show " + c.resource, kShowCanvasOrder);
+    e.instantiate(c.resource, &canvas);
     return "";
 }
 
@@ -399,6 +465,7 @@ std::string Driver::perform(const command::Stats&) {
               {"queued", queued},
               {"delayed_calls", s.delayedCalls},
               {"clock_reads", engine::JavaCallLog::countedCalls()},
+              {"textures", engine::Texture2D::liveCount()},
               // The one figure that the machine, not the script, decides: resident memory.
               {"memory_mb", std::lround(App::residentMegabytes())}};
     for (auto& [k, v] : extra.items()) data[k] = v;

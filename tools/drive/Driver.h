@@ -3,6 +3,8 @@
 
 #include <memory>
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "Records.h"
@@ -54,9 +56,15 @@ class Driver {
     std::string perform(const command::Image& c);
     std::string perform(const command::Download& c);
     std::string perform(const command::OnlineTime& c);
+    std::string perform(const command::Key& c);
+    std::string perform(const command::LowMemory& c);
+    std::string perform(const command::Promo& c);
+    std::string perform(const command::Show& c);
 
     bot::Bot& bot();  // made on first use, so that its hand and chance last the whole script
     void recordSetting(const std::string& key);  // a `setting` record of the stored value
+    // The visible texts, as (object name, text), in drawing order.
+    std::vector<std::pair<std::string, std::string>> visibleTexts() const;
 
     host::Options options_;
     Recorder recorder_;

@@ -1,6 +1,7 @@
 #include "Script.h"
 
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -206,6 +207,45 @@ Download Download::parse(Words& words) {
 OnlineTime OnlineTime::parse(Words& words) {
     words.take(0, 0);
     return {};
+}
+
+namespace {
+// A key by its name: one letter or digit, F1-F12, Escape or Back; None for anything else.
+engine::Key keyNamed(const std::string& name) {
+    if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]))) return engine::keyFor(name[0]);
+    std::string lower;
+    for (char c : name) lower += char(std::tolower(static_cast<unsigned char>(c)));
+    if (lower == "escape" || lower == "back") return engine::Key::Back;
+    if (lower.size() >= 2 && lower[0] == 'f') {
+        std::optional<int32_t> n = engine::tryParseInt(lower.substr(1));
+        if (n && *n >= 1 && *n <= 12 && lower.find_first_not_of("0123456789", 1) == std::string::npos)
+            return engine::Key(int(engine::Key::F1) + *n - 1);
+    }
+    return engine::Key::None;
+}
+}  // namespace
+
+Key Key::parse(Words& words) {
+    auto w = words.take(1, 2);
+    Key key{.key = keyNamed(w[0])};
+    if (key.key == engine::Key::None) throw BadWords{"expects a letter, a digit, F1 to F12, Escape or Back"};
+    if (w.size() > 1)
+        key.seconds = Words::span(w[1], kLongestRunSeconds, "expects seconds from 0 to 10000000");
+    return key;
+}
+
+LowMemory LowMemory::parse(Words& words) {
+    words.take(0, 0);
+    return {};
+}
+
+Promo Promo::parse(Words& words) {
+    words.take(0, 0);
+    return {};
+}
+
+Show Show::parse(Words& words) {
+    return {.resource = words.take(1, 1)[0]};
 }
 
 }  // namespace command

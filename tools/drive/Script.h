@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/input/Key.h"
 #include "platform/math/Math.h"
 
 namespace muster::drive {
@@ -163,12 +164,43 @@ struct OnlineTime {
     static OnlineTime parse(Words& words);
 };
 
+// `key NAME [S]`: holds a key S seconds (one frame without S) and lets it go. NAME is a letter,
+// a digit, F1 to F12, Escape or Back (the desktop's Escape is the phone's back button).
+struct Key {
+    static constexpr std::string_view verb = "key";
+    engine::Key key = engine::Key::None;
+    std::optional<double> seconds;
+    static Key parse(Words& words);
+};
+
+// `lowmemory`: the device runs short of memory, as the platform tells the app.
+struct LowMemory {
+    static constexpr std::string_view verb = "lowmemory";
+    static LowMemory parse(Words& words);
+};
+
+// `promo`: stores the sandbox's made-up promotion list (assets/promo/games.json) as the
+// cross-promotion selection's list, as remote configuration would.
+struct Promo {
+    static constexpr std::string_view verb = "promo";
+    static Promo parse(Words& words);
+};
+
+// `show TEMPLATE`: makes a copy of the template on a canvas of its own over the app, to look at
+// views that no screen places yet.
+struct Show {
+    static constexpr std::string_view verb = "show";
+    std::string resource;
+    static Show parse(Words& words);
+};
+
 }  // namespace command
 
 using Action = std::variant<command::Wait, command::Until, command::Tap, command::Drag, command::Away,
                             command::Network, command::Play, command::Monkey, command::Setting, command::Get,
                             command::Screenshot, command::Ui, command::Sight, command::Stats, command::Board,
-                            command::Image, command::Download, command::OnlineTime>;
+                            command::Image, command::Download, command::OnlineTime, command::Key,
+                            command::LowMemory, command::Promo, command::Show>;
 
 struct Command {
     Action action;

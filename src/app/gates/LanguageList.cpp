@@ -41,7 +41,7 @@ void LanguageList::start() {
 
 void LanguageList::choose(const std::string& code) {
     mark(code);
-    MutilLanguage::setLang(code);
+    MutilLanguage::Instance().setLang(code);
 }
 
 void LanguageList::mark(const std::string& code) {

@@ -73,6 +73,14 @@ TextureId GlRenderer::createTexture(int width, int height, const std::vector<uin
     return textures_.create(width, height, rgba);
 }
 
+void GlRenderer::releaseTexture(TextureId texture) {
+    textures_.release(texture);
+}
+
+int GlRenderer::createdTextures() const {
+    return textures_.createdCount();
+}
+
 Vec2 GlRenderer::textureSize(TextureId texture) const {
     return textures_.size(texture);
 }

@@ -39,6 +39,8 @@ class GlRenderer final : public engine::Renderer {
     engine::MeshId createMesh(const engine::MeshData& data) override;
     engine::TextureId loadTexture(const std::string& assetPath, int width = 0, int height = 0) override;
     engine::TextureId createTexture(int width, int height, const std::vector<uint8_t>& rgba) override;
+    void releaseTexture(engine::TextureId texture) override;
+    int createdTextures() const override;
     engine::Vec2 textureSize(engine::TextureId texture) const override;
     engine::Vec2 measureText(const std::string& text, float fontSize, engine::FontId font = 0) override;
     // Draws the world, then the UI over it. The frame is shown by Window::present; read it back

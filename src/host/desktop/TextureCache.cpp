@@ -79,7 +79,20 @@ TextureId TextureCache::load(const std::string& assetPath, int width, int height
 
 TextureId TextureCache::create(int width, int height, const std::vector<uint8_t>& rgba) {
     if (width <= 0 || height <= 0 || rgba.size() != size_t(width) * size_t(height) * 4) return 0;
-    return upload(width, height, rgba);
+    TextureId id = upload(width, height, rgba);
+    ++created_;
+    return id;
+}
+
+void TextureCache::release(TextureId texture) {
+    if (texture <= 0 || size_t(texture) > entries_.size()) return;
+    Entry& entry = entries_[size_t(texture) - 1];
+    if (!entry.texture.get()) return;
+    // Ids are not handed out again, so a stale one never shows another picture.
+    for (const auto& [key, id] : byFile_)
+        if (id == texture) return;  // a picture file, kept for the cache's life
+    entry = Entry{};
+    --created_;
 }
 
 Texture TextureCache::uploadTexture(int width, int height, std::vector<uint8_t> rgba) {

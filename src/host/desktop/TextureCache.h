@@ -20,6 +20,10 @@ class TextureCache {
     engine::TextureId load(const std::string& assetPath, int width = 0, int height = 0);
     // Straight-alpha RGBA rows, top row first. 0 for a size that does not match the pixels.
     engine::TextureId create(int width, int height, const std::vector<uint8_t>& rgba);
+    // Frees a texture made by `create`; its id then draws as nothing. Picture files stay.
+    void release(engine::TextureId texture);
+    // Textures made by `create` and not released.
+    int createdCount() const { return created_; }
     engine::Vec2 size(engine::TextureId texture) const;
     // The GL texture of an id; a plain white one for 0 or an unknown id. A file picture freed on
     // low memory is read again here.
@@ -55,6 +59,7 @@ class TextureCache {
     long frame_ = 1;
     std::unordered_map<std::string, engine::TextureId> byFile_;
     Texture white_;
+    int created_ = 0;
 };
 
 }  // namespace host::gl

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "host/sandbox/SandboxConfig.h"
+#include "platform/java/JavaPlayer.h"
 
 namespace host {
 
@@ -18,7 +19,7 @@ class SandboxThreads;
 class AndroidStandIn {
   public:
     // Java class names of the platform objects.
-    static constexpr const char* kActivityClass = "com.muster.engine.MusterActivity";
+    static constexpr const char* kActivityClass = engine::JavaPlayer::kActivityClassName;
     static constexpr const char* kResourcesClass = "android.content.res.Resources";
     static constexpr const char* kBuildVersionClass = "android.os.Build$VERSION";
     static constexpr const char* kIntentClass = "android.content.Intent";

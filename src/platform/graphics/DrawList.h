@@ -164,6 +164,12 @@ class Renderer {
     // (0: its own size). 0 when it cannot be read.
     virtual TextureId loadTexture(const std::string& assetPath, int width = 0, int height = 0) = 0;
     virtual TextureId createTexture(int width, int height, const std::vector<uint8_t>& rgba) = 0;
+    // Frees a texture made by createTexture; its id draws as nothing afterwards.
+    virtual void releaseTexture(TextureId) {}
+    // Textures made by createTexture and not yet released.
+    virtual int createdTextures() const { return 0; }
+    // Tells pictures that outlive the renderer that it has gone.
+    std::weak_ptr<Renderer*> lifetime() const { return lifetime_; }
     virtual Vec2 textureSize(TextureId texture) const = 0;
     // Measures text in the default font at the pixel size.
     virtual Vec2 measureText(const std::string& text, float fontSize, FontId font = 0) = 0;
@@ -178,6 +184,9 @@ class Renderer {
     // The device runs short of memory: frees the picture files and font faces that no frame has
     // drawn lately; they load again when next drawn. Returns how many were freed.
     virtual int releaseUnused() { return 0; }
+
+  private:
+    std::shared_ptr<Renderer*> lifetime_ = std::make_shared<Renderer*>(this);
 };
 
 }  // namespace engine

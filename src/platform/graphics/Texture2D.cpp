@@ -3,6 +3,7 @@
 namespace engine {
 
 Texture2D::Texture2D(int width, int height, std::vector<uint8_t> rgba) {
+    ++live_;
     if (width > 0 && height > 0 && rgba.size() == size_t(width) * size_t(height) * kBytesPerPixel) {
         width_ = width;
         height_ = height;
@@ -10,9 +11,23 @@ Texture2D::Texture2D(int width, int height, std::vector<uint8_t> rgba) {
     }
 }
 
-TextureId Texture2D::rendererTexture(const Upload& upload) {
+Texture2D::~Texture2D() {
+    releaseUpload();
+    --live_;
+}
+
+void Texture2D::releaseUpload() {
+    if (uploaded_ != 0 && release_) release_(uploaded_);
+    release_ = nullptr;
+}
+
+TextureId Texture2D::rendererTexture(const Upload& upload, Release release) {
     if (empty()) return 0;
-    if (uploaded_ == 0 && upload) uploaded_ = upload(width_, height_, pixels_);
+    if (uploaded_ == 0 && upload) {
+        releaseUpload();  // the copy from before `Apply`
+        uploaded_ = upload(width_, height_, pixels_);
+        release_ = std::move(release);
+    }
     return uploaded_;
 }
 

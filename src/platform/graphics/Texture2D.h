@@ -1,8 +1,10 @@
 #pragma once
 // A picture that exists without a renderer: RGBA pixels (8 bits a channel, straight alpha, top
 // row first) kept on the CPU, with its sampling modes. The renderer gets it when it is first
-// drawn, and again after `Apply` following a change. Sizes in pixels. Main thread only.
+// drawn, and again after `Apply` following a change; the renderer's copy is let go when the
+// picture goes (or is uploaded again). Sizes in pixels. Main thread only.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -19,6 +21,12 @@ class Texture2D {
     static constexpr int kBytesPerPixel = 4;
     // `rgba` must hold width × height × 4 bytes; a mismatch gives an empty picture.
     Texture2D(int width, int height, std::vector<uint8_t> rgba);
+    ~Texture2D();
+    Texture2D(const Texture2D&) = delete;
+    Texture2D& operator=(const Texture2D&) = delete;
+
+    // Pictures alive in the process, for the driver's and the benchmarks' counts.
+    static long liveCount() { return live_.load(); }
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -28,13 +36,21 @@ class Texture2D {
     FilterMode filterMode = FilterMode::Bilinear;
     TextureWrapMode wrapMode = TextureWrapMode::Repeat;
     // Marks pixels and modes as changed: the next draw uploads them again.
-    void Apply() { uploaded_ = 0; }
+    void Apply() {
+        releaseUpload();
+        uploaded_ = 0;
+    }
 
     using Upload = std::function<TextureId(int width, int height, const std::vector<uint8_t>& rgba)>;
+    using Release = std::function<void(TextureId)>;
     // The renderer's texture, uploaded through `upload` when missing; 0 for an empty picture.
-    TextureId rendererTexture(const Upload& upload);
+    // `release` frees the renderer's copy once it is no longer needed.
+    TextureId rendererTexture(const Upload& upload, Release release = {});
 
   private:
+    void releaseUpload();
+    static inline std::atomic<long> live_{0};
+    Release release_;
     int width_ = 0;
     int height_ = 0;
     std::vector<uint8_t> pixels_;

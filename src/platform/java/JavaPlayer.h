@@ -10,6 +10,8 @@ namespace engine::JavaPlayer {
 
 inline constexpr const char* kClassName = "com.muster.engine.MusterPlayer";
 inline constexpr const char* kActivityField = "currentActivity";
+// The class of the activity the player runs in, which the plug-in's notifications open.
+inline constexpr const char* kActivityClassName = "com.muster.engine.MusterActivity";
 
 // The current activity; throws a JavaException when the player class is missing.
 JavaObject currentActivity();

@@ -14,6 +14,10 @@ UiResources UiResources::from(Renderer& renderer) {
             .createTexture =
                 [r](int width, int height, const std::vector<uint8_t>& rgba) {
                     return r->createTexture(width, height, rgba);
+                },
+            .releaseTexture =
+                [alive = renderer.lifetime()](TextureId texture) {
+                    if (auto live = alive.lock()) (*live)->releaseTexture(texture);
                 }};
 }
 

@@ -26,6 +26,8 @@ struct UiResources {
     std::function<TextureId(const std::string& assetPath, int width, int height)> loadSizedTexture;
     // Uploads a picture made in code (straight-alpha RGBA rows, top row first).
     std::function<TextureId(int width, int height, const std::vector<uint8_t>& rgba)> createTexture;
+    // Frees what createTexture made, once its picture goes; safe after the renderer has gone.
+    std::function<void(TextureId)> releaseTexture;
     // The renderer's id of a mesh, uploading it at first use (model views); without it models
     // draw nothing.
     std::function<MeshId(const std::shared_ptr<const MeshData>& mesh)> meshId;

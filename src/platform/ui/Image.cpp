@@ -36,7 +36,8 @@ void Image::emit(UiDrawList& out, const LayoutFrame& frame, float alpha, const U
     // A radial fill needs the picture path of the renderer; a plain one draws as a blank texture.
     if (hasPicture() || fillMethod == FillMethod::Radial360) {
         if (spriteObject_ && spriteObject_->texture && resources.createTexture)
-            texture_ = spriteObject_->texture->rendererTexture(resources.createTexture);
+            texture_ =
+                spriteObject_->texture->rendererTexture(resources.createTexture, resources.releaseTexture);
         if (!loadTried_ && !sprite_.empty()) {
             if (pictureSize.x > 0 && pictureSize.y > 0 && resources.loadSizedTexture) {
                 loadTried_ = true;

@@ -1,10 +1,15 @@
 #include "services/analytics/FIRhelper.h"
 
+#include "app/promo/PromoGameOb.h"
+#include "foundation/GameHelper.h"
 #include "foundation/PerEngine.h"
+#include "foundation/device/StoreLinks.h"
+#include "platform/analytics/Attribution.h"
 #include "platform/analytics/ServiceReports.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/text/Strings.h"
+#include "services/promotion/PromoSelection.h"
 
 namespace muster {
 
@@ -21,6 +26,8 @@ struct RevenueTier {
 };
 constexpr int kTierOne = 0;
 constexpr int kTierOther = 2;
+constexpr const char* kPromoCampaign = "cross_promo_campaign";
+constexpr size_t kShortestLink = 10;
 }  // namespace
 
 void FIRhelper::awake() {
@@ -57,6 +64,37 @@ int FIRhelper::IdxTier() {
 
 void FIRhelper::checkcounty() {
     engine::ServiceReports::sdk("FIRhelper", "checkcounty");
+}
+
+std::vector<std::shared_ptr<PromoGameOb>> FIRhelper::getListGamePromo(int num) {
+    return PromoSelection::current().list(num);
+}
+
+std::shared_ptr<PromoGameOb> FIRhelper::getGamePromo() {
+    return PromoSelection::current().currentGame();
+}
+
+std::shared_ptr<PromoGameOb> FIRhelper::nextGamePromo() {
+    return PromoSelection::current().nextGame();
+}
+
+std::shared_ptr<PromoGameOb> FIRhelper::getGameHasIcon() {
+    return PromoSelection::current().gameWithCachedIcon();
+}
+
+void FIRhelper::onClickPromoGame(const std::shared_ptr<PromoGameOb>& game) {
+    if (!game) return;
+    PromoSelection::current().clicked(game);
+    logEvent("click_promo");
+    if (auto* attribution = engine::Attribution::current())
+        attribution->crossPromotionClick(game->appid, kPromoCampaign,
+                                         {{"af_promo_appid", StoreLinks::packageId()}});
+    GameHelper* device = GameHelper::Instance();
+    if (!device) return;
+    if (game->link.size() > kShortestLink)
+        device->gotoLink(game->link);
+    else
+        device->gotoStore(game->pkg);
 }
 
 }  // namespace muster

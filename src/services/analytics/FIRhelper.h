@@ -5,6 +5,7 @@
 // configuration and the revenue reporters join it later, so for now the service never starts
 // and its wait list only fills.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,6 +17,8 @@
 #include "platform/scene/RegisteredInstance.h"
 
 namespace muster {
+
+struct PromoGameOb;
 
 class FIRhelper : public engine::Component {
   public:
@@ -34,6 +37,19 @@ class FIRhelper : public engine::Component {
     static int IdxTier();
     // Asks for the analytics component's own country check 30 s later; it joins with that check.
     void checkcounty();
+
+    // ---- cross-promotion ----
+    // The selection over the stored promotion list (see services/promotion/PromoSelection.h);
+    // each answer starts the download of the games' pictures. No list is stored until remote
+    // configuration brings one, so until then every answer is none.
+    static std::vector<std::shared_ptr<PromoGameOb>> getListGamePromo(int num);
+    static std::shared_ptr<PromoGameOb> getGamePromo();
+    static std::shared_ptr<PromoGameOb> nextGamePromo();
+    static std::shared_ptr<PromoGameOb> getGameHasIcon();
+    // A promo tile was tapped: reports "click_promo" and the attribution click, moves the
+    // rotating button on when the game was its current one, and opens the game's link (when
+    // longer than 10 characters) or else its store page.
+    static void onClickPromoGame(const std::shared_ptr<PromoGameOb>& game);
 
     // Whether the outside analytics service has finished its start-up.
     bool isAnalyticsReady() const { return analyticsReady_; }

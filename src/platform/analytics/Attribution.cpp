@@ -1,0 +1,12 @@
+#include "platform/analytics/Attribution.h"
+
+#include "platform/engine/Engine.h"
+
+namespace engine {
+
+Attribution* Attribution::current() {
+    Engine* engine = Engine::currentOrNull();
+    return engine ? engine->service<Attribution>() : nullptr;
+}
+
+}  // namespace engine

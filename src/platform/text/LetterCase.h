@@ -1,0 +1,25 @@
+#pragma once
+// Letter case of UTF-8 text, the same on every machine: each code point maps to one code point
+// by the simple (one-to-one) case pairs of the Latin, Greek, Cyrillic and Armenian scripts and
+// the full-width Latin letters, with no locale, so "i" always becomes "I" and "ß" stays as it is.
+// Other code points, and bytes that are not well-formed UTF-8, pass through unchanged.
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The upper-case and lower-case partner of one code point; the code point itself when it has none.
+char32_t upperCodePoint(char32_t c);
+char32_t lowerCodePoint(char32_t c);
+
+std::string upperCaseUtf8(std::string_view text);
+std::string lowerCaseUtf8(std::string_view text);
+// The first code point in upper case, the rest as it stands.
+std::string upperFirstUtf8(std::string_view text);
+// The first code point in upper case, the rest in lower case.
+std::string capitaliseUtf8(std::string_view text);
+// How many code points the text holds (a malformed byte counts as one).
+size_t codePointCount(std::string_view text);
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#include "platform/text/LetterCase.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+TEST(LetterCase, MapsLatinGreekCyrillicAndArmenianTheSameEverywhere) {
+    struct Case {
+        const char* text;
+        const char* upper;
+        const char* lower;
+    };
+    const Case cases[] = {
+        {"Hello, World 42!", "HELLO, WORLD 42!", "hello, world 42!"},
+        {"Ça déjà vu, Ærø", "ÇA DÉJÀ VU, ÆRØ", "ça déjà vu, ærø"},
+        {"straße", "STRAßE", "straße"},  // no one-to-one capital: the letter stays
+        {"ÿ Ÿ", "Ÿ Ÿ", "ÿ ÿ"},           // one partner outside its block
+        {"Łódź Čeština ŐŰ", "ŁÓDŹ ČEŠTINA ŐŰ", "łódź čeština őű"},
+        {"ı İ i I", "I İ I I", "ı i i i"},  // culture-free: dotless and dotted i
+        {"tiếng việt ơư", "TIẾNG VIỆT ƠƯ", "tiếng việt ơư"},
+        {"Șțară", "ȘȚARĂ", "șțară"},
+        {"Σοφία ς", "ΣΟΦΊΑ Σ", "σοφία ς"},
+        {"Привет, Ёжик! Ґ", "ПРИВЕТ, ЁЖИК! Ґ", "привет, ёжик! ґ"},
+        {"Բարեւ", "ԲԱՐԵՒ", "բարեւ"},
+        {"ǅ ǆ Ǆ", "Ǆ Ǆ Ǆ", "ǆ ǆ ǆ"},
+        {"日本語 한국어", "日本語 한국어", "日本語 한국어"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(upperCaseUtf8(c.text), c.upper);
+        EXPECT_EQ(lowerCaseUtf8(c.text), c.lower);
+    }
+}
+
+TEST(LetterCase, CapitalisesTheFirstCodePointAndLeavesBrokenBytesAlone) {
+    EXPECT_EQ(upperFirstUtf8("élan VITAL"), "Élan VITAL");
+    EXPECT_EQ(capitaliseUtf8("éLAN VITAL"), "Élan vital");
+    EXPECT_EQ(upperFirstUtf8("ж"), "Ж");
+    EXPECT_EQ(capitaliseUtf8(""), "");
+    // A stray continuation byte, a cut sequence and an overlong form pass through as they are.
+    const std::string broken = "a\x80z \xC3 \xC0\xAF \xE2\x82";
+    EXPECT_EQ(upperCaseUtf8(broken), "A\x80Z \xC3 \xC0\xAF \xE2\x82");
+    EXPECT_EQ(upperFirstUtf8("\x80x"), "\x80x");
+    EXPECT_EQ(codePointCount("aé日\x80"), 4u);
+}
+
+}  // namespace
+}  // namespace engine
