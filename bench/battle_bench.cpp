@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -190,6 +191,10 @@ void peakFrames(benchmark::State& state, bool drawn) {
                     ms.push_back(took);
                     particles = std::max(particles, c.particles);
                     if (drawn) {
+                        // MUSTER_BENCH_SCREENSHOTS=DIR keeps the first peak frame there.
+                        if (const char* shots = std::getenv("MUSTER_BENCH_SCREENSHOTS");
+                            shots && ms.size() == 1)
+                            app->renderer()->saveScreenshot(std::string(shots) + "/battle-peak.png");
                         drawCalls = std::max(drawCalls, app->renderer()->stats().drawCalls);
                         triangles = std::max(triangles, app->renderer()->stats().triangles);
                     }
@@ -253,6 +258,7 @@ void BM_TenBattlesOnAnUnchangedBoard(benchmark::State& state) {
             muster::GameRes::SetLevel(muster::Level_type::Normal, kSameLevel);
             muster::GameRes::SetLevel(muster::Level_type::Common, kSameLevel);
             app->settings().setInt("count_lose", 0);
+            app->settings().setInt("current_game_mode", 0);  // a normal level, never the chase
             GameManager* game = GameManager::Instance();
             game->StartLevel();
             steps(*app, 2);
@@ -264,6 +270,7 @@ void BM_TenBattlesOnAnUnchangedBoard(benchmark::State& state) {
             for (int f = 0; f < 60 * 60 && GameManager::BattleState == BattleState::FIGHT; ++f) app->step();
             // The result, then the next level as the result card's continue would build it.
             steps(*app, 60 * 3);
+            app->settings().setInt("current_game_mode", 0);
             game->CreateLevel();
             steps(*app, 60);
             ++fought;

@@ -32,6 +32,8 @@ void BM_DriverPlaysALevel(benchmark::State& state) {
         const char* argv[] = {"muster-drive", "--data-dir", data.c_str(), "-"};
         host::OptionsResult parsed = host::parseOptions(host::Program::Driver, 4, argv, host::findAssetDir());
         auto app = std::make_unique<host::App>(*parsed.options, host::AppMode::Headless, [&](host::App& a) {
+            // The first board's merge tutorial is taken as done: the bot does not follow it yet.
+            a.settings().setInt("first_time", 1);
             if (track > 1) a.settings().setInt(kLevelKey, track - 1);
         });
         long counted = 0;

@@ -23,6 +23,7 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
+#include "platform/settings/Settings.h"
 
 namespace {
 
@@ -62,7 +63,9 @@ void BM_PlayTenLevels(benchmark::State& state) {
         std::string data = folder.path.string();
         const char* argv[] = {"muster-drive", "--data-dir", data.c_str(), "--seed", "1", "-"};
         host::OptionsResult parsed = host::parseOptions(host::Program::Driver, 6, argv, host::findAssetDir());
-        auto app = std::make_unique<host::App>(*parsed.options, host::AppMode::Headless, [](host::App&) {});
+        // The first board's merge tutorial is taken as done: the bot does not follow it yet.
+        auto app = std::make_unique<host::App>(*parsed.options, host::AppMode::Headless,
+                                               [](host::App& a) { a.settings().setInt("first_time", 1); });
         muster::bot::Bot bot(
             app->engine(), [&] { app->step(); }, 1);
         std::vector<Menu> menus;

@@ -750,13 +750,13 @@ BackwardTable registerBackward(Engine& engine, const std::string& json, const st
     }
     if (!gunTemplates.count("AK47")) errors.push_back(file + ": the default gun AK47 is missing");
     engine.registerTemplate("Projectiles/Bullet", [](GameObject& root) {
-        buildShot(root, palette::hex(0xFFF6C8), palette::hex(0xFFB02E), 1.4f, 0.09f);
+        buildShot(root, palette::hex(0xFFE45C), palette::hex(0xFFB02E), 1.5f, 0.15f);
     });
     engine.registerTemplate("Projectiles/Pellet", [](GameObject& root) {
-        buildShot(root, palette::hex(0xFFE0A0), palette::hex(0xFF6A2E), 0.9f, 0.11f);
+        buildShot(root, palette::hex(0xFFB347), palette::hex(0xFF6A2E), 1.0f, 0.17f);
     });
     engine.registerTemplate("Projectiles/Bolt", [](GameObject& root) {
-        buildShot(root, palette::hex(0xE8FCFF), palette::hex(0x55E0FF), 1.8f, 0.08f);
+        buildShot(root, palette::hex(0x7FE8FF), palette::hex(0x55E0FF), 1.9f, 0.13f);
     });
 
     // Chasers: faster than the crowd, health in whole shots.

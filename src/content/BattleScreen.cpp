@@ -19,7 +19,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Kit.h"
-#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/ModelView.h"
 
@@ -380,13 +379,10 @@ BattlePanel& buildBattleScreen(GameObject& uiRoot, ChessContainerSO* allyTable) 
     // The reserve: one button per kind and level of unit waiting for a tile.
     GameObject& reserve = node(controls, "Reserve");
     at(*reserve.getComponent<RectTransform>(), {0.5f, 0}, {1000, kReserveButton.y}, {0, 410});
-    auto& row = reserve.addComponent<LayoutGroup>();
-    row.axis = LayoutGroup::Axis::Horizontal;
-    row.spacing = 18;
-    row.childAlignment = {0.5f, 0.5f};
     auto& inventory = reserve.addComponent<AllyInventory>();
     inventory.buttonTemplate = kSummonAllyButton;
     inventory.holder = Handle<GameObject>(&reserve);
+    inventory.buttonSize = kReserveButton;
 
     screen.startButton = Handle<Button>(&fight);
     screen.cardInfoButton = Handle<Button>(&units);
@@ -422,8 +418,8 @@ GiftUI& buildKeyCounter(GameObject& uiRoot) {
     GameObject& lane = node(pill.gameObject(), "BannerLane");
     RectTransform& laneRect = *lane.getComponent<RectTransform>();
     laneRect.anchorMin = laneRect.anchorMax = laneRect.pivot = {0, 1};
-    laneRect.sizeDelta = {300, 300};
-    laneRect.setAnchoredPosition({0, -115});
+    laneRect.sizeDelta = {290, 300};
+    laneRect.setAnchoredPosition({0, -200});
     lane.addComponent<Mask>();
     Image& banner = kit::panel(lane, "KeyBanner", {260, 90});
     banner.colour = palette::textGold;

@@ -210,12 +210,18 @@ const RigMeshes& unitMeshes(Side side, const UnitDef& def) {
     Look look = lookOf(side);
     Colour skin = side == Side::Ally ? palette::skin : palette::hex(0x9CCB6B);
     RigColours c{look.body, look.dark, skin, palette::metal};
-    RigMeshes m;
+    // The head, the bare arm and the legs are alike on every level of a side: one mesh each, so
+    // that the renderer draws them for all those figures together.
+    static std::map<int, RigMeshes> common;
+    auto [same, fresh] = common.try_emplace(int(side));
+    if (fresh) {
+        same->second.head = share(headMesh(skin, 0.32f, 6));
+        same->second.armL = share(armMesh(look.dark, 0.5f));
+        same->second.legL = same->second.legR = share(legMesh(look.dark));
+    }
+    RigMeshes m = same->second;
     m.body = share(bodyFor(def.type, def.level, def.look, look));
-    m.head = share(headMesh(skin, 0.32f, 6));
-    m.armL = share(armMesh(look.dark, 0.5f));
     m.armR = share(weaponArm(def, c));
-    m.legL = m.legR = share(legMesh(look.dark));
     m.hat = share(hatMesh(def.look, look));
     return made.emplace(key, m).first->second;
 }

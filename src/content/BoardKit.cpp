@@ -34,6 +34,7 @@ constexpr int kTileSize = 3;
 // The plane patrols at about the drop zone's depth: its flight to a tile is timed by x alone.
 constexpr float kPatrolZ = 10;
 constexpr float kPatrolHeight = 12;
+constexpr float kSupplyLaneBack = -19;
 
 GameObject& marker(GameObject& parent, const char* name, Vec3 at) {
     GameObject& o = GameObject::create(name, &parent);
@@ -68,7 +69,10 @@ void buildArena(GameObject& root) {
 }
 
 void buildSupplyFlyer(GameObject& root, BattleController& board) {
-    GameObject& flyer = GameObject::create("SupplyFlyer", &root);
+    // The flyer starts its swing at a fixed local point; its lane is set back so that the point
+    // lies in the sky that the preparation's camera shows, above the enemy's grid.
+    GameObject& lane = marker(root, "SupplyLane", {0, 0, kSupplyLaneBack});
+    GameObject& flyer = GameObject::create("SupplyFlyer", &lane);
     auto& coin = flyer.addComponent<SupplyCoin>();
     GameObject& body = GameObject::create("Body", &flyer);
     static const SharedMesh balloon = share([] {

@@ -151,7 +151,8 @@ TEST(DriveTest, TheBotPlaysTheFirstTrackFromAFreshStartTheSameWayTwice) {
 TEST(DriveTest, OneSeedPlaysSeveralLevelsToTheLetterAndAnotherSeedOtherwise) {
     // Levels with their results, menus and offers between them: each level ends once, with its
     // win, loss or death on the road, and every record but the measured memory comes again.
-    const std::string script = "play 3\nstats\n";
+    // The merge tutorial is taken as done, as the bot does not follow it yet.
+    const std::string script = "setting first_time 1\nplay 3\nstats\n";
     host::testing::TempDir first, second, third;
     DriveRun a = drive(first.path(), script, "--seed 3");
     DriveRun b = drive(second.path(), script, "--seed 3");
@@ -411,6 +412,31 @@ TEST(DriveTest, AMonkeyOnTheBoardBreaksNothing) {
     EXPECT_GT(fights, 0) << "the board fought";
 }
 
+// A mistake in the battle's tables stops the app before it plays, naming the file and entry: the
+// driver, copied beside a copy of the assets with one health spoiled, fails at once.
+TEST(DriveTest, AContentMistakeStopsTheLoadAndNamesItsEntry) {
+    host::testing::TempDir dir;
+    fs::copy(MUSTER_BUILD_DIR "/muster-drive", dir.path() / "muster-drive");
+    fs::copy(MUSTER_ASSET_DIR, dir.path() / "assets", fs::copy_options::recursive);
+    nlohmann::json units = nlohmann::json::parse(readFile(dir.path() / "assets/battle/units.json"));
+    units["enemies"][2]["health"] = -5;
+    std::ofstream(dir.path() / "assets/battle/units.json") << units.dump();
+    std::ofstream(dir.path() / "script.txt") << "wait 1\n";
+    std::string command = "cd '" + dir.path().string() + "' && TMPDIR='" + dir.path().string() +
+                          "' ./muster-drive script.txt 2>/dev/null";
+    std::FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_TRUE(pipe);
+    std::string out;
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    int status = pclose(pipe);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_NE(out.find("battle/units.json: enemies[2] EnemyMelee03: health is not above 0"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find(R"("kind":"driver","name":"failed")"), std::string::npos) << out;
+}
+
 }  // namespace
 
 TEST(DriveTest, KeysAreHeldByNameAndBadKeyNamesStopTheScript) {
@@ -430,6 +456,9 @@ TEST(DriveTest, KeysAreHeldByNameAndBadKeyNamesStopTheScript) {
     ASSERT_NE(stats, nullptr);
     EXPECT_NEAR((*stats)["t"].get<double>(), 0.5 + 1.0 / 60 + 0.5 + 3.0 / 60, 0.002)
         << "a key without seconds takes one frame";
+    const nlohmann::json* lowMemory = find(run, "analytics", "app_low_mem");
+    ASSERT_NE(lowMemory, nullptr) << "the app hears the device's low memory";
+    EXPECT_NEAR((*lowMemory)["t"].get<double>(), (*stats)["t"].get<double>(), 0.002);
 
     for (const char* bad :
          {"key\n", "key F13\n", "key ab\n", "key y -1\n", "key Home\n", "lowmemory now\n"}) {

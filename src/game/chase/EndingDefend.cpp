@@ -224,9 +224,9 @@ void EndingDefend::Finish(bool isWin) {
             if (auto* board = level->currentBattleController.get()) board->PrepareBattle();
         return;
     }
-    if (auto* ui = UIManager::Instance())
-        if (auto* result = ui->ShowScreen<EndGame>(ScreenName::ENDGAME, nullptr))
-            result->DisplayResult(false, kLossResultHealth, false);
+    // Through the result screen's one way in: when the road-death result of the last defender
+    // has already been taken, this later one is ignored and pays nothing again.
+    EndGame::ShowResult(false, kLossResultHealth, false);
 }
 
 void EndingDefend::OnUnitDie() {

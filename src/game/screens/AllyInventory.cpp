@@ -1,5 +1,7 @@
 #include "game/screens/AllyInventory.h"
 
+#include <algorithm>
+
 #include "game/board/BattleController.h"
 #include "game/screens/BattlePanel.h"
 #include "game/screens/UnitPicture.h"
@@ -7,6 +9,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ModelView.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace muster {
@@ -79,6 +82,38 @@ void AllyInventory::UpdateDisplay(const ChessManager& chessManager) {
         if (!button) continue;
         button->Initialize(this, entry);
         listButton.emplace_back(button);
+    }
+    fitRow();
+}
+
+void AllyInventory::fitRow() {
+    engine::GameObject* row = holder.get();
+    auto* frame = row ? row->getComponent<engine::RectTransform>() : nullptr;
+    if (!frame) return;
+    std::vector<engine::RectTransform*> shown;
+    for (auto& h : listButton)
+        if (SummonAllyButton* b = h.get(); b && b->gameObject().activeSelf())
+            if (auto* rect = b->gameObject().getComponent<engine::RectTransform>()) shown.push_back(rect);
+    if (shown.empty()) return;
+    // Rows of whole buttons, centred, rising from the holder's bottom; a long reserve shrinks its
+    // buttons so that it keeps to kMaxRows rather than covering the board.
+    const float width = std::max(frame->sizeDelta.x, buttonSize.x);
+    const float step = buttonSize.x + spacing;
+    int perRow = std::max(1, int((width + spacing) / step));
+    float scale = 1;
+    if ((int(shown.size()) + perRow - 1) / perRow > kMaxRows) {
+        perRow = (int(shown.size()) + kMaxRows - 1) / kMaxRows;
+        scale = (width + spacing) / (float(perRow) * step);
+    }
+    for (size_t i = 0; i < shown.size(); ++i) {
+        int r = int(i) / perRow, c = int(i) % perRow;
+        int inRow = std::min(perRow, int(shown.size()) - r * perRow);
+        engine::RectTransform& rect = *shown[i];
+        rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 0};
+        rect.sizeDelta = buttonSize;
+        rect.transform().setLocalScale({scale, scale, 1});
+        float x = (float(c) - float(inRow - 1) * 0.5f) * step * scale;
+        rect.setAnchoredPosition({x, float(r) * step * scale});
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "game/board/ChessRecord.h"
 #include "platform/core/Handle.h"
+#include "platform/math/Math.h"
 #include "platform/scene/Component.h"
 
 namespace engine {
@@ -43,6 +44,9 @@ class AllyInventory : public engine::Component {
   public:
     std::string buttonTemplate = "UI/SummonAllyButton";
     engine::Handle<engine::GameObject> holder;
+    static constexpr int kMaxRows = 2;
+    engine::Vec2 buttonSize{170, 170};  // a button's own size, while the row has room
+    float spacing = 18;
     std::vector<engine::Handle<SummonAllyButton>> listButton;
     engine::Handle<BattlePanel> battlePanel;
 
@@ -53,6 +57,9 @@ class AllyInventory : public engine::Component {
     void Summon(ChessStats info);
     // A board with no free tile, or none at all.
     bool boardFull() const;
+
+  private:
+    void fitRow();
 };
 
 }  // namespace muster

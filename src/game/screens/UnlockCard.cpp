@@ -63,7 +63,18 @@ void UnlockCard::UpdateDisplay(ChessType type, int level, float health, float da
                 if (self) self->isOpen = true;
             });
     }
-    if (engine::ModelView* view = iconImg.get()) showUnitModel(*view, type, level);
+    sway_.kill();
+    if (engine::ModelView* view = iconImg.get()) {
+        showUnitModel(*view, type, level);
+        engine::Handle<engine::ModelView> weak(view);
+        view->yawDegrees = kSwayFrom;
+        sway_ = engine::tweens::value(kSwayFrom, kSwayTo, kSwaySeconds,
+                                      [weak](float yaw) {
+                                          if (weak) weak->yawDegrees = yaw;
+                                      })
+                    .setEase(engine::Ease::InOutQuad)
+                    .setLoops(-1, engine::LoopType::Yoyo);
+    }
     setText(statusTxt, "Level " + std::to_string(level));
     setText(healthTxt, statText(health));
     setText(damageTxt, statText(damage));
@@ -78,6 +89,7 @@ void UnlockCard::Close() {
     engine::Handle<UnlockCard> self(this);
     auto done = [self] {
         if (!self) return;
+        self->sway_.kill();
         self->gameObject().setActive(false);
         BattlePanel* panel = self->battlePanel.get();
         if (panel && panel->isShowTutorial)

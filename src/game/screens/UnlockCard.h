@@ -7,6 +7,7 @@
 #include "platform/core/Handle.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
+#include "platform/tween/Tween.h"
 
 namespace engine {
 class Button;
@@ -27,6 +28,8 @@ class UnlockCard : public engine::Component {
     static constexpr float kFlySeconds = 0.5f;
     static constexpr float kFlownScale = 0.1f;
     static constexpr engine::Vec2 kStart{0, -100};
+    // The new unit turns from side to side to show itself off.
+    static constexpr float kSwayFrom = 160, kSwayTo = 240, kSwaySeconds = 1.8f;
 
     engine::Handle<engine::Button> collectButton;
     engine::Handle<engine::GameObject> cardButton;  // where the card flies when collected
@@ -43,6 +46,7 @@ class UnlockCard : public engine::Component {
 
   private:
     bool wired_ = false;
+    engine::Tween sway_;
 };
 
 }  // namespace muster

@@ -87,10 +87,9 @@ TextureId TextureCache::create(int width, int height, const std::vector<uint8_t>
 void TextureCache::release(TextureId texture) {
     if (texture <= 0 || size_t(texture) > entries_.size()) return;
     Entry& entry = entries_[size_t(texture) - 1];
-    if (!entry.texture.get()) return;
-    // Ids are not handed out again, so a stale one never shows another picture.
-    for (const auto& [key, id] : byFile_)
-        if (id == texture) return;  // a picture file, kept for the cache's life
+    // Picture files stay for the cache's life. Ids are not handed out again, so a stale one
+    // never shows another picture.
+    if (!entry.texture || !entry.file.empty()) return;
     entry = Entry{};
     --created_;
 }

@@ -8,6 +8,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/WorldDraw.h"
 
 namespace engine {
 
@@ -48,24 +49,32 @@ void ModelView::setModel(GameObject* root) {
     if (!root) templatePath_.clear();
 }
 
-GameObject* ModelView::showTemplate(std::string_view path) {
-    if (path == templatePath_ && model_) return model_.get();
+void ModelView::moveToUiLayer(GameObject& root) {
+    root.setLayer(kUiModelLayer);
+    for (auto& child : root.children()) moveToUiLayer(*child);
+}
+
+GameObject* ModelView::showTemplate(std::string_view path, bool live) {
+    if (path == templatePath_ && live == live_ && model_) return model_.get();
     if (GameObject* old = model_.get(); old && !templatePath_.empty()) GameObject::destroy(old);
     setModel(nullptr);
     Engine& engine = Engine::current();
     if (!engine.hasTemplate(path)) return nullptr;
-    GameObject* holder = holder_.get();
+    Handle<GameObject>& slot = live ? liveHolder_ : holder_;
+    GameObject* holder = slot.get();
     if (!holder) {
-        // Hidden, so that the copy never wakes: no creation steps run for it, and the world
-        // and the UI walk leave it out.
-        holder = &GameObject::create("ModelHolder", &gameObject());
-        holder->setActive(false);
-        holder_ = Handle<GameObject>(holder);
+        // A hidden holder keeps its copy asleep: no creation steps run for it, and neither the
+        // world nor the UI walk sees it.
+        holder = &GameObject::create(live ? "LiveModelHolder" : "ModelHolder", &gameObject());
+        holder->setActive(live);
+        slot = Handle<GameObject>(holder);
     }
     GameObject* copy = engine.instantiate(path, holder);
     if (!copy) return nullptr;
+    if (live) moveToUiLayer(*copy);
     setModel(copy);
     templatePath_ = std::string(path);
+    live_ = live;
     return copy;
 }
 

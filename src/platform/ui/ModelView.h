@@ -31,10 +31,13 @@ class ModelView : public Graphic {
     // Shows the tree under `root` (null: nothing); the caller keeps it.
     void setModel(GameObject* root);
     GameObject* model() const { return model_.get(); }
-    // Copies the template under a hidden holder of this view and shows the copy, which goes
-    // with the view or with the next call. Null, with nothing shown, when there is no such
-    // template; the same path again keeps the copy.
-    GameObject* showTemplate(std::string_view path);
+    // Copies the template under a holder of this view and shows the copy, which goes with the
+    // view or with the next call. The copy sleeps under a hidden holder; a `live` one (a chest
+    // that opens, a unit that cheers) runs under a shown holder, on kUiModelLayer. Null, with
+    // nothing shown, when there is no such template; the same path again keeps the copy.
+    GameObject* showTemplate(std::string_view path, bool live = false);
+    // Puts a whole tree on kUiModelLayer, out of the world's drawing.
+    static void moveToUiLayer(GameObject& root);
     // Measures the model again at the next draw (after its parts moved or changed).
     void reframe() { framed_ = false; }
 
@@ -51,8 +54,9 @@ class ModelView : public Graphic {
     void measure();
 
     Handle<GameObject> model_;
-    Handle<GameObject> holder_;
+    Handle<GameObject> holder_, liveHolder_;
     std::string templatePath_;
+    bool live_ = false;
     bool framed_ = false;
     Vec3 boundsLow_{0}, boundsHigh_{0};
     std::shared_ptr<UiModel> scratch_;

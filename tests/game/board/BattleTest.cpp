@@ -18,6 +18,7 @@
 #include "game/units/DamageDisplayManager.h"
 #include "game/units/RocketProjectile.h"
 #include "game/units/SimpleProjectile.h"
+#include "game/units/SpriteBar.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/TextMesh.h"
 #include "platform/input/Input.h"
@@ -329,4 +330,29 @@ TEST_F(BattleTest, TheSupportOfferIsModalAndClosedOnceTaken) {
     taken = 0;
     for (auto& t : board().gridAlly) taken += t->character.get() == board().characterSupport.get();
     EXPECT_EQ(taken, 1) << "a second acceptance claims no second tile";
+}
+
+TEST_F(BattleTest, HealthBarsStayParallelToTheScreenWhileTheUnitsFightAndCheer) {
+    toBoard();
+    fight();
+    // The bar's drawn width runs along the camera's right and its height along the camera's up.
+    auto parallel = [&](AICharacter* unit) {
+        engine::Mat4 m = unit->spriteBar->transform().localToWorldMatrix();
+        engine::Vec3 across = glm::normalize(engine::Vec3(m * engine::Vec4(1, 0, 0, 0)));
+        engine::Vec3 up = glm::normalize(engine::Vec3(m * engine::Vec4(0, 1, 0, 0)));
+        engine::Quat cam = board().cam->transform().rotation();
+        return glm::dot(across, cam * engine::Vec3(1, 0, 0)) > 0.999f &&
+               glm::dot(up, cam * engine::Vec3(0, 1, 0)) > 0.999f;
+    };
+    AICharacter* unit = allies().front();
+    unit->transform().setRotation(engine::lookRotation({1, 0, 0}));
+    app->runFrames(2);
+    ASSERT_TRUE(unit->spriteBar && unit->spriteBar->gameObject().activeInHierarchy());
+    EXPECT_TRUE(parallel(unit));
+    for (int i = 0; i < 60 * 40 && GameManager::BattleState == BattleState::FIGHT; ++i) app->runFrames(1);
+    app->runSeconds(1.2f);
+    for (auto& h : board().allyFighter)
+        if (AICharacter* u = h.get(); u && u->spriteBar && u->spriteBar->gameObject().activeInHierarchy()) {
+            EXPECT_TRUE(parallel(u)) << "a cheering unit's bar";
+        }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "content/BackwardKit.h"
+#include "foundation/GameRes.h"
 #include "game/chase/BackwardFixture.h"
 #include "game/chase/BackwardLevel.h"
 #include "game/chase/TriggerChangeDirection.h"
@@ -119,6 +120,24 @@ TEST_F(DefenceTest, ALostDefenceShowsItsResultOnceTwoSecondsAfterTheLastDeath) {
     app->runSeconds(1);
     EXPECT_FALSE(shown(ScreenName::ENDGAME));
     EXPECT_EQ(GameManager::GameMode, GAMEMODE::BACKWARD);
+}
+
+TEST_F(DefenceTest, TheRoadDeathResultTakenFirstIsPaidOnceAndKeepsItsWayBack) {
+    EndingDefend& d = defend(3);
+    int coins = GameRes::getRes(RES_type::GOLD, 0);
+    while (runners() > 0) members()[0]->Die();
+    app->runSeconds(1.6);  // the empty crowd's road-death result
+    auto* result = UIManager::Instance()->GetScreen<EndGame>(ScreenName::ENDGAME);
+    ASSERT_TRUE(shown(ScreenName::ENDGAME));
+    result->Continue();
+    int paid = GameRes::getRes(RES_type::GOLD, 0) - coins;
+    EXPECT_GT(paid, 0);
+    app->runSeconds(0.6);  // the defence's own loss comes 2 s after the death
+    EXPECT_EQ(d.finishState, 2);
+    EXPECT_TRUE(result->hasContinued()) << "the later result did not re-arm Continue";
+    app->runSeconds(10);
+    EXPECT_EQ(GameRes::getRes(RES_type::GOLD, 0) - coins, paid) << "paid once";
+    EXPECT_GE(game().levelsCreated(), 2) << "the way back to a new level ran to its end";
 }
 
 TEST_F(DefenceTest, AChaserCaughtFacingAcrossTheRoadTurnsInAndJoinsTheAttack) {

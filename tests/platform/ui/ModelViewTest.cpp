@@ -80,7 +80,8 @@ TEST_F(ModelViewTest, FramesTheShownPartsTightlyInsideTheRectFromEveryAngle) {
         for (float pitch : {0.0f, 25.0f}) {
             v.yawDegrees = yaw;
             v.pitchDegrees = pitch;
-            const UiCommand* c = modelCommand(draw(resources()));
+            UiDrawList list = draw(resources());
+            const UiCommand* c = modelCommand(list);
             ASSERT_NE(c, nullptr);
             expectRect(c->rect, kViewRect);
             ASSERT_EQ(c->model->instances.size(), 2u) << "only the body and the head";
@@ -119,7 +120,8 @@ TEST_F(ModelViewTest, TintsWithTheViewsColourAndGroupAlphaAndDrawsNothingWithout
     EXPECT_EQ(modelCommand(draw({})), nullptr) << "no way to upload meshes";
     v.colour = {0.2f, 0.2f, 0.2f, 1};
     v.gameObject().addComponent<CanvasGroup>().alpha = 0.5f;
-    const UiCommand* c = modelCommand(draw(resources()));
+    UiDrawList list = draw(resources());
+    const UiCommand* c = modelCommand(list);
     ASSERT_NE(c, nullptr);
     const Colour tint = c->model->instances.at(0).tint;
     EXPECT_FLOAT_EQ(tint.r, 0.2f);
@@ -155,13 +157,18 @@ TEST_F(ModelViewTest, TemplateCopiesStayAsleepAndOutOfTheWorldAndAnimatedModelsU
     EXPECT_EQ(Waker::awoken, 0);
     EXPECT_NE(modelCommand(draw(resources())), nullptr);
 
-    // An animated model stays active, on the layer the world leaves out.
-    GameObject& live = part(nullptr, "Live", body, {0, 0, 0});
-    live.setLayer(kUiModelLayer);
+    // A live copy runs, on the layer the world leaves out.
+    ModelView& second = view();
+    GameObject* live = second.showTemplate("Units/A", true);
+    ASSERT_NE(live, nullptr);
+    engine.step();
+    EXPECT_EQ(Waker::awoken, 1);
+    EXPECT_EQ(live->layer(), kUiModelLayer);
+    EXPECT_NE(modelCommand(draw(resources())), nullptr);
     WorldDrawList world;
     buildWorldDrawList(engine, world, [](const auto&) { return MeshId(1); });
     EXPECT_TRUE(world.enabled);
-    EXPECT_TRUE(world.instances.empty()) << "neither the sleeping copy nor the UI-layer model";
+    EXPECT_TRUE(world.instances.empty()) << "neither the sleeping copy nor the live one";
 
     Handle<GameObject> first(a);
     EXPECT_NE(v.showTemplate("Units/B"), nullptr);
