@@ -13,7 +13,10 @@
 
 #include "BenchFolder.h"
 #include "app/SDKManager.h"
+#include "app/SplashLoadingCtr.h"
 #include "app/gates/GateChooser.h"
+#include "app/gates/WrapperChoiseAge.h"
+#include "app/gates/WrapperChoiseLang.h"
 #include "app/popups/MyOpenAdsOb.h"
 #include "app/popups/MyOpenAdsStaticCtrl.h"
 #include "content/Content.h"
@@ -101,6 +104,9 @@ struct Shell {
             // A launch has drawn its splash before any popup: the shaders and the kit's type
             // sizes are warm, the popup's own texts and pictures are not.
             engine::GameObject* splash = engine->instantiate("Popup/PopupSplashLoading");
+            // Only its look: its clock would start loading the game scene.
+            if (auto* ctr = splash->getComponentInChildren<muster::SplashLoadingCtr>(true))
+                ctr->setEnabled(false);
             frame();
             engine::GameObject::destroy(splash);
             frame();
@@ -142,6 +148,12 @@ void hideObject(Shell& s, const char* name) {
     });
 }
 
+// A gate goes as the player closes it.
+template <class Wrapper>
+void closeGate(Shell& s) {
+    if (Wrapper* gate = s.engine->findObjectOfType<Wrapper>()) gate->onClose();
+}
+
 std::shared_ptr<engine::Texture2D> poster() {
     static auto texture = std::make_shared<engine::Texture2D>(
         720, 1280, std::vector<uint8_t>(size_t(720) * 1280 * engine::Texture2D::kBytesPerPixel, 200));
@@ -180,9 +192,9 @@ const std::vector<PopupCase>& popups() {
              muster::PlayerPrefsBase::Instance().setInt("mem_show_langage", 0);
              muster::GateChooser::chooseAtSplashEnd(s.sdk());
          },
-         [](Shell& s) { hideObject(s, "UIChooseLanguage"); }},
+         [](Shell& s) { closeGate<muster::WrapperChoiseLang>(s); }},
         {"age_gate", [](Shell& s) { muster::GateChooser::showAgeGate(s.sdk()); },
-         [](Shell& s) { hideObject(s, "UIChooseAge"); }},
+         [](Shell& s) { closeGate<muster::WrapperChoiseAge>(s); }},
     };
     return cases;
 }
@@ -264,9 +276,11 @@ void BM_ShellPopupCycles(benchmark::State& state) {
         };
         cycle();
         const int objects = shell.engine->stats().objects;
+        const int textures = shell.renderer->liveTextures();
         const double firstMb = host::App::residentMegabytes();
         for (int i = 1; i < kCycles; ++i) cycle();
         state.counters["objects_growth"] = double(shell.engine->stats().objects - objects);
+        state.counters["textures_growth"] = double(shell.renderer->liveTextures() - textures);
         state.counters["rss_growth_mb"] = host::App::residentMegabytes() - firstMb;
     }
 }

@@ -1,6 +1,8 @@
 // Templates of the start-up gates: the language gate and the age gate. Both hide the game in the
 // splash's colours, keep their bottom band free for a native ad box, and close through the X or
 // their own Done or Confirm.
+#include <algorithm>
+
 #include "app/gates/ChooseAgeCtr.h"
 #include "app/gates/ChooseLanguageCtr.h"
 #include "app/gates/GateChooser.h"
@@ -35,9 +37,13 @@ constexpr float kFirstRowY = 390;
 constexpr float kRowStep = 158;
 constexpr Vec2 kFlagSize{100, 75};
 constexpr float kFlagX = -145;
-constexpr Vec2 kTileLabelSize{270, 90};
-constexpr float kTileLabelX = 50;
-constexpr float kTileFontSize = 42;
+constexpr Vec2 kTileLabelSize{290, 90};
+constexpr float kTileLabelX = 55;
+// The kit's body size; long names take a smaller size of their own rather than a fit search,
+// as every new size of type costs its first show a font face.
+constexpr float kTileFontSize = engine::kit::kBodyFontSize;
+constexpr float kLongNameFontSize = 32;
+constexpr size_t kLongName = 12;
 constexpr Vec2 kTickSize{64, 64};
 constexpr Vec2 kTickAt{200, 48};
 constexpr float kBadgeSize = 220;
@@ -47,6 +53,12 @@ constexpr Vec2 kCloseAt{415, 645};
 constexpr float kDoneY = -625;
 // Left free at the bottom of the screen for the native ad box of the gates.
 constexpr float kNativeBandHeight = 380;
+
+// Letters, not bytes: a Cyrillic name is twice as long in UTF-8.
+size_t codePoints(std::string_view text) {
+    return size_t(
+        std::count_if(text.begin(), text.end(), [](char c) { return (uint8_t(c) & 0xC0) != 0x80; }));
+}
 
 void nativeBand(GameObject& root) {
     GameObject& band = GameObject::create("NativeAdBand", &root);
@@ -62,7 +74,7 @@ void buildLanguageGate(GameObject& root) {
     auto [frame, panel] = shellkit::popupFrame(root, kLanguagePanel, kLanguagePanelY, true);
     GameObject& p = panel.gameObject();
     shellkit::badge(panel, shellkit::iconPath("globe"), kBadgeSize);
-    Text& title = kit::title(p, "Title", "Choose your language", kTitleSize);
+    Text& title = kit::title(p, "Title", "Choose a language", kTitleSize);
     at(title, Vec2(0, kTitleY));
     Button& close = kit::closeButton(p, "Close");
     at(close, kCloseAt);
@@ -84,9 +96,8 @@ void buildLanguageGate(GameObject& root) {
         at(flagImage, Vec2(kFlagX, 0));
         ctr.sprites.push_back(flagImage.sprite());
         if (Text* label = kit::labelOf(tile)) {
-            label->fontSize = kTileFontSize;
-            label->outlineWidth = kTileFontSize * kit::kOutlineShare;
-            label->bestFit = true;
+            label->fontSize = codePoints(language.name) > kLongName ? kLongNameFontSize : kTileFontSize;
+            label->outlineWidth = label->fontSize * kit::kOutlineShare;
             RectTransform& rect = kit::rectOf(*label);
             rect.place(Vec2(0.5f), kTileLabelSize, Vec2(kTileLabelX, 0));
         }

@@ -177,14 +177,9 @@ void buildMyOpenAds(GameObject& root) {
     ringRect.setAnchoredPosition(Vec2(-kAdCloseMargin.x, -kAdCloseMargin.y));
     ring.fillMethod = FillMethod::Radial360;
     ring.colour = palette::textGold;
-    Image& tick = shellkit::icon(root, "Ready", shellkit::iconPath("tick"), Vec2(40));
-    RectTransform& tickRect = kit::rectOf(tick);
-    tickRect.anchorMin = tickRect.anchorMax = Vec2(1, 1);
-    tickRect.setAnchoredPosition(Vec2(-kAdCloseMargin.x - 50, -kAdCloseMargin.y - 50));
     PopupMyOpenAds& ctr = root.addComponent<PopupMyOpenAds>();
     ctr.btClose = Handle<Button>(&close);
     ctr.imgCircle = Handle<Image>(&ring);
-    ctr.imgTick = Handle<Image>(&tick);
     ctr.imgContent = Handle<Image>(&picture);
     ctr.btAds = Handle<Button>(tap);
     root.addComponent<PopIn>().panel = Handle<UiAnimation>(&PopIn::prepare(picture.gameObject()));

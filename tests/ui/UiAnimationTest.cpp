@@ -44,4 +44,22 @@ TEST_F(UiAnimationTest, AShowEndsFullSizeAndOpaqueAfterAnyHide) {
     }
 }
 
+TEST_F(UiAnimationTest, ARiseComesToRestAtItsPlaceAtFullSizeAndOpacityEvenWhenRestarted) {
+    launch();
+    auto& object = engine::GameObject::create("Panel");
+    object.transform().setLocalPosition({0, 150, 0});
+    auto& anim = object.addComponent<UiAnimation>();
+    anim.addClip({"rise", 0.3f, UiClip::Look::Rise});
+    anim.play("rise");
+    EXPECT_LT(object.transform().localPosition().y, 150) << "it starts below its place";
+    app->runSeconds(0.1);
+    anim.play("rise");     // shown again mid-rise: it still rests where it belongs
+    app->setTimeScale(0);  // real time: it rises while the game stands
+    app->runSeconds(0.5);
+    EXPECT_FALSE(anim.isPlaying());
+    EXPECT_FLOAT_EQ(object.transform().localPosition().y, 150);
+    EXPECT_FLOAT_EQ(object.transform().localScale().x, 1);
+    EXPECT_EQ(object.getComponent<engine::CanvasGroup>(), nullptr) << "no fade: its texts keep one look";
+}
+
 }  // namespace

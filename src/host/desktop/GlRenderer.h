@@ -55,6 +55,8 @@ class GlRenderer final : public engine::Renderer {
     // Waits until the GPU has finished the frame (for timing).
     void finish();
     const RenderStats& stats() const { return stats_; }
+    // Pictures held in GL memory now.
+    int liveTextures() const { return textures_.liveTextures(); }
 
   private:
     void bindTarget();

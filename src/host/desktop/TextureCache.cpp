@@ -128,6 +128,13 @@ int TextureCache::releaseUnused() {
     return freed;
 }
 
+int TextureCache::liveTextures() const {
+    int count = 0;
+    for (const Entry& entry : entries_)
+        if (entry.texture) ++count;
+    return count;
+}
+
 int TextureCache::residentFiles() const {
     int count = 0;
     for (const Entry& entry : entries_)

@@ -36,6 +36,8 @@ class TextureCache {
     int releaseUnused();
     // File pictures whose pixels are in GL memory now.
     int residentFiles() const;
+    // Pictures in GL memory now, files and pictures made in code.
+    int liveTextures() const;
 
   private:
     struct Entry {
