@@ -1,6 +1,7 @@
 #include "game/treasure/TreasureButtons.h"
 
 #include "game/screens/ScreenUI.h"
+#include "game/screens/UIManager.h"
 #include "game/treasure/FindTreasureAdventure.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
