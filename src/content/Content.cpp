@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/BattleTable.h"
+#include "content/TreasureKit.h"
 #include "platform/engine/Engine.h"
 
 namespace muster::content {
@@ -11,11 +12,14 @@ void registerContent(engine::Engine& engine) {
     registerShellPopupTemplates(engine);
     registerPromoTemplates(engine);
     registerServicesScene(engine);
+    registerTreasure(engine);
     registerGameScene(engine);
 }
 
 std::vector<std::string> contentErrors() {
-    return battleTable().errors;
+    std::vector<std::string> all = battleTable().errors;
+    all.insert(all.end(), treasureErrors().begin(), treasureErrors().end());
+    return all;
 }
 
 }  // namespace muster::content

@@ -459,6 +459,8 @@ std::string Driver::perform(const command::Stats&) {
         else
             extra[name] = value;
     }
+    for (auto& [name, value] : e.statsEntries())
+        std::visit([&, &name = name](const auto& v) { extra[name] = v; }, value);
     Json data{{"objects", s.objects},
               {"tweens", tweens},
               {"routines", s.routines},

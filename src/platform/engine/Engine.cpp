@@ -218,6 +218,17 @@ void Engine::addStatsCounter(std::string name, std::function<long()> read) {
     counters_.emplace_back(std::move(name), std::move(read));
 }
 
+void Engine::addStatsEntry(std::string name, std::function<std::optional<StatsEntry>()> read) {
+    entries_.emplace_back(std::move(name), std::move(read));
+}
+
+std::vector<std::pair<std::string, Engine::StatsEntry>> Engine::statsEntries() const {
+    std::vector<std::pair<std::string, StatsEntry>> out;
+    for (auto& [name, read] : entries_)
+        if (std::optional<StatsEntry> value = read ? read() : std::nullopt) out.emplace_back(name, *value);
+    return out;
+}
+
 std::vector<std::pair<std::string, long>> Engine::statsCounters() const {
     std::vector<std::pair<std::string, long>> out;
     for (auto& [name, read] : counters_) {

@@ -17,10 +17,12 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
 #include "platform/routine/Scheduler.h"
@@ -184,6 +186,11 @@ class Engine {
     // Live counts that subsystems report for the driver's `stats` record ("tweens", "queued", ...).
     void addStatsCounter(std::string name, std::function<long()> read);
     std::vector<std::pair<std::string, long>> statsCounters() const;
+    // Entries of the `stats` record that are there only while `read` answers, with a number or a
+    // list of numbers (a board's cell while the board is open, say).
+    using StatsEntry = std::variant<long, std::vector<long>>;
+    void addStatsEntry(std::string name, std::function<std::optional<StatsEntry>()> read);
+    std::vector<std::pair<std::string, StatsEntry>> statsEntries() const;
 
   private:
     struct Hook {
@@ -214,6 +221,7 @@ class Engine {
     Templates templates_{lifecycle_};
     SceneRuntime runtime_{lifecycle_, loader_};
     std::vector<std::pair<std::string, std::function<long()>>> counters_;
+    std::vector<std::pair<std::string, std::function<std::optional<StatsEntry>()>>> entries_;
 };
 
 }  // namespace engine

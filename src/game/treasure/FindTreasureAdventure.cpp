@@ -1,0 +1,64 @@
+#include "game/treasure/FindTreasureAdventure.h"
+
+#include <variant>
+
+#include "game/treasure/Board.h"
+#include "game/treasure/FindTreasureLevel.h"
+#include "game/treasure/MapObjects.h"
+#include "game/treasure/PlayerObj.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/ColliderPresses.h"
+#include "platform/scene/GameObject.h"
+#include "platform/settings/Settings.h"
+
+namespace muster::FindTreasure {
+
+int FindTreasureAdventure::level() const {
+    auto* settings = engine::Engine::current().service<engine::Settings>();
+    if (!settings) return 1;
+    std::optional<engine::SettingValue> value = settings->get(kLevelKey);
+    if (!value) return 1;
+    if (const int32_t* i = std::get_if<int32_t>(&*value)) return *i;
+    return kNoLevel;
+}
+
+void FindTreasureAdventure::awake() {
+    Registration::claim(*this);
+    engine::ColliderPresses::of(engine::Engine::current());
+}
+
+void FindTreasureAdventure::start() {
+    FindTreasureLevel* levels = levelController.get();
+    if (!levels) {
+        engine::Log::error("treasure: the board has no level controller");
+        return;
+    }
+    levels->Initialize(this);
+    if (PlayerObj* player = playerObj.get()) player->Initialize(this);
+    int n = level();
+    if (n == kNoLevel) engine::Log::error(std::string("treasure: \"") + kLevelKey + "\" is not a whole number");
+    levels->LoadLevel(n);
+}
+
+void FindTreasureAdventure::update() {
+    PlayerObj* player = playerObj.get();
+    if (!player || player->isInteracting) return;
+    const auto& press = engine::ColliderPresses::of(engine::Engine::current()).pressed();
+    if (!press || !press->collider) return;
+    PressCell(nodeOf(&press->collider->gameObject()));
+}
+
+void FindTreasureAdventure::PressCell(Node* cell) {
+    PlayerObj* player = playerObj.get();
+    FindTreasureLevel* levels = levelController.get();
+    if (!cell || !player || !levels || player->isInteracting) return;
+    if (dynamic_cast<Mob*>(cell->obj.get())) cell->walkable = true;
+    auto path = levels->FindPath(player->currentNodeStand.get(), cell);
+    if (!path) return;
+    player->MoveToPath(*path);
+}
+
+}  // namespace muster::FindTreasure
