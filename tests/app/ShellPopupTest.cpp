@@ -233,19 +233,25 @@ TEST_F(ShellPopupTest, TheOwnOpenAdOpensAWebAddressAsALinkAndAnAppIdAsItsStorePa
 
 TEST_F(ShellPopupTest, TheFrameworksOwnOpenAdShowsItsCloseOnlyWhenClosable) {
     start();
+    std::vector<host::LinkOpened> opened;
+    links->addListener([&](const host::LinkOpened& link) { opened.push_back(link); });
     auto* manager = GamePlugins::PopupManager::Instance();
     ASSERT_NE(manager, nullptr);
     for (bool closable : {false, true}) {
-        auto* popup = manager->showPopup<MyOpenAdsStaticCtrl>();
-        ASSERT_NE(popup, nullptr) << "the popup manager finds it by its class";
+        auto* shown = manager->showPopup<MyOpenAdsStaticCtrl>();
+        ASSERT_NE(shown, nullptr) << "the popup manager finds it by its class";
+        // Not kept for reuse, the popup is destroyed once its hide ends: watch it by handle.
+        engine::Handle<MyOpenAdsStaticCtrl> popup(shown);
         popup->initAds(closable, "http://sandbox.test/promo/poster.jpg",
                        "market://details?id=com.other.game");
         app->runSeconds(3.1);
         EXPECT_EQ(popup->btCclose->activeSelf(), closable);
         popup->onClickAds();
         app->runSeconds(0.1);
-        EXPECT_FALSE(popup->isShowed);
+        EXPECT_TRUE(!popup || !popup->isShowed) << "the tap closes it";
     }
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1].address, "market://details?id=com.other.game");
 }
 
 }  // namespace
