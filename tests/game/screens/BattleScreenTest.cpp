@@ -338,10 +338,24 @@ TEST_F(BattleScreenTest, TheMergeHandGlidesOneLoopAtATimeAndWaitsBehindTheUnlock
     card.Close();
     app->runSeconds(0.6f);
     EXPECT_TRUE(hand.gameObject().activeSelf()) << "shown again while the tutorial runs";
+    engine::Vec2 resumed = hand.hand->anchoredPosition();
+    app->runFrames(10);
+    EXPECT_GT(glm::length(hand.hand->anchoredPosition() - resumed), 0.1f) << "and glides on";
 
+    // A hidden hand keeps no loop running, or every battle would leave one behind.
+    int gliding = engine::tweens::liveCount();
     panel().OffTutorial();
     EXPECT_FALSE(hand.gameObject().activeSelf());
     EXPECT_TRUE(panel().controlPanel->activeSelf());
+    EXPECT_EQ(engine::tweens::liveCount(), gliding - 1);
+
+    BuyAllyTutorial& buy = *panel().buyAllyTutorial;
+    buy.ShowTutorial();
+    int bobbing = engine::tweens::liveCount();
+    buy.HideObj();
+    EXPECT_EQ(engine::tweens::liveCount(), bobbing - 1) << "the buy hand stops bobbing when hidden";
+    buy.ShowTutorial();
+    EXPECT_EQ(engine::tweens::liveCount(), bobbing);
 }
 
 TEST_F(BattleScreenTest, TheHealthBarsSweepUpAtThePreparationAndShowTheShareOnEveryHit) {

@@ -26,6 +26,7 @@
 #include "game/screens/UIManager.h"
 #include "platform/analytics/ServiceReports.h"
 #include "platform/input/Input.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -325,6 +326,10 @@ TEST_F(ResultScreenTest, TheGlowTurnsOncePerEightSecondsHoweverOftenTheResultSho
     app->runSeconds(2);
     float turned = std::fmod(glow.localEulerAngles().z - a + 360.0f, 360.0f);
     EXPECT_NEAR(turned, 90, 2);
+    // Hidden, the display's endless turn stops rather than piling up over the battles.
+    int turning = engine::tweens::liveCount();
+    screen().loseDisplay->gameObject().setActive(false);
+    EXPECT_EQ(engine::tweens::liveCount(), turning - 1);
 }
 
 TEST_F(ResultScreenTest, ThreeKeysOpenTheChestWhosePrizesArePaidAtTheClipsReveal) {
