@@ -141,8 +141,8 @@ TEST_F(TreasureBoardTest, APressThatBeganOverTheUiNeverReachesTheBoard) {
 }
 
 TEST_F(TreasureBoardTest, ALevelSettingThatNamesNoLevelLeavesAnEmptyBoardWithOneError) {
-    for (engine::SettingValue value : {engine::SettingValue(99), engine::SettingValue(std::string("two")),
-                                       engine::SettingValue(1.5f)}) {
+    for (engine::SettingValue value :
+         {engine::SettingValue(99), engine::SettingValue(std::string("two")), engine::SettingValue(1.5f)}) {
         open({{FindTreasureAdventure::kLevelKey, value}});
         int treasureErrors = 0;
         for (const std::string& e : errors) treasureErrors += e.rfind("treasure:", 0) == 0;

@@ -60,10 +60,8 @@ TEST_F(PathTest, TheShortestPathLeavesOutTheStartAndCutsPastBlockedCorners) {
         std::vector<std::pair<int, int>> path;
     };
     // The searches run one after another on the same cells, as taps do: their costs stay.
-    for (const Case& c : {Case{0, 0, 1, 1, {{1, 1}}},
-                          Case{2, 0, 2, 2, {{1, 1}, {2, 2}}},
-                          Case{4, 4, 4, 1, {{4, 3}, {4, 2}, {4, 1}}},
-                          Case{0, 0, 2, 0, {{1, 1}, {2, 0}}}}) {
+    for (const Case& c : {Case{0, 0, 1, 1, {{1, 1}}}, Case{2, 0, 2, 2, {{1, 1}, {2, 2}}},
+                          Case{4, 4, 4, 1, {{4, 3}, {4, 2}, {4, 1}}}, Case{0, 0, 2, 0, {{1, 1}, {2, 0}}}}) {
         auto path = level->FindPath(cell(c.sx, c.sy), cell(c.ex, c.ey));
         ASSERT_TRUE(path) << c.sx << "," << c.sy << " to " << c.ex << "," << c.ey;
         EXPECT_EQ(cells(*path), c.path) << c.sx << "," << c.sy << " to " << c.ex << "," << c.ey;
@@ -107,11 +105,15 @@ TEST(TreasureData, LevelFileMistakesNameTheFileAndEntryAndLeaveTheLevelOut) {
         std::string error;
     };
     for (const Case& c : {
-             Case{R"([{"id": 1, "cell": [4, 0]}])", "f.json: levels[1].objects[0]: \"cell\" is not a cell of the 4x4 board"},
-             Case{R"([{"id": 1, "cell": [0, -1]}])", "f.json: levels[1].objects[0]: \"cell\" is not a cell of the 4x4 board"},
-             Case{R"([{"id": 1, "cell": [1, 1]}, {"id": 7, "cell": [0, 0]}])", "f.json: levels[1].objects[1]: unknown id 7"},
+             Case{R"([{"id": 1, "cell": [4, 0]}])",
+                  "f.json: levels[1].objects[0]: \"cell\" is not a cell of the 4x4 board"},
+             Case{R"([{"id": 1, "cell": [0, -1]}])",
+                  "f.json: levels[1].objects[0]: \"cell\" is not a cell of the 4x4 board"},
+             Case{R"([{"id": 1, "cell": [1, 1]}, {"id": 7, "cell": [0, 0]}])",
+                  "f.json: levels[1].objects[1]: unknown id 7"},
              Case{R"([{"id": -2, "cell": [0, 0]}])", "f.json: levels[1].objects[0]: unknown id -2"},
-             Case{R"([{"id": 3, "cell": [0, 0], "health": 1.5}])", "f.json: levels[1].objects[0]: \"health\" is not a whole number"},
+             Case{R"([{"id": 3, "cell": [0, 0], "health": 1.5}])",
+                  "f.json: levels[1].objects[0]: \"health\" is not a whole number"},
          }) {
         std::string text = R"({"levels": [{"level": 1, "start": [0, 0], "end": [3, 3], "objects": []},
                                           {"level": 2, "start": [0, 0], "end": [3, 3], "objects": )" +
