@@ -51,8 +51,11 @@ std::vector<std::string>& errors() {
 std::shared_ptr<const ObjectContainerSO> objectTemplates() {
     static const auto container = [] {
         auto c = std::make_shared<ObjectContainerSO>();
-        c->objOnMap = {{ids::kStart, kStart}, {ids::kEnd, kEnd},   {ids::kWall, kWall},
-                       {ids::kHealth, kPotion}, {ids::kMob, kMob}};
+        c->objOnMap = {{ids::kStart, kStart},
+                       {ids::kEnd, kEnd},
+                       {ids::kWall, kWall},
+                       {ids::kHealth, kPotion},
+                       {ids::kMob, kMob}};
         return c;
     }();
     return container;
@@ -114,7 +117,8 @@ void buildHedge(GameObject& root) {
     auto& o = root.addComponent<WallObject>();
     o.typeID = ids::kWall;
     o.walkable = false;
-    static const SharedMesh hedge = share(mesh::roundedBox({0.96f, 0.8f, 0.96f}, 0.16f, palette::hex(0x2F7D32)));
+    static const SharedMesh hedge =
+        share(mesh::roundedBox({0.96f, 0.8f, 0.96f}, 0.16f, palette::hex(0x2F7D32)));
     static const SharedMesh top = share(mesh::sphere(0.26f, 7, 4, palette::hex(0x43A047)));
     placeMesh(root, "Hedge", hedge, {0, 0.4f, 0});
     placeMesh(root, "LeavesA", top, {-0.22f, 0.8f, 0.18f});
@@ -166,8 +170,8 @@ void buildMonster(GameObject& root) {
     auto& o = root.addComponent<Mob>();
     o.typeID = ids::kMob;
     o.walkable = false;
-    static const RigMeshes red = figureMeshes(palette::hex(0xE53935), palette::hex(0xA81F1F),
-                                              palette::hex(0xFF8A80), false);
+    static const RigMeshes red =
+        figureMeshes(palette::hex(0xE53935), palette::hex(0xA81F1F), palette::hex(0xFF8A80), false);
     buildRig(root, red, 0.8f);
     root.transform().setLocalEulerAngles({0, 180, 0});
     root.addComponent<Animator>().controller = figureController();
@@ -200,14 +204,17 @@ void buildGarden(GameObject& root) {
         for (int side = 0; side < 4; ++side) {
             float a = -half - 0.5f + 0.5f + float(i);
             float b = half + 0.9f;
-            Vec3 at = side == 0 ? Vec3(a, 0.2f, b) : side == 1 ? Vec3(a, 0.2f, -b) : side == 2 ? Vec3(b, 0.2f, a)
-                                                                                              : Vec3(-b, 0.2f, a);
+            Vec3 at = side == 0   ? Vec3(a, 0.2f, b)
+                      : side == 1 ? Vec3(a, 0.2f, -b)
+                      : side == 2 ? Vec3(b, 0.2f, a)
+                                  : Vec3(-b, 0.2f, a);
             if (side == 1 && i >= 2 && i <= kTreasureBoardSize - 3) continue;  // the garden's gate
             placeMesh(root, "Border", border, at);
         }
     static const SharedMesh trunk = share(mesh::cylinder(0.18f, 0.14f, 1, 7, palette::hex(0x8D5A34)));
     static const SharedMesh crown = share(mesh::sphere(0.9f, 8, 5, palette::hex(0x3E9B40)));
-    for (Vec3 at : {Vec3(-6, 0, 5), Vec3(6.2f, 0, 3), Vec3(-6.5f, 0, -2), Vec3(6.4f, 0, -3.5f), Vec3(0, 0, 7)}) {
+    for (Vec3 at :
+         {Vec3(-6, 0, 5), Vec3(6.2f, 0, 3), Vec3(-6.5f, 0, -2), Vec3(6.4f, 0, -3.5f), Vec3(0, 0, 7)}) {
         placeMesh(root, "Trunk", trunk, at + Vec3(0, 0.5f, 0));
         placeMesh(root, "Crown", crown, at + Vec3(0, 1.6f, 0));
     }
@@ -253,9 +260,9 @@ void buildAdventure(GameObject& root) {
 
 void registerDebugEntry() {
     DebugCorner::Register({"TreasureHuntBtn", [](GameObject& slot) {
-                               Button& b = kit::button(slot, "TreasureHuntBtn", "TREASURE",
-                                                       kit::ButtonColour::Green, {DebugCorner::kSlotWidth,
-                                                                                  DebugCorner::kSlotHeight});
+                               Button& b =
+                                   kit::button(slot, "TreasureHuntBtn", "TREASURE", kit::ButtonColour::Green,
+                                               {DebugCorner::kSlotWidth, DebugCorner::kSlotHeight});
                                kit::rectOf(b).stretch();
                                auto& open = b.gameObject().addComponent<TreasureHuntBtn>();
                                open.button = Handle<Button>(&b);

@@ -39,7 +39,8 @@ void FindTreasureAdventure::start() {
     levels->Initialize(this);
     if (PlayerObj* player = playerObj.get()) player->Initialize(this);
     int n = level();
-    if (n == kNoLevel) engine::Log::error(std::string("treasure: \"") + kLevelKey + "\" is not a whole number");
+    if (n == kNoLevel)
+        engine::Log::error(std::string("treasure: \"") + kLevelKey + "\" is not a whole number");
     levels->LoadLevel(n);
 }
 
