@@ -223,7 +223,7 @@ GameObject& buildExplorer(GameObject& parent) {
 // The garden around the board: a lawn, a hedge border and a few trees.
 void buildGarden(GameObject& root) {
     float half = float(kTreasureBoardSize) / 2;
-    placeMesh(root, "Lawn", unitBox(), {0, -0.3f, 2}, {}, {40, 0.3f, 44}, palette::hex(0x6FB54A));
+    placeMesh(root, "Lawn", unitBox(), {0, -0.3f, 12}, {}, {60, 0.3f, 70}, palette::hex(0x6FB54A));
     placeMesh(root, "Path", unitBox(), {0, -0.14f, 0}, {}, {2 * half + 0.6f, 0.1f, 2 * half + 0.6f},
               palette::hex(0xD9C08A));
     static const SharedMesh border = share(mesh::roundedBox({1, 0.7f, 1}, 0.14f, palette::hex(0x2E7031)));

@@ -72,7 +72,7 @@ tap TreasureHuntBtn
 wait 1
 stats
 )",
-                    "--debug");
+                         "--debug");
     ASSERT_EQ(run.exitCode, 0) << "every named control was on screen";
     auto s = stats(run);
     ASSERT_EQ(s.size(), 4u);
