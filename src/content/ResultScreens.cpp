@@ -8,6 +8,7 @@
 
 #include "ads/core/AdsNativeObject.h"
 #include "content/ChestModels.h"
+#include "content/ScreenKit.h"
 #include "game/rewards/ChestOpenButton.h"
 #include "game/rewards/ChestRewardPanel.h"
 #include "game/rewards/ResultRules.h"
@@ -70,12 +71,6 @@ constexpr float kChestViewHeight = 440;
 GameObject& node(GameObject& parent, const std::string& name, Vec2 size, Vec2 position) {
     GameObject& o = GameObject::create(name, &parent);
     o.addComponent<RectTransform>().place({0.5f, 0.5f}, size, position);
-    return o;
-}
-
-GameObject& stretched(GameObject& parent, const char* name) {
-    GameObject& o = GameObject::create(name, &parent);
-    o.addComponent<RectTransform>().stretch();
     return o;
 }
 

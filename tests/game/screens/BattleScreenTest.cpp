@@ -30,22 +30,13 @@
 #include "platform/ui/ModelView.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/web/SilentWebBackend.h"
 #include "platform/web/Web.h"
 
 using namespace muster;
 using gametest::GameFixture;
 
 namespace {
-
-// Answers nothing: enough for a reachability switch.
-class SilentBackend final : public engine::WebBackend {
-  public:
-    void start(std::shared_ptr<engine::WebRequest>) override {}
-    void poll(std::vector<Finished>&) override {}
-    void wait(double, const std::function<bool(const engine::WebRequest&)>&) override {}
-    size_t inFlight() const override { return 0; }
-    bool cancel(const std::shared_ptr<engine::WebRequest>&) override { return false; }
-};
 
 class BattleScreenTest : public GameFixture {
   protected:
@@ -57,8 +48,7 @@ class BattleScreenTest : public GameFixture {
         // Offline counts as offline from the first launch on.
         stored.emplace("cf_count_open_checkcon", 0);
         start(std::move(stored));
-        web = std::make_shared<engine::Web>(std::make_unique<SilentBackend>());
-        app->provide<engine::Web>(web);
+        web = webtest::provideSilentWeb(*app);
         engine::GameObject::create("AdsHelper").addComponent<AdsHelper>();
         play();
         board().PrepareBattle();

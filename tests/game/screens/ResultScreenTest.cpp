@@ -31,22 +31,13 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/web/SilentWebBackend.h"
 #include "platform/web/Web.h"
 
 using namespace muster;
 using gametest::GameFixture;
 
 namespace {
-
-// Answers nothing: enough for a reachability switch.
-class SilentBackend final : public engine::WebBackend {
-  public:
-    void start(std::shared_ptr<engine::WebRequest>) override {}
-    void poll(std::vector<Finished>&) override {}
-    void wait(double, const std::function<bool(const engine::WebRequest&)>&) override {}
-    size_t inFlight() const override { return 0; }
-    bool cancel(const std::shared_ptr<engine::WebRequest>&) override { return false; }
-};
 
 class ResultScreenTest : public GameFixture {
   protected:
@@ -61,8 +52,7 @@ class ResultScreenTest : public GameFixture {
         // Offline counts as offline from the first launch on.
         stored.emplace("cf_count_open_checkcon", 0);
         start(std::move(stored));
-        web = std::make_shared<engine::Web>(std::make_unique<SilentBackend>());
-        app->provide<engine::Web>(web);
+        web = webtest::provideSilentWeb(*app);
         engine::GameObject::create("AdsHelper").addComponent<AdsHelper>();
         engine::ServiceReports::of(*app).addListener([this](const engine::ServiceReport& r) {
             if (r.kind == engine::ServiceReportKind::Attribution) attributions.push_back(r.name);
