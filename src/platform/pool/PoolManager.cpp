@@ -34,6 +34,10 @@ Pool* PoolManager::find(std::string_view name) {
     return it == pools_.end() ? nullptr : it->second.get();
 }
 
+void PoolManager::trimResting(int keepPerTemplate) {
+    for (auto& [name, pool] : pools_) pool->trimResting(keepPerTemplate);
+}
+
 void PoolManager::later(float seconds, std::function<void()> returnIt) {
     later_.push_back({engine_.frameTime().time + double(seconds), std::move(returnIt)});
 }

@@ -27,6 +27,8 @@ class PoolManager {
 
     Pool& pool(std::string_view name);
     Pool* find(std::string_view name);
+    // Trims every pool's resting members to `keepPerTemplate` of each template.
+    void trimResting(int keepPerTemplate);
     // Runs `returnIt` after `seconds` of game time.
     void later(float seconds, std::function<void()> returnIt);
 
