@@ -45,7 +45,7 @@ struct PoolKeep {
     const char* pool;
     int perTemplate;
 };
-constexpr PoolKeep kPoolKeep[] = {{"Character", 12}, {"Projectile", 32}, {"FX", 8}};
+constexpr PoolKeep kPoolKeep[] = {{"Character", 2}, {"Projectile", 8}, {"FX", 2}};
 
 // The statics live for the process on a phone; here they start afresh with every engine, so
 // that one test can launch, quit and launch again.
@@ -168,6 +168,7 @@ void GameManager::CreateLevel() {
     for (const PoolKeep& keep : kPoolKeep)
         if (engine::Pool* pool = engine::PoolManager::current().find(keep.pool))
             pool->trimResting(keep.perTemplate);
+    engine::PoolManager::current().releaseFreed();
 }
 
 void GameManager::StartLevel() {
