@@ -10,6 +10,7 @@
 #include "content/ChestModels.h"
 #include "game/rewards/ChestOpenButton.h"
 #include "game/rewards/ChestRewardPanel.h"
+#include "game/rewards/ResultRules.h"
 #include "game/rewards/TurningImage.h"
 #include "game/rewards/UIBonus.h"
 #include "game/screens/EndGame.h"
@@ -60,6 +61,7 @@ constexpr float kChestSize = 280;
 constexpr float kKeysY = -480;
 constexpr float kChestContinueY = -650;
 constexpr int kChests = 9;
+static_assert(rewards::chestCountWorks(kChests), "the chest panel needs an odd number of chests, at least 3");
 constexpr float kChestYaw = 340;
 constexpr float kChestPitch = 18;
 constexpr float kChestFill = 0.84f;
