@@ -2,6 +2,7 @@
 // scene lays them out. Each language shows its flag and its name in its own script; the host
 // picks the face that holds the name's letters.
 #include "content/MetaScreens.h"
+#include "content/ScreenKit.h"
 #include "game/screens/ChooseAgeScreen.h"
 #include "game/screens/ChooseLanguageScreen.h"
 #include "game/screens/EndGame.h"
@@ -28,19 +29,6 @@ const Language kLanguages[] = {
 };
 constexpr int kLanguageColumns = 2;
 constexpr Vec2 kEntrySize{400, 128};
-
-GameObject& screenRoot(GameObject& parent, const char* name) {
-    GameObject& s = GameObject::create(name, &parent);
-    s.addComponent<RectTransform>().stretch();
-    return s;
-}
-
-Text& darkText(GameObject& parent, const char* name, const char* text, float size, Vec2 box) {
-    Text& t = kit::label(parent, name, text, size, box);
-    t.colour = palette::textDark;
-    t.outlineWidth = 0;
-    return t;
-}
 
 Image& header(Image& panel, const char* text, float width) {
     Image& h = kit::panel(panel.gameObject(), "Header", {width, 130});
@@ -75,7 +63,7 @@ LanguageElement& languageEntry(GameObject& parent, const Language& language, Vec
 }  // namespace
 
 ChooseLanguageScreen& buildLanguageScreen(GameObject& uiRoot) {
-    GameObject& s = screenRoot(uiRoot, "ChooseLanguage");
+    GameObject& s = stretched(uiRoot, "ChooseLanguage");
     kit::backdrop(s);
     Image& card = kit::panel(s, "Card", {920, 1360});
     kit::rectOf(card).place({0.5f, 0.5f}, {920, 1360}, {0, 60});
@@ -103,7 +91,7 @@ ChooseLanguageScreen& buildLanguageScreen(GameObject& uiRoot) {
 }
 
 ChooseAgeScreen& buildAgeScreen(GameObject& uiRoot) {
-    GameObject& s = screenRoot(uiRoot, "ChooseAge");
+    GameObject& s = stretched(uiRoot, "ChooseAge");
     kit::backdrop(s);
     Image& card = kit::panel(s, "Card", {880, 980});
     kit::rectOf(card).place({0.5f, 0.5f}, {880, 980}, {0, 40});

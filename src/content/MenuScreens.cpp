@@ -7,6 +7,7 @@
 
 #include "content/Content.h"
 #include "content/MetaScreens.h"
+#include "content/ScreenKit.h"
 #include "game/debug/DebugCorner.h"
 #include "game/rewards/LuckySpin.h"
 #include "game/rewards/OfflineEarning.h"
@@ -39,19 +40,6 @@ constexpr float kRimDiameter = 840;
 constexpr int kBulbs = 16;
 constexpr int kFacePixels = 512;
 constexpr Vec2 kWheelCentre{0, 100};
-
-GameObject& node(GameObject& parent, const char* name) {
-    GameObject& o = GameObject::create(name, &parent);
-    o.addComponent<RectTransform>().stretch();
-    return o;
-}
-
-Text& darkText(GameObject& parent, const char* name, const char* text, float size, Vec2 box) {
-    Text& t = kit::label(parent, name, text, size, box);
-    t.colour = palette::textDark;
-    t.outlineWidth = 0;
-    return t;
-}
 
 Image& circle(GameObject& parent, const char* name, float diameter, Colour colour) {
     GameObject& o = GameObject::create(name, &parent);
@@ -169,7 +157,7 @@ Button& switchRow(GameObject& panel, const char* name, const char* word, const c
 }
 
 SettingCtrl& buildSettings(GameObject& menu) {
-    GameObject& root = node(menu, "SettingPanel");
+    GameObject& root = stretched(menu, "SettingPanel");
     root.setActive(false);  // its creation step runs when it first opens
     kit::backdrop(root);
     Image& panel = kit::panel(root, "Panel", {880, 1000});
@@ -202,7 +190,7 @@ SettingCtrl& buildSettings(GameObject& menu) {
 // ---- offline earnings ----
 
 OfflineEarning& buildOffline(GameObject& menu) {
-    GameObject& root = node(menu, "OfflineEarning");
+    GameObject& root = stretched(menu, "OfflineEarning");
     kit::backdrop(root);
     Image& panel = kit::panel(root, "popup", {880, 1100});
     kit::rectOf(panel).place({0.5f, 0.5f}, {880, 1100}, {0, 40});
@@ -272,10 +260,10 @@ std::shared_ptr<Sprite> wheelFace(int slots) {
 }
 
 LuckySpin& buildSpin(GameObject& menu, Button& openButton) {
-    GameObject& root = node(menu, "LuckySpin");
+    GameObject& root = stretched(menu, "LuckySpin");
     auto& spin = root.addComponent<LuckySpin>();
     spin.wheelPieces = loadWheelTable().pieces;
-    GameObject& holder = node(root, "holder");
+    GameObject& holder = stretched(root, "holder");
     kit::backdrop(holder).colour = palette::withAlpha(palette::textOutline, 0.8f);
     Image& panel = kit::panel(holder, "Panel", {1000, 1640});
     kit::rectOf(panel).place({0.5f, 0.5f}, {1000, 1640}, {0, 0});
@@ -298,8 +286,8 @@ LuckySpin& buildSpin(GameObject& menu, Button& openButton) {
     Image& face = wheel.addComponent<Image>();
     face.setSprite(wheelFace(int(spin.wheelPieces.size())));
     face.raycastTarget = false;
-    GameObject& lines = node(wheel, "lineHolder");
-    GameObject& slots = node(wheel, "pieceHolder");
+    GameObject& lines = stretched(wheel, "lineHolder");
+    GameObject& slots = stretched(wheel, "pieceHolder");
     std::vector<Handle<Image>> bulbs;
     for (int i = 0; i < kBulbs; ++i) {
         Image& bulb = circle(wheelArea, "Bulb", 34, palette::textGold);

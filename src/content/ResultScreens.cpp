@@ -8,8 +8,10 @@
 
 #include "ads/core/AdsNativeObject.h"
 #include "content/ChestModels.h"
+#include "content/ScreenKit.h"
 #include "game/rewards/ChestOpenButton.h"
 #include "game/rewards/ChestRewardPanel.h"
+#include "game/rewards/ResultRules.h"
 #include "game/rewards/TurningImage.h"
 #include "game/rewards/UIBonus.h"
 #include "game/screens/EndGame.h"
@@ -60,6 +62,7 @@ constexpr float kChestSize = 280;
 constexpr float kKeysY = -480;
 constexpr float kChestContinueY = -650;
 constexpr int kChests = 9;
+static_assert(rewards::chestCountWorks(kChests), "the chest panel needs an odd number of chests, at least 3");
 constexpr float kChestYaw = 340;
 constexpr float kChestPitch = 18;
 constexpr float kChestFill = 0.84f;
@@ -68,12 +71,6 @@ constexpr float kChestViewHeight = 440;
 GameObject& node(GameObject& parent, const std::string& name, Vec2 size, Vec2 position) {
     GameObject& o = GameObject::create(name, &parent);
     o.addComponent<RectTransform>().place({0.5f, 0.5f}, size, position);
-    return o;
-}
-
-GameObject& stretched(GameObject& parent, const char* name) {
-    GameObject& o = GameObject::create(name, &parent);
-    o.addComponent<RectTransform>().stretch();
     return o;
 }
 

@@ -1,5 +1,7 @@
 #include "content/TreasureKit.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "content/FigureClips.h"
@@ -25,6 +27,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Kit.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 
 namespace muster::content {
@@ -43,6 +46,28 @@ constexpr const char* kMob = "Treasure/Monster";
 constexpr int kCanvasOrder = 40;
 constexpr float kExplorerSpeed = 2.6f;
 
+// Keeps the board's width in view on every screen shape: the vertical field of view widens on
+// screens narrower than the one the view was framed for, so that the horizontal one stays.
+class WidthFit : public Component {
+  public:
+    // The view's vertical field on screens at least as wide as 3:4, and the tangent of the half
+    // horizontal field it keeps on narrower ones.
+    float baseFieldOfView = 50;
+    float halfWidthTan = 0.33f;
+    void start() override { fit(); }
+    void update() override { fit(); }
+
+  private:
+    void fit() {
+        auto* camera = getComponent<Camera>();
+        const Screen& screen = Screen::of(Engine::current());
+        if (!camera || screen.width() <= 0 || screen.height() <= 0) return;
+        float aspect = float(screen.width()) / float(screen.height());
+        float halfTan = std::max(std::tan(glm::radians(baseFieldOfView) / 2), halfWidthTan / aspect);
+        camera->fieldOfView = glm::degrees(2 * std::atan(halfTan));
+    }
+};
+
 std::vector<std::string>& errors() {
     static std::vector<std::string> list;
     return list;
@@ -51,8 +76,11 @@ std::vector<std::string>& errors() {
 std::shared_ptr<const ObjectContainerSO> objectTemplates() {
     static const auto container = [] {
         auto c = std::make_shared<ObjectContainerSO>();
-        c->objOnMap = {{ids::kStart, kStart}, {ids::kEnd, kEnd},   {ids::kWall, kWall},
-                       {ids::kHealth, kPotion}, {ids::kMob, kMob}};
+        c->objOnMap = {{ids::kStart, kStart},
+                       {ids::kEnd, kEnd},
+                       {ids::kWall, kWall},
+                       {ids::kHealth, kPotion},
+                       {ids::kMob, kMob}};
         return c;
     }();
     return container;
@@ -114,7 +142,8 @@ void buildHedge(GameObject& root) {
     auto& o = root.addComponent<WallObject>();
     o.typeID = ids::kWall;
     o.walkable = false;
-    static const SharedMesh hedge = share(mesh::roundedBox({0.96f, 0.8f, 0.96f}, 0.16f, palette::hex(0x2F7D32)));
+    static const SharedMesh hedge =
+        share(mesh::roundedBox({0.96f, 0.8f, 0.96f}, 0.16f, palette::hex(0x2F7D32)));
     static const SharedMesh top = share(mesh::sphere(0.26f, 7, 4, palette::hex(0x43A047)));
     placeMesh(root, "Hedge", hedge, {0, 0.4f, 0});
     placeMesh(root, "LeavesA", top, {-0.22f, 0.8f, 0.18f});
@@ -166,8 +195,8 @@ void buildMonster(GameObject& root) {
     auto& o = root.addComponent<Mob>();
     o.typeID = ids::kMob;
     o.walkable = false;
-    static const RigMeshes red = figureMeshes(palette::hex(0xE53935), palette::hex(0xA81F1F),
-                                              palette::hex(0xFF8A80), false);
+    static const RigMeshes red =
+        figureMeshes(palette::hex(0xE53935), palette::hex(0xA81F1F), palette::hex(0xFF8A80), false);
     buildRig(root, red, 0.8f);
     root.transform().setLocalEulerAngles({0, 180, 0});
     root.addComponent<Animator>().controller = figureController();
@@ -186,13 +215,15 @@ GameObject& buildExplorer(GameObject& parent) {
     auto& player = e.addComponent<PlayerObj>();
     player.animator = Handle<Animator>(&animator);
     player.speed = kExplorerSpeed;
+    // It starts facing the player; its walk turns it.
+    e.transform().setLocalEulerAngles({0, 180, 0});
     return e;
 }
 
 // The garden around the board: a lawn, a hedge border and a few trees.
 void buildGarden(GameObject& root) {
     float half = float(kTreasureBoardSize) / 2;
-    placeMesh(root, "Lawn", unitBox(), {0, -0.3f, 2}, {}, {40, 0.3f, 44}, palette::hex(0x6FB54A));
+    placeMesh(root, "Lawn", unitBox(), {0, -0.3f, 12}, {}, {60, 0.3f, 70}, palette::hex(0x6FB54A));
     placeMesh(root, "Path", unitBox(), {0, -0.14f, 0}, {}, {2 * half + 0.6f, 0.1f, 2 * half + 0.6f},
               palette::hex(0xD9C08A));
     static const SharedMesh border = share(mesh::roundedBox({1, 0.7f, 1}, 0.14f, palette::hex(0x2E7031)));
@@ -200,14 +231,17 @@ void buildGarden(GameObject& root) {
         for (int side = 0; side < 4; ++side) {
             float a = -half - 0.5f + 0.5f + float(i);
             float b = half + 0.9f;
-            Vec3 at = side == 0 ? Vec3(a, 0.2f, b) : side == 1 ? Vec3(a, 0.2f, -b) : side == 2 ? Vec3(b, 0.2f, a)
-                                                                                              : Vec3(-b, 0.2f, a);
+            Vec3 at = side == 0   ? Vec3(a, 0.2f, b)
+                      : side == 1 ? Vec3(a, 0.2f, -b)
+                      : side == 2 ? Vec3(b, 0.2f, a)
+                                  : Vec3(-b, 0.2f, a);
             if (side == 1 && i >= 2 && i <= kTreasureBoardSize - 3) continue;  // the garden's gate
             placeMesh(root, "Border", border, at);
         }
     static const SharedMesh trunk = share(mesh::cylinder(0.18f, 0.14f, 1, 7, palette::hex(0x8D5A34)));
     static const SharedMesh crown = share(mesh::sphere(0.9f, 8, 5, palette::hex(0x3E9B40)));
-    for (Vec3 at : {Vec3(-6, 0, 5), Vec3(6.2f, 0, 3), Vec3(-6.5f, 0, -2), Vec3(6.4f, 0, -3.5f), Vec3(0, 0, 7)}) {
+    for (Vec3 at : {Vec3(-6, 0, 5), Vec3(6.2f, 0, 3), Vec3(-6.5f, 0, -2), Vec3(6.4f, 0, -3.5f),
+                    Vec3(-5.5f, 0, 8.5f), Vec3(5.8f, 0, 8)}) {
         placeMesh(root, "Trunk", trunk, at + Vec3(0, 0.5f, 0));
         placeMesh(root, "Crown", crown, at + Vec3(0, 1.6f, 0));
     }
@@ -229,6 +263,9 @@ void buildAdventure(GameObject& root) {
     auto& adventure = root.addComponent<FindTreasureAdventure>();
     buildGarden(root);
     GameObject& boardObject = GameObject::create("Board", &root);
+    // The cells' layout puts cell centres from -n/2 to n/2 - 1: half a cell over, the board is
+    // centred in the garden.
+    boardObject.transform().setLocalPosition({0.5f, 0, 0.5f});
     auto& grid = boardObject.addComponent<Grid>();
     grid.gridSizeX = grid.gridSizeY = kTreasureBoardSize;
     grid.size = 1;
@@ -246,6 +283,7 @@ void buildAdventure(GameObject& root) {
     cameraObject.transform().setLocalEulerAngles({55, 0, 0});
     Camera& camera = cameraObject.addComponent<Camera>();
     camera.fieldOfView = 50;
+    cameraObject.addComponent<WidthFit>().baseFieldOfView = camera.fieldOfView;
     camera.farClipPlane = 120;
     adventure.mainCamera = Handle<Camera>(&camera);
     buildUi(root);
@@ -253,9 +291,9 @@ void buildAdventure(GameObject& root) {
 
 void registerDebugEntry() {
     DebugCorner::Register({"TreasureHuntBtn", [](GameObject& slot) {
-                               Button& b = kit::button(slot, "TreasureHuntBtn", "TREASURE",
-                                                       kit::ButtonColour::Green, {DebugCorner::kSlotWidth,
-                                                                                  DebugCorner::kSlotHeight});
+                               Button& b =
+                                   kit::button(slot, "TreasureHuntBtn", "TREASURE", kit::ButtonColour::Green,
+                                               {DebugCorner::kSlotWidth, DebugCorner::kSlotHeight});
                                kit::rectOf(b).stretch();
                                auto& open = b.gameObject().addComponent<TreasureHuntBtn>();
                                open.button = Handle<Button>(&b);

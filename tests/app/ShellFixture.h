@@ -15,19 +15,10 @@
 #include "foundation/device/DeviceCalls.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/web/SilentWebBackend.h"
 #include "platform/web/Web.h"
 
 namespace apptest {
-
-// A network that carries nothing; only its reachability matters here.
-class SilentWebBackend : public engine::WebBackend {
-  public:
-    void start(std::shared_ptr<engine::WebRequest>) override {}
-    void poll(std::vector<Finished>&) override {}
-    void wait(double, const std::function<bool(const engine::WebRequest&)>&) override {}
-    size_t inFlight() const override { return 0; }
-    bool cancel(const std::shared_ptr<engine::WebRequest>&) override { return false; }
-};
 
 class ShellFixture : public AppFixture {
   protected:
@@ -36,7 +27,7 @@ class ShellFixture : public AppFixture {
         launch(std::move(stored));
         device.clear();
         device.attach(*app);
-        web = engine::Web::install(*app, std::make_unique<SilentWebBackend>());
+        web = engine::Web::install(*app, std::make_unique<webtest::SilentWebBackend>());
         muster::content::registerContent(*app);
         app->loadScene(muster::content::kServicesScene);
         muster::SDKManager& sdk = *muster::SDKManager::Instance();

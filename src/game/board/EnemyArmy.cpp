@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kPatterns = 3;
 constexpr int kRandomTiles = 1;
-constexpr int kWideBudget = 2;
 constexpr int kMinBase = 2;
 constexpr int kEmptyBudget = 2;
 
@@ -58,7 +57,8 @@ GeneratedArmy generateEnemyArmy(const ChessManager& player, int pattern, const I
     } else {
         ranged = {17, 16, 18, 12, 11, 13, 15, 19, 10, 14};
         melee = {2, 1, 3, 6, 7, 8, 0, 4, 5, 9};
-        if (pattern == kWideBudget) budget += R(1, 4);
+        // Every pattern but the first two widens the budget, also a stored counter out of range.
+        if (pattern != 0) budget += R(1, 4);
     }
     float share = roll < 33 ? 0.4f : roll < 63 ? 0.5f : 0.6f;
     int rangedBudget = int(float(budget) * share);

@@ -38,6 +38,14 @@ constexpr int kFrameRateTarget = 60;
 constexpr int kLowEndMemoryMb = 4095;
 constexpr int kSupplyEveryNthLevel = 3;
 constexpr int kSupplyCountAtLaunch = 4;
+// Resting pool members kept of each template once a new level is built, by pool: enough for
+// the start of a level, so that a busy level's peak (a backward level's bullets, pellets,
+// chasers and bursts) is not kept for ever. The next busy level builds again what it needs.
+struct PoolKeep {
+    const char* pool;
+    int perTemplate;
+};
+constexpr PoolKeep kPoolKeep[] = {{"Character", 2}, {"Projectile", 8}, {"FX", 2}};
 
 // The statics live for the process on a phone; here they start afresh with every engine, so
 // that one test can launch, quit and launch again.
@@ -155,6 +163,12 @@ void GameManager::CreateLevel() {
     if (auto* crowd = crowdController.get()) crowd->PrepareLevel();
     if (auto* camera = CameraController::Instance()) camera->ResetCamera();
     if (auto* audio = AudioManager::Instance()) audio->Play("music_menu", true);
+    // The new track and crowd have taken what they need; what still rests beyond the cap is
+    // the last level's peak.
+    for (const PoolKeep& keep : kPoolKeep)
+        if (engine::Pool* pool = engine::PoolManager::current().find(keep.pool))
+            pool->trimResting(keep.perTemplate);
+    engine::PoolManager::current().releaseFreed();
 }
 
 void GameManager::StartLevel() {

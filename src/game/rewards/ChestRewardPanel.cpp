@@ -1,5 +1,7 @@
 #include "game/rewards/ChestRewardPanel.h"
 
+#include <string>
+
 #include "foundation/GameRes.h"
 #include "foundation/PlayerPrefsBase.h"
 #include "foundation/SdkUtil.h"
@@ -9,6 +11,7 @@
 #include "game/screens/EndGame.h"
 #include "game/screens/GiftUI.h"
 #include "game/screens/UIManager.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -61,6 +64,10 @@ void ChestRewardPanel::Initialize(EndGame* screen) {
                 if (auto* chest = child->getComponent<ChestOpenButton>()) OpenButtons.emplace_back(chest);
     for (auto& chest : OpenButtons)
         if (chest) chest->Init();
+    if (!rewards::chestCountWorks(int(OpenButtons.size())))
+        engine::Log::error("content: the chest panel holds " + std::to_string(OpenButtons.size()) +
+                           " chests; it needs an odd number, at least " +
+                           std::to_string(rewards::kChestKeys));
 }
 
 void ChestRewardPanel::onEnable() {

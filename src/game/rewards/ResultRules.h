@@ -82,6 +82,11 @@ struct PrizeRange {
     int low = 0, high = 0;
 };
 PrizeRange chestPrizeRange(int level);
+// Keys come as 3 and then 2 per ad, so only an odd number of chests, at least 3, ends with
+// every chest open and no key left over.
+constexpr bool chestCountWorks(int chests) {
+    return chests >= kChestKeys && chests % 2 == 1;
+}
 
 // One tap's prize and what it changes: the panel's chance, whether the high prize is won, and
 // the persistent first-chest mark ("focrw": 1 before the first chest ever, then 2).

@@ -29,7 +29,7 @@ void RewardedAds::setShower(Shower shower) {
 void RewardedAds::offer(const RewardedRequest& request, std::function<void()> onReward) {
     GameManager* game = GameManager::Instance();
     if (!game) return;
-    game->CheckConnect([&request, onReward = std::move(onReward)] {
+    game->CheckConnect([request, onReward = std::move(onReward)] {
         Answer answer = [onReward](int state) {
             if (state == kRewardOk && onReward) onReward();
         };

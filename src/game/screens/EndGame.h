@@ -75,8 +75,7 @@ class EndGame : public ScreenUI {
     ResultDisplay* shownDisplay() const;
 
   private:
-    // Pays the reward once, with the bars stopped first.
-    void payOnce();
+    // Stops both multiplier bars, so that a reward arriving later pays only what it adds.
     void stopBars();
     void bookWin(int level);
     engine::Routine playAgain(float wait);

@@ -70,6 +70,10 @@ void ResultDisplay::Show() {
     }
 }
 
+void ResultDisplay::onDisable() {
+    glowTwen.kill();
+}
+
 void ResultDisplay::OnContinue() {
     GameManager* game = GameManager::Instance();
     if (!game) return;

@@ -38,9 +38,12 @@ class ResultDisplay : public engine::Component {
     engine::Handle<engine::RectTransform> popup;
     engine::Handle<engine::GameObject> GlowRect;
     engine::Handle<EndGame> endGame;
-    engine::Tween glowTwen;
+    engine::Tween glowTwen;  // turns only while the display is shown
     // Laid out in the scene, with no behaviour of their own.
     engine::Handle<engine::GameObject> StartFlyCoin, ClaimBtn;
+
+    // A hidden display keeps no endless turn running; the next show starts it again.
+    void onDisable() override;
 
     // Set-up: the bar is shown and bound to the screen; Continue is wired and hidden.
     void Initialize(EndGame* screen);

@@ -39,6 +39,7 @@ Vec3 BattleTutorial::WorldToScreenSpace(engine::Camera* camera, engine::RectTran
 
 void BattleTutorial::Show(int step, Vec3 worldPos1, Vec3 worldPos2) {
     tween.kill();
+    leg_ = 0;
     // Without a camera of its own the hand follows the one the board is seen through.
     engine::Camera* camera = mainCamera ? mainCamera.get() : engine::Camera::main(engine::Engine::current());
     engine::RectTransform* space = area.get();
@@ -83,6 +84,7 @@ engine::Tween glide(engine::RectTransform& hand, Vec3 to, float seconds) {
 void BattleTutorial::HandMovePos1() {
     engine::RectTransform* h = hand.get();
     if (!h) return;
+    leg_ = 1;
     engine::Handle<BattleTutorial> self(this);
     tween = glide(*h, pos1, kTowardsFirstSeconds).onComplete([self] {
         if (self) self->HandMovePos2();
@@ -92,6 +94,7 @@ void BattleTutorial::HandMovePos1() {
 void BattleTutorial::HandMovePos2() {
     engine::RectTransform* h = hand.get();
     if (!h) return;
+    leg_ = 2;
     engine::Handle<BattleTutorial> self(this);
     tween = glide(*h, pos2, kTowardsSecondSeconds).onComplete([self] {
         if (self) self->HandMovePos1();
@@ -99,11 +102,13 @@ void BattleTutorial::HandMovePos2() {
 }
 
 void BattleTutorial::onEnable() {
-    tween.play();
+    if (tween) return;
+    if (leg_ == 1) HandMovePos1();
+    if (leg_ == 2) HandMovePos2();
 }
 
 void BattleTutorial::onDisable() {
-    tween.pause();
+    tween.kill();
 }
 
 void BuyAllyTutorial::ShowTutorial() {
@@ -115,6 +120,13 @@ void BuyAllyTutorial::ShowTutorial() {
         restY_ = h->localPosition().y;
         rested_ = true;
     }
+    bob();
+}
+
+void BuyAllyTutorial::bob() {
+    engine::Transform* h = hand ? &hand->transform() : nullptr;
+    if (!h || !rested_) return;
+    bob_.kill();
     Vec3 p = h->localPosition();
     h->setLocalPosition({p.x, restY_, p.z});
     bob_ = engine::tweens::localMoveY(*h, restY_ - kBob, kBobSeconds).setLoops(-1, engine::LoopType::Yoyo);
@@ -122,6 +134,14 @@ void BuyAllyTutorial::ShowTutorial() {
 
 void BuyAllyTutorial::HideObj() {
     gameObject().setActive(false);
+}
+
+void BuyAllyTutorial::onEnable() {
+    if (!bob_) bob();
+}
+
+void BuyAllyTutorial::onDisable() {
+    bob_.kill();
 }
 
 }  // namespace muster

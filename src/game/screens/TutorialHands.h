@@ -38,9 +38,12 @@ class BattleTutorial : public engine::Component {
     void HandMovePos1();
     void HandMovePos2();
 
-    // A hidden overlay holds its hand still; shown again, it glides on.
+    // A hidden overlay keeps no glide running; shown again, it glides on towards the same point.
     void onEnable() override;
     void onDisable() override;
+
+  private:
+    int leg_ = 0;  // 1 gliding to pos1, 2 to pos2, 0 still
 };
 
 class BuyAllyTutorial : public engine::Component {
@@ -52,8 +55,12 @@ class BuyAllyTutorial : public engine::Component {
 
     void ShowTutorial();
     void HideObj();
+    // The hand bobs only while shown.
+    void onEnable() override;
+    void onDisable() override;
 
   private:
+    void bob();
     engine::Tween bob_;
     float restY_ = 0;
     bool rested_ = false;

@@ -16,13 +16,13 @@
 
 namespace muster::FindTreasure {
 
-int FindTreasureAdventure::level() const {
+std::optional<int> FindTreasureAdventure::level() const {
     auto* settings = engine::Engine::current().service<engine::Settings>();
     if (!settings) return 1;
     std::optional<engine::SettingValue> value = settings->get(kLevelKey);
     if (!value) return 1;
     if (const int32_t* i = std::get_if<int32_t>(&*value)) return *i;
-    return kNoLevel;
+    return std::nullopt;
 }
 
 void FindTreasureAdventure::awake() {
@@ -38,9 +38,13 @@ void FindTreasureAdventure::start() {
     }
     levels->Initialize(this);
     if (PlayerObj* player = playerObj.get()) player->Initialize(this);
-    int n = level();
-    if (n == kNoLevel) engine::Log::error(std::string("treasure: \"") + kLevelKey + "\" is not a whole number");
-    levels->LoadLevel(n);
+    std::optional<int> n = level();
+    if (!n) {
+        engine::Log::error(std::string("treasure: \"") + kLevelKey + "\" is not a whole number");
+        levels->LoadEmpty();
+        return;
+    }
+    levels->LoadLevel(*n);
 }
 
 void FindTreasureAdventure::update() {
@@ -59,6 +63,8 @@ void FindTreasureAdventure::PressCell(Node* cell) {
     auto path = levels->FindPath(player->currentNodeStand.get(), cell);
     if (!path) return;
     player->MoveToPath(*path);
+    // The figure's own cell: the walk ends before it begins.
+    if (path->empty()) player->StopWalking();
 }
 
 }  // namespace muster::FindTreasure

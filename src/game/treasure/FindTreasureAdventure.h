@@ -5,6 +5,8 @@
 // path. A monster's cell opens for good when pressed, so the figure can walk onto the monster.
 // Nothing in the game starts the mode but the debug corner's button, and nothing reads it.
 
+#include <optional>
+
 #include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/RegisteredInstance.h"
@@ -22,8 +24,6 @@ class PlayerObj;
 class FindTreasureAdventure : public engine::Component {
   public:
     static constexpr const char* kLevelKey = "find_treasure_level";
-    // What `level` answers when the setting holds no whole number.
-    static constexpr int kNoLevel = -1;
 
     engine::Handle<FindTreasureLevel> levelController;
     engine::Handle<PlayerObj> playerObj;
@@ -32,7 +32,8 @@ class FindTreasureAdventure : public engine::Component {
     // The open board, if any.
     static FindTreasureAdventure* Current() { return Registration::get(); }
 
-    int level() const;
+    // The level to load: the setting, or 1 when unset; nothing when it holds no whole number.
+    std::optional<int> level() const;
     // Handles a press on `cell`: what a press on the board does, as the press tracker reports it.
     void PressCell(Node* cell);
 

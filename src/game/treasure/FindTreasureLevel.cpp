@@ -45,6 +45,12 @@ ObjOnMap* build(const ObjectContainerSO* objects, int id, Node* cell) {
 
 }  // namespace
 
+void FindTreasureLevel::LoadEmpty() {
+    if (Grid* g = grid.get()) g->CreateGrid();
+    FindTreasureAdventure* m = manager.get();
+    if (PlayerObj* player = m ? m->playerObj.get() : nullptr) player->SetToNode(GetNode({0, 0}));
+}
+
 bool FindTreasureLevel::LoadLevel(int level) {
     Grid* g = grid.get();
     if (!g) return false;

@@ -30,6 +30,8 @@ class FindTreasureLevel : public engine::Component {
     // Builds the board and places the level's objects, its end point and the figure. A level the
     // data does not hold leaves an empty board with the figure on cell (0, 0); false then.
     bool LoadLevel(int level);
+    // The board without objects, the figure on cell (0, 0).
+    void LoadEmpty();
     Node* GetNode(Coord c) const;
     // The path from the step after `start` to `end` inclusive (empty when they are one cell), or
     // nothing when `end` cannot be reached.

@@ -27,6 +27,11 @@ void PlayerObj::MoveToPath(const std::vector<Node*>& path) {
     currentIndexPath = 0;
 }
 
+void PlayerObj::StopWalking() {
+    setMoving(false);
+    isInteracting = false;
+}
+
 void PlayerObj::setMoving(bool moving) {
     if (auto* a = animator.get()) a->setFloat("MoveAmount", moving ? 1.0f : 0.0f);
 }
@@ -34,16 +39,13 @@ void PlayerObj::setMoving(bool moving) {
 void PlayerObj::update() {
     if (!isInteracting) return;
     if (currentIndexPath >= int(currentPath.size())) {
-        // An empty path (the figure's own cell) ends the walk at once.
-        setMoving(false);
-        isInteracting = false;
+        StopWalking();
         return;
     }
     Node* target = currentPath[size_t(currentIndexPath)].get();
     if (!target) {
         // The board went away under the figure.
-        setMoving(false);
-        isInteracting = false;
+        StopWalking();
         return;
     }
     engine::Vec3 at = transform().position();
@@ -60,10 +62,7 @@ void PlayerObj::update() {
     if (ObjOnMap* o = target->obj.get()) o->Interact(*this);
     ++currentIndexPath;
     currentNodeStand = engine::Handle<Node>(target);
-    if (currentIndexPath >= int(currentPath.size())) {
-        setMoving(false);
-        isInteracting = false;
-    }
+    if (currentIndexPath >= int(currentPath.size())) StopWalking();
 }
 
 }  // namespace muster::FindTreasure

@@ -37,6 +37,8 @@ class PlayerObj : public engine::Component {
     void SetHealth(int h) { currentHealth = h; }
     void SetToNode(Node* n);
     void MoveToPath(const std::vector<Node*>& path);
+    // Ends the walk where the figure stands.
+    void StopWalking();
     void update() override;
 
   private:

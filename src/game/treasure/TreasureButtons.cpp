@@ -1,5 +1,7 @@
 #include "game/treasure/TreasureButtons.h"
 
+#include "game/screens/CoinDisplay.h"
+#include "game/screens/GiftUI.h"
 #include "game/screens/ScreenUI.h"
 #include "game/screens/UIManager.h"
 #include "game/treasure/FindTreasureAdventure.h"
@@ -29,19 +31,26 @@ void TreasureHuntBtn::start() {
 engine::GameObject* TreasureHuntBtn::Open(engine::GameObject* menu) {
     if (FindTreasureAdventure* open = FindTreasureAdventure::Current()) return &open->gameObject();
     engine::Engine& engine = engine::Engine::current();
-    engine::Camera* camera = engine::Camera::main(engine);
+    // What the board takes the place of: the game's camera, the menu, and the counters over it.
+    std::vector<engine::GameObject*> covered;
+    if (engine::Camera* camera = engine::Camera::main(engine)) covered.push_back(&camera->gameObject());
+    if (menu) covered.push_back(menu);
+    if (UIManager* ui = UIManager::Instance()) {
+        if (auto* coins = ui->coinDisplay.get()) covered.push_back(&coins->gameObject());
+        if (auto* keys = ui->giftUI.get()) covered.push_back(&keys->gameObject());
+    }
     engine::GameObject* board = engine.instantiate(kBoardTemplate, kBoardPlace, engine::identityQuat());
     if (!board) {
         engine::Log::error(std::string("treasure: no template ") + kBoardTemplate);
         return nullptr;
     }
-    if (auto* back = board->getComponentInChildren<TreasureBackBtn>(true)) {
-        back->board = engine::Handle<engine::GameObject>(board);
-        back->menu = engine::Handle<engine::GameObject>(menu);
-        if (camera) back->gameCamera = engine::Handle<engine::GameObject>(&camera->gameObject());
+    auto* back = board->getComponentInChildren<TreasureBackBtn>(true);
+    if (back) back->board = engine::Handle<engine::GameObject>(board);
+    for (engine::GameObject* o : covered) {
+        if (!o->activeSelf()) continue;
+        o->setActive(false);
+        if (back) back->hidden.emplace_back(o);
     }
-    if (camera) camera->gameObject().setActive(false);
-    if (menu) menu->setActive(false);
     return board;
 }
 
@@ -54,10 +63,11 @@ void TreasureBackBtn::start() {
 }
 
 void TreasureBackBtn::Back() {
-    engine::Handle<engine::GameObject> camera = gameCamera, shown = menu;
+    std::vector<engine::Handle<engine::GameObject>> shown = std::move(hidden);
+    hidden.clear();
     if (engine::GameObject* b = board.get()) engine::GameObject::destroy(b);
-    if (engine::GameObject* c = camera.get()) c->setActive(true);
-    if (engine::GameObject* m = shown.get()) m->setActive(true);
+    for (const auto& o : shown)
+        if (engine::GameObject* g = o.get()) g->setActive(true);
 }
 
 }  // namespace muster::FindTreasure

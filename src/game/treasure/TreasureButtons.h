@@ -1,10 +1,11 @@
 #pragma once
 // The way into the treasure hunt and out of it, in debug mode only. `TreasureHuntBtn` sits in
-// the menu's debug corner: it hides the menu, turns the game's camera off and builds the board
-// (a template holding the controller and its own camera). The board's `TreasureBackBtn`
-// destroys the board and brings the camera and the menu back.
+// the menu's debug corner: it hides the menu with the coin and key counters over it, turns the
+// game's camera off and builds the board (a template holding the controller and its own camera).
+// The board's `TreasureBackBtn` destroys the board and shows again what it hid.
 
 #include <string>
+#include <vector>
 
 #include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
@@ -30,8 +31,7 @@ class TreasureBackBtn : public engine::Component {
     engine::Handle<engine::Button> button;
     // The board to destroy, and what it hid.
     engine::Handle<engine::GameObject> board;
-    engine::Handle<engine::GameObject> menu;
-    engine::Handle<engine::GameObject> gameCamera;
+    std::vector<engine::Handle<engine::GameObject>> hidden;
     void start() override;
     void Back();
 };

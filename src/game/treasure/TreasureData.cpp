@@ -69,13 +69,13 @@ LevelFile readLevels(const std::string& text, const std::string& file, int board
             continue;
         }
         if (!readCoord(l["start"], boardSize, level.startPos)) {
-            out.errors.push_back(fmt::format("{}: \"start\" is not a cell of the {}x{} board", where, boardSize,
-                                             boardSize));
+            out.errors.push_back(
+                fmt::format("{}: \"start\" is not a cell of the {}x{} board", where, boardSize, boardSize));
             ok = false;
         }
         if (!readCoord(l["end"], boardSize, level.endPos)) {
-            out.errors.push_back(fmt::format("{}: \"end\" is not a cell of the {}x{} board", where, boardSize,
-                                             boardSize));
+            out.errors.push_back(
+                fmt::format("{}: \"end\" is not a cell of the {}x{} board", where, boardSize, boardSize));
             ok = false;
         }
         const Json& list = l["objects"];
@@ -95,8 +95,8 @@ LevelFile readLevels(const std::string& text, const std::string& file, int board
                 continue;
             }
             if (!readCoord(o["cell"], boardSize, c)) {
-                out.errors.push_back(fmt::format("{}: \"cell\" is not a cell of the {}x{} board", at, boardSize,
-                                                 boardSize));
+                out.errors.push_back(
+                    fmt::format("{}: \"cell\" is not a cell of the {}x{} board", at, boardSize, boardSize));
                 ok = false;
                 continue;
             }

@@ -123,6 +123,25 @@ void Pool::despawnAll() {
     for (GameObject* o : out) despawn(o);
 }
 
+void Pool::trimResting(int keepPerTemplate) {
+    keepPerTemplate = std::max(keepPerTemplate, 0);
+    for (auto& [path, ids] : resting_) {
+        std::erase_if(ids, [this](int id) {
+            auto it = members_.find(id);
+            return it == members_.end() || !it->second.object || it->second.spawned;
+        });
+        if (int(ids.size()) <= keepPerTemplate) continue;
+        // The most recently returned stay: they are the ones the next spawn takes.
+        auto extra = ids.begin() + std::ptrdiff_t(ids.size() - size_t(keepPerTemplate));
+        for (auto it = ids.begin(); it != extra; ++it) {
+            auto m = members_.find(*it);
+            if (GameObject* o = m->second.object.get()) GameObject::destroy(o);
+            members_.erase(m);
+        }
+        ids.erase(ids.begin(), extra);
+    }
+}
+
 bool Pool::isSpawned(const GameObject* object) const {
     const Member* m = find(object);
     return m && m->spawned;

@@ -38,6 +38,10 @@ class Pool {
     // again meanwhile.
     void despawn(GameObject* object, float seconds);
     void despawnAll();
+    // Destroys resting members beyond `keepPerTemplate` of each template, so that a pool does
+    // not keep the peak of the busiest level for ever. Meant for quiet moments (a level's end,
+    // the menu): the next peak builds again what it needs.
+    void trimResting(int keepPerTemplate);
 
     bool isSpawned(const GameObject* object) const;
     bool isMember(const GameObject* object) const;

@@ -1,5 +1,7 @@
 #include "platform/pool/PoolManager.h"
 
+#include <malloc.h>
+
 #include "platform/engine/Engine.h"
 
 namespace engine {
@@ -34,11 +36,26 @@ Pool* PoolManager::find(std::string_view name) {
     return it == pools_.end() ? nullptr : it->second.get();
 }
 
+void PoolManager::trimResting(int keepPerTemplate) {
+    for (auto& [name, pool] : pools_) pool->trimResting(keepPerTemplate);
+    releaseFreed();
+}
+
+void PoolManager::releaseFreed() {
+    releaseDue_ = true;
+}
+
 void PoolManager::later(float seconds, std::function<void()> returnIt) {
     later_.push_back({engine_.frameTime().time + double(seconds), std::move(returnIt)});
 }
 
 void PoolManager::step() {
+    // The members trimmed last frame are gone by now: hand the memory they held back to the
+    // system, or the process keeps the busiest level's peak although nothing uses it.
+    if (releaseDue_) {
+        releaseDue_ = false;
+        malloc_trim(0);
+    }
     double now = engine_.frameTime().time + kTimeEpsilon;
     // Take the due entries out first: a return may schedule more.
     std::vector<Later> due;

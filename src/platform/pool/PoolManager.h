@@ -27,6 +27,11 @@ class PoolManager {
 
     Pool& pool(std::string_view name);
     Pool* find(std::string_view name);
+    // Trims every pool's resting members to `keepPerTemplate` of each template.
+    void trimResting(int keepPerTemplate);
+    // After a trim: once the trimmed members are destroyed, the next step returns the freed
+    // memory to the system.
+    void releaseFreed();
     // Runs `returnIt` after `seconds` of game time.
     void later(float seconds, std::function<void()> returnIt);
 
@@ -40,6 +45,7 @@ class PoolManager {
     int hook_ = 0;
     std::map<std::string, std::unique_ptr<Pool>, std::less<>> pools_;
     std::vector<Later> later_;
+    bool releaseDue_ = false;
 };
 
 }  // namespace engine

@@ -110,6 +110,24 @@ TEST(EnemyArmy, PatternOneDrawsTilesAndPatternTwoWidensTheBudgetAndWrapsToZero) 
     EXPECT_EQ(two.army.chessPieces.size(), 5u);
     EXPECT_EQ(two.nextPattern, 0);
     EXPECT_TRUE(wide.done());
+    // A stored counter out of range is read as the third pattern: the budget widens and the
+    // counter starts again at 0. Budget 0 + 2 + 1 = 3, share 0.4: ranged 1, melee 2.
+    for (int stored : {3, 7, -1}) {
+        ScriptedDice odd({{2, 5, 2},
+                          {0, 100, 0},
+                          {1, 4, 1},
+                          {0, 3, 0},
+                          {1, 2, 1},
+                          {0, 3, 0},
+                          {1, 2, 1},
+                          {0, 3, 0},
+                          {1, 2, 1}});
+        GeneratedArmy made = generateEnemyArmy(ChessManager{}, stored, odd.range());
+        EXPECT_EQ(made.army.chessPieces.size(), 3u) << "stored " << stored;
+        EXPECT_EQ(made.army.chessPieces[0].index, 17) << "stored " << stored;
+        EXPECT_EQ(made.nextPattern, 0) << "stored " << stored;
+        EXPECT_TRUE(odd.done()) << "stored " << stored;
+    }
 }
 
 TEST(ChessRecord, BadTextCountsAsEmptyAndBadPiecesAreLeftOutWithAWarning) {

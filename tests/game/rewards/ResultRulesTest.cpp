@@ -184,3 +184,11 @@ TEST(ResultRules, ThePanelAlwaysOffersAWayOn) {
         EXPECT_EQ(muster::ChestPanelButtons::of(c.keys, c.chests).state, c.state)
             << c.keys << " " << c.chests;
 }
+
+TEST(ResultRules, OnlyAnOddChestCountOfAtLeastThreeEndsWithNothingLeftOver) {
+    struct Case {
+        int chests;
+        bool works;
+    } cases[] = {{0, false}, {1, false}, {2, false}, {3, true}, {4, false}, {5, true}, {8, false}, {9, true}};
+    for (const Case& c : cases) EXPECT_EQ(muster::rewards::chestCountWorks(c.chests), c.works) << c.chests;
+}

@@ -30,22 +30,13 @@
 #include "platform/ui/ModelView.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/web/SilentWebBackend.h"
 #include "platform/web/Web.h"
 
 using namespace muster;
 using gametest::GameFixture;
 
 namespace {
-
-// Answers nothing: enough for a reachability switch.
-class SilentBackend final : public engine::WebBackend {
-  public:
-    void start(std::shared_ptr<engine::WebRequest>) override {}
-    void poll(std::vector<Finished>&) override {}
-    void wait(double, const std::function<bool(const engine::WebRequest&)>&) override {}
-    size_t inFlight() const override { return 0; }
-    bool cancel(const std::shared_ptr<engine::WebRequest>&) override { return false; }
-};
 
 class BattleScreenTest : public GameFixture {
   protected:
@@ -57,8 +48,7 @@ class BattleScreenTest : public GameFixture {
         // Offline counts as offline from the first launch on.
         stored.emplace("cf_count_open_checkcon", 0);
         start(std::move(stored));
-        web = std::make_shared<engine::Web>(std::make_unique<SilentBackend>());
-        app->provide<engine::Web>(web);
+        web = webtest::provideSilentWeb(*app);
         engine::GameObject::create("AdsHelper").addComponent<AdsHelper>();
         play();
         board().PrepareBattle();
@@ -338,10 +328,24 @@ TEST_F(BattleScreenTest, TheMergeHandGlidesOneLoopAtATimeAndWaitsBehindTheUnlock
     card.Close();
     app->runSeconds(0.6f);
     EXPECT_TRUE(hand.gameObject().activeSelf()) << "shown again while the tutorial runs";
+    engine::Vec2 resumed = hand.hand->anchoredPosition();
+    app->runFrames(10);
+    EXPECT_GT(glm::length(hand.hand->anchoredPosition() - resumed), 0.1f) << "and glides on";
 
+    // A hidden hand keeps no loop running, or every battle would leave one behind.
+    int gliding = engine::tweens::liveCount();
     panel().OffTutorial();
     EXPECT_FALSE(hand.gameObject().activeSelf());
     EXPECT_TRUE(panel().controlPanel->activeSelf());
+    EXPECT_EQ(engine::tweens::liveCount(), gliding - 1);
+
+    BuyAllyTutorial& buy = *panel().buyAllyTutorial;
+    buy.ShowTutorial();
+    int bobbing = engine::tweens::liveCount();
+    buy.HideObj();
+    EXPECT_EQ(engine::tweens::liveCount(), bobbing - 1) << "the buy hand stops bobbing when hidden";
+    buy.ShowTutorial();
+    EXPECT_EQ(engine::tweens::liveCount(), bobbing);
 }
 
 TEST_F(BattleScreenTest, TheHealthBarsSweepUpAtThePreparationAndShowTheShareOnEveryHit) {

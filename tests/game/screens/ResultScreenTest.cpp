@@ -26,26 +26,18 @@
 #include "game/screens/UIManager.h"
 #include "platform/analytics/ServiceReports.h"
 #include "platform/input/Input.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/web/SilentWebBackend.h"
 #include "platform/web/Web.h"
 
 using namespace muster;
 using gametest::GameFixture;
 
 namespace {
-
-// Answers nothing: enough for a reachability switch.
-class SilentBackend final : public engine::WebBackend {
-  public:
-    void start(std::shared_ptr<engine::WebRequest>) override {}
-    void poll(std::vector<Finished>&) override {}
-    void wait(double, const std::function<bool(const engine::WebRequest&)>&) override {}
-    size_t inFlight() const override { return 0; }
-    bool cancel(const std::shared_ptr<engine::WebRequest>&) override { return false; }
-};
 
 class ResultScreenTest : public GameFixture {
   protected:
@@ -60,8 +52,7 @@ class ResultScreenTest : public GameFixture {
         // Offline counts as offline from the first launch on.
         stored.emplace("cf_count_open_checkcon", 0);
         start(std::move(stored));
-        web = std::make_shared<engine::Web>(std::make_unique<SilentBackend>());
-        app->provide<engine::Web>(web);
+        web = webtest::provideSilentWeb(*app);
         engine::GameObject::create("AdsHelper").addComponent<AdsHelper>();
         engine::ServiceReports::of(*app).addListener([this](const engine::ServiceReport& r) {
             if (r.kind == engine::ServiceReportKind::Attribution) attributions.push_back(r.name);
@@ -325,6 +316,10 @@ TEST_F(ResultScreenTest, TheGlowTurnsOncePerEightSecondsHoweverOftenTheResultSho
     app->runSeconds(2);
     float turned = std::fmod(glow.localEulerAngles().z - a + 360.0f, 360.0f);
     EXPECT_NEAR(turned, 90, 2);
+    // Hidden, the display's endless turn stops rather than piling up over the battles.
+    int turning = engine::tweens::liveCount();
+    screen().loseDisplay->gameObject().setActive(false);
+    EXPECT_EQ(engine::tweens::liveCount(), turning - 1);
 }
 
 TEST_F(ResultScreenTest, ThreeKeysOpenTheChestWhosePrizesArePaidAtTheClipsReveal) {

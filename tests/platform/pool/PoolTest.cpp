@@ -103,4 +103,32 @@ TEST_F(PoolTest, DelayedReturnsRunOnGameTimeAndSkipLaterSpawns) {
     EXPECT_TRUE(fx.isSpawned(b)) << "the late return belonged to the earlier spawn";
 }
 
+TEST_F(PoolTest, TrimDestroysRestingBeyondTheCapOfEachTemplateAndKeepsTheRest) {
+    std::vector<GameObject*> sparks;
+    for (int i = 0; i < 5; ++i) sparks.push_back(fx.spawn("FX/Spark"));
+    GameObject* smoke = fx.spawn("FX/Smoke");
+    GameObject* flying = fx.spawn("FX/Spark");
+    for (GameObject* s : sparks) fx.despawn(s);
+    fx.despawn(smoke);
+    fx.despawn(flying, 5.0f);
+    Handle<GameObject> first(sparks[0]), last(sparks[4]);
+
+    PoolManager::current().trimResting(2);
+    engine.step();
+    EXPECT_EQ(fx.restingCount(), 3) << "two sparks and the one smoke";
+    EXPECT_EQ(fx.spawnedCount(), 1) << "a member out of the pool is never trimmed";
+    EXPECT_FALSE(first) << "the oldest returns go first";
+    ASSERT_TRUE(last);
+    EXPECT_EQ(fx.spawn("FX/Spark"), last.get()) << "the latest return is still the next taken";
+    engine.runSeconds(6);
+    EXPECT_FALSE(fx.isSpawned(flying)) << "its delayed return still lands";
+
+    fx.trimResting(0);
+    engine.step();
+    EXPECT_EQ(fx.restingCount(), 0);
+    GameObject* made = fx.spawn("FX/Smoke");
+    ASSERT_NE(made, nullptr) << "a trimmed pool builds anew";
+    EXPECT_TRUE(fx.isSpawned(made));
+}
+
 }  // namespace

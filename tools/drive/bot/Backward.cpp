@@ -6,13 +6,8 @@
 // the crowd stands still (the defence at the track's end, which moves it by itself) the finger
 // lifts and stays up.
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-
-#include "bot/Crowd.h"
-#include "bot/Lane.h"
 #include "bot/Policies.h"
+#include "bot/Steering.h"
 
 namespace muster::bot {
 
@@ -20,12 +15,6 @@ namespace {
 
 class Backward final : public Policy {
   public:
-    static constexpr float kGain = 0.5f;
-    static constexpr float kMostSlide = 60;
-    static constexpr float kPressHeight = 0.8f;
-    static constexpr float kSideMargin = 0.1f;
-    static constexpr float kClose = 0.25f;
-    static constexpr float kGuessPixels = 40;
     // Slower than this, in units a second, the crowd is taken to stand: the defence has begun.
     static constexpr float kStanding = 1;
 
@@ -37,15 +26,9 @@ class Backward final : public Policy {
     }
 
     void act(const Look& look, Hand& hand, engine::Random& chance) override {
-        if (look.t - lastLook_ > 1) {
-            watch_.forget();
-            hasCentre_ = false;
-            hasTarget_ = false;
-        }
-        lastLook_ = look.t;
-        Crowd crowd = watch_.see(look.sight);
+        if (steering_.resume(look)) hasCentre_ = false;
+        Crowd crowd = steering_.see(look);
         if (crowd.count == 0) return;
-        if (crowd.pixelsPerUnit > 1) pixels_ = crowd.pixelsPerUnit;
         if (hasCentre_ && look.t > centreAt_ + 0.5) {
             speed_ = float(glm::length(crowd.centre - centre_) / (look.t - centreAt_));
             centre_ = crowd.centre;
@@ -64,63 +47,24 @@ class Backward final : public Policy {
         std::vector<Ahead> ahead;
         for (auto& m : look.sight.marks) {
             if (m.kind == "chaser") continue;  // behind the crowd: the guns see to them
-            if (m.kind == "runner" &&
-                std::find(crowd.waiting.begin(), crowd.waiting.end(), &m) == crowd.waiting.end())
-                continue;
+            if (!Steering::counts(crowd, m)) continue;
             // A gun pickup is worth a detour as a key is: it costs nothing and arms everyone.
-            Ahead a{m.kind == "pickup" ? "key" : m.kind, m.label};
-            a.nearEnd = a.left = std::numeric_limits<float>::max();
-            a.farEnd = a.right = -a.nearEnd;
-            for (int corner = 0; corner < 4; ++corner) {
-                engine::Vec3 p{corner & 1 ? m.worldMax.x : m.worldMin.x, 0,
-                               corner & 2 ? m.worldMax.z : m.worldMin.z};
-                a.nearEnd = std::min(a.nearEnd, crowd.ahead(p));
-                a.farEnd = std::max(a.farEnd, crowd.ahead(p));
-                a.left = std::min(a.left, crowd.side(p));
-                a.right = std::max(a.right, crowd.side(p));
-            }
-            a.sweepLeft = a.left;
-            a.sweepRight = a.right;
-            ahead.push_back(a);
+            ahead.push_back(Steering::measure(crowd, m, m.kind == "pickup" ? "key" : m.kind));
         }
-        if (!hasTarget_ || look.t - biasSince_ > kBiasSeconds) {
-            bias_ = chance.range(-3.0f, 3.0f);
-            biasSince_ = look.t;
-        }
-        float previous = hasTarget_ ? crowd.side(target_) : 0;
-        LaneChoice lane = chooseLane(ahead, crowd.count, std::max(0.5f, crowd.halfWidth), previous, bias_);
-        target_ = crowd.centre + crowd.right * lane.offset;
-        hasTarget_ = true;
-
-        const float w = look.screen.x;
-        if (!hand.held()) {
-            hand.press({w / 2, look.screen.y * kPressHeight});
-            return;
-        }
-        if (std::fabs(lane.offset) < kClose) return;
-        float slide = std::clamp(kGain * lane.offset * pixels_, -kMostSlide, kMostSlide);
-        engine::Vec2 to = hand.at() + engine::Vec2(slide, 0);
-        if (to.x < w * kSideMargin || to.x > w * (1 - kSideMargin)) {
-            hand.lift();
-            return;
-        }
-        hand.moveTo(to);
+        steering_.steer(look, crowd, ahead, hand, chance);
     }
 
   private:
-    static constexpr double kBiasSeconds = 3;
-    CrowdWatch watch_;
+    // The finger goes down a little lower than on a normal run and rests a little sooner.
+    static constexpr float kPressHeight = 0.8f;
+    static constexpr float kClose = 0.25f;
+    // The line chosen is kept from look to look unless another is clearly better.
+    Steering steering_{kPressHeight, kClose, Steering::Memory::Keep};
     engine::Vec3 centre_{0};
     double centreAt_ = 0;
     bool hasCentre_ = false;
     float speed_ = 10;
-    float pixels_ = kGuessPixels;
-    float bias_ = 0;
-    double biasSince_ = 0;
-    double lastLook_ = -10;
-    bool hasTarget_ = false;
     bool holding_ = true;
-    engine::Vec3 target_{0};
 };
 
 }  // namespace
