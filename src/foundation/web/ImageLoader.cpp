@@ -36,7 +36,7 @@ bool isWebAddress(const std::string& path) {
 // Encodes on a thread of its own and writes the file once it is encoded; what fails is logged with
 // `what` in front. The write goes beside the file and is renamed, so a kill leaves the old one.
 engine::Routine writePng(std::shared_ptr<engine::Texture2D> texture, std::string path, std::string what) {
-    const engine::ImageCodec* codec = engine::ImageCodec::current();
+    std::shared_ptr<const engine::ImageCodec> codec = engine::ImageCodec::currentShared();
     if (!codec || !files()) {
         engine::Log::warning(what + "no codec or file system");
         co_return;

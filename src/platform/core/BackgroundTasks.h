@@ -19,14 +19,18 @@ int running();
 void waitIdle(double maxSeconds);
 
 // Runs `work` on a thread of its own; its result is ready in the future as soon as it returns
-// (not at the thread's end), and only then does the task stop counting.
+// (not at the thread's end). The task stops counting only once the work and all it holds are
+// gone, so that a caller who waits for idle may then free what the work used, or end the process.
 template <class Work>
 auto start(Work work) -> std::future<decltype(work())> {
     using Result = decltype(work());
     std::packaged_task<Result()> task(std::move(work));
     auto result = task.get_future();
     std::thread([task = std::move(task), token = begin()]() mutable {
-        task();
+        {
+            std::packaged_task<Result()> running = std::move(task);
+            running();
+        }
         token.reset();
     }).detach();
     return result;

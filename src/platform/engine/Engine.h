@@ -144,6 +144,14 @@ class Engine {
         return it == services_.end() ? nullptr : static_cast<I*>(it->second.get());
     }
 
+    // The service of interface I shared, or null: for work on other threads, which must keep it
+    // alive should the engine go first.
+    template <class I>
+    std::shared_ptr<I> sharedService() const {
+        auto it = services_.find(std::type_index(typeid(I)));
+        return it == services_.end() ? nullptr : std::static_pointer_cast<I>(it->second);
+    }
+
     // ---- scenes ----
     using SceneBuilder = SceneLoader::SceneBuilder;
     // Makes a scene loadable by its build index; `build` creates its objects.

@@ -9,4 +9,9 @@ const ImageCodec* ImageCodec::current() {
     return engine ? engine->service<ImageCodec>() : nullptr;
 }
 
+std::shared_ptr<const ImageCodec> ImageCodec::currentShared() {
+    Engine* engine = Engine::currentOrNull();
+    return engine ? engine->sharedService<ImageCodec>() : nullptr;
+}
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 // the engine its codec; both operations may run on any thread, one picture per call.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,9 @@ class ImageCodec {
 
     // The running engine's codec, or null.
     static const ImageCodec* current();
+    // The same, shared: what a decoding or encoding thread holds, so that the codec outlives it
+    // even if the engine goes while the thread still runs.
+    static std::shared_ptr<const ImageCodec> currentShared();
 };
 
 }  // namespace engine

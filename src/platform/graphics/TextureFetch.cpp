@@ -28,8 +28,8 @@ std::shared_ptr<TextureFetch> TextureFetch::fromUrl(std::string url, int timeout
 
 std::shared_ptr<TextureFetch> TextureFetch::fromFile(std::string path) {
     std::shared_ptr<TextureFetch> fetch(new TextureFetch());
-    Files* files = Engine::current().service<Files>();
-    const ImageCodec* codec = ImageCodec::current();
+    std::shared_ptr<Files> files = Engine::current().sharedService<Files>();
+    std::shared_ptr<const ImageCodec> codec = ImageCodec::currentShared();
     // The read goes to the decoding thread too.
     fetch->decoding_ = BackgroundTasks::start([files, codec, path = std::move(path)] {
         std::optional<DecodedImage> image;
@@ -43,7 +43,7 @@ std::shared_ptr<TextureFetch> TextureFetch::fromFile(std::string path) {
 TextureFetch::~TextureFetch() = default;
 
 void TextureFetch::decodeLater(std::optional<std::string> bytes, std::string missing) {
-    const ImageCodec* codec = ImageCodec::current();
+    std::shared_ptr<const ImageCodec> codec = ImageCodec::currentShared();
     if (!bytes || !codec) {
         // Failing at once would make the fetch done inside its call; the next poll ends it.
         error_ = codec ? std::move(missing) : "no image codec";

@@ -8,6 +8,7 @@
 #include "foundation/web/ImageLoader.h"
 #include "foundation/web/WebStackFixture.h"
 #include "host/desktop/SdlImageCodec.h"
+#include "platform/core/BackgroundTasks.h"
 #include "platform/graphics/TextureFetch.h"
 
 using namespace muster;
@@ -151,6 +152,43 @@ TEST_F(DownloadsTest, ATextureFetchComesFromAFileOrAnAddressAndNeverInsideItsCal
     EXPECT_EQ(missing->texture(), nullptr);
     EXPECT_EQ(ImageLoader::CreateSprite(web->texture())->pivot, engine::Vec2(0, 0));
     EXPECT_EQ(ImageLoader::CreateSprite(nullptr), nullptr);
+}
+
+// A codec that holds each decode until let go, and tells whether it still lives: for an engine
+// that goes while a picture is being decoded.
+class HeldCodec final : public engine::ImageCodec {
+  public:
+    HeldCodec(std::shared_future<void> release, std::promise<void>& started, bool& alive)
+        : release_(std::move(release)), started_(started), alive_(alive) {
+        alive_ = true;
+    }
+    ~HeldCodec() override { alive_ = false; }
+    std::optional<engine::DecodedImage> decode(std::string_view) const override {
+        started_.set_value();
+        release_.wait();
+        return engine::DecodedImage{1, 1, std::vector<uint8_t>(4, 255)};
+    }
+    std::optional<std::string> encodePng(const engine::DecodedImage&) const override { return std::nullopt; }
+
+  private:
+    std::shared_future<void> release_;
+    std::promise<void>& started_;
+    bool& alive_;
+};
+
+TEST_F(DownloadsTest, AnEngineThatGoesWhileAPictureDecodesLeavesTheCodecToTheDecodingThread) {
+    std::promise<void> release, started;
+    bool alive = false;
+    app->provide<engine::ImageCodec>(
+        std::make_shared<HeldCodec>(release.get_future().share(), started, alive));
+    auto fetch = engine::TextureFetch::fromFile((dir.path() / "promo" / "icon.jpg").string());
+    started.get_future().wait();
+    quit();
+    EXPECT_TRUE(alive) << "the decoding thread still holds the codec";
+    release.set_value();
+    engine::BackgroundTasks::waitIdle(60);
+    fetch.reset();
+    EXPECT_FALSE(alive) << "idle means the thread let go of all it held";
 }
 
 }  // namespace

@@ -37,6 +37,9 @@ class WebStackFixture : public AppFixture {
         ASSERT_TRUE(server->start());
     }
     void TearDown() override {
+        // A picture may still be encoding for the cache when a test ends: let it finish before
+        // the engine and its folder go, and before the process exits under it.
+        engine::BackgroundTasks::waitIdle(60);
         AppFixture::TearDown();
         web.reset();  // the client goes before the server
         server->stop();
