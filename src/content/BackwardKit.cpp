@@ -53,11 +53,6 @@ constexpr float kArcStep = 9;
 constexpr float kEndHalfWidth = 11;
 constexpr float kEndingRoad = 25;
 
-struct PathAt {
-    Vec3 position;
-    Vec3 forward;
-};
-
 // ---- guns and shots ----
 
 Colour gunMetal() {
@@ -475,19 +470,6 @@ void groundAlong(GameObject& parent, const std::vector<Vec3>& line, float halfWi
     }
 }
 
-PathAt pathAt(const std::vector<Vec3>& line, float d) {
-    for (size_t i = 1; i < line.size(); ++i) {
-        Vec3 seg = line[i] - line[i - 1];
-        float len = glm::length(seg);
-        if (d <= len || i + 1 == line.size()) {
-            Vec3 f = len > 0 ? seg / len : vec3::back;
-            return {line[i - 1] + f * std::min(d, len), f};
-        }
-        d -= len;
-    }
-    return {line.front(), vec3::back};
-}
-
 // Meadow props on both sides of a centre line: pines, bushes and rocks at a varied distance
 // from the road, none within reach of a corner, where the other leg of the road runs.
 void sceneryAlong(GameObject& root, const std::vector<Vec3>& line, const std::vector<Vec3>& corners,
@@ -497,7 +479,7 @@ void sceneryAlong(GameObject& root, const std::vector<Vec3>& line, const std::ve
     float total = polylineLength(line);
     int i = 0;
     for (float d = 3; d < total; d += kStep, ++i) {
-        PathAt p = pathAt(line, d);
+        PathPoint p = pointAt(line, d, vec3::back);
         bool nearCorner = false;
         for (Vec3 c : corners) nearCorner |= glm::length(p.position - c) < kClearOfCorners;
         if (nearCorner) continue;
@@ -589,7 +571,7 @@ void buildTrack(GameObject& root, const TrackSpec& t,
         for (auto& item : items.children()) item->transform().rotate({0, 180, 0});
     }
     for (auto& [at, gun] : t.guns) {
-        PathAt p = pathAt(t.route.line, at);
+        PathPoint p = pointAt(t.route.line, at, vec3::back);
         Vec3 right = glm::cross(vec3::up, p.forward);
         GameObject& place = GameObject::create("gun", &root);
         place.transform().setLocalPosition(p.position + right * gun.first);

@@ -56,11 +56,6 @@ constexpr float kLaneHeight = 20.5f;
 constexpr float kMinRepeatTime = 0.1f;
 
 // ---- the road's centre line ----
-struct PathPoint {
-    Vec3 position;
-    Vec3 forward;
-};
-
 std::vector<Vec3> centreLine(float length, float turnAngle, float width) {
     if (turnAngle == 0) return {{0, 0, 0}, {0, 0, length}};
     float sign = turnAngle > 0 ? 1.0f : -1.0f;
@@ -75,19 +70,6 @@ std::vector<Vec3> centreLine(float length, float turnAngle, float width) {
     // Past the arc the road runs on to the module's width, on the side it turned to.
     points.push_back({sign * std::fabs(width), 0, length});
     return points;
-}
-
-PathPoint pointAt(const std::vector<Vec3>& line, float d) {
-    for (size_t i = 1; i < line.size(); ++i) {
-        Vec3 seg = line[i] - line[i - 1];
-        float len = glm::length(seg);
-        if (d <= len || i + 1 == line.size()) {
-            Vec3 f = len > 0 ? seg / len : vec3::forward;
-            return {line[i - 1] + f * std::min(d, len), f};
-        }
-        d -= len;
-    }
-    return {line.front(), vec3::forward};
 }
 
 float lineLength(const std::vector<Vec3>& line) {
@@ -110,7 +92,7 @@ MeshData roadMesh(const std::vector<Vec3>& line) {
     float edge = kRoadHalfWidth;
     for (float d = 0; d < total - 0.001f; d += kStep) {
         float e = std::min(total, d + kStep);
-        PathPoint p0 = pointAt(line, d), p1 = pointAt(line, e);
+        PathPoint p0 = pointAt(line, d, vec3::forward), p1 = pointAt(line, e, vec3::forward);
         Vec3 r0 = glm::cross(vec3::up, p0.forward), r1 = glm::cross(vec3::up, p1.forward);
         auto at = [&](const PathPoint& p, Vec3 r, float x, float y) {
             return p.position + r * x + Vec3(0, y, 0);
@@ -884,7 +866,7 @@ void buildItems(GameObject& root, const std::vector<Vec3>& line, const std::vect
     for (bool buttons : {false, true})
         for (const Item& item : items) {
             if ((item.kind == "button") != buttons) continue;
-            PathPoint p = pointAt(line, item.at);
+            PathPoint p = pointAt(line, item.at, vec3::forward);
             Vec3 right = glm::cross(vec3::up, p.forward);
             GameObject& at = GameObject::create(item.kind, &root);
             at.transform().setLocalPosition(p.position + right * item.x);
@@ -1122,6 +1104,19 @@ void registerTrackPieces(Engine& engine) {
                             [](GameObject& r) { buildGroundPiece(r, 50, 4, false); });
     engine.registerTemplate("Scenery/Environment_C",
                             [](GameObject& r) { buildGroundPiece(r, 50, 5, false); });
+}
+
+PathPoint pointAt(const std::vector<Vec3>& line, float d, Vec3 fallback) {
+    for (size_t i = 1; i < line.size(); ++i) {
+        Vec3 seg = line[i] - line[i - 1];
+        float len = glm::length(seg);
+        if (d <= len || i + 1 == line.size()) {
+            Vec3 f = len > 0 ? seg / len : fallback;
+            return {line[i - 1] + f * std::min(d, len), f};
+        }
+        d -= len;
+    }
+    return {line.front(), fallback};
 }
 
 }  // namespace muster::content

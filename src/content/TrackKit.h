@@ -44,6 +44,13 @@ const std::vector<std::string>& knownItemKinds();
 // are, then placed along a centre line. A list with a mistake builds no items.
 struct TrackItemList;
 engine::MeshData roadAlong(const std::vector<engine::Vec3>& line);
+// A point of a road's centre line `d` units from its start, with the line's direction there;
+// a line with no length points along `fallback`.
+struct PathPoint {
+    engine::Vec3 position;
+    engine::Vec3 forward;
+};
+PathPoint pointAt(const std::vector<engine::Vec3>& line, float d, engine::Vec3 fallback);
 std::shared_ptr<const TrackItemList> readTrackItems(const std::string& entryJson, const std::string& where,
                                                     std::vector<std::string>& errors, float length);
 void buildTrackItems(engine::GameObject& root, const std::vector<engine::Vec3>& line,
