@@ -101,8 +101,10 @@ struct Shell {
                 window(), host::GlRenderer::Options{.assetDir = MUSTER_ASSET_DIR});
             engine->provide<engine::Renderer>(
                 std::shared_ptr<engine::Renderer>(renderer.get(), [](engine::Renderer*) {}));
-            // A launch has drawn its splash before any popup: the shaders and the kit's type
-            // sizes are warm, the popup's own texts and pictures are not.
+            // A launch has drawn its splash and warmed the renderer's programs before any popup:
+            // the shaders and the kit's type sizes are warm, the popup's own texts and pictures
+            // are not.
+            renderer->warmUp();
             engine::GameObject* splash = engine->instantiate("Popup/PopupSplashLoading");
             // Only its look: its clock would start loading the game scene.
             if (auto* ctr = splash->getComponentInChildren<muster::SplashLoadingCtr>(true))

@@ -9,6 +9,7 @@
 
 #include "content/Content.h"
 #include "host/App.h"
+#include "host/desktop/GlRenderer.h"
 #include "host/desktop/SdlAudio.h"
 #include "host/desktop/Window.h"
 #include "platform/audio/Audio.h"
@@ -130,6 +131,7 @@ int main(int argc, char** argv) {
     std::chrono::duration<double> owed = frame;  // the first loop steps once
     bool running = true;
     bool mixerRequested = false;
+    bool warmedUp = false;
     bool soundPaused = false;
     while (running) {
         SDL_Event ev;
@@ -172,6 +174,11 @@ int main(int argc, char** argv) {
                 std::chrono::system_clock::now().time_since_epoch());
             std::printf("first-frame-utc-ms %lld\n", static_cast<long long>(utc.count()));
             return 0;
+        }
+        // The GL driver builds every program's code behind the splash, not at a popup's first show.
+        if (!warmedUp) {
+            warmedUp = true;
+            app.renderer()->warmUp();
         }
         if (steps == 0) SDL_Delay(1);
     }

@@ -128,6 +128,76 @@ int GlRenderer::releaseUnused() {
     return textures_.releaseUnused() + fonts_.releaseUnused();
 }
 
+void GlRenderer::warmUp() {
+    if (!warmUpMesh_) {
+        MeshData triangle;
+        const Vec4 grey{0.5f, 0.5f, 0.5f, 1};
+        triangle.vertices = {
+            {{-1, -1, 0}, {0, 0, -1}, grey}, {{0, 1, 0}, {0, 0, -1}, grey}, {{1, -1, 0}, {0, 0, -1}, grey}};
+        triangle.indices = {0, 1, 2, 2, 1, 0};
+        warmUpMesh_ = createMesh(triangle);
+    }
+    // A camera at the origin looking along +z at everything the world can hold.
+    WorldDrawList world;
+    world.enabled = true;
+    world.camera.position = {0, 0, 0};
+    const Mat4 ahead = glm::translate(Mat4(1), Vec3(0, 0, 5));
+    world.instances.push_back({warmUpMesh_, ahead, {1, 1, 1, 1}});
+    world.instances.push_back({warmUpMesh_, ahead, {1, 1, 1, 0.5f}});
+    world.shadows.push_back({Vec3(0, -1, 5)});
+    world.particles.push_back({Vec3(0, 0, 5)});
+    WorldText text;
+    text.model = ahead;
+    text.text = "0";
+    world.texts.push_back(text);
+    for (Vec3 corner : {Vec3(-1, 0, 5), Vec3(0, 1, 5), Vec3(1, 0, 5)})
+        world.unlitTriangles.push_back({corner});
+
+    UiDrawList ui;
+    UiCommand panel;
+    panel.rect = {0, 0, 32, 32};
+    panel.cornerRadius = 8;
+    panel.borderWidth = 2;
+    ui.commands.push_back(panel);
+    UiCommand image;
+    image.kind = UiCommand::Kind::Image;
+    image.rect = {0, 0, 32, 32};
+    ui.commands.push_back(image);
+    image.fill = FillMethod::Radial360;
+    image.fillAmount = 0.5f;
+    ui.commands.push_back(image);
+    UiCommand label;
+    label.kind = UiCommand::Kind::Text;
+    label.rect = {0, 0, 32, 32};
+    label.text = "0";
+    label.fontSize = 20;
+    label.outlineWidth = 2;
+    ui.commands.push_back(label);
+    UiCommand clip;
+    clip.kind = UiCommand::Kind::PushClip;
+    clip.rect = {0, 0, 32, 32};
+    ui.commands.push_back(clip);
+    ui.commands.push_back(panel);
+    clip.kind = UiCommand::Kind::PopClip;
+    ui.commands.push_back(clip);
+    UiCommand model;
+    model.kind = UiCommand::Kind::Model;
+    model.rect = {0, 0, 32, 32};
+    auto scene = std::make_shared<UiModel>();
+    scene->camera.position = {0, 0, 0};
+    scene->instances = world.instances;
+    model.model = scene;
+    ui.commands.push_back(model);
+
+    draw(world, ui);
+    bindTarget();
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(options_.clearColour.r, options_.clearColour.g, options_.clearColour.b,
+                 options_.clearColour.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glFinish();
+}
+
 void GlRenderer::finish() {
     glFinish();
 }

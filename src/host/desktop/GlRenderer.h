@@ -52,6 +52,10 @@ class GlRenderer final : public engine::Renderer {
 
     std::vector<uint8_t> readPixels() override;
     int releaseUnused() override;
+    // Draws one small frame that uses every program in every state the frames use, then clears
+    // it, so that the GL driver builds its shader code now (behind the splash) and not at the
+    // first frame that shows a popup, a model view, particles or 3D text.
+    void warmUp();
     // Waits until the GPU has finished the frame (for timing).
     void finish();
     const RenderStats& stats() const { return stats_; }
@@ -73,6 +77,7 @@ class GlRenderer final : public engine::Renderer {
     gl::Renderbuffer colourBuffer_;
     gl::Renderbuffer depthBuffer_;
     int offscreenWidth_ = 0, offscreenHeight_ = 0;
+    engine::MeshId warmUpMesh_ = 0;
     RenderStats stats_;
 };
 

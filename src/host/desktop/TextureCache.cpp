@@ -103,8 +103,8 @@ Texture TextureCache::uploadTexture(int width, int height, std::vector<uint8_t> 
     glBindTexture(GL_TEXTURE_2D, texture.get());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    // No mipmaps until a picture is drawn shrunk (see name): most are drawn at their own size.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -148,7 +148,7 @@ Vec2 TextureCache::size(TextureId texture) const {
     return {float(entry.width), float(entry.height)};
 }
 
-GLuint TextureCache::name(TextureId texture) const {
+GLuint TextureCache::name(TextureId texture, bool shrunk) const {
     if (texture <= 0 || size_t(texture) > entries_.size()) return white_.get();
     Entry& entry = entries_[size_t(texture) - 1];
     entry.lastUsedFrame = frame_;
@@ -157,8 +157,21 @@ GLuint TextureCache::name(TextureId texture) const {
         std::vector<uint8_t> pixels;
         if (!readRgba(entry.file, entry.askedWidth, entry.askedHeight, w, h, pixels)) return white_.get();
         entry.texture = uploadTexture(w, h, std::move(pixels));
+        entry.mipmapped = false;
     }
-    return entry.texture ? entry.texture.get() : white_.get();
+    if (!entry.texture) return white_.get();
+    if (shrunk && !entry.mipmapped) {
+        glBindTexture(GL_TEXTURE_2D, entry.texture.get());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        entry.mipmapped = true;
+    }
+    return entry.texture.get();
+}
+
+bool TextureCache::mipmapped(TextureId texture) const {
+    if (texture <= 0 || size_t(texture) > entries_.size()) return false;
+    return entries_[size_t(texture) - 1].mipmapped;
 }
 
 }  // namespace host::gl

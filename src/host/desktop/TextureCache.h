@@ -26,8 +26,10 @@ class TextureCache {
     int createdCount() const { return created_; }
     engine::Vec2 size(engine::TextureId texture) const;
     // The GL texture of an id; a plain white one for 0 or an unknown id. A file picture freed on
-    // low memory is read again here.
-    GLuint name(engine::TextureId texture) const;
+    // low memory is read again here. A picture drawn at under half its size (`shrunk`) gets its
+    // mipmaps then, once, so that it does not shimmer; one drawn at its size needs none.
+    GLuint name(engine::TextureId texture, bool shrunk = false) const;
+    bool mipmapped(engine::TextureId texture) const;
     // Once a frame, after drawing.
     void endFrame() { ++frame_; }
     // Frees the file pictures that no frame drew since the last one; their ids stay valid and read
@@ -46,6 +48,7 @@ class TextureCache {
         std::string file;  // the full path of a file picture; empty for one made in code
         int askedWidth = 0, askedHeight = 0;
         long lastUsedFrame = 0;
+        bool mipmapped = false;
     };
     engine::TextureId upload(int width, int height, std::vector<uint8_t> rgba);
     // Reads a file picture into straight-alpha RGBA rows; false when it cannot be read.
