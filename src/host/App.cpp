@@ -174,6 +174,7 @@ void App::makeRenderer() {
     }
     host::GlRenderer::Options r;
     r.assetDir = assetDir_.string();
+    r.readPicturesInBackground = !w.headless;
     renderer_ = std::make_unique<host::GlRenderer>(*window_, r);
     meshes_ = std::make_unique<engine::MeshCache>(*renderer_);
     engine_->provide<engine::Renderer>(

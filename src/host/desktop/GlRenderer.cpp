@@ -22,7 +22,7 @@ constexpr int kBytesPerPixel = 4;
 GlRenderer::GlRenderer(Window& window, Options options)
     : window_(window),
       options_(std::move(options)),
-      textures_(options_.assetDir),
+      textures_(options_.assetDir, options_.readPicturesInBackground),
       world_(fonts_),
       ui_(textures_, fonts_, world_) {
     if (window_.headless()) resizeOffscreen(window_.width(), window_.height());

@@ -30,6 +30,9 @@ class GlRenderer final : public engine::Renderer {
         std::string assetDir;  // where relative picture paths are found
         // The frame's clear colour where no sky is drawn.
         engine::Colour clearColour{0, 0, 0, 1};
+        // SVG pictures drawn to size on threads of their own and shown a frame or more later
+        // (the window); else read when first asked for, so that every frame is complete.
+        bool readPicturesInBackground = false;
     };
 
     // Throws when the context cannot build the renderer's programs.

@@ -294,6 +294,7 @@ void UiPass::addPanel(const UiCommand& command) {
 }
 
 void UiPass::addImage(const UiCommand& command) {
+    if (!textures_.ready(command.texture)) return;  // still being read: nothing yet
     UiRect rect = command.rect;
     Vec4 uv = command.uv;
     if (command.preserveAspect) {
