@@ -25,6 +25,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int kMaxStepsPerLoop = 4;
 // A frame due a little early is drawn now, so vsync at the same rate does not skip every other.
 constexpr double kDrawSlack = 0.9;
+// How often the GL driver's compiler code is handed back: a new scene builds a few programs more.
+constexpr auto kDriverCodeEvery = std::chrono::seconds(2);
 
 engine::Key keyOf(SDL_Keycode key) {
     switch (key) {
@@ -132,6 +134,7 @@ int main(int argc, char** argv) {
     bool running = true;
     bool mixerRequested = false;
     bool warmedUp = false;
+    auto driverCodeReleased = last;
     bool soundPaused = false;
     while (running) {
         SDL_Event ev;
@@ -179,6 +182,11 @@ int main(int argc, char** argv) {
         if (!warmedUp) {
             warmedUp = true;
             app.renderer()->warmUp();
+            driverCodeReleased = now;
+        }
+        if (now - driverCodeReleased >= kDriverCodeEvery) {
+            driverCodeReleased = now;
+            app.renderer()->releaseDriverCode();
         }
         if (steps == 0) SDL_Delay(1);
     }

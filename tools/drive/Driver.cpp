@@ -322,6 +322,8 @@ std::string Driver::perform(const command::Get& c) {
 
 std::string Driver::perform(const command::Screenshot& c) {
     if (live_->draw() && live_->renderer()->saveScreenshot(c.file)) {
+        // The driver draws only now and then: its GL compiler's code need not stay in memory.
+        live_->renderer()->releaseDriverCode();
         recorder_.emit(now(), "screenshot", c.file);
         return "";
     }

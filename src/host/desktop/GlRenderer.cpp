@@ -3,12 +3,15 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
 
+#include "host/desktop/DriverCodePages.h"
 #include "host/desktop/SdlHandles.h"
 #include "host/desktop/Window.h"
+#include "platform/core/BackgroundTasks.h"
 #include "platform/core/Log.h"
 
 namespace host {
@@ -125,6 +128,7 @@ void GlRenderer::draw(const WorldDrawList& world, const UiDrawList& ui) {
 }
 
 int GlRenderer::releaseUnused() {
+    releaseDriverCode();
     return textures_.releaseUnused() + fonts_.releaseUnused();
 }
 
@@ -166,6 +170,21 @@ void GlRenderer::warmUp() {
     image.fill = FillMethod::Radial360;
     image.fillAmount = 0.5f;
     ui.commands.push_back(image);
+    // The driver builds a program again for each kind of sampling: sides a power of two or not,
+    // with mipmaps or without.
+    std::vector<TextureId> pictures;
+    for (auto [width, height] : {std::pair{4, 4}, {3, 4}, {4, 3}, {3, 3}}) {
+        TextureId picture =
+            createTexture(width, height, std::vector<uint8_t>(size_t(width * height * 4), 255));
+        pictures.push_back(picture);
+        for (FillMethod fill : {FillMethod::None, FillMethod::Radial360})
+            for (float side : {32.0f, 1.0f}) {
+                image.texture = picture;
+                image.fill = fill;
+                image.rect = {0, 0, side, side};
+                ui.commands.push_back(image);
+            }
+    }
     UiCommand label;
     label.kind = UiCommand::Kind::Text;
     label.rect = {0, 0, 32, 32};
@@ -190,12 +209,22 @@ void GlRenderer::warmUp() {
     ui.commands.push_back(model);
 
     draw(world, ui);
+    for (TextureId picture : pictures) releaseTexture(picture);
     bindTarget();
     glDisable(GL_SCISSOR_TEST);
     glClearColor(options_.clearColour.r, options_.clearColour.g, options_.clearColour.b,
                  options_.clearColour.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glFinish();
+    // Every program is built: the compiler's code can leave memory until another is needed.
+    releaseDriverCode();
+}
+
+void GlRenderer::releaseDriverCode() {
+    if (driverCodeRelease_.valid() &&
+        driverCodeRelease_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    driverCodeRelease_ = BackgroundTasks::start([] { return gl::pageOutDriverCode(); });
 }
 
 void GlRenderer::finish() {

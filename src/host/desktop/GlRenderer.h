@@ -3,6 +3,7 @@
 // A headless window gets a framebuffer of its own, so that frames drawn without a screen read
 // back exactly as on one. Sizes are in pixels.
 
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,8 +58,12 @@ class GlRenderer final : public engine::Renderer {
     int releaseUnused() override;
     // Draws one small frame that uses every program in every state the frames use, then clears
     // it, so that the GL driver builds its shader code now (behind the splash) and not at the
-    // first frame that shows a popup, a model view, particles or 3D text.
+    // first frame that shows a popup, a model view, particles or 3D text. The driver's compiler
+    // code then leaves memory (DriverCodePages.h).
     void warmUp();
+    // Hands the GL driver's compiler code back to the system, on a thread of its own, unless
+    // that is under way already.
+    void releaseDriverCode();
     // Waits until the GPU has finished the frame (for timing).
     void finish();
     const RenderStats& stats() const { return stats_; }
@@ -81,6 +86,7 @@ class GlRenderer final : public engine::Renderer {
     gl::Renderbuffer depthBuffer_;
     int offscreenWidth_ = 0, offscreenHeight_ = 0;
     engine::MeshId warmUpMesh_ = 0;
+    std::future<long> driverCodeRelease_;
     RenderStats stats_;
 };
 
