@@ -13,6 +13,7 @@
 #include "foundation/web/DownLoadUtil.h"
 #include "foundation/web/ImageLoader.h"
 #include "host/App.h"
+#include "host/desktop/DriverCodePages.h"
 #include "host/desktop/GlRenderer.h"
 #include "host/desktop/LinkOpener.h"
 #include "host/sandbox/SandboxPromotions.h"
@@ -323,7 +324,7 @@ std::string Driver::perform(const command::Get& c) {
 std::string Driver::perform(const command::Screenshot& c) {
     if (live_->draw() && live_->renderer()->saveScreenshot(c.file)) {
         // The driver draws only now and then: its GL compiler's code need not stay in memory.
-        live_->renderer()->releaseDriverCode();
+        host::gl::pageOutDriverCode();
         recorder_.emit(now(), "screenshot", c.file);
         return "";
     }
