@@ -157,19 +157,21 @@ void GlRenderer::warmUp() {
     for (Vec3 corner : {Vec3(-1, 0, 5), Vec3(0, 1, 5), Vec3(1, 0, 5)})
         world.unlitTriangles.push_back({corner});
 
+    // Each kind of UI command once, in a corner.
+    auto command = [](UiCommand::Kind kind) {
+        UiCommand c;
+        c.kind = kind;
+        c.rect = {0, 0, 32, 32};
+        return c;
+    };
     UiDrawList ui;
-    UiCommand panel;
-    panel.rect = {0, 0, 32, 32};
+    UiCommand panel = command(UiCommand::Kind::Panel);
     panel.cornerRadius = 8;
     panel.borderWidth = 2;
     ui.commands.push_back(panel);
-    UiCommand image;
-    image.kind = UiCommand::Kind::Image;
-    image.rect = {0, 0, 32, 32};
+    UiCommand image = command(UiCommand::Kind::Image);
     ui.commands.push_back(image);
-    image.fill = FillMethod::Radial360;
     image.fillAmount = 0.5f;
-    ui.commands.push_back(image);
     // The driver builds a program again for each kind of sampling: sides a power of two or not,
     // with mipmaps or without.
     std::vector<TextureId> pictures;
@@ -185,23 +187,15 @@ void GlRenderer::warmUp() {
                 ui.commands.push_back(image);
             }
     }
-    UiCommand label;
-    label.kind = UiCommand::Kind::Text;
-    label.rect = {0, 0, 32, 32};
+    UiCommand label = command(UiCommand::Kind::Text);
     label.text = "0";
     label.fontSize = 20;
     label.outlineWidth = 2;
     ui.commands.push_back(label);
-    UiCommand clip;
-    clip.kind = UiCommand::Kind::PushClip;
-    clip.rect = {0, 0, 32, 32};
-    ui.commands.push_back(clip);
+    ui.commands.push_back(command(UiCommand::Kind::PushClip));
     ui.commands.push_back(panel);
-    clip.kind = UiCommand::Kind::PopClip;
-    ui.commands.push_back(clip);
-    UiCommand model;
-    model.kind = UiCommand::Kind::Model;
-    model.rect = {0, 0, 32, 32};
+    ui.commands.push_back(command(UiCommand::Kind::PopClip));
+    UiCommand model = command(UiCommand::Kind::Model);
     auto scene = std::make_shared<UiModel>();
     scene->camera.position = {0, 0, 0};
     scene->instances = world.instances;
