@@ -953,8 +953,8 @@ void buildBoard(GameObject& root) {
     seen(finish, "finish");
 }
 
-// The kinds of the members that items carry beyond "kind", "at" and "x"; each item's builder
-// reads those of its own.
+// The kinds of the members that items carry beyond "kind", "at" and "x" (Double for any
+// number); each item's builder reads those of its own.
 const std::map<std::string, Json::Kind>& itemMembers() {
     static const std::map<std::string, Json::Kind> members = {
         {"angle", Json::Kind::Double},     {"delay", Json::Kind::Double},
@@ -971,8 +971,9 @@ const std::map<std::string, Json::Kind>& itemMembers() {
 }
 
 void checkGateLabel(const TableReader& item, const char* side) {
+    if (!item.has(side)) return;
     std::string label = item.text(side, "");
-    if (!label.empty() && !GateItem::parseLabel(label))
+    if (!GateItem::parseLabel(label))
         item.fail(fmt::format("the {} label \"{}\" is not +, -, x or X and a whole number from 1 to {}", side,
                               label, GateItem::kMaxAmount));
 }

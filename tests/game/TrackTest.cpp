@@ -119,6 +119,9 @@ TEST_F(TrackTest, TheTableIsCheckedAndAMistakeNamesItsEntry) {
         {R"({"tracks":[{"length":50,"items":[{"kind":"gates","at":5,"left":"--5","right":"x2"}]},)"
          "%",
          R"(item 1: the left label "--5")"},
+        {R"({"tracks":[{"length":50,"items":[{"kind":"gates","at":5,"left":"","right":"x2"}]},)"
+         "%",
+         R"(item 1: the left label "")"},
         {R"({"tracks":[{"length":50,"items":[{"kind":"gates","at":5,"left":"+2"}]},)"
          "%",
          "needs both"},

@@ -5,7 +5,9 @@
 // one line naming the file and the entry ("tracks/tracks.json entry 3 (Track03): "length" is
 // "long", not a number"). It never throws: a missing member or one of another kind is a mistake
 // and gives the fallback, so a table is read to its end and every mistake is listed at once.
-// A table with any mistake stops the load; what to do with the lines is the caller's.
+// A table with any mistake stops the load: its reader logs the lines as errors and hands them
+// to the list the programs check before they play (the game exits 2 naming them, the driver
+// fails with a record).
 //
 //   TableErrors errors;
 //   if (std::optional<Json> doc = readTableText(text, "wheel/pieces.json", errors)) {
