@@ -361,6 +361,7 @@ struct Route {
     Vec3 end{0};
     float turnAngle = 0;
     float lastStraight = 0;
+    bool read = true;  // false when a straight's length was not a number
 };
 
 Vec3 turned(Vec3 heading, int direction) {
@@ -386,11 +387,15 @@ Route traceRoute(const TableReader& track, const Json::List& route) {
     float leg = 0;  // the straight run since the last corner
     float turn = 0;
     bool first = true;
+    bool read = true;  // every straight's length could be read: the route's checks hold
     for (size_t index = 0; index < route.size(); ++index) {
         TableReader step = track.entry(route[index], where + " route step " + std::to_string(index + 1));
         if (step.has("straight")) {
             float length = step.number("straight", 0.0f);
-            if (length <= 0) step.fail("a straight of the route is not above 0");
+            if (!step.sound())
+                read = false;
+            else if (length <= 0)
+                step.fail("a straight of the route is not above 0");
             leg += length;
             p += heading * length;
             continue;
@@ -448,7 +453,8 @@ Route traceRoute(const TableReader& track, const Json::List& route) {
     r.end = p;
     r.turnAngle = turn;
     r.lastStraight = r.corners.empty() ? leg : leg + kCornerRadius;
-    if (!r.corners.empty() && r.lastStraight < kLastTurnClearance)
+    r.read = read;
+    if (read && !r.corners.empty() && r.lastStraight < kLastTurnClearance)
         track.fail("the last turn lies less than 60 before the end");
     return r;
 }
@@ -798,7 +804,8 @@ BackwardTable registerBackward(Engine& engine, const std::string& json, const st
         info.turnAngle = spec->route.turnAngle;
         bool shifted = info.width != 0 || info.turnAngle != 0;
         info.type = shifted ? ModuleType::Turning : ModuleType::Module;
-        if (info.length < kStartLength) track.fail("a track reaches less than 25 towards -z");
+        if (spec->route.read && info.length < kStartLength)
+            track.fail("a track reaches less than 25 towards -z");
         // Items: the normal tracks' kinds, and gun pickups of a known gun.
         const Json::List& items = track.listOr("items");
         for (size_t k = 0; k < items.size(); ++k) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -1091,6 +1092,8 @@ TrackTable registerTracks(Engine& engine, const std::string& json, const std::st
             ModuleInfo info;
             info.id = index - 1;
             info.length = r.number("length", 0.0f);
+            // A length that could not be read is its entry's one mistake, not the items' too.
+            const bool lengthRead = r.sound();
             info.hardlevel = r.whole("hard", 1);
             info.pathRes = "Modules/" + name;
             if (r.has("turn")) {
@@ -1106,12 +1109,13 @@ TrackTable registerTracks(Engine& engine, const std::string& json, const std::st
                 }
             }
             if (info.length < kStartLength) {
-                table.errors.push_back(where + ": a track is at least 25 long");
+                if (lengthRead) table.errors.push_back(where + ": a track is at least 25 long");
                 info.length = kStartLength;
             }
             size_t before = table.errors.size();
             std::vector<Item> items =
-                parseItems(r.listOr("items"), where, table.errors, table.kindsUsed, info.length);
+                parseItems(r.listOr("items"), where, table.errors, table.kindsUsed,
+                           lengthRead ? info.length : std::numeric_limits<float>::infinity());
             // A broken entry builds as an empty road of its length.
             if (table.errors.size() > before) items.clear();
             engine.registerTemplate(info.pathRes,

@@ -148,6 +148,12 @@ TEST_F(TrackTest, TheTableIsCheckedAndAMistakeNamesItsEntry) {
         EXPECT_TRUE(found) << json;
         EXPECT_FALSE(errors.empty()) << "logged";
     }
+    // A member of another kind is its entry's one mistake.
+    auto longTrack = content::registerTracks(
+        *app, std::string(R"({"tracks":[{"length":"long","items":[{"kind":"gap","at":40}]},)") + five + "]}",
+        "t.json");
+    EXPECT_EQ(longTrack.errors,
+              (std::vector<std::string>{R"(t.json entry 1 (Track01): "length" is "long", not a number)"}));
     // A broken entry still builds, as an empty road.
     auto table = content::registerTracks(
         *app,

@@ -221,6 +221,13 @@ TEST_F(DefenceTest, TheBackwardTableIsCheckedAtLoadNamingFileAndEntry) {
                 e.find("tracks/test.json entry 1 (Backward01)") == 0 && e.find(c.error) != std::string::npos;
         EXPECT_TRUE(named) << c.error << "\n" << all;
     }
+    // A straight of another kind is its track's one mistake.
+    content::BackwardTable far =
+        content::registerBackward(*app, doc(R"({"route":[{"straight":"far"}],"waves":[]})"), "t.json");
+    EXPECT_EQ(far.errors,
+              (std::vector<std::string>{
+                  R"(t.json entry 1 (Backward01) route step 1: "straight" is "far", not a number)",
+                  "t.json: 1 backward tracks, not 8"}));
     content::BackwardTable slow =
         content::registerBackward(*app, doc(good, {}, R"("chasers":[{"health":2,"speed":8.5}])"), "t.json");
     EXPECT_NE(slow.errors[0].find("t.json chaser 1: speed 8.5 or less"), std::string::npos) << slow.errors[0];
