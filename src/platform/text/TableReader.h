@@ -55,6 +55,7 @@ class TableReader {
     // Reads `entry`, naming it `where` in its mistakes, which go to `errors`. Both must outlive
     // the reader.
     TableReader(const Json& entry, std::string where, TableErrors& errors);
+    TableReader(Json&& entry, std::string where, TableErrors& errors) = delete;  // it would dangle
 
     const Json& json() const { return entry_; }
     const std::string& where() const { return where_; }
@@ -99,6 +100,7 @@ class TableReader {
     TableReader entry(const Json& value, std::string where) const {
         return {value, std::move(where), errors_};
     }
+    TableReader entry(Json&& value, std::string where) const = delete;
 
   private:
     // The member `key`, or null when it is missing (noted when `needed`).
