@@ -32,6 +32,7 @@
 #include "platform/engine/DebugMode.h"
 #include "platform/files/Files.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/Numbers.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Screen.h"
@@ -46,6 +47,15 @@ namespace {
 constexpr const char* kPackageIdMember = "package_id";
 // The ingest key's member in the app configuration.
 constexpr const char* kIngestKeyMember = "ingest_key";
+// The app configuration's member with the longest side in pixels that a picture may declare.
+constexpr const char* kPictureMaxSideMember = "picture_max_side";
+
+SdlImageCodec::Options codecOptions(const AppConfig& app) {
+    SdlImageCodec::Options options;
+    if (auto side = engine::tryParseInt(app.get(kPictureMaxSideMember)); side && *side > 0)
+        options.maxSide = *side;
+    return options;
+}
 }  // namespace
 
 std::filesystem::path findAssetDir() {
@@ -149,7 +159,7 @@ void App::installServices() {
         audio_ = std::make_shared<engine::NullAudio>();
     e.provide<engine::Audio>(audio_);
 
-    e.provide<engine::ImageCodec>(std::make_shared<SdlImageCodec>());
+    e.provide<engine::ImageCodec>(std::make_shared<SdlImageCodec>(codecOptions(options_.app)));
     e.provide<engine::Attribution>(std::make_shared<AttributionStandIn>());
     engine::Screen::of(e).setSize(options_.width, options_.height);
     // The sandbox's phone, not the desktop's memory: the app's choices follow the configured device.
