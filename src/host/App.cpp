@@ -9,6 +9,7 @@
 
 #include "content/Content.h"
 #include "host/DebugKeys.h"
+#include "host/NoticeToast.h"
 #include "host/desktop/CurlWebBackend.h"
 #include "host/desktop/DiskFiles.h"
 #include "host/desktop/GlRenderer.h"
@@ -92,6 +93,9 @@ App::App(const Options& options, AppMode mode, const std::function<void(App&)>& 
 
 App::~App() {
     // Scene objects go first, while the services they call still exist; curl before its server.
+    // Notices from then on go to the log alone.
+    if (links_) links_->setNoticeSink(nullptr);
+    toast_.reset();
     engine_.reset();
     meshes_.reset();
     renderer_.reset();
@@ -142,6 +146,12 @@ void App::installServices() {
     threads_ = std::make_unique<SandboxThreads>(e.wallClock());
     threads_->settleEachFrame(e);
     links_ = std::make_unique<LinkOpener>(mode_ == AppMode::Window);
+    // A notice is logged as before and shown in the window (and in the driver's screenshots).
+    toast_ = std::make_unique<NoticeToast>(e);
+    links_->setNoticeSink([toast = toast_.get()](const std::string& text) {
+        engine::Log::info(text);
+        toast->show(text);
+    });
     const std::string packageId = options_.app.get(kPackageIdMember);
     android_ = std::make_unique<AndroidStandIn>(options_.sandbox, packageId, *threads_, *links_);
     plugin_ =
