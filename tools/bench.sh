@@ -82,18 +82,9 @@ else
 fi
 printf 'until analytics finish_loading 20\nwait 1\nstats\n' >"$work/plain.txt"
 printf 'until analytics finish_loading 20\nwait 1\nscreenshot %s/shot.png\nstats\n' "$work" >"$work/drawn.txt"
-# During a fight: the first level's board, drawn every half second of its fight. The controls
-# are found by the object names the bot knows them by (tools/drive/bot/Names.h).
-cat >"$work/fight.txt" <<'SCRIPT'
-wait 7
-tap DoneBtn
-wait 3
-tap ConfirmBtn
-wait 1
-tap startButton
-wait 25
-tap Fight
-SCRIPT
+# During a fight: the first level's board, drawn every half second of its fight. The bot plays
+# up to the fight, finding the controls as it always does.
+printf 'play until audio Fight 120\n' >"$work/fight.txt"
 for i in 1 2 3 4; do printf 'wait 0.5\nscreenshot %s/fight%d.png\n' "$work" "$i" >>"$work/fight.txt"; done
 printf 'stats\n' >>"$work/fight.txt"
 for script in plain drawn fight; do
