@@ -64,6 +64,9 @@ class GlRenderer final : public engine::Renderer {
     // Hands the GL driver's compiler code back to the system, on a thread of its own, unless
     // that is under way already.
     void releaseDriverCode();
+    // Draws the floor of a frame of `world` (WorldPass::drawFloor) in place of the frame, for
+    // benchmarks: what its triangles cost at the least. `stats` then counts the floor's.
+    void drawFloor(const engine::WorldDrawList& world);
     // Waits until the GPU has finished the frame (for timing).
     void finish();
     const RenderStats& stats() const { return stats_; }
