@@ -54,6 +54,8 @@ class App {
     // Draws the present state into the renderer (made on first use in headless mode).
     bool draw();
     GlRenderer* renderer();
+    // The world as the last draw listed it (benchmarks draw its floor beside it).
+    const engine::WorldDrawList& lastWorld() const { return world_; }
     Window* window() { return window_.get(); }
 
     // The simulated wall clock of the headless app (null in the window).

@@ -124,6 +124,21 @@ void GlRenderer::draw(const WorldDrawList& world, const UiDrawList& ui) {
     textures_.endFrame();
 }
 
+void GlRenderer::drawFloor(const WorldDrawList& world) {
+    bindTarget();
+    int w = width(), h = height();
+    glViewport(0, 0, w, h);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    stats_ = {};
+    if (!world.enabled) return;
+    world_.drawFloor(world, w, h);
+    stats_.drawCalls = world_.stats().drawCalls;
+    stats_.triangles = world_.stats().triangles;
+}
+
 int GlRenderer::releaseUnused() {
     return textures_.releaseUnused() + fonts_.releaseUnused();
 }

@@ -52,6 +52,9 @@ class GlRenderer final : public engine::Renderer {
 
     std::vector<uint8_t> readPixels() override;
     int releaseUnused() override;
+    // Draws the floor of a frame of `world` (WorldPass::drawFloor) in place of the frame, for
+    // benchmarks: what its triangles cost at the least. `stats` then counts the floor's.
+    void drawFloor(const engine::WorldDrawList& world);
     // Waits until the GPU has finished the frame (for timing).
     void finish();
     const RenderStats& stats() const { return stats_; }

@@ -1,8 +1,11 @@
 #pragma once
-// Draws a WorldDrawList into the camera's viewport: opaque instances (one instanced draw call per
-// mesh), the sky behind them, the blob shadows, translucent instances back to front without
-// depth writes, then ribbons and flat sprites, particles and 3D text (WorldEffectsPass).
-// Instances wholly outside the view are skipped. Owns the meshes registered with the renderer.
+// Draws a WorldDrawList into the camera's viewport: opaque instances front to back (one instanced
+// draw call per mesh, its nearest copies first, large meshes such as the ground after the small
+// ones standing on them) so that the depth test turns hidden pixels away before they are shaded,
+// the sky behind them, the blob shadows, translucent instances back to front without depth
+// writes, then ribbons and flat sprites, particles and 3D text (WorldEffectsPass). Instances
+// wholly outside the view are skipped; those small beside the fog's depth are fogged at their
+// vertices, the rest per pixel. Owns the meshes registered with the renderer.
 
 #include <memory>
 #include <vector>
@@ -26,6 +29,10 @@ class WorldPass {
     explicit WorldPass(FontCache& fonts);
     engine::MeshId createMesh(const engine::MeshData& data);
     void draw(const engine::WorldDrawList& world, int width, int height);
+    // The floor of a frame: the same visible mesh instances as `draw`, one instanced draw per
+    // mesh in one flat colour, with no light, fog, sky, shadows or effects. Benchmarks weigh a
+    // frame against it; nothing a player sees is drawn so.
+    void drawFloor(const engine::WorldDrawList& world, int width, int height);
     const WorldPassStats& stats() const { return stats_; }
     // A box in GL window coordinates (y up).
     struct ScissorBox {
@@ -61,20 +68,32 @@ class WorldPass {
     void setMeshUniforms(const engine::WorldLight& light, const engine::Camera3D& camera,
                          const engine::Mat4& viewProjection);
     void setFrustum(const engine::Mat4& viewProjection);
+    // Sets the viewport of `camera` on a frame `width` by `height`; returns its projection.
+    engine::Mat4 setViewport(const engine::Camera3D& camera, int width, int height);
     void drawOpaque(const std::vector<engine::MeshInstance>& instances);
     void drawShadows(const engine::WorldDrawList& world, const engine::Mat4& viewProjection);
     void drawTranslucent(const std::vector<engine::MeshInstance>& instances, engine::Vec3 eye);
-    // Uploads `instances` into the stream buffer and draws them as runs of equal meshes.
-    void drawRuns(const std::vector<const engine::MeshInstance*>& ordered);
+    // Uploads `instances` into the stream buffer and draws them as runs of equal meshes, each
+    // run with the program of its first instance (`programs`, beside `ordered`; empty: the one
+    // in use).
+    void drawRuns(const std::vector<const engine::MeshInstance*>& ordered,
+                  const std::vector<ShaderProgram*>& programs = {});
     void drawInstanced(const Mesh& mesh, GLsizei count, size_t firstInstance);
     const Mesh* find(engine::MeshId id) const;
-    // False for an instance whose bounding sphere lies wholly outside the view.
-    bool visible(const engine::MeshInstance& instance, const Mesh& mesh) const;
+    // The instance's bounding sphere in the world: centre, radius.
+    static engine::Vec4 worldSphere(const engine::MeshInstance& instance, const Mesh& mesh);
+    // False for a sphere wholly outside the view.
+    bool visible(const engine::Vec4& sphere) const;
+    bool visible(const engine::MeshInstance& instance, const Mesh& mesh) const {
+        return visible(worldSphere(instance, mesh));
+    }
 
     ShaderProgram meshProgram_;
+    ShaderProgram vertexFogProgram_;  // the mesh program fogging at the vertices
     ShaderProgram skyProgram_;
     ShaderProgram shadowProgram_;
-    std::vector<Mesh> meshes_;  // MeshId n is meshes_[n - 1]
+    std::unique_ptr<ShaderProgram> floorProgram_;  // made at the first floor drawn
+    std::vector<Mesh> meshes_;                     // MeshId n is meshes_[n - 1]
     Buffer instanceBuffer_;
     Buffer cornerBuffer_;  // a full-screen triangle, then a unit quad
     VertexArray skyArray_;
@@ -86,6 +105,17 @@ class WorldPass {
     std::vector<InstanceData> instanceScratch_;
     std::vector<ShadowData> shadowScratch_;
     std::vector<const engine::MeshInstance*> orderScratch_;
+    // An opaque instance on its way to the screen: what orders it, and its program.
+    struct Opaque {
+        const engine::MeshInstance* instance;
+        float runDepth;  // the nearest depth of its run (its mesh and program)
+        float depth;     // its bounding sphere's far side from the eye
+        ShaderProgram* program;
+    };
+    std::vector<Opaque> opaqueScratch_;
+    std::vector<ShaderProgram*> programScratch_;
+    float vertexFogRadius_ = 0;  // instances up to this radius are fogged at their vertices
+    engine::Vec3 eye_{0};
     engine::Vec4 frustum_[6];  // planes facing inwards: dot(plane, (p, 1)) >= 0 inside
     // Made when a frame first shows particles or 3D text, so that start-up compiles no more
     // programs than the first frames need.
