@@ -29,6 +29,7 @@ class GlRenderer;
 class SandboxServer;
 class SandboxThreads;
 class LinkOpener;
+class NoticeToast;
 class AndroidStandIn;
 class PluginUtilStandIn;
 
@@ -82,6 +83,7 @@ class App {
     std::filesystem::path assetDir_;
     std::shared_ptr<engine::ManualWallClock> manualClock_;
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<NoticeToast> toast_;
     std::unique_ptr<SandboxServer> server_;
     std::unique_ptr<SandboxThreads> threads_;
     std::unique_ptr<LinkOpener> links_;

@@ -165,8 +165,12 @@ void Driver::installObservers() {
                        dump(Json{{"class", call.className}, {"instance", call.instance}, {"args", args}}));
     });
     live_->web().setObserver([this](const engine::WebRequest& r) {
-        recorder_.emit(now(), "http", r.method(),
-                       dump(Json{{"url", r.url()}, {"body", r.body()}, {"status", r.status()}}));
+        // A transfer that broke off (cut, too long, timed out, no connection) has no status of
+        // its own, whatever the first line of a partial answer said; the error says what happened.
+        const bool broken = r.outcome() == engine::WebOutcome::ConnectionError;
+        Json data{{"url", r.url()}, {"body", r.body()}, {"status", broken ? 0L : r.status()}};
+        if (broken) data["error"] = r.error();
+        recorder_.emit(now(), "http", r.method(), dump(data));
     });
     live_->links().addListener([this](const LinkOpened& link) {
         Json data = Json::object();
