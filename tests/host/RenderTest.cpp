@@ -389,6 +389,37 @@ TEST_F(RenderTest, UiModelDrawsLitInItsRectInUiOrderOverTheWorldAndInsideTheClip
               count(40, 100, 140, 160, [](Rgb c) { return reddish(c); }));
 }
 
+// A picture of two texels, red then blue, drawn 100 pixels wide: point sampling shows two sharp
+// halves, blending a ramp between them; past its edge (u to 2) a repeated picture shows red again
+// where a clamped one stays blue.
+TEST_F(RenderTest, PicturesAreSampledAsTheirModesAsk) {
+    const std::vector<uint8_t> redBlue{255, 0, 0, 255, 0, 0, 255, 255};
+    struct Case {
+        TextureSampling sampling;
+        bool sharp;
+        bool repeats;
+    };
+    for (Case c : {Case{{.point = true, .repeat = false}, true, false}, Case{{.point = false}, false, false},
+                   Case{{.point = true, .repeat = true}, true, true}}) {
+        TextureId picture = renderer_->createTexture(2, 1, redBlue);
+        ASSERT_NE(picture, 0);
+        renderer_->setSampling(picture, c.sampling);
+        UiDrawList ui;
+        UiCommand image;
+        image.kind = UiCommand::Kind::Image;
+        image.texture = picture;
+        image.rect = {20, 50, 200, 20};
+        image.uv = {0, 0, 2, 1};  // the picture twice over its width
+        ui.commands.push_back(image);
+        render({}, ui);
+        Rgb nearMiddle = pixel(68, 60);  // just left of the texels' border
+        EXPECT_EQ(nearMiddle.r > 240 && nearMiddle.b < 15, c.sharp) << c.sampling.point;
+        Rgb secondCopy = pixel(135, 60);  // u of about 1.15: past the picture's edge
+        EXPECT_EQ(secondCopy.r > secondCopy.b, c.repeats) << c.sampling.repeat;
+        renderer_->releaseTexture(picture);
+    }
+}
+
 TEST_F(RenderTest, ImageFillsCropThePicture) {
     TextureId white = renderer_->createTexture(2, 2, std::vector<uint8_t>(16, 255));
     ASSERT_NE(white, 0);

@@ -76,6 +76,10 @@ TextureId GlRenderer::createTexture(int width, int height, const std::vector<uin
     return textures_.create(width, height, rgba);
 }
 
+void GlRenderer::setSampling(TextureId texture, TextureSampling sampling) {
+    textures_.setSampling(texture, sampling);
+}
+
 void GlRenderer::releaseTexture(TextureId texture) {
     textures_.release(texture);
 }

@@ -43,6 +43,7 @@ class GlRenderer final : public engine::Renderer {
     engine::MeshId createMesh(const engine::MeshData& data) override;
     engine::TextureId loadTexture(const std::string& assetPath, int width = 0, int height = 0) override;
     engine::TextureId createTexture(int width, int height, const std::vector<uint8_t>& rgba) override;
+    void setSampling(engine::TextureId texture, engine::TextureSampling sampling) override;
     void releaseTexture(engine::TextureId texture) override;
     int createdTextures() const override;
     engine::Vec2 textureSize(engine::TextureId texture) const override;

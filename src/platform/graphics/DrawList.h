@@ -26,6 +26,12 @@ struct MeshData {
 };
 using MeshId = int;     // 0: none
 using TextureId = int;  // 0: none (a plain white texture)
+// How a picture made in code is sampled: the nearest texel (sharp, for pixel art and pictures
+// shown at their own size) or blended, and past its edges clamped or repeated.
+struct TextureSampling {
+    bool point = false;
+    bool repeat = false;
+};
 using FontId = int;
 
 enum class TextAlign { Left, Centre, Right };
@@ -164,6 +170,8 @@ class Renderer {
     // (0: its own size). 0 when it cannot be read.
     virtual TextureId loadTexture(const std::string& assetPath, int width = 0, int height = 0) = 0;
     virtual TextureId createTexture(int width, int height, const std::vector<uint8_t>& rgba) = 0;
+    // How a texture made by createTexture is sampled from now on (blended and clamped until set).
+    virtual void setSampling(TextureId, TextureSampling) {}
     // Frees a texture made by createTexture; its id draws as nothing afterwards.
     virtual void releaseTexture(TextureId) {}
     // Textures made by createTexture and not yet released.
