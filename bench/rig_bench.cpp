@@ -12,6 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/NullRenderer.h"
 #include "platform/graphics/WorldDraw.h"
 #include "platform/scene/GameObject.h"
 
@@ -135,11 +136,12 @@ void BM_RigFiguresDrawList(benchmark::State& state) {
     Log::setQuiet(true);
     Crowd crowd;
     WorldDrawList list;
-    auto meshId = [](const std::shared_ptr<const MeshData>& mesh) { return mesh ? 1 : 0; };
+    NullRenderer renderer;
+    MeshCache meshes(renderer);
     int frame = 0;
     for (auto _ : state) {
         crowd.animate(frame++);
-        buildWorldDrawList(crowd.engine, list, meshId);
+        buildWorldDrawList(crowd.engine, list, meshes);
         benchmark::DoNotOptimize(list.instances.data());
     }
     state.counters["instances"] = double(list.instances.size());

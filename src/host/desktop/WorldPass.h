@@ -12,6 +12,7 @@
 #include "host/desktop/ShaderProgram.h"
 #include "host/desktop/WorldEffectsPass.h"
 #include "platform/graphics/DrawList.h"
+#include "platform/graphics/Projection.h"
 
 namespace host::gl {
 
@@ -24,7 +25,11 @@ struct WorldPassStats {
 class WorldPass {
   public:
     explicit WorldPass(FontCache& fonts);
+    // 0 for a mesh that cannot be drawn or does not fit in GL memory.
     engine::MeshId createMesh(const engine::MeshData& data);
+    // Frees the mesh's buffers; its id draws as nothing from then on.
+    void releaseMesh(engine::MeshId id);
+    int liveMeshes() const { return liveMeshes_; }
     void draw(const engine::WorldDrawList& world, int width, int height);
     const WorldPassStats& stats() const { return stats_; }
     // A box in GL window coordinates (y up).
@@ -44,8 +49,8 @@ class WorldPass {
         Buffer vertices;
         Buffer indices;
         GLsizei indexCount = 0;
-        engine::Vec3 boundsCentre{0};  // a sphere around the vertices, in the mesh's space
-        float boundsRadius = 0;
+        engine::BoundingSphere bounds;
+        int generation = 0;  // of the id that names this slot; a released slot has no buffers
     };
     // One instance as the vertex shader reads it: the model matrix's columns, then the tint.
     struct InstanceData {
@@ -60,7 +65,6 @@ class WorldPass {
     void drawSky(const engine::WorldDrawList& world, const engine::Mat4& projection);
     void setMeshUniforms(const engine::WorldLight& light, const engine::Camera3D& camera,
                          const engine::Mat4& viewProjection);
-    void setFrustum(const engine::Mat4& viewProjection);
     void drawOpaque(const std::vector<engine::MeshInstance>& instances);
     void drawShadows(const engine::WorldDrawList& world, const engine::Mat4& viewProjection);
     void drawTranslucent(const std::vector<engine::MeshInstance>& instances, engine::Vec3 eye);
@@ -74,9 +78,16 @@ class WorldPass {
     ShaderProgram meshProgram_;
     ShaderProgram skyProgram_;
     ShaderProgram shadowProgram_;
-    std::vector<Mesh> meshes_;  // MeshId n is meshes_[n - 1]
+    // A MeshId holds a slot of meshes_ (plus one) in its low bits and the slot's generation
+    // above them, so that an id of a released mesh never names the slot's next mesh.
+    static constexpr int kSlotBits = 20;
+    static constexpr int kSlotMask = (1 << kSlotBits) - 1;
+    static constexpr int kGenerations = (1 << (31 - kSlotBits)) - 1;
+    std::vector<Mesh> meshes_;
+    std::vector<size_t> freeSlots_;
+    int liveMeshes_ = 0;
     Buffer instanceBuffer_;
-    Buffer cornerBuffer_;  // a full-screen triangle, then a unit quad
+    Buffer cornerBuffer_;  // the four corners of a unit quad: shadows, particles and 3D text
     VertexArray skyArray_;
     VertexArray shadowArray_;
     Buffer shadowBuffer_;
@@ -86,7 +97,7 @@ class WorldPass {
     std::vector<InstanceData> instanceScratch_;
     std::vector<ShadowData> shadowScratch_;
     std::vector<const engine::MeshInstance*> orderScratch_;
-    engine::Vec4 frustum_[6];  // planes facing inwards: dot(plane, (p, 1)) >= 0 inside
+    engine::Frustum frustum_;
     // Made when a frame first shows particles or 3D text, so that start-up compiles no more
     // programs than the first frames need.
     FontCache& fonts_;
