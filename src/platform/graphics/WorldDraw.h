@@ -21,8 +21,8 @@ constexpr int kMaxParticlesPerFrame = 4000;
 // (see ModelView) and that must animate, so cannot be kept inactive.
 constexpr int kUiModelLayer = 5;
 // A mesh renderer with a reduced mesh draws it while its figure's radius covers less than this
-// share of half the view's height: below about 32 pixels of figure on a screen 960 tall.
-constexpr float kReducedBelow = 0.034f;
+// share of half the view's height: below about 21 pixels of figure on a screen 960 tall.
+constexpr float kReducedBelow = 0.022f;
 
 // Uploads each shared mesh to a renderer once and remembers its id and bounding sphere. The
 // cache keeps the mesh alive, so that an address is never reused for another mesh while its id
