@@ -20,6 +20,8 @@
 # - The platform's folders include each other without a cycle: an include from one platform
 #   folder to another is a fault when the other reaches the first again through its includes.
 #
+# It runs tools/check_keys.sh too, which checks that every stored settings key is named once.
+#
 # Prints one line per fault, as FILE:LINE: what is wrong, and exits 1 when there is any.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -118,9 +120,14 @@ END {
 }' <<<"$includes" | sort)
 
 faults=$(sed '/^$/d' <<<"$faults")
+status=0
 if [ -n "$faults" ]; then
   echo "$faults"
   echo "layers: $(wc -l <<<"$faults") fault(s)"
-  exit 1
+  status=1
+else
+  echo "layers: clean"
 fi
-echo "layers: clean"
+# Stored settings keys are named once, on their owners' key lists.
+tools/check_keys.sh || status=1
+exit $status

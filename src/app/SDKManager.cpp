@@ -5,14 +5,17 @@
 #include <algorithm>
 #include <tuple>
 
+#include "ads/core/AdKeys.h"
 #include "ads/core/AdsHelper.h"
 #include "ads/core/AdsProcessCB.h"
+#include "app/ShellKeys.h"
 #include "app/SplashLoadingCtr.h"
 #include "app/gates/GateChooser.h"
 #include "app/guards/ConnectionGuard.h"
 #include "app/notify/LocalNotify.h"
 #include "app/promo/MoreGames.h"
 #include "foundation/DateTime.h"
+#include "foundation/FoundationKeys.h"
 #include "foundation/GameHelper.h"
 #include "foundation/GameRes.h"
 #include "foundation/PerEngine.h"
@@ -31,7 +34,6 @@ namespace muster {
 namespace {
 constexpr const char* kSplashResource = "Popup/PopupSplashLoading";
 constexpr int kGameSceneIndex = 1;
-constexpr int kDefaultSplashSeconds = 8;
 constexpr float kDefaultMinWait = 2;
 constexpr double kLoginFirstWait = 0.05;
 constexpr double kLoginSecondWait = 2;
@@ -65,18 +67,18 @@ void SDKManager::awake() {
     engine::Log::setFilter(isDisableLog ? engine::LogFilter::ExceptionsOnly : engine::LogFilter::All);
     if (!Registration::claim(*this)) return;  // a second one, destroyed
 
-    counSessionGame = prefs().getInt("mem_gl_count_play", 0) + 1;
-    prefs().setInt("mem_gl_count_play", counSessionGame);
-    activeDay = prefs().getInt("mem_gl_count_acdy", 0);
-    if (counSessionGame == 1) prefs().setInt("mem_ver_app_ins", kVersionApp);
-    engine::Log::info(fmt::format("mysdk: ver app install={}", prefs().getInt("mem_ver_app_ins", -1)));
+    counSessionGame = prefs().get(shell_keys::kLaunches) + 1;
+    prefs().set(shell_keys::kLaunches, counSessionGame);
+    activeDay = prefs().get(shell_keys::kActiveDays);
+    if (counSessionGame == 1) prefs().set(shell_keys::kInstallVersion, kVersionApp);
+    engine::Log::info(fmt::format("mysdk: ver app install={}", prefs().get(shell_keys::kInstallVersion)));
 
-    mediaSource = prefs().getString("mem_af_media_source", "UnKnown");
-    mediaCampain = prefs().getString("mem_af_media_campain", "UnKnown");
-    afAdset = prefs().getString("mem_af_adset", "");
-    afAd = prefs().getString("mem_af_ad", "");
-    afAdId = prefs().getString("mem_af_ad_id", "");
-    totalTimePlayGame = prefs().getInt("mem_tot_tim_gpla", 0);
+    mediaSource = prefs().get(shell_keys::kMediaSource);
+    mediaCampain = prefs().get(shell_keys::kMediaCampaign);
+    afAdset = prefs().get(shell_keys::kAdSet);
+    afAd = prefs().get(shell_keys::kAd);
+    afAdId = prefs().get(shell_keys::kAdId);
+    totalTimePlayGame = prefs().get(shell_keys::kTotalPlaySeconds);
 
     GameRes::transLevelOld2New();
 
@@ -87,18 +89,18 @@ void SDKManager::awake() {
     timeOnline = -1;
 
     flagNewDay = checkNewDay();
-    statusCheckFollowPlay = prefs().getInt("mem_status_play", 0);
+    statusCheckFollowPlay = prefs().get(shell_keys::kPlayOpen);
     if (flagNewDay) {
         ++activeDay;
-        prefs().setInt("mem_gl_count_acdy", activeDay);
+        prefs().set(shell_keys::kActiveDays, activeDay);
     }
     engine::Engine::current().dontDestroyOnLoad(gameObject());
 }
 
 bool SDKManager::checkNewDay() {
-    int year = prefs().getInt("mem_year_4new", -1);
-    int month = prefs().getInt("mem_month_4new", -1);
-    int day = prefs().getInt("mem_day_4new", -1);
+    int year = prefs().get(shell_keys::kDayYear);
+    int month = prefs().get(shell_keys::kDayMonth);
+    int day = prefs().get(shell_keys::kDayOfMonth);
     // The device clock is plain UTC; the local date comes from the device's zone.
     const int64_t offsetMillis = int64_t(engine::Engine::current().wallClock().utcOffsetMinutes()) * 60'000;
     DateTime today =
@@ -107,16 +109,16 @@ bool SDKManager::checkNewDay() {
     auto now = std::tuple(today.year(), today.month(), today.day());
     if (stored >= now) return false;  // a clock set back counts no day
     engine::Log::info("mysdk: SdkManager new day");
-    prefs().setInt("mem_day_4new", today.day());
-    prefs().setInt("mem_month_4new", today.month());
-    prefs().setInt("mem_year_4new", today.year());
+    prefs().set(shell_keys::kDayOfMonth, today.day());
+    prefs().set(shell_keys::kDayMonth, today.month());
+    prefs().set(shell_keys::kDayYear, today.year());
     return true;
 }
 
 // ---- identity and placement ----
 
 std::string SDKManager::getDeviceId() const {
-    std::string id = prefs().getString("key_ads_identify", "");
+    std::string id = prefs().get(foundation_keys::kAdsIdentifier);
     engine::Log::info("mysdk:deviceUniqueIdentifier=" + id);
     return id;
 }
@@ -170,8 +172,7 @@ void SDKManager::start() {
             splashObject ? splashObject->getComponentInChildren<SplashLoadingCtr>(true) : nullptr;
         splashLoadingCtr = engine::Handle<SplashLoadingCtr>(splash);
         if (splash)
-            splash->showLoading(float(prefs().getInt("time_splash_scr", kDefaultSplashSeconds)), false,
-                                kDefaultMinWait);
+            splash->showLoading(float(prefs().get(shell_keys::kSplashSeconds)), false, kDefaultMinWait);
         else
             engine::Log::error(std::string("mysdk: sdkmanager no splash at ") + kSplashResource);
         if (GameHelper* device = GameHelper::Instance()) device->setAllowShowOpenAd(false);
@@ -203,7 +204,7 @@ void SDKManager::start() {
     engine::Log::info("mysdk: sdkmanager ShowCMP");
     GameHelper::showCMP();
 
-    if (prefs().getInt("cf_show_langage", 0) > 0) {
+    if (prefs().get(shell_keys::kGateMask) > 0) {
         AdsProcessCB::Instance().Enqueue(
             [] {
                 if (AdsHelper* ads = AdsHelper::Instance()) ads->loadNative("nt_chose_langage", true);
@@ -270,7 +271,7 @@ void SDKManager::onCloseLangAge(int /*flag*/) {
 }
 
 bool SDKManager::isShowSplash() const {
-    if (prefs().getInt("cf_open_ad_showat", -1) == 1) return true;
+    if (prefs().get(ad_keys::kOpenAdShowAtOrNever) == 1) return true;
     if (AdsHelper::isRemoveAds(0)) return false;
     if (AdsHelper* ads = AdsHelper::Instance())
         if (ads->isShowOpenAds(true) > 0) return false;

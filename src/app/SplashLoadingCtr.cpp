@@ -5,6 +5,7 @@
 
 #include "ads/core/AdsHelper.h"
 #include "app/SDKManager.h"
+#include "app/ShellKeys.h"
 #include "foundation/PlayerPrefsBase.h"
 #include "foundation/SdkUtil.h"
 #include "platform/core/Log.h"
@@ -31,16 +32,16 @@ constexpr int kDebugSplashVNSeconds = 3;
 }  // namespace
 
 int SplashLoadingCtr::CFShowSplashVN() {
-    return PlayerPrefsBase::Instance().getInt("cf_show_splash_vn", 0);
+    return PlayerPrefsBase::Instance().get(shell_keys::kSplashVnShow);
 }
 void SplashLoadingCtr::CFShowSplashVN(int value) {
-    PlayerPrefsBase::Instance().setInt("cf_show_splash_vn", value);
+    PlayerPrefsBase::Instance().set(shell_keys::kSplashVnShow, value);
 }
 int SplashLoadingCtr::CFDurationSplashVN() {
-    return PlayerPrefsBase::Instance().getInt("cf_duration_splash_vn", 0);
+    return PlayerPrefsBase::Instance().get(shell_keys::kSplashVnDuration);
 }
 void SplashLoadingCtr::CFDurationSplashVN(int value) {
-    PlayerPrefsBase::Instance().setInt("cf_duration_splash_vn", value);
+    PlayerPrefsBase::Instance().set(shell_keys::kSplashVnDuration, value);
 }
 
 void SplashLoadingCtr::setDuration(float seconds) {

@@ -1,7 +1,5 @@
 #include "content/BackwardKit.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -34,13 +32,13 @@
 #include "platform/scene/GameObject.h"
 #include "platform/sight/Seen.h"
 #include "platform/spline/Spline.h"
+#include "platform/text/TableReader.h"
 
 namespace muster::content {
 
 namespace {
 
 using namespace engine;
-using Json = nlohmann::json;
 
 constexpr float kShotSpeed = 40;
 // The hold point of the guns lies well above the figure; the gun and its shots are drawn this
@@ -53,6 +51,7 @@ constexpr float kGroundDepth = 1;
 constexpr float kArcStep = 9;
 constexpr float kEndHalfWidth = 11;
 constexpr float kEndingRoad = 25;
+constexpr const char* kGunPickup = "gun";  // the item kind the backward tracks add to the normal ones
 
 // ---- guns and shots ----
 
@@ -375,6 +374,7 @@ struct Route {
     Vec3 end{0};
     float turnAngle = 0;
     float lastStraight = 0;
+    bool read = true;  // false when a straight's length was not a number
 };
 
 Vec3 turned(Vec3 heading, int direction) {
@@ -392,43 +392,56 @@ float polylineLength(const std::vector<Vec3>& line) {
 
 // The centre line of a route of straights and quarter turns, starting at the origin towards −z.
 // The straights are exactly along the world's axes, which the chasers' head-on test needs.
-Route traceRoute(const Json& route, const std::string& where, std::vector<std::string>& errors) {
+Route traceRoute(const TableReader& track, const Json::List& route) {
+    const std::string& where = track.where();
     Route r;
     Vec3 p{0}, heading{0, 0, -1};
     r.line.push_back(p);
     float leg = 0;  // the straight run since the last corner
     float turn = 0;
     bool first = true;
-    for (auto& step : route) {
-        if (step.contains("straight")) {
-            float length = step.value("straight", 0.0f);
-            if (length <= 0) errors.push_back(where + ": a straight of the route is not above 0");
+    bool read = true;  // every straight's length could be read: the route's checks hold
+    for (size_t index = 0; index < route.size(); ++index) {
+        TableReader step = track.entry(route[index], where + " route step " + std::to_string(index + 1));
+        if (step.has("straight")) {
+            float length = step.number("straight", 0.0f);
+            if (!step.sound())
+                read = false;
+            else if (length <= 0)
+                step.fail("a straight of the route is not above 0");
             leg += length;
             p += heading * length;
             continue;
         }
-        if (!step.contains("turn")) {
-            errors.push_back(where + ": a route step is neither \"straight\" nor \"turn\"");
+        if (!step.has("turn")) {
+            step.fail("a route step is neither \"straight\" nor \"turn\"");
             continue;
         }
-        int direction = step.value("turn", 0);
+        int direction = step.whole("turn", 0);
         Corner c;
         c.direction = direction;
         c.vertex = p;
         float span = 2 * (kRoadHalfWidth + kMarkerMargin);
         c.box = {span, kMarkerHeight, span};
-        if (step.contains("box") && step["box"].is_array() && step["box"].size() == 3)
-            c.box = {step["box"][0].get<float>(), step["box"][1].get<float>(), step["box"][2].get<float>()};
+        if (step.has("box")) {
+            const Json::List& box = step.list("box");
+            std::optional<double> size[3];
+            for (size_t k = 0; k < 3 && box.size() == 3; ++k)
+                size[k] = step.numberOf(box[k], "the marker's box");
+            if (size[0] && size[1] && size[2])
+                c.box = {float(*size[0]), float(*size[1]), float(*size[2])};
+            else if (box.size() != 3)
+                step.fail("a marker's box is not [x, y, z]");
+        }
         if (direction != 1 && direction != 2) {
-            errors.push_back(where + ": a marker's direction is " + std::to_string(direction) +
-                             ", not 1 or 2");
+            step.fail("a marker's direction is " + std::to_string(direction) + ", not 1 or 2");
             r.corners.push_back(c);
             continue;
         }
         if (c.box.x / 2 < kRoadHalfWidth || c.box.z / 2 < kRoadHalfWidth || c.box.y / 2 < 1)
-            errors.push_back(where + ": a marker's box does not span the road");
+            step.fail("a marker's box does not span the road");
         if (leg < (first ? kCornerRadius : 2 * kCornerRadius))
-            errors.push_back(where + ": a straight before a turn is too short for the corner");
+            step.fail("a straight before a turn is too short for the corner");
         first = false;
         Vec3 next = turned(heading, direction);
         Vec3 from = p - heading * kCornerRadius;
@@ -453,8 +466,9 @@ Route traceRoute(const Json& route, const std::string& where, std::vector<std::s
     r.end = p;
     r.turnAngle = turn;
     r.lastStraight = r.corners.empty() ? leg : leg + kCornerRadius;
-    if (!r.corners.empty() && r.lastStraight < kLastTurnClearance)
-        errors.push_back(where + ": the last turn lies less than 60 before the end");
+    r.read = read;
+    if (read && !r.corners.empty() && r.lastStraight < kLastTurnClearance)
+        track.fail("the last turn lies less than 60 before the end");
     return r;
 }
 
@@ -680,37 +694,34 @@ void buildEnding(GameObject& root) {
 
 // ---- reading the table ----
 
-std::vector<Wave> readWaves(const Json& entry, const std::string& where, int chaserLevels,
-                            std::vector<std::string>& errors) {
+std::vector<Wave> readWaves(const TableReader& track, int chaserLevels) {
     std::vector<Wave> waves;
-    if (!entry.contains("waves") || !entry["waves"].is_array()) {
-        errors.push_back(where + ": no \"waves\" list (its BackwardLevel)");
+    if (!track["waves"].isList()) {
+        track.fail("no \"waves\" list (its BackwardLevel)");
         return waves;
     }
     int index = 0;
-    for (auto& w : entry["waves"]) {
+    for (const Json& w : *track["waves"].asList()) {
         ++index;
-        std::string at = where + " wave " + std::to_string(index);
+        TableReader r = track.entry(w, track.where() + " wave " + std::to_string(index));
         Wave wave;
-        wave.spawnCount = w.value("spawnCount", 5);
-        wave.spawnTime = w.value("spawnTime", 1.0f);
-        bool ok = true;
-        if (wave.spawnCount < 1) errors.push_back(at + ": spawnCount below 1"), ok = false;
-        if (!(wave.spawnTime > 0)) errors.push_back(at + ": spawnTime not above 0"), ok = false;
-        for (auto& e : w.value("waveInfos", Json::array())) {
+        wave.spawnCount = r.whole("spawnCount", 5);
+        wave.spawnTime = r.number("spawnTime", 1.0f);
+        if (wave.spawnCount < 1) r.fail("spawnCount below 1");
+        if (!(wave.spawnTime > 0)) r.fail("spawnTime not above 0");
+        for (const Json& e : r.listOr("waveInfos")) {
+            TableReader info = r.entry(e, r.where());
             EnemyInWave in;
-            in.num = e.value("num", 1);
-            in.enemyLevel = e.value("enemyLevel", 1);
+            in.num = info.whole("num", 1);
+            in.enemyLevel = info.whole("enemyLevel", 1);
             if (in.enemyLevel < 1 || in.enemyLevel > chaserLevels) {
-                errors.push_back(at + ": enemyLevel " + std::to_string(in.enemyLevel) +
-                                 " names no chaser template");
-                ok = false;
+                info.fail("enemyLevel " + std::to_string(in.enemyLevel) + " names no chaser template");
                 continue;
             }
-            if (in.num < 1) errors.push_back(at + ": num below 1"), ok = false;
+            if (in.num < 1) info.fail("num below 1");
             wave.waveInfos.push_back(in);
         }
-        if (ok) waves.push_back(std::move(wave));
+        if (r.sound()) waves.push_back(std::move(wave));
     }
     return waves;
 }
@@ -720,22 +731,20 @@ std::vector<Wave> readWaves(const Json& entry, const std::string& where, int cha
 BackwardTable registerBackward(Engine& engine, const std::string& json, const std::string& file) {
     BackwardTable table;
     auto& errors = table.errors;
-    Json doc = Json::parse(json, nullptr, false);
-    if (!doc.is_object()) {
-        errors.push_back(file + ": not a JSON object");
-        doc = Json::object();
-    }
+    const Json doc = readTableText(json, file, errors).value_or(Json::dict());
+    const TableReader top(doc, file, errors);
 
     // Guns: each needs a projectile of the shots built here.
     std::map<std::string, std::string> gunTemplates;
     const std::vector<std::string> shots = {"Projectiles/Bullet", "Projectiles/Bolt", "Projectiles/Pellet"};
     int index = 0;
-    for (auto& g : doc.value("guns", Json::array())) {
+    for (const Json& g : top.listOr("guns")) {
         ++index;
         std::string where = file + " gun " + std::to_string(index);
-        GunEntry gun{g.value("class", ""), g.value("name", ""), g.value("projectile", "")};
+        TableReader r = top.entry(g, where);
+        GunEntry gun{r.text("class", ""), r.text("name", ""), r.text("projectile", "")};
         if (!gunMeshOf(gun.cls)) {
-            errors.push_back(where + ": unknown gun class \"" + gun.cls + "\"");
+            r.fail("unknown gun class \"" + gun.cls + "\"");
             continue;
         }
         if (gun.projectile.empty() || std::find(shots.begin(), shots.end(), gun.projectile) == shots.end()) {
@@ -759,17 +768,16 @@ BackwardTable registerBackward(Engine& engine, const std::string& json, const st
 
     // Chasers: faster than the crowd, health in whole shots.
     index = 0;
-    for (auto& c : doc.value("chasers", Json::array())) {
-        std::string where = file + " chaser " + std::to_string(index + 1);
-        ChaserEntry entry{c.value("name", "Chaser"), c.value("health", 1.0f), c.value("speed", 0.0f)};
+    for (const Json& c : top.listOr("chasers")) {
+        TableReader r = top.entry(c, file + " chaser " + std::to_string(index + 1));
+        ChaserEntry entry{r.text("name", "Chaser"), r.number("health", 1.0f), r.number("speed", 0.0f)};
         if (index >= kChaserLevels) {
-            errors.push_back(where + ": only " + std::to_string(kChaserLevels) + " chaser looks exist");
+            r.fail("only " + std::to_string(kChaserLevels) + " chaser looks exist");
             break;
         }
-        if (entry.speed <= kChaserMinSpeed)
-            errors.push_back(where + ": speed 8.5 or less never catches the crowd");
+        if (entry.speed <= kChaserMinSpeed) r.fail("speed 8.5 or less never catches the crowd");
         if (entry.health < 1 || entry.health != std::floor(entry.health))
-            errors.push_back(where + ": health is not a whole number of shots");
+            r.fail("health is not a whole number of shots");
         char name[32];
         std::snprintf(name, sizeof name, "Chasers/Chaser%02d", index + 1);
         char burst[32];
@@ -790,17 +798,18 @@ BackwardTable registerBackward(Engine& engine, const std::string& json, const st
 
     // Tracks.
     index = 0;
-    for (auto& entry : doc.value("tracks", Json::array())) {
+    for (const Json& entry : top.listOr("tracks")) {
         ++index;
         char name[32];
         std::snprintf(name, sizeof name, "Backward%02d", index);
         std::string where = file + " entry " + std::to_string(index) + " (" + name + ")";
+        TableReader track = top.entry(entry, where);
         auto spec = std::make_shared<TrackSpec>();
-        if (!entry.contains("route") || !entry["route"].is_array()) {
-            errors.push_back(where + ": no \"route\"");
+        if (!track["route"].isList()) {
+            track.fail("no \"route\"");
             continue;
         }
-        spec->route = traceRoute(entry["route"], where, errors);
+        spec->route = traceRoute(track, *track["route"].asList());
         ModuleInfo& info = spec->info;
         info.id = index - 1;
         info.pathRes = std::string("Modules/") + name;
@@ -811,25 +820,25 @@ BackwardTable registerBackward(Engine& engine, const std::string& json, const st
         info.turnAngle = spec->route.turnAngle;
         bool shifted = info.width != 0 || info.turnAngle != 0;
         info.type = shifted ? ModuleType::Turning : ModuleType::Module;
-        if (info.length < kStartLength) errors.push_back(where + ": a track reaches less than 25 towards -z");
+        if (spec->route.read && info.length < kStartLength)
+            track.fail("a track reaches less than 25 towards -z");
         // Items: the normal tracks' kinds, and gun pickups of a known gun.
-        Json items = Json::array();
-        for (auto& item : entry.value("items", Json::array())) {
-            if (item.value("kind", "") != "gun") {
-                items.push_back(item);
-                continue;
-            }
-            std::string cls = item.value("gun", "");
-            float at = item.value("at", 0.0f);
+        const Json::List& items = track.listOr("items");
+        for (size_t k = 0; k < items.size(); ++k) {
+            if (items[k]["kind"].text() != kGunPickup) continue;
+            TableReader item = track.entry(items[k], where + " item " + std::to_string(k + 1));
+            std::string cls = item.text("gun", "");
+            float at = item.number("at", 0.0f);
+            float x = item.number("x", 0.0f);
             if (!gunTemplates.count(cls))
-                errors.push_back(where + ": a gun pickup names no gun (\"" + cls + "\")");
+                item.fail("a gun pickup names no gun (\"" + cls + "\")");
             else if (at < 0 || at > spec->route.along)
-                errors.push_back(where + ": a gun pickup lies outside the track");
+                item.fail("a gun pickup lies outside the track");
             else
-                spec->guns.push_back({at, {item.value("x", 0.0f), cls}});
+                spec->guns.push_back({at, {x, cls}});
         }
-        spec->items = readTrackItems(Json{{"items", items}}.dump(), where, errors, spec->route.along);
-        spec->waves = readWaves(entry, where, int(table.chasers.enemyContainer.size()), errors);
+        spec->items = readTrackItems(items, where, errors, spec->route.along, {kGunPickup});
+        spec->waves = readWaves(track, int(table.chasers.enemyContainer.size()));
         engine.registerTemplate(
             info.pathRes, [spec, gunTemplates](GameObject& root) { buildTrack(root, *spec, gunTemplates); });
         table.modules.push_back(info);

@@ -2,7 +2,8 @@
 // The backward mode's content: the crowd's three guns and their shots, the gun pickups, the
 // four red chaser levels with their low-end models and their bursts of parts, the backward
 // start road, the ending defence, and the backward tracks read from their table. The table is
-// JSON and is checked when loaded; a mistake names the file and the entry.
+// JSON and is checked when loaded; a mistake names the file and the entry, and stops the
+// game's load (see `contentErrors`).
 
 #include <string>
 #include <vector>

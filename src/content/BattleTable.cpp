@@ -1,17 +1,19 @@
 #include "content/BattleTable.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <map>
 
 #include <fmt/format.h>
 
+#include "platform/text/TableReader.h"
+
 namespace muster::content {
 
 namespace {
 
-using Json = nlohmann::json;
+using engine::Json;
+using engine::TableErrors;
+using engine::TableReader;
 using engine::Vec3;
 
 const std::map<std::string, WeaponKind>& weaponKinds() {
@@ -29,96 +31,36 @@ const std::set<std::string> kProjectileKinds = {"SimpleProjectile", "MagicBall",
                                                 "RocketProjectile"};
 const std::set<std::string> kProjectileLooks = {"arrow", "ball", "bolt", "rocket"};
 
-// Reads the members of one entry, noting each mistake against the entry's name.
-class Reader {
-  public:
-    Reader(const Json& j, std::string where, std::vector<std::string>& errors)
-        : j_(j), where_(std::move(where)), errors_(errors) {}
-
-    void fail(const std::string& what) const { errors_.push_back(where_ + ": " + what); }
-    bool has(const char* key) const { return j_.is_object() && j_.contains(key); }
-    const Json& at(const char* key) const { return j_.at(key); }
-
-    float number(const char* key, std::optional<float> fallback = std::nullopt) const {
-        if (!has(key)) {
-            if (!fallback) fail(fmt::format("\"{}\" is missing", key));
-            return fallback.value_or(0);
-        }
-        const Json& v = j_.at(key);
-        if (!v.is_number()) {
-            fail(fmt::format("\"{}\" is not a number", key));
-            return 0;
-        }
-        double d = v.get<double>();
-        if (!std::isfinite(d)) fail(fmt::format("\"{}\" is not a finite number", key));
-        return float(d);
-    }
-    int whole(const char* key) const {
-        if (!has(key) || !j_.at(key).is_number_integer()) {
-            fail(fmt::format("\"{}\" is not a whole number", key));
-            return 0;
-        }
-        return j_.at(key).get<int>();
-    }
-    std::string text(const char* key, bool required = true) const {
-        if (!has(key)) {
-            if (required) fail(fmt::format("\"{}\" is missing", key));
-            return "";
-        }
-        if (!j_.at(key).is_string()) {
-            fail(fmt::format("\"{}\" is not a text", key));
-            return "";
-        }
-        return j_.at(key).get<std::string>();
-    }
-    bool flag(const char* key) const {
-        if (!has(key)) return false;
-        if (!j_.at(key).is_boolean()) {
-            fail(fmt::format("\"{}\" is not true or false", key));
-            return false;
-        }
-        return j_.at(key).get<bool>();
-    }
-    std::optional<Vec3> point(const Json& v, const char* what) const {
-        if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number()) {
-            fail(fmt::format("{} is not a point [x, y, z]", what));
-            return std::nullopt;
-        }
-        return Vec3(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
-    }
-    std::vector<Vec3> points(const char* key) const {
-        std::vector<Vec3> out;
-        if (!has(key)) return out;
-        if (!j_.at(key).is_array()) {
-            fail(fmt::format("\"{}\" is not a list of points", key));
-            return out;
-        }
-        for (const Json& p : j_.at(key))
-            if (auto v = point(p, key)) out.push_back(*v);
-        return out;
-    }
-    std::optional<ChessType> type(const char* key) const {
-        std::string t = text(key);
-        if (t == "melee") return ChessType::MELEE;
-        if (t == "ranged") return ChessType::RANGER;
-        if (!t.empty()) fail(fmt::format("\"{}\" is \"{}\", not \"melee\" or \"ranged\"", key, t));
+// A point [x, y, z], named `what` in a mistake.
+std::optional<Vec3> point(const TableReader& r, const Json& v, std::string_view what) {
+    const Json::List* xyz = v.asList();
+    if (!xyz || xyz->size() != 3 || !(*xyz)[0].isNumber() || !(*xyz)[1].isNumber() || !(*xyz)[2].isNumber()) {
+        r.fail(fmt::format("{} is not a point [x, y, z]", what));
         return std::nullopt;
     }
-    const std::string& where() const { return where_; }
+    return Vec3(float((*xyz)[0].asDouble()), float((*xyz)[1].asDouble()), float((*xyz)[2].asDouble()));
+}
 
-  private:
-    const Json& j_;
-    std::string where_;
-    std::vector<std::string>& errors_;
-};
+std::vector<Vec3> points(const TableReader& r, const char* key) {
+    std::vector<Vec3> out;
+    for (const Json& p : r.listOr(key))
+        if (auto v = point(r, p, fmt::format("\"{}\"", key))) out.push_back(*v);
+    return out;
+}
 
-WeaponDef readWeapon(const Reader& unit, const Json& j, std::vector<std::string>& errors) {
+std::optional<ChessType> chessType(const TableReader& r, const char* key) {
+    auto t = r.choice(key, {"melee", "ranged"});
+    if (!t) return std::nullopt;
+    return *t == 0 ? ChessType::MELEE : ChessType::RANGER;
+}
+
+WeaponDef readWeapon(const TableReader& unit, const Json& j) {
     WeaponDef w;
-    if (!j.is_object()) {
+    if (!j.isDict()) {
         unit.fail("\"weapon\" is not an object");
         return w;
     }
-    Reader r(j, unit.where() + " weapon", errors);
+    TableReader r = unit.entry(j, unit.where() + " weapon");
     std::string kind = r.text("kind");
     auto it = weaponKinds().find(kind);
     if (it == weaponKinds().end()) {
@@ -126,67 +68,61 @@ WeaponDef readWeapon(const Reader& unit, const Json& j, std::vector<std::string>
         return w;
     }
     w.kind = it->second;
-    if (r.has("moves")) {
-        if (!r.at("moves").is_array()) r.fail("\"moves\" is not a list");
-        for (const Json& m : r.at("moves")) {
-            Reader mr(m, r.where() + " move", errors);
-            MoveDef move;
-            move.state = mr.text("state");
-            move.sound = mr.text("sound", false);
-            move.impact = mr.text("impact", false);
-            w.moves.push_back(move);
-        }
+    for (const Json& m : r.listOr("moves")) {
+        TableReader mr = r.entry(m, r.where() + " move");
+        MoveDef move;
+        move.state = mr.text("state");
+        move.sound = mr.text("sound", "");
+        move.impact = mr.text("impact", "");
+        w.moves.push_back(move);
     }
-    if (r.has("effects") && r.at("effects").is_array())
-        for (const Json& e : r.at("effects")) w.effects.push_back(e.is_string() ? e.get<std::string>() : "");
-    w.spawns = r.points("spawns");
-    w.beams = r.points("beams");
+    for (const Json& e : r.listOr("effects")) w.effects.push_back(e.text());
+    w.spawns = points(r, "spawns");
+    w.beams = points(r, "beams");
     if (r.has("muzzle"))
-        if (auto m = r.point(r.at("muzzle"), "\"muzzle\"")) w.muzzle = *m;
-    w.projectile = r.text("projectile", false);
-    w.sound = r.text("sound", false);
+        if (auto m = point(r, r["muzzle"], "\"muzzle\"")) w.muzzle = *m;
+    w.projectile = r.text("projectile", "");
+    w.sound = r.text("sound", "");
     w.timeLife = r.number("timeLife", 0.0f);
     return w;
 }
 
-LookDef readLook(const Reader& unit, const Json& j, std::vector<std::string>& errors) {
+LookDef readLook(const TableReader& unit, const Json& j) {
     LookDef look;
-    if (!j.is_object()) {
+    if (!j.isDict()) {
         unit.fail("\"look\" is missing");
         return look;
     }
-    Reader r(j, unit.where() + " look", errors);
+    TableReader r = unit.entry(j, unit.where() + " look");
     look.hat = r.text("hat");
     if (!look.hat.empty() && !kHats.count(look.hat)) r.fail("unknown hat \"" + look.hat + "\"");
-    std::string trim = r.text("trim", false);
+    std::string trim = r.text("trim", "");
     if (!trim.empty() && trim != "gold" && trim != "metal") r.fail("trim is \"gold\" or \"metal\"");
     look.gold = trim == "gold";
-    look.belt = r.flag("belt");
-    look.pauldrons = r.flag("pauldrons");
-    look.chest = r.flag("chest");
-    look.cape = r.flag("cape");
+    look.belt = r.flag("belt", false);
+    look.pauldrons = r.flag("pauldrons", false);
+    look.chest = r.flag("chest", false);
+    look.cape = r.flag("cape", false);
     return look;
 }
 
-UnitDef readUnit(const Json& j, const std::string& where, std::vector<std::string>& errors) {
+UnitDef readUnit(const Json& j, const std::string& where, TableErrors& errors) {
     UnitDef u;
-    std::string name = j.is_object() && j.contains("name") && j["name"].is_string()
-                           ? j["name"].get<std::string>()
-                           : std::string();
-    Reader r(j, where + (name.empty() ? "" : " " + name), errors);
-    if (!j.is_object()) {
+    const std::string& name = j["name"].text();
+    TableReader r(j, where + (name.empty() ? "" : " " + name), errors);
+    if (!r.isObject()) {
         r.fail("not an object");
         return u;
     }
     u.name = r.text("name");
-    if (auto t = r.type("type")) u.type = *t;
+    if (auto t = chessType(r, "type")) u.type = *t;
     u.level = r.whole("level");
     u.health = r.number("health");
     u.damage = r.number("damage");
     u.attackSpeed = r.number("attackSpeed");
     u.attackRange = r.number("attackRange");
-    if (r.has("agent") && r.at("agent").is_object()) {
-        Reader a(r.at("agent"), r.where() + " agent", errors);
+    if (r["agent"].isDict()) {
+        TableReader a = r.entry(r["agent"], r.where() + " agent");
         AgentDef agent;
         agent.speed = a.number("speed");
         agent.acceleration = a.number("acceleration");
@@ -195,13 +131,13 @@ UnitDef readUnit(const Json& j, const std::string& where, std::vector<std::strin
         agent.radius = a.number("radius");
         u.agent = agent;
     }
-    u.animator = r.text("animator", false);
+    u.animator = r.text("animator", "");
     if (r.has("weapon"))
-        u.weapon = readWeapon(r, r.at("weapon"), errors);
+        u.weapon = readWeapon(r, r["weapon"]);
     else
         r.fail("\"weapon\" is missing");
-    u.look = readLook(r, r.has("look") ? r.at("look") : Json(), errors);
-    u.doNotPool = r.flag("doNotPool");
+    u.look = readLook(r, r["look"]);
+    u.doNotPool = r.flag("doNotPool", false);
     return u;
 }
 
@@ -281,14 +217,11 @@ void checkUnit(const UnitDef& u, const std::string& where, const BattleTable& ta
     }
 }
 
-std::vector<UnitDef> readUnits(const Json& doc, const char* section, std::vector<std::string>& errors) {
+std::vector<UnitDef> readUnits(const TableReader& doc, const char* section, TableErrors& errors) {
     std::vector<UnitDef> out;
-    if (!doc.contains(section) || !doc[section].is_array()) {
-        errors.push_back(fmt::format("{}: \"{}\" is not a list", kUnitFile, section));
-        return out;
-    }
-    for (size_t i = 0; i < doc[section].size(); ++i)
-        out.push_back(readUnit(doc[section][i], fmt::format("{}: {}[{}]", kUnitFile, section, i), errors));
+    const Json::List& list = doc.list(section);
+    for (size_t i = 0; i < list.size(); ++i)
+        out.push_back(readUnit(list[i], fmt::format("{}: {}[{}]", kUnitFile, section, i), errors));
     return out;
 }
 
@@ -336,15 +269,11 @@ void checkKindsInUse(const BattleTable& table, std::vector<std::string>& errors)
         if (!projectiles.count(p)) errors.push_back(fmt::format("{}: no unit fires a {}", kUnitFile, p));
 }
 
-std::vector<ProjectileDef> readProjectiles(const Json& doc, std::vector<std::string>& errors) {
+std::vector<ProjectileDef> readProjectiles(const TableReader& doc) {
     std::vector<ProjectileDef> out;
-    if (!doc.contains("projectiles") || !doc["projectiles"].is_array()) {
-        errors.push_back(fmt::format("{}: \"projectiles\" is not a list", kUnitFile));
-        return out;
-    }
-    for (size_t i = 0; i < doc["projectiles"].size(); ++i) {
-        const Json& j = doc["projectiles"][i];
-        Reader r(j, fmt::format("{}: projectiles[{}]", kUnitFile, i), errors);
+    const Json::List& list = doc.list("projectiles");
+    for (size_t i = 0; i < list.size(); ++i) {
+        TableReader r = doc.entry(list[i], fmt::format("{}: projectiles[{}]", kUnitFile, i));
         ProjectileDef p;
         p.name = r.text("name");
         p.kind = r.text("kind");
@@ -353,9 +282,9 @@ std::vector<ProjectileDef> readProjectiles(const Json& doc, std::vector<std::str
         if (!p.look.empty() && !kProjectileLooks.count(p.look)) r.fail("unknown look \"" + p.look + "\"");
         p.speed = r.number("speed", 40.0f);
         p.flightSpeed = r.number("flightSpeed", 25.0f);
-        p.numWaypoints = r.has("numWaypoints") ? r.whole("numWaypoints") : 3;
-        p.checkPosY = r.flag("checkPosY");
-        p.ChangeRoute = r.flag("ChangeRoute");
+        p.numWaypoints = r.whole("numWaypoints", 3);
+        p.checkPosY = r.flag("checkPosY", false);
+        p.ChangeRoute = r.flag("ChangeRoute", false);
         if (p.kind != "Thunder" && !(p.speed > 0)) r.fail("speed is not above 0");
         if (p.kind == "RocketProjectile" && (!(p.flightSpeed > 0) || p.numWaypoints < 0))
             r.fail("a rocket needs a flightSpeed above 0 and no negative waypoint count");
@@ -364,33 +293,31 @@ std::vector<ProjectileDef> readProjectiles(const Json& doc, std::vector<std::str
     return out;
 }
 
-std::vector<LevelData> readArmies(const std::string& text, const BattleTable& table,
-                                  std::vector<std::string>& errors) {
+std::vector<LevelData> readArmies(const std::string& text, const BattleTable& table, TableErrors& errors) {
     std::vector<LevelData> out;
-    Json doc = Json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("armies") || !doc["armies"].is_array()) {
-        errors.push_back(fmt::format("{}: not an object with an \"armies\" list", kArmyFile));
-        return out;
-    }
+    std::optional<Json> doc = engine::readTableText(text, kArmyFile, errors);
+    if (!doc) return out;
+    const TableReader file(*doc, kArmyFile, errors);
+    const Json::List& armies = file.list("armies");
     float before = 0;
-    for (size_t i = 0; i < doc["armies"].size(); ++i) {
-        const Json& j = doc["armies"][i];
-        Reader r(j, fmt::format("{}: armies[{}]", kArmyFile, i), errors);
+    for (size_t i = 0; i < armies.size(); ++i) {
+        TableReader r = file.entry(armies[i], fmt::format("{}: armies[{}]", kArmyFile, i));
         LevelData army;
         army.level = r.whole("level");
-        if (!r.has("slots") || !r.at("slots").is_array() || r.at("slots").empty()) {
+        const Json::List* slots = r["slots"].asList();
+        if (!slots || slots->empty()) {
             r.fail("an army needs at least one unit, or the battle never ends");
             out.push_back(army);
             continue;
         }
         std::set<int> tiles;
         float strength = 0;
-        for (size_t k = 0; k < r.at("slots").size(); ++k) {
-            Reader s(r.at("slots")[k], fmt::format("{} slots[{}]", r.where(), k), errors);
+        for (size_t k = 0; k < slots->size(); ++k) {
+            TableReader s = r.entry((*slots)[k], fmt::format("{} slots[{}]", r.where(), k));
             Slots slot;
             slot.index = s.whole("tile");
             slot.level = s.whole("level");
-            if (auto t = s.type("type")) slot.chessType = *t;
+            if (auto t = chessType(s, "type")) slot.chessType = *t;
             if (slot.index < 0 || slot.index >= kEnemyTiles)
                 s.fail(fmt::format("tile {} is not one of the enemy's 0-{}", slot.index, kEnemyTiles - 1));
             else if (!tiles.insert(slot.index).second)
@@ -434,14 +361,12 @@ const ProjectileDef* BattleTable::projectile(const std::string& name) const {
 BattleTable readBattleTable(const std::string& unitsJson, const std::string& armiesJson,
                             const BattleFacts& facts) {
     BattleTable table;
-    Json doc = Json::parse(unitsJson, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        table.errors.push_back(fmt::format("{}: not a JSON object", kUnitFile));
-    } else {
-        table.projectiles = readProjectiles(doc, table.errors);
-        table.allies = readUnits(doc, "allies", table.errors);
-        table.enemies = readUnits(doc, "enemies", table.errors);
-        table.support = readUnits(doc, "support", table.errors);
+    if (std::optional<Json> doc = engine::readTableText(unitsJson, kUnitFile, table.errors)) {
+        const TableReader file(*doc, kUnitFile, table.errors);
+        table.projectiles = readProjectiles(file);
+        table.allies = readUnits(file, "allies", table.errors);
+        table.enemies = readUnits(file, "enemies", table.errors);
+        table.support = readUnits(file, "support", table.errors);
         checkSide(table, table.allies, "allies", facts, table.errors);
         checkSide(table, table.enemies, "enemies", facts, table.errors);
         std::set<int> levels;

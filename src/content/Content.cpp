@@ -19,6 +19,7 @@ void registerContent(engine::Engine& engine) {
 std::vector<std::string> contentErrors() {
     std::vector<std::string> all = battleTable().errors;
     all.insert(all.end(), treasureErrors().begin(), treasureErrors().end());
+    for (const std::string& e : gameTableErrors()) all.push_back(e);
     return all;
 }
 

@@ -23,6 +23,10 @@ std::vector<std::string> contentErrors();
 // Every sound effect the game can play by name.
 const std::vector<std::string>& gameSounds();
 
+// The mistakes of the tables the game scene reads (tracks, backward tracks, the wheel), part
+// of `contentErrors`.
+std::vector<std::string> gameTableErrors();
+
 // The parts, for tests that build only some of it.
 void registerServicesScene(engine::Engine& engine);
 void registerGameScene(engine::Engine& engine);

@@ -1,7 +1,5 @@
 // The game scene: light and sky, the camera rig, the game's managers, the crowd, the scenery
 // pool and the screens, as an editor would have saved them.
-#include <nlohmann/json.hpp>
-
 #include <memory>
 
 #include "content/BackwardKit.h"
@@ -24,6 +22,7 @@
 #include "game/flow/DataManager.h"
 #include "game/flow/GameManager.h"
 #include "game/rewards/FXConnection.h"
+#include "game/rewards/WheelTable.h"
 #include "game/screens/BattlePanel.h"
 #include "game/screens/CoinDisplay.h"
 #include "game/screens/EndGame.h"
@@ -66,6 +65,11 @@ std::shared_ptr<TrackTable>& tracks() {
 
 std::shared_ptr<BackwardTable>& backwardTable() {
     static std::shared_ptr<BackwardTable> table = std::make_shared<BackwardTable>();
+    return table;
+}
+
+WheelTable& wheelTable() {
+    static WheelTable table;
     return table;
 }
 
@@ -304,6 +308,17 @@ const std::vector<std::string>& gameSounds() {
     return kEffects;
 }
 
+const std::vector<WheelPiece>& wheelPieces() {
+    return wheelTable().pieces;
+}
+
+std::vector<std::string> gameTableErrors() {
+    std::vector<std::string> all = tracks()->errors;
+    for (const auto* more : {&backwardTable()->errors, &wheelTable().errors})
+        all.insert(all.end(), more->begin(), more->end());
+    return all;
+}
+
 void registerGameScene(engine::Engine& engine) {
     loadBattleTable(engine);
     registerFigures(engine);
@@ -322,6 +337,7 @@ void registerGameScene(engine::Engine& engine) {
         if (auto text = files->readResource(kBackwardFile)) backward = *text;
     if (backward.empty()) Log::error(std::string("content: ") + kBackwardFile + " cannot be read");
     *backwardTable() = registerBackward(engine, backward, kBackwardFile);
+    wheelTable() = loadWheelTable(engine);
     engine.registerScene(kGameScene, "Game", buildGame);
 }
 

@@ -262,7 +262,7 @@ std::shared_ptr<Sprite> wheelFace(int slots) {
 LuckySpin& buildSpin(GameObject& menu, Button& openButton) {
     GameObject& root = stretched(menu, "LuckySpin");
     auto& spin = root.addComponent<LuckySpin>();
-    spin.wheelPieces = loadWheelTable().pieces;
+    spin.wheelPieces = wheelPieces();
     GameObject& holder = stretched(root, "holder");
     kit::backdrop(holder).colour = palette::withAlpha(palette::textOutline, 0.8f);
     Image& panel = kit::panel(holder, "Panel", {1000, 1640});

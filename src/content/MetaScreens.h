@@ -3,6 +3,10 @@
 // first-play language and age screens, and the result screen's subscribe popup, as the scene
 // lays them out.
 
+#include <vector>
+
+#include "game/rewards/WheelPiece.h"
+
 namespace engine {
 class Engine;
 class GameObject;
@@ -19,6 +23,8 @@ namespace muster::content {
 
 // The wheel's slot and divider templates and the debug corner's own entries.
 void registerMetaTemplates(engine::Engine& engine);
+// The wheel's slots as its table gave them when the game scene was registered.
+const std::vector<WheelPiece>& wheelPieces();
 
 MainMenu& buildMainMenu(engine::GameObject& uiRoot);
 ChooseLanguageScreen& buildLanguageScreen(engine::GameObject& uiRoot);

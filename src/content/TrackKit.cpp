@@ -1,13 +1,14 @@
 #include "content/TrackKit.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
+
+#include <fmt/format.h>
 
 #include "content/BoardKit.h"
 #include "content/Figures.h"
@@ -39,6 +40,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/sight/Seen.h"
 #include "platform/spline/Spline.h"
+#include "platform/text/TableReader.h"
 #include "platform/tween/Tweens.h"
 
 namespace muster::content {
@@ -46,7 +48,6 @@ namespace muster::content {
 namespace {
 
 using namespace engine;
-using Json = nlohmann::json;
 
 constexpr float kTurnRadius = 12;
 constexpr float kTurnStepDegrees = 7.5f;
@@ -199,15 +200,13 @@ struct Item {
     std::string kind;
     float at = 0;
     float x = 0;
-    Json p;
+    Json p;  // every member, each checked for its kind when the table was read
     float num(const char* key, float fallback) const {
-        return p.contains(key) && p[key].is_number() ? p[key].get<float>() : fallback;
+        return p[key].isNumber() ? float(p[key].asDouble()) : fallback;
     }
-    bool flag(const char* key, bool fallback) const {
-        return p.contains(key) && p[key].is_boolean() ? p[key].get<bool>() : fallback;
-    }
+    bool flag(const char* key, bool fallback) const { return p[key].asBool(fallback); }
     std::string text(const char* key, std::string fallback) const {
-        return p.contains(key) && p[key].is_string() ? p[key].get<std::string>() : fallback;
+        return p[key].asText(std::move(fallback));
     }
 };
 
@@ -228,20 +227,15 @@ void gateVisual(GameObject& gate, bool loss, int theme) {
     (void)loss;
 }
 
-MathType parseOp(const std::string& label, int& amount) {
-    char op = label.empty() ? '+' : label[0];
-    amount = label.size() > 1 ? std::atoi(label.c_str() + 1) : 1;
-    return op == '-' ? MathType::Sub : op == 'x' || op == 'X' ? MathType::Mul : MathType::Add;
-}
-
 void buildGates(GameObject& at, const Item& item, Built&) {
     GameObject& pair = child(at, "GatePair", {0, 0, 0});
     GateItem* gates[2] = {nullptr, nullptr};
     const char* sides[2] = {"left", "right"};
     for (int i = 0; i < 2; ++i) {
+        // Both labels were checked when the table was read.
         std::string label = item.text(sides[i], "+1");
-        int amount = 1;
-        MathType type = parseOp(label, amount);
+        GateItem::Label parsed = GateItem::parseLabel(label).value_or(GateItem::Label{});
+        MathType type = parsed.type;
         GameObject& g = child(pair, "Gate", {i == 0 ? -kGateHalf : kGateHalf, 0, 0});
         auto& ctrl = g.addComponent<GateCtrl>();
         for (int t = 0; t < 4; ++t) {
@@ -262,7 +256,7 @@ void buildGates(GameObject& at, const Item& item, Built&) {
         box.setCenter({0, kGateHeight / 2, 0});
         auto& gate = g.addComponent<GateItem>();
         gate.typeGate = type;
-        gate.amount = amount;
+        gate.amount = parsed.amount;
         gate.textMesh = Handle<TextMesh>(&block);
         gate.allyObj = {kMeleeRunner, kRangedRunner};
         gate.meshRenderer = Handle<MeshRenderer>(panel.getComponent<MeshRenderer>());
@@ -440,9 +434,10 @@ void buildButton(GameObject& at, const Item& item, Built& built) {
     box.setSize({3, 1.2f, 3});
     auto& button = b.addComponent<TriggerButton>();
     button.usingScript = true;
-    for (auto& t : item.p.value("traps", Json::array()))
-        if (t.is_number_integer() && t.get<int>() >= 0 && t.get<int>() < int(built.traps.size()))
-            button.trapElements.push_back(built.traps[size_t(t.get<int>())]);
+    if (const Json::List* traps = item.p["traps"].asList())
+        for (const Json& t : *traps)
+            if (t.isLong() && t.asLong() >= 0 && t.asLong() < int64_t(built.traps.size()))
+                button.trapElements.push_back(built.traps[size_t(t.asLong())]);
     seen(b, "trigger");
 }
 
@@ -959,37 +954,85 @@ void buildBoard(GameObject& root) {
     seen(finish, "finish");
 }
 
-std::vector<Item> parseItems(const Json& entry, const std::string& where, std::vector<std::string>& errors,
-                             std::vector<std::string>& kinds, float length) {
+// The kinds of the members that items carry beyond "kind", "at" and "x" (Double for any
+// number); each item's builder reads those of its own.
+const std::map<std::string, Json::Kind>& itemMembers() {
+    static const std::map<std::string, Json::Kind> members = {
+        {"angle", Json::Kind::Double},     {"delay", Json::Kind::Double},
+        {"direction", Json::Kind::Double}, {"duration", Json::Kind::Double},
+        {"length", Json::Kind::Double},    {"offset", Json::Kind::Double},
+        {"range", Json::Kind::Double},     {"repeatTime", Json::Kind::Double},
+        {"speed", Json::Kind::Double},     {"time", Json::Kind::Double},
+        {"width", Json::Kind::Double},     {"clockwise", Json::Kind::Bool},
+        {"horizontal", Json::Kind::Bool},  {"isRight", Json::Kind::Bool},
+        {"stabbing", Json::Kind::Bool},    {"left", Json::Kind::Text},
+        {"right", Json::Kind::Text},       {"traps", Json::Kind::List},
+    };
+    return members;
+}
+
+void checkGateLabel(const TableReader& item, const char* side) {
+    if (!item.has(side)) return;
+    std::string label = item.text(side, "");
+    if (!GateItem::parseLabel(label))
+        item.fail(fmt::format("the {} label \"{}\" is not +, -, x or X and a whole number from 1 to {}", side,
+                              label, GateItem::kMaxAmount));
+}
+
+// The items of one track entry; every mistake names the entry and the item.
+std::vector<Item> parseItems(const Json::List& list, const std::string& where, TableErrors& errors,
+                             std::vector<std::string>& kinds, float length,
+                             const std::set<std::string>& callersKinds = {}) {
     std::vector<Item> items;
     int traps = 0;
-    for (auto& j : entry.value("items", Json::array()))
-        if (isTrap(j.value("kind", ""))) ++traps;
-    for (auto& j : entry.value("items", Json::array())) {
+    for (const Json& j : list)
+        if (isTrap(j["kind"].text())) ++traps;
+    for (size_t index = 0; index < list.size(); ++index) {
+        if (callersKinds.count(list[index]["kind"].text())) continue;
+        TableReader r(list[index], fmt::format("{} item {}", where, index + 1), errors);
+        if (!r.isObject()) {
+            r.fail("not an object");
+            continue;
+        }
         Item item;
-        item.kind = j.value("kind", "");
-        item.at = j.value("at", 0.0f);
-        item.x = j.value("x", 0.0f);
-        item.p = j;
+        item.kind = r.text("kind", "");
+        item.at = r.number("at", 0.0f);
+        item.x = r.number("x", 0.0f);
+        item.p = r.json();
         bool known = itemBuilders().count(item.kind) || hazardBuilders().count(item.kind);
         if (!known) {
-            errors.push_back(where + ": unknown item kind \"" + item.kind + "\"");
+            r.fail("unknown item kind \"" + item.kind + "\"");
             continue;
         }
         if (item.at < 0 || item.at > length) {
-            errors.push_back(where + ": item \"" + item.kind + "\" lies outside the track");
+            r.fail("item \"" + item.kind + "\" lies outside the track");
             continue;
         }
-        if (item.kind == "gates" && (!j.contains("left") || !j.contains("right")))
-            errors.push_back(where + ": a gate pair needs both \"left\" and \"right\"");
-        if (item.kind == "Obs_Cannon" && j.value("repeatTime", 1.6f) <= kMinRepeatTime)
-            errors.push_back(where + ": a cannon's repeatTime must be above 0.1");
+        for (const auto& [name, kind] : itemMembers()) {
+            if (!r.has(name)) continue;
+            if (kind == Json::Kind::Double)
+                r.number(name);
+            else if (kind == Json::Kind::Bool)
+                r.flag(name);
+            else if (kind == Json::Kind::Text)
+                r.text(name);
+            else
+                r.list(name);
+        }
+        if (item.kind == "gates") {
+            if (!r.has("left") || !r.has("right")) r.fail("a gate pair needs both \"left\" and \"right\"");
+            checkGateLabel(r, "left");
+            checkGateLabel(r, "right");
+        }
+        if (item.kind == "spawner") r.choice("unit", {"melee", "ranged", "random"}, 0);
+        if (item.kind == "Obs_Cannon" && r.number("repeatTime", 1.6f) <= kMinRepeatTime)
+            r.fail("a cannon's repeatTime must be above 0.1");
         if (item.kind == "button") {
-            auto bound = j.value("traps", Json::array());
-            if (bound.empty()) errors.push_back(where + ": a trap button binds no trap");
-            for (auto& t : bound)
-                if (!t.is_number_integer() || t.get<int>() < 0 || t.get<int>() >= traps)
-                    errors.push_back(where + ": a trap button names a trap the track does not have");
+            const Json::List& bound = r.listOr("traps");
+            if (bound.empty()) r.fail("a trap button binds no trap");
+            for (const Json& t : bound)
+                if (!t.isLong() || t.asLong() < 0 || t.asLong() >= traps)
+                    r.fail("a trap button names a trap the track does not have");
         }
 
         kinds.push_back(item.kind);
@@ -1008,14 +1051,13 @@ MeshData roadAlong(const std::vector<Vec3>& line) {
     return roadMesh(line);
 }
 
-std::shared_ptr<const TrackItemList> readTrackItems(const std::string& entryJson, const std::string& where,
-                                                    std::vector<std::string>& errors, float length) {
+std::shared_ptr<const TrackItemList> readTrackItems(const Json::List& items, const std::string& where,
+                                                    TableErrors& errors, float length,
+                                                    const std::set<std::string>& callersKinds) {
     auto list = std::make_shared<TrackItemList>();
-    Json entry = Json::parse(entryJson, nullptr, false);
-    if (!entry.is_object()) return list;
     std::vector<std::string> kinds;
     size_t before = errors.size();
-    list->items = parseItems(entry, where, errors, kinds, length);
+    list->items = parseItems(items, where, errors, kinds, length, callersKinds);
     if (errors.size() > before) list->items.clear();
     return list;
 }
@@ -1036,24 +1078,29 @@ const std::vector<std::string>& knownItemKinds() {
 
 TrackTable registerTracks(Engine& engine, const std::string& json, const std::string& file) {
     TrackTable table;
-    Json doc = Json::parse(json, nullptr, false);
-    if (!doc.is_object() || !doc.contains("tracks") || !doc["tracks"].is_array()) {
-        table.errors.push_back(file + ": not an object with a \"tracks\" list");
-    } else {
+    std::optional<Json> doc = readTableText(json, file, table.errors);
+    const Json::List* tracks = doc ? (*doc)["tracks"].asList() : nullptr;
+    if (doc && !tracks) table.errors.push_back(file + ": not an object with a \"tracks\" list");
+    if (tracks) {
         int index = 0;
-        for (auto& entry : doc["tracks"]) {
+        for (const Json& entry : *tracks) {
             ++index;
             std::string name = "Track" + std::string(index < 10 ? "0" : "") + std::to_string(index);
             std::string where = file + " entry " + std::to_string(index) + " (" + name + ")";
+            TableReader r(entry, where, table.errors);
+            if (!r.isObject()) r.fail("not an object");
             ModuleInfo info;
             info.id = index - 1;
-            info.length = entry.value("length", 0.0f);
-            info.hardlevel = entry.value("hard", 1);
+            info.length = r.number("length", 0.0f);
+            // A length that could not be read is its entry's one mistake, not the items' too.
+            const bool lengthRead = r.sound();
+            info.hardlevel = r.whole("hard", 1);
             info.pathRes = "Modules/" + name;
-            if (entry.contains("turn")) {
+            if (r.has("turn")) {
+                TableReader turn = r.entry(r["turn"], where + " turn");
                 info.type = ModuleType::Turning;
-                info.turnAngle = entry["turn"].value("angle", 0.0f);
-                info.width = entry["turn"].value("width", 0.0f);
+                info.turnAngle = turn.number("angle", 0.0f);
+                info.width = turn.number("width", 0.0f);
                 if (std::fabs(info.turnAngle) != 90 || info.width < kTurnRadius) {
                     table.errors.push_back(where +
                                            ": a turn is 90 degrees either way with a width of 12 or more");
@@ -1062,11 +1109,13 @@ TrackTable registerTracks(Engine& engine, const std::string& json, const std::st
                 }
             }
             if (info.length < kStartLength) {
-                table.errors.push_back(where + ": a track is at least 25 long");
+                if (lengthRead) table.errors.push_back(where + ": a track is at least 25 long");
                 info.length = kStartLength;
             }
             size_t before = table.errors.size();
-            std::vector<Item> items = parseItems(entry, where, table.errors, table.kindsUsed, info.length);
+            std::vector<Item> items =
+                parseItems(r.listOr("items"), where, table.errors, table.kindsUsed,
+                           lengthRead ? info.length : std::numeric_limits<float>::infinity());
             // A broken entry builds as an empty road of its length.
             if (table.errors.size() > before) items.clear();
             engine.registerTemplate(info.pathRes,

@@ -5,12 +5,14 @@
 // The track table is JSON; it is checked when loaded, and a mistake names the file and entry.
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "game/track/ModuleInfo.h"
 #include "platform/graphics/DrawList.h"
 #include "platform/math/Math.h"
+#include "platform/text/TableReader.h"
 
 namespace engine {
 class Engine;
@@ -33,15 +35,16 @@ struct TrackTable {
 };
 
 // Reads the table and registers one template per track ("Modules/Track01" ...). A track with a
-// mistake is logged with file and entry and builds as an empty road of its length.
+// mistake is logged with file and entry, builds as an empty road of its length, and stops the
+// game's load (see `contentErrors`).
 TrackTable registerTracks(engine::Engine& engine, const std::string& json, const std::string& file);
 void registerTrackPieces(engine::Engine& engine);
 // The item kinds the builder knows.
 const std::vector<std::string>& knownItemKinds();
 
 // For other track builders (the backward tracks): the road mesh along a centre line, and the
-// items of a track entry (its JSON text, with an "items" list) checked as the normal tracks'
-// are, then placed along a centre line. A list with a mistake builds no items.
+// items of a track entry (its "items" list) checked as the normal tracks' are, then placed
+// along a centre line. A list with a mistake builds no items.
 struct TrackItemList;
 engine::MeshData roadAlong(const std::vector<engine::Vec3>& line);
 // A point of a road's centre line `d` units from its start, with the line's direction there;
@@ -51,8 +54,10 @@ struct PathPoint {
     engine::Vec3 forward;
 };
 PathPoint pointAt(const std::vector<engine::Vec3>& line, float d, engine::Vec3 fallback);
-std::shared_ptr<const TrackItemList> readTrackItems(const std::string& entryJson, const std::string& where,
-                                                    std::vector<std::string>& errors, float length);
+// Items of the kinds in `callersKinds` are the caller's own, and left out.
+std::shared_ptr<const TrackItemList> readTrackItems(const engine::Json::List& items, const std::string& where,
+                                                    engine::TableErrors& errors, float length,
+                                                    const std::set<std::string>& callersKinds = {});
 void buildTrackItems(engine::GameObject& root, const std::vector<engine::Vec3>& line,
                      const TrackItemList& items);
 

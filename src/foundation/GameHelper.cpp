@@ -5,6 +5,8 @@
 #include "ads/core/AdsHelper.h"
 #include "ads/core/GameAdsHelperBridge.h"
 #include "app/localisation/MutilLanguage.h"
+#include "foundation/FoundationKeys.h"
+#include "foundation/GameKeys.h"
 #include "foundation/PerEngine.h"
 #include "foundation/PlayerPrefsBase.h"
 #include "foundation/SdkUtil.h"
@@ -26,7 +28,6 @@ constexpr const char* kNotDetected = "default";
 constexpr const char* kZeroedAdsIdPrefix = "0000000";
 constexpr size_t kMinAdsIdLength = 2;
 constexpr int kVietnam = 1;
-constexpr int kVietnamUnknown = 3;
 constexpr int kFreeDisk = 10000;
 
 struct ProcessFlags {
@@ -58,9 +59,9 @@ bool GameHelper::isShowCMP() {
 void GameHelper::awake() {
     if (!Registration::claim(*this)) return;  // a second one, destroyed: it takes no part
     deviceid = engine::Device::current().deviceUniqueIdentifier;
-    countryCode = prefs().getString("mem_countryCode", "");
-    languageCode = prefs().getString("mem_languageCode", kNotDetected);
-    AdsIdentify = prefs().getString("key_ads_identify", "");
+    countryCode = prefs().get(foundation_keys::kCountryCode);
+    languageCode = prefs().get(foundation_keys::kLanguageCode);
+    AdsIdentify = prefs().get(foundation_keys::kAdsIdentifier);
     isAlowShowOpen = true;
     if (AdsIdentify.starts_with(kZeroedAdsIdPrefix)) AdsIdentify.clear();
     // A failing plug-in ends the creation here; the engine reports it and the launch goes on.
@@ -90,12 +91,12 @@ void GameHelper::getCountryCode() {
     int flag = getFlagVn();
     if (countryCode == "vn") {
         flag = kVietnam;
-        prefs().setInt("mem_dt_iam", kVietnam);
+        prefs().set(foundation_keys::kVietnamFlag, kVietnam);
         FIRhelper::logEvent(fmt::format("check_isvna1{}_{}", countryCode, kVietnam));
     }
     if (flag != kVietnam) {
         flag = GameHelperAndroid::isVn();
-        prefs().setInt("mem_dt_iam", flag);
+        prefs().set(foundation_keys::kVietnamFlag, flag);
         FIRhelper::logEvent(fmt::format("check_isvna2{}_{}", countryCode, flag));
     }
     engine::Log::info(fmt::format("mysdk: GameHelper getCountryCode iam={}", flag));
@@ -104,7 +105,7 @@ void GameHelper::getCountryCode() {
 void GameHelper::getLanguageCode() {
     languageCode = lowered(GameHelperAndroid::getLanguageCode());
     engine::Log::info("mysdk: GameHelper getLanguageCode=" + languageCode);
-    prefs().setString("mem_languageCode", languageCode);
+    prefs().set(foundation_keys::kLanguageCode, languageCode);
 }
 
 void GameHelper::getAdsIdentify() {
@@ -113,7 +114,7 @@ void GameHelper::getAdsIdentify() {
 }
 
 int GameHelper::getFlagVn() {
-    return prefs().getInt("mem_dt_iam", kVietnamUnknown);
+    return prefs().get(foundation_keys::kVietnamFlag);
 }
 
 void GameHelper::HandleGetCountryCode(const std::string& description) {
@@ -125,7 +126,7 @@ void GameHelper::HandleGetCountryCode(const std::string& description) {
         GameHelper* helper = self.get();
         if (!helper) return;
         engine::Log::info("mysdk: GameHelper HandleGetCountryCode countryCode=" + helper->countryCode);
-        prefs().setString("mem_countryCode", helper->countryCode);
+        prefs().set(foundation_keys::kCountryCode, helper->countryCode);
         if (FIRhelper* fir = FIRhelper::Instance()) fir->checkcounty();
         if (oldCode != helper->countryCode)
             if (AdsHelper* ads = AdsHelper::Instance()) ads->configWithRegion(false);
@@ -138,7 +139,8 @@ void GameHelper::HandleGetAdsIdentify(const std::string& description) {
     engine::Log::info("mysdk: GameHelper HandleGetAdsIdentify AdsIdentify=" + AdsIdentify);
     engine::Handle<GameHelper> self(this);
     engine::MainThreadDispatcher::post([self] {
-        if (GameHelper* helper = self.get()) prefs().setString("key_ads_identify", helper->AdsIdentify);
+        if (GameHelper* helper = self.get())
+            prefs().set(foundation_keys::kAdsIdentifier, helper->AdsIdentify);
     });
 }
 
@@ -197,7 +199,7 @@ bool GameHelper::appReview() {
 // ---- device services ----
 
 void GameHelper::Vibrate(Type_vibreate type) {
-    if (prefs().getInt("key_config_vibrate", 1) == 0) return;
+    if (prefs().get(game_keys::kVibration) == 0) return;
     VibrationPattern pattern = vibrationOf(type);
     try {
         GameHelperAndroid::Vibrate(pattern.amplitude, pattern.lengthMillis);
@@ -207,7 +209,7 @@ void GameHelper::Vibrate(Type_vibreate type) {
 }
 
 void GameHelper::ChangeSettingVibrate(int value) {
-    prefs().setInt("key_config_vibrate", value);
+    prefs().set(game_keys::kVibration, value);
 }
 
 int GameHelper::pushNotify(int timeFireInseconds, const std::string& title, const std::string& msg) {
@@ -223,7 +225,7 @@ void GameHelper::cancelNoti(const std::string& ids) {
 
 bool GameHelper::showCMP() {
     auto& flags = perEngine<ProcessFlags>();
-    if (flags.isShowCMP || prefs().getInt("mem_show_CMP", 0) > 0) {
+    if (flags.isShowCMP || prefs().get(foundation_keys::kConsentShown) > 0) {
         GameAdsHelperBridge::onCMPNotShown();
         return false;
     }
@@ -314,12 +316,12 @@ void GameHelper::cfCheckAdErr(bool isCheck) {
 
 bool GameHelper::isRequestIDFA() {
     engine::Log::info(fmt::format("mysdk: GameHelper requestIDFA lvshowrequest={}",
-                                  prefs().getInt("lv_show_request_idfa", 0)));
+                                  prefs().get(foundation_keys::kIdfaRequestLevel)));
     return false;
 }
 
 void GameHelper::requestIDFA() {
-    prefs().setInt("lv_show_request_idfa", -1);
+    prefs().set(foundation_keys::kIdfaRequestLevel, -1);
 }
 
 }  // namespace muster

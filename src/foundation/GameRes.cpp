@@ -1,5 +1,6 @@
 #include "foundation/GameRes.h"
 
+#include "foundation/FoundationKeys.h"
 #include "foundation/LogEventApi.h"
 #include "foundation/PerEngine.h"
 #include "foundation/PlayerPrefsBase.h"
@@ -10,10 +11,6 @@
 namespace muster {
 
 namespace {
-constexpr const char* kPrefix = "game_res_";
-constexpr const char* kCommonLevelKey = "game_res_lv_cm";
-constexpr const char* kOldLevelKey = "game_res_level";
-constexpr int kFirstLevel = 1;
 constexpr int kLoggedItemId = 1;
 
 // The cached common level; -1 until it is first read.
@@ -24,16 +21,16 @@ struct CommonLevelCache {
 PlayerPrefsBase& prefs() {
     return PlayerPrefsBase::Instance();
 }
-std::string levelKey(std::string_view name) {
-    return std::string(kPrefix) + "lv_" + std::string(name);
+ComposedKey<IntKey> levelKey(std::string_view name) {
+    return foundation_keys::kModeLevel(name);
 }
-std::string resKey(std::string_view name) {
-    return std::string(kPrefix) + std::string(name);
+ComposedKey<IntKey> resKey(std::string_view name) {
+    return foundation_keys::kBalance(name);
 }
 
 void storeCommon(int lv) {
     perEngine<CommonLevelCache>().lvCommon = lv;
-    prefs().setInt(kCommonLevelKey, lv);
+    prefs().set(foundation_keys::kCommonLevel, lv);
 }
 
 engine::Routine delayedChange(std::string name, int value, std::string desUpdate, bool isLog, float delayTime,
@@ -71,32 +68,32 @@ std::string GameRes::nameOf(RES_type type) {
 
 int GameRes::LevelCommon() {
     auto& cache = perEngine<CommonLevelCache>();
-    if (cache.lvCommon < 0) cache.lvCommon = prefs().getInt(kCommonLevelKey, kFirstLevel);
+    if (cache.lvCommon < 0) cache.lvCommon = prefs().get(foundation_keys::kCommonLevel);
     return cache.lvCommon;
 }
 
 int GameRes::GetLevel(Level_type type) {
     if (type == Level_type::Common) return LevelCommon();
-    return prefs().getInt(levelKey(nameOf(type)), kFirstLevel);
+    return prefs().get(levelKey(nameOf(type)));
 }
 
 int GameRes::GetLevel(std::string_view name) {
     if (name.empty()) return LevelCommon();
-    return prefs().getInt(levelKey(name), kFirstLevel);
+    return prefs().get(levelKey(name));
 }
 
 void GameRes::SetLevel(Level_type type, int lv) {
     if (type == Level_type::Common)
         storeCommon(lv);
     else
-        prefs().setInt(levelKey(nameOf(type)), lv);
+        prefs().set(levelKey(nameOf(type)), lv);
 }
 
 void GameRes::SetLevel(std::string_view name, int lv) {
     if (name.empty())
         storeCommon(lv);
     else
-        prefs().setInt(levelKey(name), lv);
+        prefs().set(levelKey(name), lv);
 }
 
 void GameRes::IncreaseLevel(Level_type type) {
@@ -109,8 +106,8 @@ void GameRes::IncreaseLevel(Level_type type) {
 void GameRes::IncreaseLevel(std::string_view name) {
     storeCommon(LevelCommon() + 1);
     if (name.empty()) return;
-    const std::string key = levelKey(name);
-    prefs().setInt(key, prefs().getInt(key, kFirstLevel) + 1);
+    const ComposedKey<IntKey> key = levelKey(name);
+    prefs().set(key, prefs().get(key) + 1);
 }
 
 int GameRes::getRes(RES_type type, int defaultva) {
@@ -118,11 +115,11 @@ int GameRes::getRes(RES_type type, int defaultva) {
 }
 
 int GameRes::getRes(std::string_view name, int defaultva) {
-    const std::string key = resKey(name);
-    int stored = prefs().getInt(key, kUnsetBalance);
+    const ComposedKey<IntKey> key = resKey(name);
+    int stored = prefs().get(key);
     if (stored != kUnsetBalance) return stored;
     if (defaultva == 0) return 0;
-    prefs().setInt(key, defaultva);
+    prefs().set(key, defaultva);
     return defaultva;
 }
 
@@ -153,7 +150,7 @@ bool GameRes::applyChange(const std::string& name, int value, const std::string&
                                                    value, old, after, desUpdate);
     }
     const bool covered = int64_t(old) >= -int64_t(value);
-    prefs().setInt(resKey(name), covered ? after : 0);
+    prefs().set(resKey(name), covered ? after : 0);
     return covered;
 }
 
@@ -176,7 +173,7 @@ bool GameRes::AddRes(std::string_view name, int value, std::string_view desUpdat
 }
 
 void GameRes::transLevelOld2New() {
-    const int old = prefs().getInt(kOldLevelKey, kFirstLevel);
+    const int old = prefs().get(foundation_keys::kOldLevel);
     if (GetLevel(Level_type::Normal) < old) SetLevel(Level_type::Normal, old);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // The player's level counters and resource balances: one integer settings key each, under the
-// prefix "game_res_". The common level counts every level passed in any mode and is what the
-// services layer reads; each game mode has its own counter; each resource kind has a balance.
+// prefix "game_res_" (foundation/FoundationKeys.h). The common level counts every level passed in any mode
+// and is what the services layer reads; each game mode has its own counter; each resource kind has a balance.
 // The common level is cached in memory and always written through. Main thread only.
 
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include "foundation/FoundationKeys.h"
 
 namespace muster {
 
@@ -21,7 +23,7 @@ class GameRes {
     GameRes() = delete;
 
     // A balance read with this default, or a stored value equal to it, counts as unset.
-    static constexpr int kUnsetBalance = -100000234;
+    static constexpr int kUnsetBalance = foundation_keys::kBalance.fallback;
 
     // Called with the balance before a change and the balance before plus the change.
     using ResCallback = std::function<void(int before, int after)>;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "foundation/AppConfig.h"
+#include "foundation/FoundationKeys.h"
 #include "foundation/GameHelper.h"
 #include "foundation/GameRes.h"
 #include "foundation/PerEngine.h"
@@ -96,7 +97,7 @@ std::string LogEventApi::address(MyEventLog event) const {
         country = device->countryCode;
     }
     return fmt::format("{}/{}?gameid={}&deviceid={}&version={}&platform={}&country={}&createTime={}",
-                       prefs().getString("mem_url_log", ""), nameOf(event), AppConfig::gameID,
+                       prefs().get(foundation_keys::kLogUrl), nameOf(event), AppConfig::gameID,
                        queryValue(deviceId), AppConfig::verapp, queryValue(platform), queryValue(country),
                        GameHelper::CurrentTimeMilisReal() / 1000);
 }
@@ -107,7 +108,7 @@ void LogEventApi::LogEvent(MyEventLog eventLog, const std::string& jsonData, boo
     auto record = std::make_shared<ObjectLog>();
     record->url = address(eventLog);
     record->jsonData = oneLine(jsonData);
-    if (prefs().getInt("mem_flag_log", 1) != 1) return;
+    if (prefs().get(foundation_keys::kLogOn) != 1) return;
     post(std::move(record), false);
 }
 
@@ -115,7 +116,7 @@ void LogEventApi::pushMemLog() {
     if (queue_.empty()) return;
     std::shared_ptr<ObjectLog> head = queue_.front();
     // An event stored before the base was known waits for it.
-    if (isRelative(head->url) && prefs().getString("mem_url_log", "").empty()) return;
+    if (isRelative(head->url) && prefs().get(foundation_keys::kLogUrl).empty()) return;
     ++head->tryCount;
     rewrite(queue_);
     post(head, true);
@@ -123,7 +124,7 @@ void LogEventApi::pushMemLog() {
 
 void LogEventApi::post(std::shared_ptr<ObjectLog> record, bool isRetry) {
     std::string url = record->url;
-    if (isRelative(url)) url = prefs().getString("mem_url_log", "") + url;
+    if (isRelative(url)) url = prefs().get(foundation_keys::kLogUrl) + url;
     ApiManager* web = ApiManager::Instance();
     if (isRelative(url) || !web) {
         // Nothing to post to yet: a new event is kept, a retry stays queued.
@@ -253,12 +254,12 @@ void LogEventApi::logSessionMode(int lv, std::string_view mode, int64_t startTim
 }
 
 void LogEventApi::LogAds(AdsTypeLog typeLog, std::string_view where) {
-    int count = prefs().getInt("gameResCountAds", 1);
+    int count = prefs().get(foundation_keys::kLoggedAds);
     LogEvent(MyEventLog::logAd,
              fmt::format("{{\"level\":{},\"typeAd\":\"{}\",\"where\":\"{}\",\"count\":{}}}",
                          GameRes::LevelCommon(), nameOf(typeLog), jsonText(where), count),
              false);
-    prefs().setInt("gameResCountAds", count + 1);
+    prefs().set(foundation_keys::kLoggedAds, count + 1);
 }
 
 }  // namespace muster::Myapi

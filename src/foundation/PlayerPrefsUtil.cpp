@@ -1,172 +1,171 @@
 #include "foundation/PlayerPrefsUtil.h"
 
+#include "foundation/GameKeys.h"
 #include "foundation/PlayerPrefsBase.h"
 
 namespace muster {
 
 namespace {
-// The video channel the subscribe popup opens until remote configuration names another.
-constexpr const char* kDefaultChannelLink = "http://sandbox.test/channel/muster";
 PlayerPrefsBase& prefs() {
     return PlayerPrefsBase::Instance();
 }
 }  // namespace
 
 std::string PlayerPrefsUtil::Yesterday() {
-    return prefs().getString("bt_yesterday", "");
+    return prefs().get(game_keys::kYesterday);
 }
 void PlayerPrefsUtil::Yesterday(const std::string& value) {
-    prefs().setString("bt_yesterday", value);
+    prefs().set(game_keys::kYesterday, value);
 }
 std::string PlayerPrefsUtil::chessInfo() {
-    return prefs().getString("chess_info", "");
+    return prefs().get(game_keys::kChessInfo);
 }
 void PlayerPrefsUtil::chessInfo(const std::string& value) {
-    prefs().setString("chess_info", value);
+    prefs().set(game_keys::kChessInfo, value);
 }
 int PlayerPrefsUtil::countTypeLevelEnemy() {
-    return prefs().getInt("qrn_ctlve", 0);
+    return prefs().get(game_keys::kEnemyLevelKind);
 }
 void PlayerPrefsUtil::countTypeLevelEnemy(int value) {
-    prefs().setInt("qrn_ctlve", value);
+    prefs().set(game_keys::kEnemyLevelKind, value);
 }
 int PlayerPrefsUtil::countTurningLevel() {
-    return prefs().getInt("count_turning_level", 0);
+    return prefs().get(game_keys::kTurningLevels);
 }
 void PlayerPrefsUtil::countTurningLevel(int value) {
-    prefs().setInt("count_turning_level", value);
+    prefs().set(game_keys::kTurningLevels, value);
 }
 int PlayerPrefsUtil::currentModeGame() {
-    return prefs().getInt("current_game_mode", 0);
+    return prefs().get(game_keys::kGameMode);
 }
 void PlayerPrefsUtil::currentModeGame(int value) {
-    prefs().setInt("current_game_mode", value);
+    prefs().set(game_keys::kGameMode, value);
 }
 int PlayerPrefsUtil::countTheme() {
-    return prefs().getInt("count_theme", 0);
+    return prefs().get(game_keys::kTheme);
 }
 void PlayerPrefsUtil::countTheme(int value) {
-    prefs().setInt("count_theme", value);
+    prefs().set(game_keys::kTheme, value);
 }
 int PlayerPrefsUtil::firstTime() {
-    return prefs().getInt("first_time", 0);
+    return prefs().get(game_keys::kFirstTime);
 }
 void PlayerPrefsUtil::firstTime(int value) {
-    prefs().setInt("first_time", value);
+    prefs().set(game_keys::kFirstTime, value);
 }
 int PlayerPrefsUtil::countShowTutorial() {
-    return prefs().getInt("count_show_tutorial", 0);
+    return prefs().get(game_keys::kTutorialsShown);
 }
 void PlayerPrefsUtil::countShowTutorial(int value) {
-    prefs().setInt("count_show_tutorial", value);
+    prefs().set(game_keys::kTutorialsShown, value);
 }
 int PlayerPrefsUtil::countLose() {
-    return prefs().getInt("count_lose", 0);
+    return prefs().get(game_keys::kLosses);
 }
 void PlayerPrefsUtil::countLose(int value) {
-    prefs().setInt("count_lose", value);
+    prefs().set(game_keys::kLosses, value);
 }
 int PlayerPrefsUtil::countPlayNormal() {
-    return prefs().getInt("countPlayNormal", 0);
+    return prefs().get(game_keys::kNormalPlays);
 }
 void PlayerPrefsUtil::countPlayNormal(int value) {
-    prefs().setInt("countPlayNormal", value);
+    prefs().set(game_keys::kNormalPlays, value);
 }
 int PlayerPrefsUtil::MusicSetting() {
-    return prefs().getInt("key_config_music", 1);
+    return prefs().get(game_keys::kMusic);
 }
 void PlayerPrefsUtil::MusicSetting(int value) {
-    prefs().setInt("key_config_music", value);
+    prefs().set(game_keys::kMusic, value);
 }
 int PlayerPrefsUtil::VibrationSetting() {
-    return prefs().getInt("key_config_vibrate", 1);
+    return prefs().get(game_keys::kVibration);
 }
 void PlayerPrefsUtil::VibrationSetting(int value) {
-    prefs().setInt("key_config_vibrate", value);
+    prefs().set(game_keys::kVibration, value);
 }
 int PlayerPrefsUtil::countShowSupply() {
-    return prefs().getInt("count_show_supply", 0);
+    return prefs().get(game_keys::kSuppliesShown);
 }
 void PlayerPrefsUtil::countShowSupply(int value) {
-    prefs().setInt("count_show_supply", value);
+    prefs().set(game_keys::kSuppliesShown, value);
 }
 int PlayerPrefsUtil::showAdAfterLevel() {
-    return prefs().getInt("bt_show_after_level", 0);
+    return prefs().get(game_keys::kAdAfterLevel);
 }
 void PlayerPrefsUtil::showAdAfterLevel(int value) {
-    prefs().setInt("bt_show_after_level", value);
+    prefs().set(game_keys::kAdAfterLevel, value);
 }
 std::string PlayerPrefsUtil::mapdata() {
-    return prefs().getString("qrn_mapdata", "");
+    return prefs().get(game_keys::kMapData);
 }
 void PlayerPrefsUtil::mapdata(const std::string& value) {
-    prefs().setString("qrn_mapdata", value);
+    prefs().set(game_keys::kMapData, value);
 }
 int PlayerPrefsUtil::Count4Hard3() {
-    return prefs().getInt("Count4Hard3", 0);
+    return prefs().get(game_keys::kHard3Count);
 }
 void PlayerPrefsUtil::Count4Hard3(int value) {
-    prefs().setInt("Count4Hard3", value);
+    prefs().set(game_keys::kHard3Count, value);
 }
 int PlayerPrefsUtil::Count4Hard4() {
-    return prefs().getInt("Count4Hard4", 0);
+    return prefs().get(game_keys::kHard4Count);
 }
 void PlayerPrefsUtil::Count4Hard4(int value) {
-    prefs().setInt("Count4Hard4", value);
+    prefs().set(game_keys::kHard4Count, value);
 }
 int PlayerPrefsUtil::IsSecondPlay() {
-    return prefs().getInt("is_second_play", 0);
+    return prefs().get(game_keys::kSecondPlay);
 }
 void PlayerPrefsUtil::IsSecondPlay(int value) {
-    prefs().setInt("is_second_play", value);
+    prefs().set(game_keys::kSecondPlay, value);
 }
 int PlayerPrefsUtil::IsMoveFollowATouch() {
-    return prefs().getInt("IsMoveFollowATouch", 0);
+    return prefs().get(game_keys::kMoveFollowsTouch);
 }
 void PlayerPrefsUtil::IsMoveFollowATouch(int value) {
-    prefs().setInt("IsMoveFollowATouch", value);
+    prefs().set(game_keys::kMoveFollowsTouch, value);
 }
 float PlayerPrefsUtil::maxMoveWhen1() {
-    return prefs().getFloat("maxMoveWhen1", 0.8f);
+    return prefs().get(game_keys::kMaxMoveWhenOne);
 }
 void PlayerPrefsUtil::maxMoveWhen1(float value) {
-    prefs().setFloat("maxMoveWhen1", value);
+    prefs().set(game_keys::kMaxMoveWhenOne, value);
 }
 int PlayerPrefsUtil::ActiveChooseLanguagecf() {
-    return prefs().getInt("cf_chooselanguage", 1);
+    return prefs().get(game_keys::kChooseLanguage);
 }
 void PlayerPrefsUtil::ActiveChooseLanguagecf(int value) {
-    prefs().setInt("cf_chooselanguage", value);
+    prefs().set(game_keys::kChooseLanguage, value);
 }
 int PlayerPrefsUtil::ActiveChooseAgecf() {
-    return prefs().getInt("cf_chooseage", 1);
+    return prefs().get(game_keys::kChooseAge);
 }
 void PlayerPrefsUtil::ActiveChooseAgecf(int value) {
-    prefs().setInt("cf_chooseage", value);
+    prefs().set(game_keys::kChooseAge, value);
 }
 std::string PlayerPrefsUtil::LinkYoutobeConfig() {
-    return prefs().getString("cf_linkytb", kDefaultChannelLink);
+    return prefs().get(game_keys::kChannelLink);
 }
 void PlayerPrefsUtil::LinkYoutobeConfig(const std::string& value) {
-    prefs().setString("cf_linkytb", value);
+    prefs().set(game_keys::kChannelLink, value);
 }
 int PlayerPrefsUtil::Loadingcf() {
-    return prefs().getInt("cf_Loading", 1);
+    return prefs().get(game_keys::kLoading);
 }
 void PlayerPrefsUtil::Loadingcf(int value) {
-    prefs().setInt("cf_Loading", value);
+    prefs().set(game_keys::kLoading, value);
 }
 int PlayerPrefsUtil::nativeSettingcf() {
-    return prefs().getInt("cf_nt_setting", 1);
+    return prefs().get(game_keys::kNativeInSettings);
 }
 void PlayerPrefsUtil::nativeSettingcf(int value) {
-    prefs().setInt("cf_nt_setting", value);
+    prefs().set(game_keys::kNativeInSettings, value);
 }
 int PlayerPrefsUtil::nativeLuckySpincf() {
-    return prefs().getInt("cf_nt_luckyspin", 1);
+    return prefs().get(game_keys::kNativeInLuckySpin);
 }
 void PlayerPrefsUtil::nativeLuckySpincf(int value) {
-    prefs().setInt("cf_nt_luckyspin", value);
+    prefs().set(game_keys::kNativeInLuckySpin, value);
 }
 
 }  // namespace muster

@@ -1,7 +1,7 @@
 #pragma once
 // Typed properties over the game's own options and progress counters in the settings store.
 // Reading a property reads its key with the property's default; assigning it (the overload that
-// takes a value) writes the key at once. Keys and defaults are listed in PlayerPrefsUtil.cpp.
+// takes a value) writes the key at once. Keys and defaults are listed in foundation/GameKeys.h.
 
 #include <string>
 

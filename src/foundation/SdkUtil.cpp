@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "foundation/FoundationKeys.h"
 #include "foundation/GameHelper.h"
 #include "foundation/PerEngine.h"
 #include "foundation/PlayerPrefsBase.h"
@@ -119,7 +120,7 @@ std::string SdkUtil::int2TimeString(int32_t seconds) {
 }
 
 std::string SdkUtil::genPlayerName() {
-    std::string stored = PlayerPrefsBase::Instance().getString("mem_name_player", "");
+    std::string stored = PlayerPrefsBase::Instance().get(foundation_keys::kPlayerName);
     if (!stored.empty()) return stored;
     auto& random = engine::Engine::current().random();
     std::string name = "Player_";

@@ -47,7 +47,7 @@ class LocalNotifyTest : public apptest::AppFixture {
         calls.clear();
         LocalNotify::handOver();
     }
-    int version() { return settings->getInt(LocalNotify::kVersionKey, -1); }
+    int version() { return settings->getInt("mem_ver_data_noti", -1); }
 
     host::testing::TempDir dir;
     std::vector<std::string> calls;
@@ -66,7 +66,7 @@ TEST_F(LocalNotifyTest, AScheduleIsHandedOverOncePerVersion) {
 }
 
 TEST_F(LocalNotifyTest, AnEmptyListStoresItsVersionAndHandsNothingOver) {
-    handOver(R"({"ver":4,"data":[]})", {{LocalNotify::kVersionKey, 3}});
+    handOver(R"({"ver":4,"data":[]})", {{"mem_ver_data_noti", 3}});
     EXPECT_THAT(calls, ElementsAre("setupEnviromentNotify"));
     EXPECT_EQ(version(), 4);
 }

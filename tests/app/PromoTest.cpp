@@ -79,19 +79,19 @@ TEST(PromoRecords, AMoreGamesEntryReadsBackItsTextFormAndRefusesBadOnes) {
 class MoreGamesTest : public apptest::AppFixture {};
 
 TEST_F(MoreGamesTest, TheListSkipsBadEntriesAndSavesWithoutATrailingSeparator) {
-    launch({{MoreGames::kDataKey, std::string("name:A,icon:i,gid:a,play:0,stic:0,ads:;"
-                                              "name:B,icon:i,gid:b,play:nope,stic:0,ads:;"
-                                              "name:C,icon:i,gid:c,play:0,stic:1,ads:x,link:l")}});
+    launch({{"my_more_game_data_mem", std::string("name:A,icon:i,gid:a,play:0,stic:0,ads:;"
+                                                  "name:B,icon:i,gid:b,play:nope,stic:0,ads:;"
+                                                  "name:C,icon:i,gid:c,play:0,stic:1,ads:x,link:l")}});
     std::vector<MoreGameOb> list;
     MoreGames::load(list);
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].gameName, "A");
     EXPECT_EQ(list[1].linkStore, "l");
     MoreGames::save(list);
-    EXPECT_EQ(settings->getString(MoreGames::kDataKey, "?"),
+    EXPECT_EQ(settings->getString("my_more_game_data_mem", "?"),
               "name:A,icon:i,gid:a,play:0,stic:0,ads:;name:C,icon:i,gid:c,play:0,stic:1,ads:x,link:l");
     MoreGames::save({});
-    EXPECT_EQ(settings->getString(MoreGames::kDataKey, "?"), "");
+    EXPECT_EQ(settings->getString("my_more_game_data_mem", "?"), "");
     EXPECT_TRUE(logged("mysdk: Sdkmanager loadMoreGame"));
 }
 

@@ -2,6 +2,8 @@
 // the result card, the level cycle and the faults mended in these rules.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "foundation/GameRes.h"
 #include "foundation/PlayerPrefsUtil.h"
 #include "game/GameFixture.h"
@@ -68,6 +70,44 @@ TEST_F(RunTest, GatesAddSubtractAndMultiply) {
     EXPECT_EQ(runners(), 17);
     EXPECT_EQ(GateItem::labelOf(MathType::Mul, 3), "X3");
     EXPECT_EQ(GateItem::labelOf(MathType::Sub, 10), "-10");
+}
+
+// A track names a gate by its label; only a sign and a plain whole number make one, and every
+// label a gate shows reads back as itself.
+TEST(GateLabel, OnlyASignAndAWholeNumberMakeALabel) {
+    struct Case {
+        const char* label;
+        std::optional<GateItem::Label> want;
+    };
+    const Case cases[] = {
+        {"+5", GateItem::Label{MathType::Add, 5}},
+        {"-16", GateItem::Label{MathType::Sub, 16}},
+        {"x2", GateItem::Label{MathType::Mul, 2}},
+        {"X3", GateItem::Label{MathType::Mul, 3}},
+        {"+9999", GateItem::Label{MathType::Add, 9999}},
+        {"*3", std::nullopt},
+        {"+abc", std::nullopt},
+        {"--5", std::nullopt},
+        {"+", std::nullopt},
+        {"", std::nullopt},
+        {"+0", std::nullopt},
+        {"x-2", std::nullopt},
+        {"+5 ", std::nullopt},
+        {"+10000", std::nullopt},
+        {"+99999999999", std::nullopt},
+        {"5", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        auto got = GateItem::parseLabel(c.label);
+        ASSERT_EQ(got.has_value(), c.want.has_value()) << c.label;
+        if (!got) continue;
+        EXPECT_EQ(got->type, c.want->type) << c.label;
+        EXPECT_EQ(got->amount, c.want->amount) << c.label;
+        auto back = GateItem::parseLabel(GateItem::labelOf(got->type, got->amount));
+        ASSERT_TRUE(back) << c.label;
+        EXPECT_EQ(back->type, got->type);
+        EXPECT_EQ(back->amount, got->amount);
+    }
 }
 
 TEST_F(RunTest, AGatePairIsUsedOnceWhicheverGateIsEntered) {

@@ -89,7 +89,39 @@ TEST_F(TrackTest, TheTableIsCheckedAndAMistakeNamesItsEntry) {
         {R"({"tracks":[{"length":50}]})", "at least 5 tracks"},
         {R"({"tracks":[{"length":50,"items":[{"kind":"teleporter","at":5}]},)"
          "%",
-         "entry 1 (Track01): unknown item kind"},
+         "entry 1 (Track01) item 1: unknown item kind"},
+        // A member of another kind names its entry instead of ending the program.
+        {R"({"tracks":[{"length":"long"},)"
+         "%",
+         R"(tracks.json entry 1 (Track01): "length" is "long", not a number)"},
+        {R"({"tracks":[{"length":50,"turn":{"angle":"left","width":20}},)"
+         "%",
+         R"(entry 1 (Track01) turn: "angle" is "left", not a number)"},
+        {R"({"tracks":[{"length":50,"items":[{"kind":"gap","at":"near"}]},)"
+         "%",
+         R"(entry 1 (Track01) item 1: "at" is "near", not a number)"},
+        {R"({"tracks":[{"length":50,"items":[{"kind":"Obs_Moving","at":5,"isRight":"yes"}]},)"
+         "%",
+         R"(entry 1 (Track01) item 1: "isRight" is "yes", not true or false)"},
+        {R"({"tracks":[{"length":50,"items":[{"kind":"lane","at":5,"length":[30]}]},)"
+         "%",
+         R"(entry 1 (Track01) item 1: "length" is [30], not a number)"},
+        {R"({"tracks":[{"length":50},"Track02",)"
+         "%",
+         "entry 2 (Track02): not an object"},
+        // Labels that once built a gate of another kind, or one that failed as it was passed.
+        {R"({"tracks":[{"length":50,"items":[{"kind":"gates","at":5,"left":"*3","right":"+2"}]},)"
+         "%",
+         R"(entry 1 (Track01) item 1: the left label "*3" is not +, -, x or X and a whole number)"},
+        {R"({"tracks":[{"length":50,"items":[{"kind":"gates","at":5,"left":"+2","right":"+abc"}]},)"
+         "%",
+         R"(item 1: the right label "+abc")"},
+        {R"({"tracks":[{"length":50,"items":[{"kind":"gates","at":5,"left":"--5","right":"x2"}]},)"
+         "%",
+         R"(item 1: the left label "--5")"},
+        {R"({"tracks":[{"length":50,"items":[{"kind":"gates","at":5,"left":"","right":"x2"}]},)"
+         "%",
+         R"(item 1: the left label "")"},
         {R"({"tracks":[{"length":50,"items":[{"kind":"gates","at":5,"left":"+2"}]},)"
          "%",
          "needs both"},
@@ -102,7 +134,7 @@ TEST_F(TrackTest, TheTableIsCheckedAndAMistakeNamesItsEntry) {
         {R"({"tracks":[{"length":90,"turn":{"angle":45,"width":20}},)"
          "%",
          "90 degrees"},
-        {"[]", "not an object"},
+        {"[]", "tracks.json: not a JSON object"},
     };
     for (auto& c : cases) {
         std::string json = c.json;
@@ -116,6 +148,12 @@ TEST_F(TrackTest, TheTableIsCheckedAndAMistakeNamesItsEntry) {
         EXPECT_TRUE(found) << json;
         EXPECT_FALSE(errors.empty()) << "logged";
     }
+    // A member of another kind is its entry's one mistake.
+    auto longTrack = content::registerTracks(
+        *app, std::string(R"({"tracks":[{"length":"long","items":[{"kind":"gap","at":40}]},)") + five + "]}",
+        "t.json");
+    EXPECT_EQ(longTrack.errors,
+              (std::vector<std::string>{R"(t.json entry 1 (Track01): "length" is "long", not a number)"}));
     // A broken entry still builds, as an empty road.
     auto table = content::registerTracks(
         *app,

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -412,29 +413,68 @@ TEST(DriveTest, AMonkeyOnTheBoardBreaksNothing) {
     EXPECT_GT(fights, 0) << "the board fought";
 }
 
-// A mistake in the battle's tables stops the app before it plays, naming the file and entry: the
-// driver, copied beside a copy of the assets with one health spoiled, fails at once.
-TEST(DriveTest, AContentMistakeStopsTheLoadAndNamesItsEntry) {
+// A mistake in any authored table stops the app before it plays, naming the file and entry: the
+// driver, copied beside a copy of the assets with one table spoiled in one place, fails at once
+// with that line. Mistakes that once ended the program with an uncaught exception (a member of
+// another kind), built a wrong gate or were logged while the game played on are among them.
+TEST(DriveTest, AContentMistakeInAnyTableStopsTheLoadAndNamesItsEntry) {
     host::testing::TempDir dir;
     fs::copy(MUSTER_BUILD_DIR "/muster-drive", dir.path() / "muster-drive");
     fs::copy(MUSTER_ASSET_DIR, dir.path() / "assets", fs::copy_options::recursive);
-    nlohmann::json units = nlohmann::json::parse(readFile(dir.path() / "assets/battle/units.json"));
-    units["enemies"][2]["health"] = -5;
-    std::ofstream(dir.path() / "assets/battle/units.json") << units.dump();
     std::ofstream(dir.path() / "script.txt") << "wait 1\n";
-    std::string command = "cd '" + dir.path().string() + "' && TMPDIR='" + dir.path().string() +
-                          "' ./muster-drive script.txt 2>/dev/null";
-    std::FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_TRUE(pipe);
-    std::string out;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    int status = pclose(pipe);
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_NE(out.find("battle/units.json: enemies[2] EnemyMelee03: health is not above 0"),
-              std::string::npos)
-        << out;
-    EXPECT_NE(out.find(R"("kind":"driver","name":"failed")"), std::string::npos) << out;
+    struct Case {
+        const char* file;
+        std::function<void(nlohmann::json&)> spoil;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"battle/units.json", [](nlohmann::json& j) { j["enemies"][2]["health"] = -5; },
+         "battle/units.json: enemies[2] EnemyMelee03: health is not above 0"},
+        {"tracks/tracks.json", [](nlohmann::json& j) { j["tracks"][0]["length"] = "long"; },
+         R"(tracks/tracks.json entry 1 (Track01): "length" is "long", not a number)"},
+        {"tracks/tracks.json", [](nlohmann::json& j) { j["tracks"][0]["items"][0]["left"] = "--5"; },
+         R"(tracks/tracks.json entry 1 (Track01) item 1: the left label "--5" is not)"},
+        {"tracks/backward.json", [](nlohmann::json& j) { j["tracks"][1]["route"][1]["turn"] = 3; },
+         "tracks/backward.json entry 2 (Backward02) route step 2: a marker's direction is 3, not 1 or 2"},
+        {"tracks/backward.json", [](nlohmann::json& j) { j["tracks"][0]["waves"][0]["spawnTime"] = 0; },
+         "tracks/backward.json entry 1 (Backward01) wave 1: spawnTime not above 0"},
+        {"wheel/pieces.json", [](nlohmann::json& j) { j["pieces"][1]["level"] = 40; },
+         R"(wheel/pieces.json: piece 1: "level" is 40, not a whole number from 1 to 11)"},
+        {"treasure/levels.json",
+         [](nlohmann::json& j) {
+             j["levels"][0]["start"] = {0, 99};
+         },
+         R"(treasure/levels.json: levels[0]: "start" is not a cell of)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        const fs::path table = dir.path() / "assets" / c.file;
+        const std::string shipped = readFile(table);
+        nlohmann::json spoiled = nlohmann::json::parse(shipped);
+        c.spoil(spoiled);
+        std::ofstream(table) << spoiled.dump();
+        std::string command = "cd '" + dir.path().string() + "' && TMPDIR='" + dir.path().string() +
+                              "' ./muster-drive script.txt 2>/dev/null";
+        std::FILE* pipe = popen(command.c_str(), "r");
+        ASSERT_TRUE(pipe);
+        std::string out;
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+        int status = pclose(pipe);
+        std::ofstream(table) << shipped;
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        std::string reason, logged;
+        std::istringstream lines(out);
+        for (std::string line; std::getline(lines, line);) {
+            nlohmann::json r = nlohmann::json::parse(line, nullptr, false);
+            if (r["kind"] == "driver" && r["name"] == "failed")
+                reason = r["data"]["reason"].get<std::string>();
+            if (r["kind"] == "log" && r["name"] == "error")
+                logged += r["data"]["text"].get<std::string>() + "\n";
+        }
+        EXPECT_NE(reason.find(c.expected), std::string::npos) << out;
+        EXPECT_NE(logged.find("content: " + c.expected), std::string::npos) << logged;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "ads/core/AdsHelper.h"
 
+#include "ads/core/AdKeys.h"
 #include "ads/core/AdsBase.h"
+#include "app/ShellKeys.h"
 #include "foundation/GameHelper.h"
 #include "foundation/GameRes.h"
 #include "foundation/PlayerPrefsBase.h"
@@ -12,10 +14,7 @@ namespace muster {
 
 namespace {
 constexpr int kRemovedWithRewardedMask = 2 | 4;
-constexpr int kDefaultOpenAdLevel = 3;
 constexpr int kOpenAdNotConfigured = -1;
-// The built-in app-open ad-unit id, the default of "mem_df0_open_id".
-constexpr const char* kOpenAdIdAndroid = "sandbox-app-open-0001";
 
 std::string yesNo(bool value) {
     return value ? "true" : "false";
@@ -24,12 +23,12 @@ std::string yesNo(bool value) {
 
 void ObjectAdsCf::loadFromPlayerPrefs() {
     auto& prefs = PlayerPrefsBase::Instance();
-    OpenAdShowtype = prefs.getInt("cf_open_ad_type", 3);
-    OpenAdShowat = prefs.getInt("cf_open_ad_showat", 1);
-    OpenAdIsShowFirstOpen = prefs.getInt("cf_open_ad_show_firstopen", 1);
-    OpenAdDelTimeOpen = prefs.getInt("cf_open_ad_deltime", 30);
-    OpenadLvshow = prefs.getInt("cf_open_ad_level_show", 1);
-    OpenAdTimeWaitShowFirst = prefs.getInt("cf_open_ad_wait_first", 60);
+    OpenAdShowtype = prefs.get(ad_keys::kOpenAdType);
+    OpenAdShowat = prefs.get(ad_keys::kOpenAdShowAt);
+    OpenAdIsShowFirstOpen = prefs.get(ad_keys::kOpenAdFirstOpen);
+    OpenAdDelTimeOpen = prefs.get(ad_keys::kOpenAdInterval);
+    OpenadLvshow = prefs.get(ad_keys::kOpenAdLevel);
+    OpenAdTimeWaitShowFirst = prefs.get(ad_keys::kOpenAdFirstWait);
 }
 
 void AdsHelper::awake() {
@@ -38,19 +37,19 @@ void AdsHelper::awake() {
 }
 
 bool AdsHelper::isRemoveAds(int flagCheckGift) {
-    int mask = PlayerPrefsBase::Instance().getInt("key_mem_rm_ads", 0);
+    int mask = PlayerPrefsBase::Instance().get(ad_keys::kRemoveAdsMask);
     if (flagCheckGift == 1) return (mask & kRemovedWithRewardedMask) != 0;
     return mask != 0;
 }
 
 int AdsHelper::isShowOpenAds(bool isShowFirst) const {
     auto& prefs = PlayerPrefsBase::Instance();
-    int showAt = prefs.getInt("cf_open_ad_showat", -1);
+    int showAt = prefs.get(ad_keys::kOpenAdShowAtOrNever);
     if (showAt <= 0) return 0;
-    if (prefs.getInt("mem_gl_count_play", 0) < showAt) return 0;
-    if (GameRes::LevelCommon() < prefs.getInt("cf_open_ad_level_show", kDefaultOpenAdLevel)) return 0;
+    if (prefs.get(shell_keys::kLaunches) < showAt) return 0;
+    if (GameRes::LevelCommon() < prefs.get(ad_keys::kOpenAdLevelForRule)) return 0;
     if (!isShowFirst) return 1;
-    int firstKind = prefs.getInt("cf_open_ad_show_firstopen", 0);
+    int firstKind = prefs.get(ad_keys::kOpenAdFirstOpenOrNone);
     return firstKind > 0 ? firstKind : 0;
 }
 
@@ -70,7 +69,7 @@ void AdsHelper::hideBannerRect() {
 void AdsHelper::configWithRegion(bool iSFromFir) {
     engine::ServiceReports::sdk("AdsHelper", "configWithRegion", {{"iSFromFir", yesNo(iSFromFir)}});
     if (currConfig.OpenAdShowat == kOpenAdNotConfigured) return;
-    std::string id = PlayerPrefsBase::Instance().getString("mem_df0_open_id", kOpenAdIdAndroid);
+    std::string id = PlayerPrefsBase::Instance().get(ad_keys::kOpenAdUnitId);
     if (GameHelper* device = GameHelper::Instance())
         device->configAppOpenAd(currConfig.OpenAdShowtype, currConfig.OpenAdShowat,
                                 currConfig.OpenAdIsShowFirstOpen, currConfig.OpenAdDelTimeOpen, id);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "ads/core/AdsHelper.h"
+#include "app/ShellKeys.h"
 #include "foundation/GameHelper.h"
 #include "foundation/PlayerPrefsBase.h"
 #include "foundation/device/GameHelperAndroid.h"
@@ -15,8 +16,6 @@ namespace muster {
 namespace {
 // isNewlogFirtOpen of 20 and above: kind − 20, without the second chance.
 constexpr int kSecondChanceKindOffset = 20;
-constexpr int kDefaultShowFirstOpen = 1;
-constexpr int kDefaultLastSecondChanceLaunch = 1000;
 // Below this the clock counts as stopped and the loop runs on unscaled time.
 constexpr float kStoppedScale = 0.00001f;
 // OpenAdIsShowFirstOpen 2 keeps the loop trying after the splash.
@@ -61,7 +60,7 @@ void FirstAdController::firstFrameGate() {
 }
 
 void FirstAdController::checShowFirst() {
-    const int showFirstOpen = PlayerPrefsBase::Instance().getInt("cf_show_first_open", kDefaultShowFirstOpen);
+    const int showFirstOpen = PlayerPrefsBase::Instance().get(shell_keys::kShowFirstOpen);
     engine::Log::info(
         fmt::format("mysdk: SdkManager checShowFirst onfn loading isfirst={}, counSessionGame={}",
                     showFirstOpen, launchCount_));
@@ -92,9 +91,9 @@ bool FirstAdController::doShowFirst(bool isSetAllowShowFirst, bool isAllow) {
     const int v = ads->isNewlogFirtOpen;
     if (v >= 0) {
         const int kind = v < kSecondChanceKindOffset ? v : v - kSecondChanceKindOffset;
-        const bool secondChance = v < kSecondChanceKindOffset &&
-                                  launchCount_ <= PlayerPrefsBase::Instance().getInt(
-                                                      "cf_ss_show2_first", kDefaultLastSecondChanceLaunch);
+        const bool secondChance =
+            v < kSecondChanceKindOffset &&
+            launchCount_ <= PlayerPrefsBase::Instance().get(shell_keys::kLastSecondChanceLaunch);
         GameHelper* device = GameHelper::Instance();
         if (device && device->showAppOpenAdFirst(kind, secondChance)) {
             engine::Log::info(fmt::format("mysdk: doShowFirst show newlogic={}", v));

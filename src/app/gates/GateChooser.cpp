@@ -2,6 +2,7 @@
 
 #include "ads/core/AdsHelper.h"
 #include "app/SDKManager.h"
+#include "app/ShellKeys.h"
 #include "foundation/GameRes.h"
 #include "foundation/PlayerPrefsBase.h"
 #include "platform/core/Log.h"
@@ -41,7 +42,7 @@ bool makeGate(SDKManager& sdk, const char* placement, const char* resource, int 
     }
     sdk.onChangePlacement(placement);
     engine::GameObject* gate = e.instantiate(resource, &sdk.popupParent());
-    prefs().setInt("mem_show_langage", shownValue);
+    prefs().set(shell_keys::kGatesShown, shownValue);
     if (gate)
         if (auto* rect = gate->getComponent<engine::RectTransform>()) rect->stretch(0);
     return true;
@@ -57,15 +58,15 @@ void preloadGateAd() {
 }  // namespace
 
 bool ageGateWanted() {
-    return (prefs().getInt("cf_show_langage", 0) & kAgeBit) != 0;
+    return (prefs().get(shell_keys::kGateMask) & kAgeBit) != 0;
 }
 
 void chooseAtSplashEnd(SDKManager& sdk) {
-    const int wanted = prefs().getInt("cf_show_langage", 0);
-    const int shown = prefs().getInt("mem_show_langage", kNothingShown);
+    const int wanted = prefs().get(shell_keys::kGateMask);
+    const int shown = prefs().get(shell_keys::kGatesShown);
     if (wanted <= 0) {
         // Gates switched on later skip installs that started without them.
-        prefs().setInt("mem_show_langage", kAgeShown);
+        prefs().set(shell_keys::kGatesShown, kAgeShown);
         sdk.onCloseLangAge(0);
         return;
     }

@@ -1,5 +1,6 @@
 #include "app/gates/LanguageList.h"
 
+#include "app/ShellKeys.h"
 #include "app/gates/Languages.h"
 #include "app/localisation/MutilLanguage.h"
 #include "foundation/GameHelper.h"
@@ -33,7 +34,7 @@ void LanguageList::start() {
             button->onClick.addListener([self, code = tile.code] {
                 if (LanguageList* list = self.get()) list->choose(code);
             });
-    std::string current = PlayerPrefsBase::Instance().getString("mem_set_lang", "");
+    std::string current = PlayerPrefsBase::Instance().get(shell_keys::kLanguage);
     if (current.empty())
         if (GameHelper* device = GameHelper::Instance()) current = device->languageCode;
     mark(std::string(languageFor(current).code));

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "ads/core/AdsHelper.h"
+#include "app/ShellKeys.h"
 #include "foundation/GameHelper.h"
 #include "foundation/PlayerPrefsBase.h"
 #include "platform/core/Log.h"
@@ -71,7 +72,7 @@ void ClickAndLifecycleGuard::onApplicationPause(bool paused) {
 
 void ClickAndLifecycleGuard::onLowMemory() {
     FIRhelper::logEvent("app_low_mem");
-    if (PlayerPrefsBase::Instance().getInt("is_unload_when_lowmem", 0) != kUnloadWhenLowMemory) return;
+    if (PlayerPrefsBase::Instance().get(shell_keys::kUnloadWhenLowMemory) != kUnloadWhenLowMemory) return;
     engine::Renderer* renderer = engine::Engine::current().service<engine::Renderer>();
     const int freed = renderer ? renderer->releaseUnused() : 0;
     engine::Log::info(fmt::format("mysdk: sdkmanager low memory, freed {} unused textures and fonts", freed));

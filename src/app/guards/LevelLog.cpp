@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "ads/core/AdsHelper.h"
+#include "app/ShellKeys.h"
 #include "foundation/PlayerPrefsBase.h"
 #include "platform/core/Log.h"
 #include "platform/time/Time.h"
@@ -59,10 +60,10 @@ void LevelLog::onPlayGame(int lv, LevelPassStatus statusplay, const std::string&
     if (statusCheckFollowPlay == 1)
         engine::Log::error("mysdk: Follow Play game is wrong, let double check end game!!!!!!!!!!!!");
     statusCheckFollowPlay = 1;
-    prefs().setInt("mem_status_play", 1);
-    prefs().setInt("mem_lv_play_4_log", lv);
-    prefs().setString("mem_mode_play_4_log", mode);
-    prefs().setInt("mem_dif_play_4_log", type);
+    prefs().set(shell_keys::kPlayOpen, 1);
+    prefs().set(shell_keys::kLoggedLevel, lv);
+    prefs().set(shell_keys::kLoggedMode, mode);
+    prefs().set(shell_keys::kLoggedDifficulty, type);
 
     FIRhelper::logEvent(eventName(mode, lv, "play"));
     if (statusplay == LevelPassStatus::PlayRe) FIRhelper::logEvent(eventName(mode, lv, "playre"));
@@ -73,15 +74,15 @@ void LevelLog::onPlayGame(int lv, LevelPassStatus statusplay, const std::string&
 void LevelLog::onEndGame(LevelPassStatus stateEnd, const std::string& where) {
     if (statusCheckFollowPlay != 1)
         engine::Log::error("mysdk: Follow Play game is wrong, let double check play game!!!!!!!!!!!!");
-    const int lv = prefs().getInt("mem_lv_play_4_log", 1);
-    const std::string mode = prefs().getString("mem_mode_play_4_log", "");
-    const int type = prefs().getInt("mem_dif_play_4_log", 1);
-    prefs().setInt("mem_status_play", 0);
+    const int lv = prefs().get(shell_keys::kLoggedLevel);
+    const std::string mode = prefs().get(shell_keys::kLoggedMode);
+    const int type = prefs().get(shell_keys::kLoggedDifficulty);
+    prefs().set(shell_keys::kPlayOpen, 0);
     statusCheckFollowPlay = 0;
 
     const int seconds = int(duarationPlayLv);
     totalTimePlayGame += seconds;
-    prefs().setInt("mem_tot_tim_gpla", totalTimePlayGame);
+    prefs().set(shell_keys::kTotalPlaySeconds, totalTimePlayGame);
 
     const EndWords words = endWords(stateEnd);
     FIRhelper::logEvent(eventName(mode, lv, words.result));

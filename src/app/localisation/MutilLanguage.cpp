@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/ShellKeys.h"
 #include "app/localisation/TextMutil.h"
 #include "foundation/PerEngine.h"
 #include "foundation/PlayerPrefsBase.h"
@@ -60,7 +61,7 @@ void MutilLanguage::setTextWithKey(engine::Text* text, const std::string&,
 }
 
 void MutilLanguage::setLang(const std::string& lang) {
-    PlayerPrefsBase::Instance().setString("mem_set_lang", lang);
+    PlayerPrefsBase::Instance().set(shell_keys::kLanguage, lang);
     initRes();
     // A binding may go while the others re-apply: walk a snapshot.
     auto snapshot = listTxt;

@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "app/ShellKeys.h"
 #include "app/notify/NotifyObject.h"
 #include "foundation/PlayerPrefsBase.h"
 #include "foundation/device/GameHelperAndroid.h"
@@ -29,7 +30,7 @@ bool pluginStep(const char* step, Call call) {
 
 void LocalNotify::handOver() {
     PlayerPrefsBase& prefs = PlayerPrefsBase::Instance();
-    const int handedOver = prefs.getInt(kVersionKey, 0);
+    const int handedOver = prefs.get(shell_keys::kNotifyVersion);
     if (!pluginStep("setupEnviromentNotify", [] {
             GameHelperAndroid::setupEnviromentNotify(engine::JavaPlayer::kActivityClassName, kIconName);
         }))
@@ -52,7 +53,7 @@ void LocalNotify::handOver() {
         if (!pluginStep("setupLocalNotifyNotify", [&] { GameHelperAndroid::setupLocalNotifyNotify(list); }))
             return;
     }
-    prefs.setInt(kVersionKey, schedule->ver);
+    prefs.set(shell_keys::kNotifyVersion, schedule->ver);
     engine::Log::info("mysdk: notify schedule handed over ver=" + std::to_string(schedule->ver));
 }
 

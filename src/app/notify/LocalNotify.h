@@ -12,7 +12,6 @@ class LocalNotify {
     LocalNotify() = delete;
 
     static constexpr const char* kResource = "LocalNotify/Android/dataNotify";
-    static constexpr const char* kVersionKey = "mem_ver_data_noti";
     static constexpr const char* kIconName = "app_icon";
 
     static void handOver();

@@ -1,5 +1,6 @@
 #include "app/popups/PopupRateCtl.h"
 
+#include "app/ShellKeys.h"
 #include "app/popups/PopIn.h"
 #include "foundation/GameHelper.h"
 #include "foundation/PlayerPrefsBase.h"
@@ -51,7 +52,7 @@ void PopupRateCtl::onClickRate() {
         if (countStar >= kReviewFromStars)
             if (GameHelper* device = GameHelper::Instance()) device->rate();
     }
-    PlayerPrefsBase::Instance().setInt("is_show_rate", 1);
+    PlayerPrefsBase::Instance().set(shell_keys::kRated, 1);
     gameObject().setActive(false);
 }
 

@@ -1,6 +1,7 @@
 #include "app/popups/ShellPopups.h"
 
 #include "app/SDKManager.h"
+#include "app/ShellKeys.h"
 #include "app/popups/MyOpenAdsOb.h"
 #include "app/popups/PopupMyOpenAds.h"
 #include "app/popups/PopupNoConnectionCtr.h"
@@ -52,7 +53,7 @@ void ShellPopups::showPopupNotConnection(const std::string& title, const std::st
 
 bool ShellPopups::showRate() {
     engine::Log::info("aaaaa showRate0");
-    if (PlayerPrefsBase::Instance().getInt("is_show_rate", 0) == 1) return false;
+    if (PlayerPrefsBase::Instance().get(shell_keys::kRated) == 1) return false;
     engine::Log::info("aaaaa showRate1");
     engine::GameObject* popup = obtain(rateObject_, kRate, sdk_.popupParent(), true);
     if (!popup) return false;
@@ -62,7 +63,7 @@ bool ShellPopups::showRate() {
 }
 
 bool ShellPopups::isShowRate(int level) {
-    std::string plan = PlayerPrefsBase::Instance().getString("mem_lv_showrate", kDefaultRatePlan);
+    std::string plan = PlayerPrefsBase::Instance().get(shell_keys::kRatePlan);
     if (plan.empty()) return false;
     if (plan.front() != ',') plan.insert(plan.begin(), ',');
     if (plan.back() != ',') plan.push_back(',');

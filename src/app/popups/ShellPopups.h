@@ -37,7 +37,6 @@ class ShellPopups {
     static constexpr const char* kNotSupportIAP = "Popup/PopupNotSupportIAP";
     static constexpr const char* kMyOpenAds = "Popup/PopupMyOpenAds";
     static constexpr float kTabletPanelScale = 0.9f;
-    static constexpr const char* kDefaultRatePlan = ",4,22,41,";
 
     void showPopupNotConnection(const std::string& title, const std::string& msg);
     bool showRate();

@@ -1,5 +1,6 @@
 #include "app/promo/MoreGames.h"
 
+#include "app/ShellKeys.h"
 #include "foundation/PlayerPrefsBase.h"
 #include "foundation/web/DownLoadUtil.h"
 #include "foundation/web/ImageLoader.h"
@@ -20,7 +21,7 @@ void cachePicture(const std::string& url) {
 
 void load(std::vector<MoreGameOb>& list) {
     engine::Log::info("mysdk: Sdkmanager loadMoreGame");
-    const std::string stored = PlayerPrefsBase::Instance().getString(kDataKey, "");
+    const std::string stored = PlayerPrefsBase::Instance().get(shell_keys::kMoreGames);
     for (const std::string& part : engine::split(stored, ';')) {
         MoreGameOb entry;
         if (entry.fromString(part)) list.push_back(std::move(entry));
@@ -32,12 +33,12 @@ void save(const std::vector<MoreGameOb>& list) {
     std::vector<std::string> parts;
     parts.reserve(list.size());
     for (const MoreGameOb& entry : list) parts.push_back(entry.ToString());
-    PlayerPrefsBase::Instance().setString(kDataKey, engine::join(parts, ";"));
+    PlayerPrefsBase::Instance().set(shell_keys::kMoreGames, engine::join(parts, ";"));
 }
 
 void download(const std::vector<MoreGameOb>& list) {
     engine::Log::info("mysdk: Sdkmanager downMoreGame");
-    const std::string button = PlayerPrefsBase::Instance().getString(kButtonPictureKey, "");
+    const std::string button = PlayerPrefsBase::Instance().get(shell_keys::kMoreGamesButton);
     if (button.size() > kShortestAddress) cachePicture(button);
     for (const MoreGameOb& entry : list) {
         if (entry.isStatic == 1)

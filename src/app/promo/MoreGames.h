@@ -10,9 +10,6 @@
 
 namespace muster::MoreGames {
 
-inline constexpr const char* kDataKey = "my_more_game_data_mem";
-inline constexpr const char* kButtonPictureKey = "my_more_game_btmore_mem";
-
 // Appends every stored record that reads; bad ones are skipped.
 void load(std::vector<MoreGameOb>& list);
 void save(const std::vector<MoreGameOb>& list);

@@ -1,5 +1,6 @@
 #include "game/board/BattleController.h"
 
+#include "foundation/GameKeys.h"
 #include "foundation/PlayerPrefsBase.h"
 #include "game/board/BattlePreparation.h"
 #include "game/board/BoardDrag.h"
@@ -23,11 +24,11 @@ BattleController::BattleController()
 BattleController::~BattleController() = default;
 
 std::string BattleController::enemyDataPref() {
-    return PlayerPrefsBase::Instance().getString("chess_enemy_pref", "");
+    return PlayerPrefsBase::Instance().get(game_keys::kEnemyArmy);
 }
 
 void BattleController::enemyDataPref(const std::string& value) {
-    PlayerPrefsBase::Instance().setString("chess_enemy_pref", value);
+    PlayerPrefsBase::Instance().set(game_keys::kEnemyArmy, value);
 }
 
 muster::BattlePanel* BattleController::BattlePanel() const {

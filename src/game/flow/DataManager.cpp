@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/GameKeys.h"
 #include "foundation/GameRes.h"
 #include "foundation/PerEngine.h"
 #include "foundation/PlayerPrefsBase.h"
@@ -90,40 +91,40 @@ void DataManager::AddCoin(int value, float delayTime, const std::string& where) 
 }
 
 int DataManager::CheckFirstPlay() {
-    return prefs().getInt("check_firstplay", 0);
+    return prefs().get(game_keys::kFirstPlay);
 }
 void DataManager::CheckFirstPlay(int value) {
-    prefs().setInt("check_firstplay", value);
+    prefs().set(game_keys::kFirstPlay, value);
 }
 int DataManager::ClickSubcribeYTB() {
-    return prefs().getInt("check_click_subcribeytb", 0);
+    return prefs().get(game_keys::kClickedSubscribe);
 }
 void DataManager::ClickSubcribeYTB(int value) {
-    prefs().setInt("check_click_subcribeytb", value);
+    prefs().set(game_keys::kClickedSubscribe, value);
 }
 int DataManager::ClickShowRate() {
-    return prefs().getInt("check_click_show_rate", 0);
+    return prefs().get(game_keys::kClickedRate);
 }
 void DataManager::ClickShowRate(int value) {
-    prefs().setInt("check_click_show_rate", value);
+    prefs().set(game_keys::kClickedRate, value);
 }
 int DataManager::KeyGift() {
-    return prefs().getInt("KeyGift", 0);
+    return prefs().get(game_keys::kGiftKeys);
 }
 void DataManager::KeyGift(int value) {
-    prefs().setInt("KeyGift", value);
+    prefs().set(game_keys::kGiftKeys, value);
 }
 int DataManager::checkKeyAte() {
-    return prefs().getInt("checkKeyAte", 0);
+    return prefs().get(game_keys::kKeyEaten);
 }
 void DataManager::checkKeyAte(int value) {
-    prefs().setInt("checkKeyAte", value);
+    prefs().set(game_keys::kKeyEaten, value);
 }
 std::string DataManager::userDataPref() {
-    return prefs().getString("qrn_user_data", "");
+    return prefs().get(game_keys::kUserData);
 }
 void DataManager::userDataPref(const std::string& value) {
-    prefs().setString("qrn_user_data", value);
+    prefs().set(game_keys::kUserData, value);
 }
 
 }  // namespace muster

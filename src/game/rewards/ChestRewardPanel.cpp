@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "foundation/GameKeys.h"
 #include "foundation/GameRes.h"
 #include "foundation/PlayerPrefsBase.h"
 #include "foundation/SdkUtil.h"
@@ -21,7 +22,6 @@
 namespace muster {
 
 namespace {
-constexpr const char* kFirstOpenKey = "focrw";
 
 void setShown(engine::Component* c, bool shown) {
     if (c) c->gameObject().setActive(shown);
@@ -37,11 +37,11 @@ ChestPanelButtons ChestPanelButtons::of(int keys, int chestsLeft) {
 }
 
 int ChestRewardPanel::firstOpenChest() {
-    return PlayerPrefsBase::Instance().getInt(kFirstOpenKey, 0);
+    return PlayerPrefsBase::Instance().get(game_keys::kChestOpenedFirst);
 }
 
 void ChestRewardPanel::firstOpenChest(int value) {
-    PlayerPrefsBase::Instance().setInt(kFirstOpenKey, value);
+    PlayerPrefsBase::Instance().set(game_keys::kChestOpenedFirst, value);
 }
 
 void ChestRewardPanel::Initialize(EndGame* screen) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "ads/core/AdsHelper.h"
+#include "foundation/GameKeys.h"
 #include "foundation/GameRes.h"
 #include "foundation/PlayerPrefsBase.h"
 #include "foundation/PlayerPrefsUtil.h"
@@ -97,16 +98,16 @@ void LuckySpin::Initialize(MainMenu* menu) {
 
 void LuckySpin::CheckResetDay() {
     const int64_t now = localNowMillis();
-    auto stored = parseLocalTime(prefs().getString(kLastTimeKey, ""));
+    auto stored = parseLocalTime(prefs().get(game_keys::kLastSpinTime));
     if (!stored) {
         // Missing, or a text that does not read back: the reference day starts now.
-        prefs().setString(kLastTimeKey, formatLocalTime(now));
+        prefs().set(game_keys::kLastSpinTime, formatLocalTime(now));
         return;
     }
     if (!wheel::newDay(*stored, now)) return;
-    prefs().setInt(kAdCountKey, 0);
-    prefs().setInt(kSpinCountKey, 0);
-    prefs().setString(kLastTimeKey, formatLocalTime(now));
+    prefs().set(game_keys::kSpinAds, 0);
+    prefs().set(game_keys::kSpins, 0);
+    prefs().set(game_keys::kLastSpinTime, formatLocalTime(now));
 }
 
 void LuckySpin::UpdateRewardWheel() {
@@ -156,7 +157,7 @@ void LuckySpin::Deactive() {
 
 void LuckySpin::FreeSpin() {
     const int64_t next = localNowMillis() + int64_t(wheel::kFreeSpinCooldownSeconds) * 1000;
-    prefs().setString(kNextFreeKey, formatLocalTime(next));
+    prefs().set(game_keys::kNextFreeSpin, formatLocalTime(next));
     Spin();
 }
 
@@ -171,7 +172,7 @@ void LuckySpin::SpinWithAD() {
             "lucky_spin", kAdLevel, false,
             [self](int state) {
                 if (state != int(AD_State::AD_REWARD_OK) || !self) return;
-                prefs().setInt(kAdCountKey, prefs().getInt(kAdCountKey, 0) + 1);
+                prefs().set(game_keys::kSpinAds, prefs().get(game_keys::kSpinAds) + 1);
                 self->Spin();
             },
             false, true, true);
@@ -185,9 +186,9 @@ void LuckySpin::setWheelAngle(float degrees) {
 
 void LuckySpin::Spin() {
     if (isSpinning) return;
-    const int spins = prefs().getInt(kSpinCountKey, 0) + 1;
-    prefs().setInt(kSpinCountKey, spins);
-    const std::vector<int> chosen = wheel::candidates(wheelPieces, spins, prefs().getInt(kAdCountKey, 0));
+    const int spins = prefs().get(game_keys::kSpins) + 1;
+    prefs().set(game_keys::kSpins, spins);
+    const std::vector<int> chosen = wheel::candidates(wheelPieces, spins, prefs().get(game_keys::kSpinAds));
     const int64_t sum = wheel::weightSum(wheelPieces, chosen);
     if (sum <= 0) {
         engine::Log::warning("lucky spin: no piece can be won");
@@ -265,7 +266,7 @@ void LuckySpin::CompleteSpin(int prize) {
 void LuckySpin::update() {
     if (timeText) timeText->text = "SPIN";
     if (notify) notify->setActive(true);
-    const std::string stored = prefs().getString(kNextFreeKey, "");
+    const std::string stored = prefs().get(game_keys::kNextFreeSpin);
     if (int64_t(stored.size()) < kMinStoredLength) return;
     auto next = parseLocalTime(stored);
     if (!next) return;  // a text that does not read back counts as unset

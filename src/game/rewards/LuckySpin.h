@@ -36,10 +36,6 @@ class Piece : public engine::Component {
 
 class LuckySpin : public engine::Component {
   public:
-    static constexpr const char* kAdCountKey = "spin_ad_count";
-    static constexpr const char* kSpinCountKey = "spin_count";
-    static constexpr const char* kLastTimeKey = "last_time_spin";
-    static constexpr const char* kNextFreeKey = "next_time_spin";
     static constexpr float kRefreshDelay = 1;
     static constexpr float kCardHold = 1, kCardFlight = 1;
     static constexpr int kAdLevel = 99;

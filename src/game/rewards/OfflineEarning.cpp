@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "ads/core/AdsHelper.h"
+#include "foundation/GameKeys.h"
 #include "foundation/GameRes.h"
 #include "foundation/PlayerPrefsBase.h"
 #include "foundation/SdkUtil.h"
@@ -20,11 +21,11 @@
 namespace muster {
 
 std::string OfflineEarning::lastTimePref() {
-    return PlayerPrefsBase::Instance().getString(kTimeKey, "");
+    return PlayerPrefsBase::Instance().get(game_keys::kLoggedTime);
 }
 
 void OfflineEarning::lastTimePref(const std::string& value) {
-    PlayerPrefsBase::Instance().setString(kTimeKey, value);
+    PlayerPrefsBase::Instance().set(game_keys::kLoggedTime, value);
 }
 
 void OfflineEarning::Check() {

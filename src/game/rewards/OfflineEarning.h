@@ -18,7 +18,6 @@ class OfflineEarning : public engine::Component {
   public:
     static constexpr float kPopSeconds = 1;
     static constexpr float kCountUpDelay = 1;
-    static constexpr const char* kTimeKey = "time_logged";
 
     engine::Handle<engine::Button> claimBtn, claimDoubleBtn;
     engine::Handle<engine::Text> txtCoin;

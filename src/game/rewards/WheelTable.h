@@ -3,7 +3,8 @@
 // slots (with their picture) and unit slots (kind, level, count, weight and today's
 // requirements), in wheel order, clockwise from the pointer. Checked when read: the wheel needs
 // a coin slot, at most five of them (the sixth would weigh nothing), and a third unit slot,
-// which is rolled anew after every spin. Each mistake names the file and the entry.
+// which is rolled anew after every spin. Each mistake names the file and the entry, and stops
+// the game's load (see `content::contentErrors`).
 //
 //   {"pieces": [{"reward": "coin", "icon": "ui/coins-small.svg"},
 //               {"reward": "unit", "type": "MELEE", "level": 3, "amount": 2, "chance": 20,
@@ -13,6 +14,10 @@
 #include <vector>
 
 #include "game/rewards/WheelPiece.h"
+
+namespace engine {
+class Engine;
+}
 
 namespace muster {
 
@@ -27,6 +32,6 @@ struct WheelTable {
 // A table with errors keeps no slots: the wheel then offers no spin.
 WheelTable parseWheelTable(const std::string& json, const std::string& file);
 // Reads and checks the shipped table, logging each mistake as an error.
-WheelTable loadWheelTable();
+WheelTable loadWheelTable(engine::Engine& engine);
 
 }  // namespace muster

@@ -25,6 +25,33 @@ std::string GateItem::labelOf(MathType type, int amount) {
     return sign + std::to_string(amount);
 }
 
+std::optional<GateItem::Label> GateItem::parseLabel(std::string_view label) {
+    if (label.size() < 2) return std::nullopt;
+    Label out;
+    switch (label[0]) {
+        case '+':
+            out.type = MathType::Add;
+            break;
+        case '-':
+            out.type = MathType::Sub;
+            break;
+        case 'x':
+        case 'X':
+            out.type = MathType::Mul;
+            break;
+        default:
+            return std::nullopt;
+    }
+    out.amount = 0;
+    for (char c : label.substr(1)) {
+        if (c < '0' || c > '9') return std::nullopt;
+        out.amount = out.amount * 10 + (c - '0');
+        if (out.amount > kMaxAmount) return std::nullopt;
+    }
+    if (out.amount < 1) return std::nullopt;
+    return out;
+}
+
 void GateItem::start() {
     if (auto* panel = meshRenderer.get()) panel->sharedMaterial = mats[typeGate == MathType::Sub ? 1 : 0];
     if (auto* label = textMesh.get()) label->text = labelOf(typeGate, amount);

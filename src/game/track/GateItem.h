@@ -5,7 +5,9 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Handle.h"
 #include "platform/graphics/DrawList.h"
@@ -42,6 +44,14 @@ class GateItem : public engine::Component, public engine::TriggerListener {
 
     // The label a gate shows: "+5", "-10", "X3".
     static std::string labelOf(MathType type, int amount);
+    // A label as a track names it: "+", "-", "x" or "X", then a whole number from 1 to
+    // kMaxAmount in plain digits. Anything else ("*3", "+abc", "--5", "+0") is no label.
+    struct Label {
+        MathType type = MathType::Add;
+        int amount = 1;
+    };
+    static constexpr int kMaxAmount = 9999;
+    static std::optional<Label> parseLabel(std::string_view label);
 
     void start() override;
     void onTriggerEnter(engine::Collider& other) override;

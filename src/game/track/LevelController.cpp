@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ads/ingame/AdCanvasHelper.h"
+#include "foundation/GameKeys.h"
 #include "foundation/GameRes.h"
 #include "foundation/PlayerPrefsBase.h"
 #include "foundation/PlayerPrefsUtil.h"
@@ -221,7 +222,7 @@ void LevelController::GenStartLevel(int level) {
     auto& prefs = PlayerPrefsBase::Instance();
     currentLevel.clear();
     std::vector<int> codes;
-    std::string remote = prefs.getString("cf_map_level_" + std::to_string(level), "");
+    std::string remote = prefs.get(game_keys::kRemoteLevel(level));
     auto tableOf = [&](int kind) -> const std::vector<ModuleInfo>* {
         switch (kind) {
             case 1:

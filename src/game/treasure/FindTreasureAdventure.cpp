@@ -1,7 +1,10 @@
 #include "game/treasure/FindTreasureAdventure.h"
 
+#include <fmt/format.h>
+
 #include <variant>
 
+#include "foundation/GameKeys.h"
 #include "game/treasure/Board.h"
 #include "game/treasure/FindTreasureLevel.h"
 #include "game/treasure/MapObjects.h"
@@ -18,9 +21,10 @@ namespace muster::FindTreasure {
 
 std::optional<int> FindTreasureAdventure::level() const {
     auto* settings = engine::Engine::current().service<engine::Settings>();
-    if (!settings) return 1;
-    std::optional<engine::SettingValue> value = settings->get(kLevelKey);
-    if (!value) return 1;
+    constexpr IntKey key = game_keys::kTreasureLevel;
+    if (!settings) return key.fallback;
+    std::optional<engine::SettingValue> value = settings->get(key.name);
+    if (!value) return key.fallback;
     if (const int32_t* i = std::get_if<int32_t>(&*value)) return *i;
     return std::nullopt;
 }
@@ -40,7 +44,8 @@ void FindTreasureAdventure::start() {
     if (PlayerObj* player = playerObj.get()) player->Initialize(this);
     std::optional<int> n = level();
     if (!n) {
-        engine::Log::error(std::string("treasure: \"") + kLevelKey + "\" is not a whole number");
+        engine::Log::error(
+            fmt::format("treasure: \"{}\" is not a whole number", game_keys::kTreasureLevel.name));
         levels->LoadEmpty();
         return;
     }

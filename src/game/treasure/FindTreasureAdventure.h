@@ -23,8 +23,6 @@ class PlayerObj;
 
 class FindTreasureAdventure : public engine::Component {
   public:
-    static constexpr const char* kLevelKey = "find_treasure_level";
-
     engine::Handle<FindTreasureLevel> levelController;
     engine::Handle<PlayerObj> playerObj;
     engine::Handle<engine::Camera> mainCamera;

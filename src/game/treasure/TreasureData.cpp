@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <cstdint>
+#include <cmath>
 
-#include "platform/text/Json.h"
+#include "platform/text/TableReader.h"
 
 namespace muster::FindTreasure {
 
@@ -32,20 +32,18 @@ const ObjTemplate* ObjectContainerSO::GetObj(int id) const {
 namespace {
 
 using engine::Json;
-
-bool readInt(const Json& j, int& out) {
-    if (!j.isNumber()) return false;
-    double d = j.asDouble();
-    if (!(d >= double(INT32_MIN) && d <= double(INT32_MAX)) || d != double(int(d))) return false;
-    out = int(d);
-    return true;
-}
+using engine::TableReader;
 
 // A cell as [x, y], inside the board.
 bool readCoord(const Json& j, int boardSize, Coord& out) {
-    if (!j.isList() || j.size() != 2) return false;
-    if (!readInt(j[0], out.x) || !readInt(j[1], out.y)) return false;
-    return out.x >= 0 && out.y >= 0 && out.x < boardSize && out.y < boardSize;
+    const Json::List* xy = j.asList();
+    if (!xy || xy->size() != 2) return false;
+    for (const Json& v : *xy)
+        if (!v.isNumber() || v.asDouble() != std::floor(v.asDouble())) return false;
+    const double x = (*xy)[0].asDouble(), y = (*xy)[1].asDouble();
+    if (!(x >= 0 && y >= 0 && x < boardSize && y < boardSize)) return false;
+    out = {int(x), int(y)};
+    return true;
 }
 
 }  // namespace
@@ -53,65 +51,43 @@ bool readCoord(const Json& j, int boardSize, Coord& out) {
 LevelFile readLevels(const std::string& text, const std::string& file, int boardSize,
                      const ObjectContainerSO& objects) {
     LevelFile out;
-    std::optional<Json> json = Json::parse(text);
-    if (!json || !json->isDict() || !(*json)["levels"].isList()) {
-        out.errors.push_back(file + ": not an object with a list \"levels\"");
-        return out;
-    }
-    const Json& levels = (*json)["levels"];
+    std::optional<Json> json = engine::readTableText(text, file, out.errors);
+    if (!json) return out;
+    const TableReader top(*json, file, out.errors);
+    const Json::List& levels = top.list("levels");
+    const std::string board = fmt::format("the {}x{} board", boardSize, boardSize);
     for (size_t i = 0; i < levels.size(); ++i) {
-        const Json& l = levels[i];
-        std::string where = fmt::format("{}: levels[{}]", file, i);
-        TreasureLevel level;
-        bool ok = l.isDict() && readInt(l["level"], level.level);
-        if (!ok) {
-            out.errors.push_back(where + ": no whole \"level\" number");
+        TableReader l = top.entry(levels[i], fmt::format("{}: levels[{}]", file, i));
+        if (!l.isObject()) {
+            l.fail("not an object");
             continue;
         }
-        if (!readCoord(l["start"], boardSize, level.startPos)) {
-            out.errors.push_back(
-                fmt::format("{}: \"start\" is not a cell of the {}x{} board", where, boardSize, boardSize));
-            ok = false;
-        }
-        if (!readCoord(l["end"], boardSize, level.endPos)) {
-            out.errors.push_back(
-                fmt::format("{}: \"end\" is not a cell of the {}x{} board", where, boardSize, boardSize));
-            ok = false;
-        }
-        const Json& list = l["objects"];
-        for (size_t k = 0; list.isList() && k < list.size(); ++k) {
-            const Json& o = list[k];
-            std::string at = fmt::format("{}.objects[{}]", where, k);
-            int id = 0, bonus = 0;
-            Coord c;
-            if (!o.isDict() || !readInt(o["id"], id)) {
-                out.errors.push_back(at + ": no whole \"id\"");
-                ok = false;
+        TreasureLevel level;
+        level.level = l.whole("level");
+        if (!readCoord(l["start"], boardSize, level.startPos)) l.fail("\"start\" is not a cell of " + board);
+        if (!readCoord(l["end"], boardSize, level.endPos)) l.fail("\"end\" is not a cell of " + board);
+        const Json::List& list = l.list("objects");
+        for (size_t k = 0; k < list.size(); ++k) {
+            TableReader o = l.entry(list[k], fmt::format("{}.objects[{}]", l.where(), k));
+            if (!o.isObject()) {
+                o.fail("not an object");
                 continue;
             }
+            const int id = o.whole("id");
+            if (!o.sound()) continue;
             if (!objects.GetObj(id) || id == ids::kEnd) {
-                out.errors.push_back(fmt::format("{}: unknown id {}", at, id));
-                ok = false;
+                o.fail(fmt::format("unknown id {}", id));
                 continue;
             }
+            Coord c;
             if (!readCoord(o["cell"], boardSize, c)) {
-                out.errors.push_back(
-                    fmt::format("{}: \"cell\" is not a cell of the {}x{} board", at, boardSize, boardSize));
-                ok = false;
+                o.fail("\"cell\" is not a cell of " + board);
                 continue;
             }
-            if (o.contains("health") && !readInt(o["health"], bonus)) {
-                out.errors.push_back(at + ": \"health\" is not a whole number");
-                ok = false;
-                continue;
-            }
-            level.objInLevels.emplace_back(id, c, ObjStats{bonus});
+            const int bonus = o.whole("health", 0);
+            if (o.sound()) level.objInLevels.emplace_back(id, c, ObjStats{bonus});
         }
-        if (!list.isList()) {
-            out.errors.push_back(where + ": no list \"objects\"");
-            ok = false;
-        }
-        if (ok) out.levels.AddLevel(std::move(level));
+        if (l.sound()) out.levels.AddLevel(std::move(level));
     }
     return out;
 }

@@ -4,6 +4,8 @@
 // (or the caller's fallback), and so does nesting deeper than kMaxJsonDepth. The writer prints
 // compact text; a float member is stored as the double of its shortest text, so 1.1f writes
 // "1.1". Remote values are decoded into this same shape (text-keyed dictionaries and lists).
+// It is also the one JSON type of the authored tables under assets/, which are read through
+// `TableReader` (platform/text/TableReader.h); the parser behind it stays inside Json.cpp.
 
 #include <cstdint>
 #include <optional>

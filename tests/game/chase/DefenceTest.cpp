@@ -198,6 +198,17 @@ TEST_F(DefenceTest, TheBackwardTableIsCheckedAtLoadNamingFileAndEntry) {
         {R"({"waves":[]})", "no \"route\""},
         {R"({"route":[{"straight":100}],"waves":[],"items":[{"kind":"gun","at":20,"gun":"Laser"}]})",
          "a gun pickup names no gun"},
+        // Members of another kind name their entry instead of ending the program.
+        {R"({"route":[{"straight":"far"}],"waves":[]})",
+         R"(route step 1: "straight" is "far", not a number)"},
+        {R"({"route":[{"straight":50},{"turn":1,"box":[18,"tall",18]},{"straight":100}],"waves":[]})",
+         R"(route step 2: the marker's box is "tall", not a number)"},
+        {R"({"route":[{"straight":100}],"waves":[{"spawnCount":"many","spawnTime":1}]})",
+         R"(wave 1: "spawnCount" is "many", not a whole number)"},
+        {R"({"route":[{"straight":100}],"waves":[],"items":[{"kind":"gun","at":20,"gun":"AK47","x":"left"}]})",
+         R"(item 1: "x" is "left", not a number)"},
+        {R"({"route":[{"straight":100}],"waves":[],"items":[{"kind":"gates","at":20,"left":"*3","right":"+2"}]})",
+         R"(item 1: the left label "*3")"},
     };
     for (const Case& c : cases) {
         errors.clear();
@@ -210,6 +221,13 @@ TEST_F(DefenceTest, TheBackwardTableIsCheckedAtLoadNamingFileAndEntry) {
                 e.find("tracks/test.json entry 1 (Backward01)") == 0 && e.find(c.error) != std::string::npos;
         EXPECT_TRUE(named) << c.error << "\n" << all;
     }
+    // A straight of another kind is its track's one mistake.
+    content::BackwardTable far =
+        content::registerBackward(*app, doc(R"({"route":[{"straight":"far"}],"waves":[]})"), "t.json");
+    EXPECT_EQ(far.errors,
+              (std::vector<std::string>{
+                  R"(t.json entry 1 (Backward01) route step 1: "straight" is "far", not a number)",
+                  "t.json: 1 backward tracks, not 8"}));
     content::BackwardTable slow =
         content::registerBackward(*app, doc(good, {}, R"("chasers":[{"health":2,"speed":8.5}])"), "t.json");
     EXPECT_NE(slow.errors[0].find("t.json chaser 1: speed 8.5 or less"), std::string::npos) << slow.errors[0];

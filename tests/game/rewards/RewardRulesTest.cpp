@@ -171,7 +171,10 @@ TEST(WheelTableCheck, MistakesNameTheFileAndTheEntry) {
         const char* error;  // a part of the first error
     };
     const Case cases[] = {
-        {"not a table", "[1]", "w.json: expected an object"},
+        {"not a table", "[1]", "w.json: not a JSON object"},
+        {"a text for a number",
+         R"({"pieces":[{"reward":"coin","icon":"a"},{"reward":"unit","level":"high"},{"reward":"unit"},{"reward":"unit"}]})",
+         "w.json: piece 1: \"level\" is \"high\", not a whole number from 1 to 11"},
         {"an unknown reward", R"({"pieces":[{"reward":"gem"}]})", "w.json: piece 0: \"reward\""},
         {"a bad kind",
          R"({"pieces":[{"reward":"coin","icon":"a"},{"reward":"unit","type":"ARCHER"},{"reward":"unit"},{"reward":"unit"}]})",

@@ -204,7 +204,7 @@ TEST_F(MetaScreensTest, NoOfflineCoinsForShortTimesUnreadableTextsOrAClockSetBac
 
 TEST_F(MetaScreensTest, AFreeSpinTurnsTheWheelToItsPrizeAndStartsTheCountdown) {
     menuWith({{"game_res_lv_normal", 3}});
-    EXPECT_NEAR(double(parseLocalTime(prefs().getString(LuckySpin::kLastTimeKey, "")).value_or(0)),
+    EXPECT_NEAR(double(parseLocalTime(prefs().getString("last_time_spin", "")).value_or(0)),
                 double(apptest::kStartUtcMillis), 100)
         << "the first opening writes the reference day";
     ASSERT_TRUE(tap("openLuckySpinBtn"));
@@ -217,7 +217,7 @@ TEST_F(MetaScreensTest, AFreeSpinTurnsTheWheelToItsPrizeAndStartsTheCountdown) {
     const int before = gold();
     ASSERT_TRUE(tap("spinFree"));
     EXPECT_TRUE(spin.isSpinning);
-    EXPECT_EQ(prefs().getInt(LuckySpin::kSpinCountKey, 0), 1);
+    EXPECT_EQ(prefs().getInt("spin_count", 0), 1);
     app->runSeconds(2);
     EXPECT_TRUE(spin.isSpinning);
     EXPECT_FALSE(tap("spinClose") && !spin.holder->activeSelf()) << "the panel stays while the wheel turns";
@@ -247,23 +247,23 @@ TEST_F(MetaScreensTest, AnAdSpinCountsAndTheWheelIgnoresSpinsWhileTurning) {
     LuckySpin& spin = wheel();
     spin.Active();
     spin.SpinWithAD();
-    EXPECT_EQ(prefs().getInt(LuckySpin::kAdCountKey, 0), 1);
+    EXPECT_EQ(prefs().getInt("spin_ad_count", 0), 1);
     spin.SpinWithAD();
     spin.Spin();
-    EXPECT_EQ(prefs().getInt(LuckySpin::kAdCountKey, 0), 1) << "ignored while spinning";
-    EXPECT_EQ(prefs().getInt(LuckySpin::kSpinCountKey, 0), 1);
+    EXPECT_EQ(prefs().getInt("spin_ad_count", 0), 1) << "ignored while spinning";
+    EXPECT_EQ(prefs().getInt("spin_count", 0), 1);
 }
 
 TEST_F(MetaScreensTest, TheDailyCountersResetOnANewDateEvenOnTheSameDayOfTheMonth) {
     // The stored date is one month back, on the same day of the month.
     const int64_t monthBack = apptest::kStartUtcMillis - 31LL * 24 * kHour;
     menuWith({{"last_time_spin", formatLocalTime(monthBack)}, {"spin_count", 9}, {"spin_ad_count", 4}});
-    EXPECT_EQ(prefs().getInt(LuckySpin::kSpinCountKey, -1), 0);
-    EXPECT_EQ(prefs().getInt(LuckySpin::kAdCountKey, -1), 0);
-    EXPECT_NEAR(double(parseLocalTime(prefs().getString(LuckySpin::kLastTimeKey, "")).value_or(0)),
+    EXPECT_EQ(prefs().getInt("spin_count", -1), 0);
+    EXPECT_EQ(prefs().getInt("spin_ad_count", -1), 0);
+    EXPECT_NEAR(double(parseLocalTime(prefs().getString("last_time_spin", "")).value_or(0)),
                 double(apptest::kStartUtcMillis), 100);
     menuWith({{"last_time_spin", stamp(-kHour)}, {"spin_count", 9}, {"spin_ad_count", 4}});
-    EXPECT_EQ(prefs().getInt(LuckySpin::kSpinCountKey, -1), 9) << "the same date keeps them";
+    EXPECT_EQ(prefs().getInt("spin_count", -1), 9) << "the same date keeps them";
 }
 
 TEST_F(MetaScreensTest, AUnitPrizeGoesToTheReserveEvenOfAnUnreadableBoard) {

@@ -143,7 +143,7 @@ TEST_F(TreasureBoardTest, APressThatBeganOverTheUiNeverReachesTheBoard) {
 TEST_F(TreasureBoardTest, ALevelSettingThatNamesNoLevelLeavesAnEmptyBoardWithOneError) {
     for (engine::SettingValue value :
          {engine::SettingValue(99), engine::SettingValue(std::string("two")), engine::SettingValue(1.5f)}) {
-        open({{FindTreasureAdventure::kLevelKey, value}});
+        open({{"find_treasure_level", value}});
         int treasureErrors = 0;
         for (const std::string& e : errors) treasureErrors += e.rfind("treasure:", 0) == 0;
         EXPECT_EQ(treasureErrors, 1);

@@ -113,7 +113,7 @@ TEST(TreasureData, LevelFileMistakesNameTheFileAndEntryAndLeaveTheLevelOut) {
                   "f.json: levels[1].objects[1]: unknown id 7"},
              Case{R"([{"id": -2, "cell": [0, 0]}])", "f.json: levels[1].objects[0]: unknown id -2"},
              Case{R"([{"id": 3, "cell": [0, 0], "health": 1.5}])",
-                  "f.json: levels[1].objects[0]: \"health\" is not a whole number"},
+                  "f.json: levels[1].objects[0]: \"health\" is 1.5, not a whole number"},
          }) {
         std::string text = R"({"levels": [{"level": 1, "start": [0, 0], "end": [3, 3], "objects": []},
                                           {"level": 2, "start": [0, 0], "end": [3, 3], "objects": )" +

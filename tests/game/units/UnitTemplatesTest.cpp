@@ -92,7 +92,7 @@ TEST(BattleTable, EachMistakeIsNamedByItsFileAndEntry) {
         {"no health", [](Json& u, Json&) { u["allies"][3]["health"] = 0; },
          "battle/units.json: allies[3] AllyMelee04: health is not above 0"},
         {"a text for a number", [](Json& u, Json&) { u["enemies"][0]["damage"] = "lots"; },
-         "battle/units.json: enemies[0] EnemyMelee01: \"damage\" is not a number"},
+         "battle/units.json: enemies[0] EnemyMelee01: \"damage\" is \"lots\", not a number"},
         {"no agent", [](Json& u, Json&) { u["allies"][4].erase("agent"); },
          "battle/units.json: allies[4] AllyMelee05: it has no agent"},
         {"no AIAnimator", [](Json& u, Json&) { u["allies"][5]["animator"] = "Animator"; },

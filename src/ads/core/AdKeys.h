@@ -1,0 +1,30 @@
+#pragma once
+// The stored keys of the ads: the app-open configuration that remote configuration writes
+// (cf_open_ad_*), the built-in app-open unit id, and the remove-ads mask. See
+// foundation/PrefKey.h for the form of a line.
+
+#include "foundation/PrefKey.h"
+
+// clang-format off
+#define MUSTER_AD_KEYS(KEY, FAMILY, READ_AS) \
+    KEY(Int, kOpenAdType, "cf_open_ad_type", 3) \
+    /* Readers disagree on these three: the ads' configuration (ObjectAdsCf) reads the defaults */ \
+    /* of the KEY lines; the app-open rule (AdsHelper::isShowOpenAds) reads those of READ_AS, and */ \
+    /* so does the shell's splash check for the launch at which app-open ads start (-1: never). */ \
+    KEY(Int, kOpenAdShowAt, "cf_open_ad_showat", 1) \
+    READ_AS(kOpenAdShowAtOrNever, kOpenAdShowAt, -1) \
+    KEY(Int, kOpenAdFirstOpen, "cf_open_ad_show_firstopen", 1) \
+    READ_AS(kOpenAdFirstOpenOrNone, kOpenAdFirstOpen, 0) \
+    KEY(Int, kOpenAdLevel, "cf_open_ad_level_show", 1) \
+    READ_AS(kOpenAdLevelForRule, kOpenAdLevel, 3) \
+    KEY(Int, kOpenAdInterval, "cf_open_ad_deltime", 30) \
+    KEY(Int, kOpenAdFirstWait, "cf_open_ad_wait_first", 60) \
+    /* The app-open ad-unit id, built in until remote configuration names another. */ \
+    KEY(Text, kOpenAdUnitId, "mem_df0_open_id", "sandbox-app-open-0001") \
+    /* Bit mask of the remove-ads purchases and rewards (see AdsHelper::isRemoveAds). */ \
+    KEY(Int, kRemoveAdsMask, "key_mem_rm_ads", 0)
+// clang-format on
+
+namespace muster::ad_keys {
+MUSTER_PREF_KEY_LIST(kList, MUSTER_AD_KEYS)
+}  // namespace muster::ad_keys

@@ -1,0 +1,334 @@
+// The stored-key lists against what the app stored before the keys were listed: the names and
+// defaults its readers used, and the settings a fresh install and three played levels leave in
+// settings.db (captured from that code with the driver, seed 1, in data/).
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "foundation/PlayerPrefsBase.h"
+#include "foundation/PrefKeyLists.h"
+#include "host/TempDir.h"
+#include "host/desktop/SqliteSettingsBackend.h"
+#include "platform/engine/Engine.h"
+#include "platform/settings/MemorySettingsBackend.h"
+#include "platform/settings/Settings.h"
+#include "platform/text/Numbers.h"
+#include "platform/time/Clocks.h"
+
+namespace muster {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every read of a stored key before the lists, with the default each reader gave it; a name
+// ending in '*' is a prefix of keys made at run time. Texts are quoted.
+struct ReadBefore {
+    const char* name;
+    PrefKind kind;
+    std::vector<std::string> defaults;
+};
+const std::vector<ReadBefore> kReadsBefore = {
+    // shell
+    {"mem_gl_count_play", PrefKind::Int, {"0"}},
+    {"mem_gl_count_acdy", PrefKind::Int, {"0"}},
+    {"mem_ver_app_ins", PrefKind::Int, {"-1"}},
+    {"mem_year_4new", PrefKind::Int, {"-1"}},
+    {"mem_month_4new", PrefKind::Int, {"-1"}},
+    {"mem_day_4new", PrefKind::Int, {"-1"}},
+    {"mem_af_media_source", PrefKind::Text, {"'UnKnown'"}},
+    {"mem_af_media_campain", PrefKind::Text, {"'UnKnown'"}},
+    {"mem_af_adset", PrefKind::Text, {"''"}},
+    {"mem_af_ad", PrefKind::Text, {"''"}},
+    {"mem_af_ad_id", PrefKind::Text, {"''"}},
+    {"mem_tot_tim_gpla", PrefKind::Int, {"0"}},
+    {"mem_status_play", PrefKind::Int, {"0"}},
+    {"mem_lv_play_4_log", PrefKind::Int, {"1"}},
+    {"mem_mode_play_4_log", PrefKind::Text, {"''"}},
+    {"mem_dif_play_4_log", PrefKind::Int, {"1"}},
+    {"time_splash_scr", PrefKind::Int, {"8"}},
+    {"cf_show_splash_vn", PrefKind::Int, {"0"}},
+    {"cf_duration_splash_vn", PrefKind::Int, {"0"}},
+    {"cf_show_langage", PrefKind::Int, {"0"}},
+    {"mem_show_langage", PrefKind::Int, {"0"}},
+    {"mem_set_lang", PrefKind::Text, {"''"}},
+    {"cf_show_first_open", PrefKind::Int, {"1"}},
+    {"cf_ss_show2_first", PrefKind::Int, {"1000"}},
+    {"is_unload_when_lowmem", PrefKind::Int, {"0"}},
+    {"cf_count_open_checkcon", PrefKind::Int, {"10"}},
+    {"cf_lv_checkcon", PrefKind::Int, {"50"}},
+    {"mem_lv_showrate", PrefKind::Text, {"',4,22,41,'"}},
+    {"is_show_rate", PrefKind::Int, {"0"}},
+    {"mem_ver_data_noti", PrefKind::Int, {"0"}},
+    {"my_more_game_data_mem", PrefKind::Text, {"''"}},
+    {"my_more_game_btmore_mem", PrefKind::Text, {"''"}},
+    // ads: three keys with two defaults each
+    {"cf_open_ad_type", PrefKind::Int, {"3"}},
+    {"cf_open_ad_showat", PrefKind::Int, {"1", "-1"}},
+    {"cf_open_ad_show_firstopen", PrefKind::Int, {"1", "0"}},
+    {"cf_open_ad_level_show", PrefKind::Int, {"1", "3"}},
+    {"cf_open_ad_deltime", PrefKind::Int, {"30"}},
+    {"cf_open_ad_wait_first", PrefKind::Int, {"60"}},
+    {"mem_df0_open_id", PrefKind::Text, {"'sandbox-app-open-0001'"}},
+    {"key_mem_rm_ads", PrefKind::Int, {"0"}},
+    // foundation
+    {"mem_countryCode", PrefKind::Text, {"''"}},
+    {"mem_languageCode", PrefKind::Text, {"'default'"}},
+    {"key_ads_identify", PrefKind::Text, {"''"}},
+    {"mem_dt_iam", PrefKind::Int, {"3"}},
+    {"mem_show_CMP", PrefKind::Int, {"0"}},
+    {"lv_show_request_idfa", PrefKind::Int, {"0"}},
+    {"mem_url_log", PrefKind::Text, {"''"}},
+    {"mem_flag_log", PrefKind::Int, {"1"}},
+    {"gameResCountAds", PrefKind::Int, {"1"}},
+    {"mem_name_player", PrefKind::Text, {"''"}},
+    {"game_res_lv_cm", PrefKind::Int, {"1"}},
+    {"game_res_level", PrefKind::Int, {"1"}},
+    {"game_res_lv_*", PrefKind::Int, {"1"}},
+    {"game_res_*", PrefKind::Int, {"-100000234"}},
+    // game
+    {"bt_yesterday", PrefKind::Text, {"''"}},
+    {"chess_info", PrefKind::Text, {"''"}},
+    {"qrn_ctlve", PrefKind::Int, {"0"}},
+    {"count_turning_level", PrefKind::Int, {"0"}},
+    {"current_game_mode", PrefKind::Int, {"0"}},
+    {"count_theme", PrefKind::Int, {"0"}},
+    {"first_time", PrefKind::Int, {"0"}},
+    {"count_show_tutorial", PrefKind::Int, {"0"}},
+    {"count_lose", PrefKind::Int, {"0"}},
+    {"countPlayNormal", PrefKind::Int, {"0"}},
+    {"key_config_music", PrefKind::Int, {"1"}},
+    {"key_config_vibrate", PrefKind::Int, {"1"}},
+    {"count_show_supply", PrefKind::Int, {"0"}},
+    {"bt_show_after_level", PrefKind::Int, {"0"}},
+    {"qrn_mapdata", PrefKind::Text, {"''"}},
+    {"Count4Hard3", PrefKind::Int, {"0"}},
+    {"Count4Hard4", PrefKind::Int, {"0"}},
+    {"is_second_play", PrefKind::Int, {"0"}},
+    {"IsMoveFollowATouch", PrefKind::Int, {"0"}},
+    {"maxMoveWhen1", PrefKind::Float, {"0.8"}},
+    {"cf_chooselanguage", PrefKind::Int, {"1"}},
+    {"cf_chooseage", PrefKind::Int, {"1"}},
+    {"cf_linkytb", PrefKind::Text, {"'http://sandbox.test/channel/muster'"}},
+    {"cf_Loading", PrefKind::Int, {"1"}},
+    {"cf_nt_setting", PrefKind::Int, {"1"}},
+    {"cf_nt_luckyspin", PrefKind::Int, {"1"}},
+    {"check_firstplay", PrefKind::Int, {"0"}},
+    {"check_click_subcribeytb", PrefKind::Int, {"0"}},
+    {"check_click_show_rate", PrefKind::Int, {"0"}},
+    {"KeyGift", PrefKind::Int, {"0"}},
+    {"checkKeyAte", PrefKind::Int, {"0"}},
+    {"qrn_user_data", PrefKind::Text, {"''"}},
+    {"chess_enemy_pref", PrefKind::Text, {"''"}},
+    {"focrw", PrefKind::Int, {"0"}},
+    {"time_logged", PrefKind::Text, {"''"}},
+    {"spin_ad_count", PrefKind::Int, {"0"}},
+    {"spin_count", PrefKind::Int, {"0"}},
+    {"last_time_spin", PrefKind::Text, {"''"}},
+    {"next_time_spin", PrefKind::Text, {"''"}},
+    {"find_treasure_level", PrefKind::Int, {"1"}},
+    {"cf_map_level_*", PrefKind::Text, {"''"}},
+};
+
+std::string defaultText(const PrefKeyEntry& e) {
+    switch (e.kind) {
+        case PrefKind::Int:
+            return std::to_string(e.intDefault);
+        case PrefKind::Float:
+            return engine::toText(e.floatDefault);
+        case PrefKind::Text:
+            return "'" + std::string(e.textDefault) + "'";
+    }
+    return "";
+}
+
+// Name (a family's prefix with '*') → kind and every default the lists give it.
+struct Listed {
+    PrefKind kind;
+    std::set<std::string> defaults;
+};
+std::map<std::string, Listed> listed() {
+    std::map<std::string, Listed> all;
+    for (const PrefKeyList& list : allPrefKeyLists())
+        for (const PrefKeyEntry& e : list.entries) {
+            std::string name(e.name);
+            if (e.form == PrefKeyEntry::Form::Family) name += "*";
+            Listed& l = all.try_emplace(name, Listed{e.kind, {}}).first->second;
+            EXPECT_EQ(l.kind, e.kind) << name;
+            l.defaults.insert(defaultText(e));
+        }
+    return all;
+}
+
+TEST(PrefKeyListTest, ListsNameEveryKeyReadBeforeWithItsKindAndEveryDefault) {
+    std::map<std::string, Listed> all = listed();
+    std::set<std::string> before;
+    for (const ReadBefore& r : kReadsBefore) {
+        before.insert(r.name);
+        auto it = all.find(r.name);
+        ASSERT_NE(it, all.end()) << r.name << " is on no key list";
+        EXPECT_EQ(it->second.kind, r.kind) << r.name;
+        EXPECT_EQ(it->second.defaults, std::set<std::string>(r.defaults.begin(), r.defaults.end())) << r.name;
+    }
+    for (const auto& [name, l] : all)
+        EXPECT_TRUE(before.count(name)) << name << " is listed but was never read";
+}
+
+// key → (SQLite type, value as stored).
+using Stored = std::map<std::string, std::pair<std::string, std::string>>;
+
+Stored capturedBefore(const std::string& run) {
+    Stored stored;
+    std::ifstream in(fs::path(__FILE__).parent_path() / "data" / ("stored_" + run + ".tsv"));
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        std::string key, type, value;
+        std::getline(fields, key, '\t');
+        std::getline(fields, type, '\t');
+        std::getline(fields, value);
+        stored[key] = {type, value};
+    }
+    return stored;
+}
+
+const Listed* listedFor(const std::map<std::string, Listed>& all, const std::string& key) {
+    if (auto it = all.find(key); it != all.end()) return &it->second;
+    // The longest family prefix: "game_res_lv_normal" is a mode's level, not a balance.
+    const Listed* best = nullptr;
+    size_t bestLength = 0;
+    for (const auto& [name, l] : all)
+        if (name.back() == '*' && key.rfind(name.substr(0, name.size() - 1), 0) == 0 &&
+            name.size() > bestLength) {
+            best = &l;
+            bestLength = name.size();
+        }
+    return best;
+}
+
+const char* sqliteType(PrefKind kind) {
+    return kind == PrefKind::Int ? "integer" : kind == PrefKind::Float ? "real" : "text";
+}
+
+TEST(PrefKeyListTest, EveryKeyStoredBeforeIsListedWithTheKindItWasStoredAs) {
+    std::map<std::string, Listed> all = listed();
+    for (const char* run : {"fresh", "play3"}) {
+        Stored before = capturedBefore(run);
+        ASSERT_FALSE(before.empty()) << run;
+        for (const auto& [key, stored] : before) {
+            const Listed* l = listedFor(all, key);
+            ASSERT_NE(l, nullptr) << key << " (" << run << ") is on no key list";
+            EXPECT_EQ(sqliteType(l->kind), stored.first) << key;
+        }
+    }
+}
+
+// Runs the driver on `script` with its data in `dir` and gives what settings.db then holds.
+Stored storedAfter(const fs::path& dir, const std::string& script) {
+    std::ofstream(dir / "script.txt") << script;
+    const std::string command = "cd '" + dir.string() +
+                                "' && '" MUSTER_BUILD_DIR
+                                "/muster-drive' --seed 1 --data-dir data script.txt >out.txt 2>err.txt";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << script;
+    engine::ManualWallClock clock;
+    std::string error;
+    auto backend = host::SqliteSettingsBackend::open(dir / "data", clock, error);
+    Stored stored;
+    if (!backend) {
+        ADD_FAILURE() << error;
+        return stored;
+    }
+    for (auto& [key, value] : backend->loadAll()) {
+        if (auto* i = std::get_if<int32_t>(&value))
+            stored[key] = {"integer", std::to_string(*i)};
+        else if (auto* f = std::get_if<float>(&value))
+            stored[key] = {"real", engine::toText(*f)};
+        else
+            stored[key] = {"text", std::get<std::string>(value)};
+    }
+    return stored;
+}
+
+TEST(PrefKeyListTest, AFreshInstallAndThreeLevelsStoreWhatTheyStoredBefore) {
+    const struct {
+        const char* run;
+        const char* script;
+    } runs[] = {
+        {"fresh", "until analytics finish_loading 30\nwait 2\n"},
+        {"play3", "until analytics finish_loading 30\nplay 3\n"},
+    };
+    for (const auto& r : runs) {
+        host::testing::TempDir dir;
+        Stored before = capturedBefore(r.run);
+        Stored now = storedAfter(dir.path(), r.script);
+        for (const auto& [key, stored] : before) {
+            auto it = now.find(key);
+            if (it == now.end()) {
+                ADD_FAILURE() << r.run << ": " << key << " is no longer stored";
+                continue;
+            }
+            EXPECT_EQ(it->second, stored) << r.run << ": " << key;
+        }
+        for (const auto& [key, stored] : now)
+            EXPECT_TRUE(before.count(key)) << r.run << ": " << key << " is stored now but was not before";
+    }
+}
+
+TEST(PrefKeyListTest, ASecondSpellingOrAnOrphanSecondDefaultIsFound) {
+    constexpr IntKey a{"a", 0}, b{"b", 0};
+    constexpr auto readAs = PrefKeyEntry::Form::ReadAs;
+    constexpr PrefKeyEntry once[] = {PrefKeyEntry::of(a), PrefKeyEntry::of(a.readAs(1), readAs)};
+    constexpr PrefKeyEntry other[] = {PrefKeyEntry::of(b)};
+    constexpr PrefKeyEntry twice[] = {PrefKeyEntry::of(b), PrefKeyEntry::of(a)};
+    constexpr PrefKeyEntry orphan[] = {PrefKeyEntry::of(b.readAs(2), readAs)};
+    constexpr PrefKeyEntry family[] = {PrefKeyEntry::of(PrefKeyFamily<IntKey>{"a", 0})};
+    const PrefKeyList clean[] = {{"one", once}, {"two", other}};
+    const PrefKeyList acrossLists[] = {{"one", once}, {"two", twice}};
+    const PrefKeyList inOneList[] = {{"two", twice}, {"three", other}};
+    const PrefKeyList orphaned[] = {{"one", once}, {"four", orphan}};
+    const PrefKeyList asPrefix[] = {{"one", once}, {"five", family}};
+    EXPECT_EQ(twiceNamed(clean), "");
+    EXPECT_EQ(twiceNamed(acrossLists), "a");
+    EXPECT_EQ(twiceNamed(inOneList), "b");
+    EXPECT_EQ(twiceNamed(orphaned), "b");
+    EXPECT_EQ(twiceNamed(asPrefix), "a");
+    EXPECT_EQ(twiceNamed(allPrefKeyLists()), "");
+}
+
+TEST(PrefKeyListTest, TypedKeysReadTheirDefaultAndWriteTheirName) {
+    engine::Engine engine;
+    auto settings = engine::Settings::install(engine, std::make_unique<engine::MemorySettingsBackend>());
+    auto& prefs = PlayerPrefsBase::Instance();
+    constexpr IntKey count{"probe_count", 7};
+    constexpr FloatKey speed{"probe_speed", 0.5f};
+    constexpr TextKey word{"probe_word", "none"};
+    constexpr PrefKeyFamily<TextKey> byLevel{"probe_level_", "?"};
+    EXPECT_EQ(prefs.get(count), 7);
+    EXPECT_EQ(prefs.get(count.readAs(-1)), -1);
+    EXPECT_EQ(prefs.get(speed), 0.5f);
+    EXPECT_EQ(prefs.get(word), "none");
+    EXPECT_EQ(prefs.get(byLevel(3)), "?");
+    prefs.set(count, 2);
+    prefs.set(speed, 1.25f);
+    prefs.set(word, "some");
+    prefs.set(byLevel(3), "codes");
+    prefs.set(PrefKeyFamily<IntKey>{"probe_res_", 0}("gold"), 40);
+    EXPECT_EQ(settings->getInt("probe_count", 0), 2);
+    EXPECT_EQ(prefs.get(count.readAs(-1)), 2);
+    EXPECT_EQ(settings->getFloat("probe_speed", 0), 1.25f);
+    EXPECT_EQ(settings->getString("probe_word"), "some");
+    EXPECT_EQ(settings->getString("probe_level_3"), "codes");
+    EXPECT_EQ(settings->getInt("probe_res_gold", 0), 40);
+}
+
+}  // namespace
+}  // namespace muster
