@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/MeshBuilder.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/NullRenderer.h"
 #include "platform/graphics/WorldDraw.h"
@@ -32,7 +33,8 @@ struct Figure {
 // every part drawn.
 struct Crowd {
     Engine engine;
-    std::shared_ptr<MeshData> mesh = std::make_shared<MeshData>();
+    std::shared_ptr<MeshData> mesh =
+        std::make_shared<MeshData>(engine::mesh::box({0.2f, 0.3f, 0.2f}, {1, 1, 1, 1}));
     std::vector<Figure> figures;
 
     Crowd() {
