@@ -78,8 +78,8 @@ struct Crowd {
             Figure& f = figures[size_t(i)];
             float phase = float(frame) * 0.25f + float(i);
             float r = 0.4f * std::sqrt(float(i));
-            f.root->setLocalPosition(
-                {r * std::cos(float(i) * 2.4f), 0, float(frame) * 0.28f + r * std::sin(float(i) * 2.4f)});
+            f.root->setLocalPosition({r * std::cos(float(i) * 2.4f), 0,
+                                      float(frame % 120) * 0.28f + r * std::sin(float(i) * 2.4f)});
             float swing = 40 * std::sin(phase);
             f.limbs[0]->setLocalEulerAngles({swing, 0, 0});
             f.limbs[1]->setLocalEulerAngles({-swing, 0, 0});
