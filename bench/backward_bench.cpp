@@ -9,14 +9,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <vector>
 
 #include "BenchFolder.h"
-#include "app/SDKManager.h"
-#include "content/Content.h"
+#include "Floor.h"
+#include "GameFixture.h"
 #include "game/chase/DeadBody.h"
 #include "game/chase/EndingDefend.h"
 #include "game/chase/EnemyChaser.h"
@@ -27,17 +26,13 @@
 #include "game/flow/GameManager.h"
 #include "game/track/GateItem.h"
 #include "host/App.h"
-#include "host/desktop/DiskFiles.h"
 #include "host/desktop/GlRenderer.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/files/Files.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/pool/PoolManager.h"
 #include "platform/scene/GameObject.h"
-#include "platform/settings/MemorySettingsBackend.h"
-#include "platform/settings/Settings.h"
 
 #ifdef MUSTER_HAVE_BULLET
 #include <btBulletDynamicsCommon.h>
@@ -102,32 +97,11 @@ struct Stage {
     }
 };
 
-struct Headless : Stage {
-    std::unique_ptr<engine::Engine> engine;
-    std::shared_ptr<engine::Settings> settings;
-    explicit Headless(int level = 1) {
-        engine::Log::setQuiet(true);
-        engine = std::make_unique<engine::Engine>();
-        settings = engine::Settings::install(
-            *engine,
-            std::make_unique<engine::MemorySettingsBackend>(std::map<std::string, engine::SettingValue>{
-                {"check_firstplay", 1}, {"current_game_mode", 1}, {"game_res_lv_backward", level}}));
-        engine->provide<engine::Files>(
-            std::make_shared<host::DiskFiles>(std::filesystem::temp_directory_path(), MUSTER_ASSET_DIR));
-        content::registerGameScene(*engine);
-        engine->loadScene(content::kGameScene);
-        engine->step();
-        SDKManager::CBFinishShowLanAge().raise(0);
-        engine->step();
-        GameManager::Instance()->StartLevel();
-        engine->runFrames(2);
+struct Headless : Stage, bench::GameScene {
+    explicit Headless(int level = 1)
+        : GameScene({{"current_game_mode", 1}, {"game_res_lv_backward", level}}) {
         // The level's own waves stand aside: the benchmark holds its own.
         EnemyFactory::Instance()->PrepareLevel({}, nullptr);
-    }
-    ~Headless() {
-        settings.reset();
-        engine.reset();
-        engine::Log::reset();
     }
 };
 
@@ -364,16 +338,13 @@ struct Drawn : Stage {
         engine::Log::setQuiet(true);
         std::string sandbox = (folder.path / "sandbox.json").string();
         std::ofstream(sandbox) << (lowEnd ? R"({"memory_mb": 4000})" : R"({"memory_mb": 8000})");
-        std::string dir = folder.path.string();
-        const char* argv[] = {"bench", "--data-dir", dir.c_str(), "--sandbox", sandbox.c_str()};
-        auto parsed = host::parseOptions(host::Program::Game, 5, argv, host::findAssetDir());
-        if (!parsed.options) return;
-        app = std::make_unique<host::App>(*parsed.options, host::AppMode::Headless);
-        app->settings().setInt("check_firstplay", 1);
-        app->settings().setInt("current_game_mode", 1);
-        for (int i = 0; i < 400 && !GameManager::Instance(); ++i) app->step();
-        for (int i = 0; i < 60; ++i) app->step();
-        if (!GameManager::Instance() || !app->renderer()) return;
+        app = bench::launchedApp(folder.path / "data", {.program = host::Program::Game,
+                                                        .options = {"--sandbox", sandbox},
+                                                        .beforeLaunch = [](host::App& a) {
+                                                            a.settings().setInt("check_firstplay", 1);
+                                                            a.settings().setInt("current_game_mode", 1);
+                                                        }});
+        if (!app || !GameManager::Instance() || !app->renderer()) return;
         // The level built at the hand-over was normal; the next is backward.
         GameManager::Instance()->CreateLevel();
         GameManager::Instance()->StartLevel();
@@ -406,6 +377,7 @@ void BM_BackwardDrawn(benchmark::State& state) {
         run.app->step();
     }
     Medians times;
+    bench::FloorTimes floor;
     for (auto _ : state) {
         state.PauseTiming();
         if (!defence) {
@@ -417,13 +389,14 @@ void BM_BackwardDrawn(benchmark::State& state) {
         times.start();
         run.app->draw();
         run.app->renderer()->finish();
-        state.SetIterationTime(times.stop());
+        double seconds = times.stop();
+        state.SetIterationTime(seconds);
+        floor.add(seconds * 1000, *run.app->renderer(), run.app->lastWorld());
     }
-    state.counters["median_ms"] = times.median();
+    floor.report(state);
     state.counters["low_end"] = double(GameManager::IsLowEndDevice);
     state.counters["chasers"] = double(EnemyFactory::Instance()->chasers->size());
     state.counters["runners"] = CrowdController::Instance()->count();
-    state.counters["triangles"] = double(run.app->renderer()->stats().triangles);
 }
 BENCHMARK(BM_BackwardDrawn)
     ->Args({0, 0})

@@ -1,7 +1,8 @@
 // The battle at its peak in the headless app: 20 allies against 20 enemies and the support unit,
 // every weapon kind on both sides, with numbers, particles, agents and the projectiles in the
 // air. One figure is the logic step (the whole frame without drawing), the other that frame
-// drawn at 540x960 on the software GL, with its draw calls and triangles. Only frames at the
+// drawn at 540x960 on the software GL, with its draw calls and triangles, beside its floor
+// (Floor.h: the floor draws the world alone, the frame has its UI too). Only frames at the
 // peak count: at least 30 projectiles out and at least 36 fighters standing. A third figure is
 // the resident memory of the app after ten battles on an unchanged board against the first,
 // with the live objects and tweens of each.
@@ -16,6 +17,8 @@
 #include <vector>
 
 #include "BenchFolder.h"
+#include "Floor.h"
+#include "GameFixture.h"
 #include "content/BattleUnits.h"
 #include "foundation/GameRes.h"
 #include "foundation/PlayerPrefsUtil.h"
@@ -29,7 +32,6 @@
 #include "game/units/SimpleProjectile.h"
 #include "host/App.h"
 #include "host/desktop/GlRenderer.h"
-#include "platform/analytics/Analytics.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/graphics/ParticleSystem.h"
@@ -52,19 +54,11 @@ constexpr int kFightFrames = 60 * 12;
 constexpr int kSupportLevel = 7;
 constexpr int kSameLevel = 4;
 
+// The app at the menu, the first play taken as done.
 std::unique_ptr<host::App> launchedApp(const std::filesystem::path& dataDir) {
-    std::string dir = dataDir.string();
-    const char* argv[] = {"muster-drive", "--data-dir", dir.c_str(), "-"};
-    host::OptionsResult parsed = host::parseOptions(host::Program::Driver, 4, argv, host::findAssetDir());
-    auto app = std::make_unique<host::App>(*parsed.options, host::AppMode::Headless, [](host::App& a) {
-        a.settings().setInt("check_firstplay", 1);  // straight to the menu
-    });
-    auto handedOver = std::make_shared<bool>(false);
-    engine::Analytics::of(app->engine())
-        .addListener([handedOver](std::string_view event, const engine::AnalyticsParams&) {
-            if (event == "finish_loading") *handedOver = true;
-        });
-    for (int i = 0; i < 60 * 30 && !*handedOver; ++i) app->step();
+    auto app = bench::launchedApp(dataDir, {.beforeLaunch = [](host::App& a) {
+                                      a.settings().setInt("check_firstplay", 1);  // straight to the menu
+                                  }});
     app->step();
     return app;
 }
@@ -162,8 +156,9 @@ void peakFrames(benchmark::State& state, bool drawn) {
     bench::BenchFolder dir;
     auto app = launchedApp(dir.path);
     std::vector<double> ms;
-    int maxProjectiles = 0, battles = 0, drawCalls = 0;
-    long triangles = 0, particles = 0;
+    int maxProjectiles = 0, battles = 0;
+    long particles = 0;
+    bench::FloorTimes floor;
     for (auto _ : state) {
         while (ms.size() < 300 && battles < 8) {
             if (!startPeakBattle(*app)) {
@@ -195,8 +190,7 @@ void peakFrames(benchmark::State& state, bool drawn) {
                         if (const char* shots = std::getenv("MUSTER_BENCH_SCREENSHOTS");
                             shots && ms.size() == 1)
                             app->renderer()->saveScreenshot(std::string(shots) + "/battle-peak.png");
-                        drawCalls = std::max(drawCalls, app->renderer()->stats().drawCalls);
-                        triangles = std::max(triangles, app->renderer()->stats().triangles);
+                        floor.add(took, *app->renderer(), app->lastWorld());
                     }
                 }
             }
@@ -213,8 +207,7 @@ void peakFrames(benchmark::State& state, bool drawn) {
     state.counters["max_projectiles"] = maxProjectiles;
     state.counters["peak_particles"] = double(particles);
     if (drawn) {
-        state.counters["draw_calls"] = drawCalls;
-        state.counters["triangles"] = double(triangles);
+        floor.report(state);
         state.counters["rss_mb"] = host::App::residentMegabytes();
     }
     app.reset();

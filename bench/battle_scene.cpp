@@ -5,6 +5,7 @@
 
 #include "platform/graphics/MeshBuilder.h"
 #include "platform/graphics/Palette.h"
+#include "scene_view.h"
 
 namespace bench {
 
@@ -65,15 +66,7 @@ BattleMeshes createBattleMeshes(Renderer& renderer, int kinds) {
 
 WorldDrawList battleScene(const BattleMeshes& m, FigureLayout layout) {
     WorldDrawList w;
-    w.enabled = true;
-    w.camera.position = {0, 34, -30};
-    w.camera.rotation = lookRotation(Vec3(0, 0, 4) - w.camera.position);
-    w.camera.verticalFovDegrees = 55;
-    w.light.skyTop = palette::meadowSkyTop;
-    w.light.skyHorizon = palette::meadowSkyHorizon;
-    w.light.fogColour = palette::meadowSkyHorizon;
-    w.light.fogStart = 60;
-    w.light.fogEnd = 200;
+    applyView(w, {.eye = {0, 34, -30}, .target = {0, 0, 4}, .fogStart = 60, .fogEnd = 200});
     w.instances.push_back(at(m.cube, mesh::transform({0, -0.5f, 0}, {}, {200, 1, 200}), palette::grass));
 
     // Two grids of tiles, each with four flat borders.

@@ -5,51 +5,27 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
-#include <memory>
 
-#include "app/SDKManager.h"
-#include "content/Content.h"
+#include "GameFixture.h"
+
 #include "game/crowd/CrowdController.h"
 #include "game/flow/GameManager.h"
 #include "game/track/GateItem.h"
-#include "host/desktop/DiskFiles.h"
-#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/files/Files.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/pool/PoolManager.h"
 #include "platform/scene/GameObject.h"
-#include "platform/settings/MemorySettingsBackend.h"
-#include "platform/settings/Settings.h"
 
 namespace {
 
 using namespace muster;
 
-struct Run {
-    std::unique_ptr<engine::Engine> engine;
-    std::shared_ptr<engine::Settings> settings;
+struct Run : bench::GameScene {
     double triggerSeconds = 0;
     int triggerSteps = 0;
 
-    explicit Run(int level) {
-        engine::Log::setQuiet(true);
-        engine = std::make_unique<engine::Engine>();
-        settings = engine::Settings::install(
-            *engine,
-            std::make_unique<engine::MemorySettingsBackend>(std::map<std::string, engine::SettingValue>{
-                {"check_firstplay", 1}, {"game_res_lv_normal", level}}));
-        engine->provide<engine::Files>(
-            std::make_shared<host::DiskFiles>(std::filesystem::temp_directory_path(), MUSTER_ASSET_DIR));
-        content::registerGameScene(*engine);
-        engine->loadScene(content::kGameScene);
-        engine->step();
-        SDKManager::CBFinishShowLanAge().raise(0);
-        engine->step();
-        GameManager::Instance()->StartLevel();
-        engine->runFrames(2);
+    explicit Run(int level) : GameScene({{"game_res_lv_normal", level}}) {
         // The trigger phase timed on its own, beside the whole frame: from the end of the
         // animation phase to the start of destruction.
         engine::PhysicsWorld::current();
@@ -62,11 +38,6 @@ struct Run {
     }
     using clock = std::chrono::steady_clock;
     clock::time_point mark_;
-    ~Run() {
-        settings.reset();
-        engine.reset();
-        engine::Log::reset();
-    }
     void grow(int to) {
         auto& crowd = *CrowdController::Instance();
         engine::GameObject& o = engine::GameObject::create("BenchGate");

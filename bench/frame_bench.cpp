@@ -11,8 +11,8 @@
 #include <new>
 #include <string>
 
+#include "GameFixture.h"
 #include "host/App.h"
-#include "platform/analytics/Analytics.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -51,27 +51,11 @@ void operator delete[](void* p, std::size_t) noexcept {
 
 namespace {
 
-std::unique_ptr<host::App> launchedApp(const std::filesystem::path& dataDir) {
-    std::string dir = dataDir.string();
-    const char* argv[] = {"muster-drive", "--data-dir", dir.c_str(), "-"};
-    host::OptionsResult parsed = host::parseOptions(host::Program::Driver, 4, argv, host::findAssetDir());
-    auto app = std::make_unique<host::App>(*parsed.options, host::AppMode::Headless);
-    // The flag is shared with the listener, which stays registered as long as the app runs.
-    auto handedOver = std::make_shared<bool>(false);
-    engine::Analytics::of(app->engine())
-        .addListener([handedOver](std::string_view event, const engine::AnalyticsParams&) {
-            if (event == "finish_loading") *handedOver = true;
-        });
-    // The splash and the scene load take a few simulated seconds.
-    for (int i = 0; i < 60 * 30 && !*handedOver; ++i) app->step();
-    return app;
-}
-
 void BM_IdleFrameAfterHandOver(benchmark::State& state) {
     engine::Log::setQuiet(true);
     auto dir = std::filesystem::temp_directory_path() / "muster-bench-frame";
     std::filesystem::remove_all(dir);
-    auto app = launchedApp(dir);
+    auto app = bench::launchedApp(dir);
     t_allocations = 0;
     t_counting = true;
     for (auto _ : state) app->step();

@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchFolder.h"
+#include "GameFixture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,9 +19,7 @@
 #include "content/Content.h"
 #include "host/App.h"
 #include "host/desktop/GlRenderer.h"
-#include "host/desktop/Options.h"
 #include "host/sandbox/SandboxPromotions.h"
-#include "platform/analytics/Analytics.h"
 #include "platform/core/BackgroundTasks.h"
 #include "platform/core/Log.h"
 #include "platform/graphics/Texture2D.h"
@@ -36,20 +35,6 @@ constexpr int kPicturesPerTile = 3;
 // with it gone and draws again; the pictures arrive well within it.
 constexpr int kFramesShown = 30;
 constexpr int kSettleFrames = 3;
-
-std::unique_ptr<host::App> launchedApp(const std::filesystem::path& dataDir) {
-    std::string dir = dataDir.string();
-    const char* argv[] = {"muster-drive", "--data-dir", dir.c_str(), "-"};
-    host::OptionsResult parsed = host::parseOptions(host::Program::Driver, 4, argv, host::findAssetDir());
-    auto app = std::make_unique<host::App>(*parsed.options, host::AppMode::Headless);
-    auto handedOver = std::make_shared<bool>(false);
-    engine::Analytics::of(app->engine())
-        .addListener([handedOver](std::string_view event, const engine::AnalyticsParams&) {
-            if (event == "finish_loading") *handedOver = true;
-        });
-    for (int i = 0; i < 60 * 30 && !*handedOver; ++i) app->step();
-    return app;
-}
 
 struct Counts {
     long pictures = 0;
@@ -110,7 +95,7 @@ Run cycles(host::App& app, engine::GameObject& canvas, bool withGames, bool draw
 void BM_PromoListCycles(benchmark::State& state) {
     engine::Log::setQuiet(true);
     bench::BenchFolder folder;
-    auto app = launchedApp(folder.path / "data");
+    auto app = bench::launchedApp(folder.path / "data");
     engine::GameObject& canvas = engine::kit::canvas("PromoBench", 95);
     Run drawn, control, promo;
     for (auto _ : state) {

@@ -6,6 +6,7 @@
 #include "platform/graphics/MeshBuilder.h"
 #include "platform/graphics/Palette.h"
 #include "platform/graphics/ReferenceFigure.h"
+#include "scene_view.h"
 
 namespace bench {
 
@@ -71,15 +72,7 @@ SceneMeshes createSceneMeshes(Renderer& renderer) {
 
 WorldDrawList crowdScene(const SceneMeshes& m, int figures) {
     WorldDrawList w;
-    w.enabled = true;
-    w.camera.position = {0, 11, -13};
-    w.camera.rotation = lookRotation(Vec3(0, 0, 9) - w.camera.position);
-    w.camera.verticalFovDegrees = 55;
-    w.light.skyTop = palette::meadowSkyTop;
-    w.light.skyHorizon = palette::meadowSkyHorizon;
-    w.light.fogColour = palette::meadowSkyHorizon;
-    w.light.fogStart = 40;
-    w.light.fogEnd = 150;
+    applyView(w, {.eye = {0, 11, -13}, .target = {0, 0, 9}, .fogStart = 40, .fogEnd = 150});
 
     // Ground, road, its edges and markings.
     w.instances.push_back(

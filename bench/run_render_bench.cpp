@@ -1,11 +1,16 @@
 // The crowd run as the window draws it, at the phone's size on software GL (offscreen): a track
 // of each theme with its gates, hazards, 3D numbers and particles, with a crowd of 100 and of
-// 500 runners. Only the drawing is timed; the run moves between the timed frames.
+// 500 runners. Only the drawing is timed, beside its floor (Floor.h);
+// the run moves between the timed frames.
 
 #include <benchmark/benchmark.h>
 
+#include "BenchFolder.h"
+#include "Floor.h"
+#include "GameFixture.h"
+
+#include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 #include "foundation/PlayerPrefsUtil.h"
@@ -25,28 +30,19 @@ using namespace muster;
 void BM_RunDrawn(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     engine::Log::setQuiet(true);
-    std::string folder = (std::filesystem::temp_directory_path() / "muster-bench-XXXXXX").string();
-    if (!mkdtemp(folder.data())) {
-        state.SkipWithError("no data folder");
-        return;
-    }
-    struct Cleanup {
-        std::string path;
-        ~Cleanup() { std::filesystem::remove_all(path); }
-    } cleanup{folder};
-    const char* argv[] = {"bench", "--data-dir", folder.c_str()};
-    auto parsed = host::parseOptions(host::Program::Game, 3, argv, host::findAssetDir());
-    if (!parsed.options) {
+    bench::BenchFolder folder;
+    auto launched =
+        bench::launchedApp(folder.path, {.program = host::Program::Game, .beforeLaunch = [&](host::App& a) {
+                                             a.settings().setInt("check_firstplay", 1);
+                                             a.settings().setInt("game_res_lv_normal", 9);
+                                             // The theme advances once per level built from level 6 on.
+                                             a.settings().setInt("count_theme", int(state.range(1)) - 1);
+                                         }});
+    if (!launched) {
         state.SkipWithError("no options");
         return;
     }
-    host::App app(*parsed.options, host::AppMode::Headless);
-    app.settings().setInt("check_firstplay", 1);
-    app.settings().setInt("game_res_lv_normal", 9);
-    // The theme advances once per level built from level 6 on.
-    app.settings().setInt("count_theme", int(state.range(1)) - 1);
-    for (int i = 0; i < 400 && !GameManager::Instance(); ++i) app.step();
-    for (int i = 0; i < 60; ++i) app.step();
+    host::App& app = *launched;
     auto* game = GameManager::Instance();
     if (!game || !app.renderer()) {
         state.SkipWithError("no game or no GL context");
@@ -62,16 +58,23 @@ void BM_RunDrawn(benchmark::State& state) {
     gate.amount = int(state.range(0)) - CrowdController::Instance()->count();
     gate.Spawn(CrowdController::Instance());
     for (int i = 0; i < 90; ++i) app.step();  // into the track, the crowd in formation
+    bench::FloorTimes times;
     for (auto _ : state) {
         state.PauseTiming();
         app.step();
         state.ResumeTiming();
+        auto begun = bench::FloorTimes::Clock::now();
         app.draw();
         app.renderer()->finish();
+        double ms =
+            std::chrono::duration<double, std::milli>(bench::FloorTimes::Clock::now() - begun).count();
+        state.PauseTiming();
+        times.add(ms, *app.renderer(), app.lastWorld());
+        state.ResumeTiming();
     }
+    times.report(state);
     state.counters["runners"] = CrowdController::Instance()->count();
     state.counters["theme"] = double(PlayerPrefsUtil::countTheme());
-    state.counters["triangles"] = double(app.renderer()->stats().triangles);
     state.counters["resident_mb"] = host::App::residentMegabytes();
     engine::Log::reset();
 }

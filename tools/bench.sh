@@ -4,11 +4,13 @@
 # logic step and drawn frame at its peak, ten battles' memory), then the time from process start
 # to the first drawn splash frame and the resident memory after the hand-over, in a window and in
 # the test driver, and the drawn driver's during a fight. Figures are compared within one run.
-set -euo pipefail
+# Every figure is tried even when one before it fails; the script exits 1 only when a figure
+# could not be measured, and names each such figure at its end.
+set -uo pipefail
 cd "$(dirname "$0")/.."
-tools/setup.sh
-cmake --preset release >/dev/null
-cmake --build --preset release
+tools/setup.sh || exit 1
+cmake --preset release >/dev/null || exit 1
+cmake --build --preset release || exit 1
 build=build/release
 work="$(mktemp -d)"
 xvfb_pid=""
@@ -17,20 +19,31 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+missing=()
+# Notes a figure that could not be measured, with why.
+unmeasured() {
+  echo "NOT MEASURED: $1 ($2)"
+  missing+=("$1")
+}
 
 echo "== benchmarks"
-SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$build/muster-bench" --benchmark_min_time=0.5
+# A benchmark that cannot measure reports "ERROR OCCURRED" on its line and the run goes on.
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$build/muster-bench" --benchmark_min_time=0.5 \
+  | tee "$work/bench.out"
+[ "${PIPESTATUS[0]}" -eq 0 ] || unmeasured "benchmarks" "muster-bench exited with ${PIPESTATUS[0]}"
+while read -r name; do
+  unmeasured "$name" "$(grep -F "$name" "$work/bench.out" | grep -o "ERROR OCCURRED.*" | head -n 1)"
+done < <(awk '/ERROR OCCURRED/ {print $1}' "$work/bench.out" | sort -u)
 
 echo "== play 10 on fresh data (the driver, seed 1)"
 printf 'play 10\nstats\n' >"$work/play.txt"
 start=$(date +%s%3N)
-set +e
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$build/muster-drive" --seed 1 "$work/play.txt" >"$work/play.out"
 code=$?
-set -e
 wall=$(($(date +%s%3N) - start))
 simulated=$(tail -n 1 "$work/play.out" | sed -n 's/^{"t":\([0-9.]*\).*/\1/p')
 echo "play 10: exit code $code, ${simulated:-?} s simulated in $wall ms of wall time (process start included)"
+[ "$code" -eq 0 ] && [ -n "$simulated" ] || unmeasured "play 10" "the driver exited with $code"
 
 # A virtual screen for the window figures.
 display=":$((90 + RANDOM % 100))"
@@ -48,24 +61,46 @@ for i in 1 2 3 4 5 6 7; do
   start=$(date +%s%3N)
   shown=$(MUSTER_REPORT_FIRST_FRAME=1 "$build/muster" --data-dir "$work/launch$i" 2>/dev/null |
             awk '/^first-frame-utc-ms/ {print $2}')
-  times+=($((shown - start)))
+  [ -n "$shown" ] && times+=($((shown - start)))
 done
-printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {printf "first frame after %d ms (runs: %d..%d ms)\n", a[int((NR+1)/2)], a[1], a[NR]}'
+if [ "${#times[@]}" -eq 7 ]; then
+  printf '%s\n' "${times[@]}" | sort -n |
+    awk '{a[NR]=$1} END {printf "first frame after %d ms (runs: %d..%d ms)\n", a[int((NR+1)/2)], a[1], a[NR]}'
+else
+  unmeasured "launch to the first drawn splash frame" "$((7 - ${#times[@]})) of 7 launches showed no frame"
+fi
 
 echo "== resident memory after the hand-over"
 "$build/muster" --data-dir "$work/window" >/dev/null 2>&1 &
 app=$!
 sleep 9
-awk '/^VmRSS|^RssAnon|^RssFile/ {printf "window %s %d MB\n", $1, $2 / 1024}' "/proc/$app/status"
-kill "$app"
+if [ -r "/proc/$app/status" ]; then
+  awk '/^VmRSS|^RssAnon|^RssFile/ {printf "window %s %d MB\n", $1, $2 / 1024}' "/proc/$app/status"
+  kill "$app"
+else
+  unmeasured "window resident memory after the hand-over" "the window had ended"
+fi
 printf 'until analytics finish_loading 20\nwait 1\nstats\n' >"$work/plain.txt"
 printf 'until analytics finish_loading 20\nwait 1\nscreenshot %s/shot.png\nstats\n' "$work" >"$work/drawn.txt"
-# During a fight: the first level's board, drawn every half second of its fight.
-printf 'wait 7\ntap Done\nwait 3\ntap Confirm\nwait 1\ntap Play\nwait 25\ntap Fight\n' >"$work/fight.txt"
+# During a fight: the first level's board, drawn every half second of its fight. The bot plays
+# up to the fight, finding the controls as it always does.
+printf 'play until audio Fight 120\n' >"$work/fight.txt"
 for i in 1 2 3 4; do printf 'wait 0.5\nscreenshot %s/fight%d.png\n' "$work" "$i" >>"$work/fight.txt"; done
 printf 'stats\n' >>"$work/fight.txt"
 for script in plain drawn fight; do
-  mb=$(SDL_VIDEODRIVER=offscreen "$build/muster-drive" "$work/$script.txt" |
-         sed -n 's/.*"kind":"stats".*"memory_mb":\([0-9]*\).*/\1/p')
-  echo "driver ($script) memory_mb $mb"
+  SDL_VIDEODRIVER=offscreen "$build/muster-drive" "$work/$script.txt" >"$work/$script.out"
+  code=$?
+  mb=$(sed -n 's/.*"kind":"stats".*"memory_mb":\([0-9]*\).*/\1/p' "$work/$script.out")
+  if [ "$code" -eq 0 ] && [ -n "$mb" ]; then
+    echo "driver ($script) memory_mb $mb"
+  else
+    unmeasured "driver ($script) memory" "exit code $code: $(grep -o '"kind":"driver","name":"failed".*' "$work/$script.out" | head -n 1)"
+  fi
 done
+
+if [ "${#missing[@]}" -gt 0 ]; then
+  echo "== not measured: ${#missing[@]}"
+  printf '  %s\n' "${missing[@]}"
+  exit 1
+fi
+echo "== every figure measured"

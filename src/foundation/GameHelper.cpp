@@ -32,6 +32,7 @@ constexpr int kFreeDisk = 10000;
 
 struct ProcessFlags {
     bool isShowCMP = false;
+    bool deviceClockFailed = false;  // logged once
 };
 
 PlayerPrefsBase& prefs() {
@@ -235,7 +236,18 @@ bool GameHelper::showCMP() {
 }
 
 int64_t GameHelper::CurrentTimeMilisReal() {
-    return GameHelperAndroid::CurrentTimeMilisReal();
+    // A device clock that fails would end every step that reads it (the launch among them): the
+    // engine's wall clock, which it mirrors, stands in.
+    try {
+        return GameHelperAndroid::CurrentTimeMilisReal();
+    } catch (const engine::JavaException& e) {
+        if (auto& flags = perEngine<ProcessFlags>(); !flags.deviceClockFailed) {
+            flags.deviceClockFailed = true;
+            engine::Log::warning(
+                fmt::format("mysdk: device clock failed, the wall clock stands in: {}", e.what()));
+        }
+        return engine::Engine::current().wallClock().utcMillis();
+    }
 }
 
 int GameHelper::getFreeMem() {

@@ -48,6 +48,19 @@ bool isRelative(std::string_view url) {
     return url.starts_with('/');
 }
 
+// Drops the oldest records beyond the cap; how many went.
+size_t keepNewest(std::vector<std::shared_ptr<ObjectLog>>& records) {
+    if (records.size() <= LogEventApi::kMaxQueued) return 0;
+    const size_t dropped = records.size() - LogEventApi::kMaxQueued;
+    records.erase(records.begin(), records.begin() + std::ptrdiff_t(dropped));
+    return dropped;
+}
+
+void logDropped(size_t dropped) {
+    if (dropped > 0)
+        engine::Log::warning(fmt::format("mysdk: LogEventApi retry queue full, {} oldest dropped", dropped));
+}
+
 // A line of the retry file holds one record: a line break inside the JSON (insignificant
 // whitespace there) would cut it in two.
 std::string oneLine(std::string json) {
@@ -153,8 +166,10 @@ void LogEventApi::store(std::shared_ptr<ObjectLog> record) {
     record->tryCount = 0;
     std::vector<std::shared_ptr<ObjectLog>> next = queue_;
     next.push_back(record);
+    const size_t dropped = keepNewest(next);
     if (!rewrite(next)) return;  // logged; nothing is queued
     queue_ = std::move(next);
+    logDropped(dropped);
 }
 
 void LogEventApi::remove(const std::shared_ptr<ObjectLog>& record) {
@@ -201,6 +216,7 @@ void LogEventApi::load() {
         if (record->tryCount > kMaxTriesKept && now - record->logId > kMaxAgeMillis) continue;
         queue_.push_back(std::make_shared<ObjectLog>(std::move(*record)));
     }
+    logDropped(keepNewest(queue_));
 }
 
 // ---- the shortcuts ----

@@ -5,9 +5,10 @@
 // gameid, deviceid, version, platform, country and createTime (each value percent-encoded). An
 // answer holding "status":1 counts as delivered. Every other event is kept in the retry file
 // "/log.dat" beside the settings, rewritten whole (beside its place, then renamed) on each change,
-// and posted again by `pushMemLog`, oldest first. While no base address is known, events are
-// stored without one and retried once it is. A post that hangs counts as not delivered after
-// 30 s. Inserted texts are escaped as JSON strings.
+// and posted again by `pushMemLog`, oldest first. It keeps the newest `kMaxQueued` events; what
+// goes beyond is dropped, oldest first, and the number dropped logged. While no base address is known, events
+// are stored without one and retried once it is. A post that hangs counts as not delivered after 30 s.
+// Inserted texts are escaped as JSON strings.
 
 #include <cstdint>
 #include <memory>
@@ -80,6 +81,8 @@ class LogEventApi {
     static constexpr int kPostTimeoutSeconds = 30;
     // Where the retry file lies under the persistent data folder.
     static constexpr const char* kRetryFile = "/log.dat";
+    // The most events the retry file keeps, so that rewriting it stays cheap.
+    static constexpr size_t kMaxQueued = 100;
 
     LogEventApi();
 

@@ -9,6 +9,7 @@
 
 #include "content/Content.h"
 #include "host/DebugKeys.h"
+#include "host/NoticeToast.h"
 #include "host/desktop/CurlWebBackend.h"
 #include "host/desktop/DiskFiles.h"
 #include "host/desktop/GlRenderer.h"
@@ -32,6 +33,7 @@
 #include "platform/engine/DebugMode.h"
 #include "platform/files/Files.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/Numbers.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Screen.h"
@@ -46,6 +48,15 @@ namespace {
 constexpr const char* kPackageIdMember = "package_id";
 // The ingest key's member in the app configuration.
 constexpr const char* kIngestKeyMember = "ingest_key";
+// The app configuration's member with the longest side in pixels that a picture may declare.
+constexpr const char* kPictureMaxSideMember = "picture_max_side";
+
+SdlImageCodec::Options codecOptions(const AppConfig& app) {
+    SdlImageCodec::Options options;
+    if (auto side = engine::tryParseInt(app.get(kPictureMaxSideMember)); side && *side > 0)
+        options.maxSide = *side;
+    return options;
+}
 }  // namespace
 
 std::filesystem::path findAssetDir() {
@@ -82,6 +93,9 @@ App::App(const Options& options, AppMode mode, const std::function<void(App&)>& 
 
 App::~App() {
     // Scene objects go first, while the services they call still exist; curl before its server.
+    // Notices from then on go to the log alone.
+    if (links_) links_->setNoticeSink(nullptr);
+    toast_.reset();
     engine_.reset();
     meshes_.reset();
     renderer_.reset();
@@ -132,6 +146,12 @@ void App::installServices() {
     threads_ = std::make_unique<SandboxThreads>(e.wallClock());
     threads_->settleEachFrame(e);
     links_ = std::make_unique<LinkOpener>(mode_ == AppMode::Window);
+    // A notice is logged as before and shown in the window (and in the driver's screenshots).
+    toast_ = std::make_unique<NoticeToast>(e);
+    links_->setNoticeSink([toast = toast_.get()](const std::string& text) {
+        engine::Log::info(text);
+        toast->show(text);
+    });
     const std::string packageId = options_.app.get(kPackageIdMember);
     android_ = std::make_unique<AndroidStandIn>(options_.sandbox, packageId, *threads_, *links_);
     plugin_ =
@@ -149,7 +169,7 @@ void App::installServices() {
         audio_ = std::make_shared<engine::NullAudio>();
     e.provide<engine::Audio>(audio_);
 
-    e.provide<engine::ImageCodec>(std::make_shared<SdlImageCodec>());
+    e.provide<engine::ImageCodec>(std::make_shared<SdlImageCodec>(codecOptions(options_.app)));
     e.provide<engine::Attribution>(std::make_shared<AttributionStandIn>());
     engine::Screen::of(e).setSize(options_.width, options_.height);
     // The sandbox's phone, not the desktop's memory: the app's choices follow the configured device.
@@ -174,6 +194,7 @@ void App::makeRenderer() {
     }
     host::GlRenderer::Options r;
     r.assetDir = assetDir_.string();
+    r.readPicturesInBackground = !w.headless;
     renderer_ = std::make_unique<host::GlRenderer>(*window_, r);
     meshes_ = std::make_unique<engine::MeshCache>(*renderer_);
     engine_->provide<engine::Renderer>(

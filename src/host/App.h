@@ -29,6 +29,7 @@ class GlRenderer;
 class SandboxServer;
 class SandboxThreads;
 class LinkOpener;
+class NoticeToast;
 class AndroidStandIn;
 class PluginUtilStandIn;
 
@@ -53,6 +54,8 @@ class App {
     // Draws the present state into the renderer (made on first use in headless mode).
     bool draw();
     GlRenderer* renderer();
+    // The world as the last draw listed it (benchmarks draw its floor beside it).
+    const engine::WorldDrawList& lastWorld() const { return world_; }
     Window* window() { return window_.get(); }
     // The meshes the renderer holds now (0 before anything is drawn), and the cache that uploads
     // them (null until then).
@@ -84,6 +87,7 @@ class App {
     std::filesystem::path assetDir_;
     std::shared_ptr<engine::ManualWallClock> manualClock_;
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<NoticeToast> toast_;
     std::unique_ptr<SandboxServer> server_;
     std::unique_ptr<SandboxThreads> threads_;
     std::unique_ptr<LinkOpener> links_;

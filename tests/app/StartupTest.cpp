@@ -242,6 +242,20 @@ TEST_F(StartupTest, AFaultInTheHandOverNeitherFreezesTheSplashNorSilencesTheGame
     }
 }
 
+TEST_F(StartupTest, ALaunchWhoseDeviceClockFailsGoesOnWithTheWallClockAndSaysSoOnce) {
+    sandbox.pluginFailures = {"getTimeLocal"};
+    start();
+    EXPECT_EQ(stored("mem_day_4new"), 1) << "the new day was counted by the wall clock";
+    for (int frame = 0; frame < 60 * 10 && app->activeScene().buildIndex() != content::kGameScene; ++frame)
+        app->step();
+    EXPECT_EQ(app->activeScene().buildIndex(), content::kGameScene) << "the launch left the splash";
+    app->runFrames(2);
+    EXPECT_TRUE(exceptions.empty()) << exceptions.front();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.starts_with("mysdk: device clock failed"); }),
+              1);
+}
+
 TEST_F(StartupTest, SplashDurationChangesKeepTheTwoSecondFloor) {
     SDKManager& sdk = start({{"time_splash_scr", 1}});
     app->step();

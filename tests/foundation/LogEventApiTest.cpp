@@ -212,6 +212,48 @@ TEST_F(LogEventApiTest, LoadingDropsOnlyOldRecordsTriedOftenAndSkipsBadLines) {
     EXPECT_TRUE(logged("mysdk: ex=input string was not in a correct format"));
 }
 
+TEST_F(LogEventApiTest, ABaseAddressHoldingTheSeparatorOrALineBreakStillStoresOneWholeLine) {
+    struct Case {
+        const char* base;
+        const char* stored;  // the start of the address read back
+    };
+    for (const Case& c :
+         {Case{"http://sandbox.test/logrefuse;s;x", "http://sandbox.test/logrefuse%3Bs%3Bx/login?"},
+          Case{"http://sandbox.test/logrefuse\nx", "http://sandbox.test/logrefuse%0Ax/login?"}}) {
+        start({{"mem_url_log", std::string(c.base)}});
+        log().logLogin();
+        settleLog();
+        ASSERT_EQ(log().listQueueLog().size(), 1u) << c.base;
+        const std::vector<std::string> lines = retryLines();
+        ASSERT_EQ(lines.size(), 1u) << c.base;
+        auto read = fromLine(lines[0]);
+        ASSERT_TRUE(read) << lines[0];
+        EXPECT_THAT(read->url, ::testing::StartsWith(c.stored));
+        EXPECT_EQ(read->jsonData, log().listQueueLog()[0]->jsonData);
+        std::filesystem::remove(dataDir() / "log.dat");
+    }
+}
+
+TEST_F(LogEventApiTest, TheRetryQueueKeepsItsNewestEventsAndSaysHowManyWentOnLoadAndOnStore) {
+    const int64_t now = apptest::kStartUtcMillis;
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < LogEventApi::kMaxQueued + 5; ++i)
+        lines.push_back(toLine({now - 1000, "http://a/" + std::to_string(i), "{}", 0}));
+    std::filesystem::create_directories(dataDir());
+    std::ofstream(dataDir() / "log.dat") << engine::join(lines, "\n") << "\n";
+    start({{"mem_url_log", std::string(kRefusing)}});
+    ASSERT_EQ(log().listQueueLog().size(), LogEventApi::kMaxQueued);
+    EXPECT_EQ(log().listQueueLog()[0]->url, "http://a/5");
+    EXPECT_TRUE(logged("mysdk: LogEventApi retry queue full, 5 oldest dropped"));
+    log().logLogin();
+    settleLog();
+    ASSERT_EQ(log().listQueueLog().size(), LogEventApi::kMaxQueued);
+    EXPECT_EQ(log().listQueueLog()[0]->url, "http://a/6");
+    EXPECT_THAT(log().listQueueLog().back()->url, ::testing::StartsWith(std::string(kRefusing) + "/login?"));
+    EXPECT_EQ(retryLines().size(), LogEventApi::kMaxQueued);
+    EXPECT_TRUE(logged("mysdk: LogEventApi retry queue full, 1 oldest dropped"));
+}
+
 TEST_F(LogEventApiTest, WithoutTheWebClientAnEventIsStoredNotLost) {
     launchWeb({{"mem_url_log", std::string(kLog)}});
     engine::GameObject::destroy(ApiManager::Instance());

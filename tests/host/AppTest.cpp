@@ -1,4 +1,5 @@
-// The desktop app hands the sandbox's configured device to the engine.
+// The desktop app hands the sandbox's configured device and the configured picture limit to the
+// engine, and shows link notices on the screen.
 
 #include "host/App.h"
 
@@ -6,9 +7,17 @@
 
 #include <fstream>
 
+#include <algorithm>
+#include <iterator>
+
 #include "TempDir.h"
+#include "host/NoticeToast.h"
+#include "host/desktop/LinkOpener.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
+#include "platform/graphics/ImageCodec.h"
+#include "platform/time/Clocks.h"
+#include "platform/ui/UiDraw.h"
 
 namespace host {
 namespace {
@@ -25,6 +34,43 @@ TEST(App, TheEngineSeesTheSandboxDevicesMemory) {
     {
         App app(*parsed.options, AppMode::Headless);
         EXPECT_EQ(engine::Device::of(app.engine()).systemMemoryMb, 1536);
+    }
+    engine::Log::setQuiet(false);
+}
+
+// The texts of the UI's next picture.
+std::vector<std::string> shownTexts(engine::Engine& engine) {
+    engine::UiDrawList list;
+    engine::buildUiDrawList(engine, list);
+    std::vector<std::string> texts;
+    for (const auto& command : list.commands)
+        if (command.kind == engine::UiCommand::Kind::Text) texts.push_back(command.text);
+    return texts;
+}
+
+TEST(App, ALinkNoticeIsShownOnScreenForAFewSecondsAndTheCodecKeepsItsConfiguredLimit) {
+    testing::TempDir dir;
+    std::string config = (dir.path() / "app.json").string();
+    std::ofstream(config) << R"({"picture_max_side": "64"})";
+    std::string data = (dir.path() / "data").string();
+    const char* argv[] = {"muster", "--data-dir", data.c_str(), "--config", config.c_str()};
+    auto parsed = parseOptions(Program::Game, 5, argv, MUSTER_ASSET_DIR);
+    ASSERT_TRUE(parsed.options) << parsed.message;
+    engine::Log::setQuiet(true);
+    {
+        App app(*parsed.options, AppMode::Headless);
+        const std::string notice = "Store page: market://details?id=com.muster.crowd";
+        EXPECT_TRUE(app.links().open("market://details?id=com.muster.crowd"));
+        auto texts = shownTexts(app.engine());
+        EXPECT_NE(std::find(texts.begin(), texts.end(), notice), texts.end());
+        app.manualClock()->advanceMicros(NoticeToast::kShowMillis * 1000);
+        texts = shownTexts(app.engine());
+        EXPECT_EQ(std::find(texts.begin(), texts.end(), notice), texts.end()) << "gone after its time";
+
+        std::ifstream in(std::filesystem::path(MUSTER_ASSET_DIR) / "promo" / "icon.png", std::ios::binary);
+        const std::string icon{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        ASSERT_NE(engine::ImageCodec::current(), nullptr);
+        EXPECT_FALSE(engine::ImageCodec::current()->decode(icon)) << "128 pixels a side, beyond 64";
     }
     engine::Log::setQuiet(false);
 }

@@ -94,11 +94,15 @@ struct WebFixture {
     std::shared_ptr<engine::Web> web = engine::Web::install(
         engine, std::make_unique<CurlWebBackend>(CurlWebBackend::Options{server.port()}));
 
-    // Sends, lets it finish, and runs the frame that delivers it.
+    // Sends, lets it finish, and runs the frame that delivers it (for a host outside the
+    // sandbox, whose answer settling does not wait for, the frames until it is delivered).
     std::shared_ptr<WebRequest> run(std::shared_ptr<WebRequest> request) {
         web->send(request);
-        web->settle(host::testing::kEventualSeconds);
-        engine.step();
+        host::testing::eventually([&] {
+            web->settle(host::testing::kEventualSeconds);
+            engine.step();
+            return request->isDone();
+        });
         return request;
     }
 };
@@ -208,6 +212,30 @@ TEST(CurlWeb, ARequestNobodyAnswersIsCancelledAtItsDeadline) {
     EXPECT_EQ(request->outcome(), WebOutcome::ConnectionError);
     EXPECT_EQ(request->error(), "Request timeout");
     EXPECT_EQ(f.web->pending(), 0u) << "the transfer is gone";
+}
+
+TEST(CurlWeb, WaitingWaitsForTheSandboxButOnlyBrieflyForHostsOutsideIt) {
+    EchoServer server;
+    // A clock that moves a tenth of a second each time it is read, however fast the machine is.
+    double seconds = 0;
+    CurlWebBackend::Options options{server.port()};
+    options.secondsNow = [&seconds] { return seconds += 0.1; };
+    engine::Engine engine;
+    auto web = engine::Web::install(engine, std::make_unique<CurlWebBackend>(options));
+    // The same server, reached by its own address: a host outside the sandbox that never answers.
+    auto outside = web->send(WebRequest::get("http://127.0.0.1:" + std::to_string(server.port()) + "/slow"));
+    auto inside = web->send(WebRequest::get("http://sandbox.test/echo?x=inside"));
+    web->settle(host::testing::kEventualSeconds);
+    EXPECT_LT(seconds, 1.0) << "the wait ended once only the outside host was left";
+    engine.step();
+    ASSERT_TRUE(inside->succeeded()) << inside->error();
+    EXPECT_EQ(Json::parseOr(inside->text())["query"].text(), "inside");
+    EXPECT_FALSE(outside->isDone()) << "it answers later, or times out";
+    EXPECT_EQ(web->pending(), 1u);
+
+    const double before = seconds;
+    web->settle(host::testing::kEventualSeconds);
+    EXPECT_LT(seconds - before, 1.0) << "and each wait again only briefly";
 }
 
 TEST(CurlWeb, SwitchedOffNetworkFailsNewRequestsAtTheNextFrame) {

@@ -47,6 +47,17 @@ TEST(DiskFiles, WritesReplaceWholeFilesAndLeaveNothingBeside) {
     EXPECT_TRUE(f.files.remove(f.files.dataPath() + "/never-was"));
 }
 
+TEST(DiskFiles, ANameUpToTheSystemsLimitIsWrittenAndOneBeyondItFails) {
+    FilesFixture f;
+    for (size_t length : {240u, 255u}) {
+        const std::string name(length, 'n');
+        ASSERT_TRUE(f.files.write(f.files.dataPath() + "/" + name, "cached")) << length;
+        EXPECT_EQ(f.files.read(f.files.dataPath() + "/" + name), "cached") << length;
+    }
+    EXPECT_FALSE(f.files.write(f.files.dataPath() + "/" + std::string(256, 'n'), "cached"));
+    EXPECT_EQ(f.files.list(f.files.dataPath()).size(), 2u) << "no temporary left";
+}
+
 TEST(DiskFiles, FindsResourcesWithOrWithoutExtensionButNotOutsideTheRoot) {
     FilesFixture f;
     EXPECT_EQ(f.files.readResource("Inapp/Android/data"), "catalogue");

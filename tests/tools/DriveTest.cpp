@@ -279,6 +279,21 @@ TEST(DriveTest, PicturesDownloadsAndTheOnlineTimeReportWhenTheyAnswerAndAStallDo
     EXPECT_EQ((*time)["data"]["ms"], 1'893'499'200'000);
 }
 
+TEST(DriveTest, TheHttpRecordOfATransferThatBrokeOffSaysWhatHappened) {
+    host::testing::TempDir dir;
+    DriveRun run = drive(dir.path(),
+                         "download http://sandbox.test/cut/file\n"
+                         "until download http://sandbox.test/cut/file\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const nlohmann::json* cut = nullptr;
+    for (auto& r : run.records)
+        if (r.is_object() && r["kind"] == "http" && r["data"]["url"] == "http://sandbox.test/cut/file")
+            cut = &r;
+    ASSERT_NE(cut, nullptr) << run.out;
+    EXPECT_EQ((*cut)["data"]["status"], 0) << "not the 200 its first line said";
+    EXPECT_NE((*cut)["data"]["error"].get<std::string>().find("partial"), std::string::npos) << run.out;
+}
+
 TEST(DriveTest, AScriptPlaysTheFirstScreensARunAndItsResult) {
     host::testing::TempDir dir;
     DriveRun run = drive(dir.path(),

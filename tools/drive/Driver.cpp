@@ -13,6 +13,7 @@
 #include "foundation/web/DownLoadUtil.h"
 #include "foundation/web/ImageLoader.h"
 #include "host/App.h"
+#include "host/desktop/DriverCodePages.h"
 #include "host/desktop/GlRenderer.h"
 #include "host/desktop/LinkOpener.h"
 #include "host/sandbox/SandboxPromotions.h"
@@ -165,8 +166,12 @@ void Driver::installObservers() {
                        dump(Json{{"class", call.className}, {"instance", call.instance}, {"args", args}}));
     });
     live_->web().setObserver([this](const engine::WebRequest& r) {
-        recorder_.emit(now(), "http", r.method(),
-                       dump(Json{{"url", r.url()}, {"body", r.body()}, {"status", r.status()}}));
+        // A transfer that broke off (cut, too long, timed out, no connection) has no status of
+        // its own, whatever the first line of a partial answer said; the error says what happened.
+        const bool broken = r.outcome() == engine::WebOutcome::ConnectionError;
+        Json data{{"url", r.url()}, {"body", r.body()}, {"status", broken ? 0L : r.status()}};
+        if (broken) data["error"] = r.error();
+        recorder_.emit(now(), "http", r.method(), dump(data));
     });
     live_->links().addListener([this](const LinkOpened& link) {
         Json data = Json::object();
@@ -322,6 +327,8 @@ std::string Driver::perform(const command::Get& c) {
 
 std::string Driver::perform(const command::Screenshot& c) {
     if (live_->draw() && live_->renderer()->saveScreenshot(c.file)) {
+        // The driver draws only now and then: its GL compiler's code need not stay in memory.
+        host::gl::pageOutDriverCode();
         recorder_.emit(now(), "screenshot", c.file);
         return "";
     }

@@ -1,7 +1,9 @@
 #pragma once
 // One event of the app's own log waiting for a retry, and its line in the retry file
 // "{logId};s;{tryCount};s;{url};s;{jsonData}". A line is split at its first three ";s;" only, so
-// the JSON may hold the separator; the two numbers must parse.
+// the JSON may hold the separator; the two numbers must parse. The JSON holds no line break; in
+// the address, line breaks are written percent-encoded, and so are its semicolons where it holds
+// the separator, so that a bad base address cannot cut or shift a line.
 
 #include <cstdint>
 #include <optional>

@@ -48,7 +48,14 @@ engine::Routine writePng(std::shared_ptr<engine::Texture2D> texture, std::string
         return encoding->wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     };
     co_await engine::waitUntil(encoded);
-    auto png = encoding->get();
+    // An encoder that throws (out of memory, most likely) fails this file alone.
+    std::optional<std::string> png;
+    try {
+        png = encoding->get();
+    } catch (const std::exception& e) {
+        engine::Log::warning(what + "cannot encode PNG: " + e.what());
+        co_return;
+    }
     engine::Files* disk = files();
     if (!png) {
         engine::Log::warning(what + "cannot encode PNG");
@@ -57,6 +64,25 @@ engine::Routine writePng(std::shared_ptr<engine::Texture2D> texture, std::string
         engine::Log::warning(what + written.error);
     }
 }
+
+// Marks a cache file as being written while it lives, and lets go however the routine holding it
+// ends, even after the loader.
+class WritingMark {
+  public:
+    WritingMark(const std::shared_ptr<std::multiset<std::string>>& paths, std::string path)
+        : paths_(paths), path_(std::move(path)) {
+        paths->insert(path_);
+    }
+    ~WritingMark() {
+        if (auto held = paths_.lock(); held && held->contains(path_)) held->erase(held->find(path_));
+    }
+    WritingMark(const WritingMark&) = delete;
+    WritingMark& operator=(const WritingMark&) = delete;
+
+  private:
+    std::weak_ptr<std::multiset<std::string>> paths_;
+    std::string path_;
+};
 
 // Hands a sprite of the fetched picture to `give` once it is there.
 engine::Routine giveSprite(std::shared_ptr<engine::TextureFetch> fetch,
@@ -100,6 +126,10 @@ void ImageLoader::request(const std::string& url, int w, int h, onLoadImageTextu
 engine::Routine ImageLoader::requestRoutine(std::string url, onLoadImageTexture cb) {
     const std::string name = url2nameData(url, kPictureType);
     const std::string path = CacheFiles::folder() + "/" + name;
+    // Asked for again while its file is still being written (from its own callback, say): the
+    // file answers once it is there, rather than a second fetch.
+    std::function<bool()> written = [this, path] { return !writing_->contains(path); };
+    if (!written()) co_await engine::waitUntil(written);
     engine::Files* disk = files();
     if (disk && disk->exists(path)) {
         // Cached: the loader is free at once; the local load answers later.
@@ -130,6 +160,7 @@ engine::Routine ImageLoader::requestRoutine(std::string url, onLoadImageTexture 
     co_await engine::waitUntil(fetched);
     isloading = false;
     if (auto texture = fetch->texture()) {
+        WritingMark writing(writing_, path);  // already for the callback, which may ask again
         if (cb) cb(texture);
         // The queue waits for the file, so that the next request of this address finds it.
         engine::Routine saving = saveToCache(texture, name);
@@ -171,14 +202,15 @@ void ImageLoader::saveTextturetocache(std::shared_ptr<engine::Texture2D> texture
 
 engine::Routine ImageLoader::saveToCache(std::shared_ptr<engine::Texture2D> texture, std::string name) {
     if (!texture) co_return;
+    const std::string path = CacheFiles::folder() + "/" + name;
+    WritingMark writing(writing_, path);
     CacheFiles::ensureFolder();
     // The caller's texture itself takes point filtering and clamped wrapping.
     texture->filterMode = engine::FilterMode::Point;
     texture->wrapMode = engine::TextureWrapMode::Clamp;
     texture->Apply();
-    engine::Routine writing =
-        writePng(texture, CacheFiles::folder() + "/" + name, "mysdk: ImageLoader-saveTextturetocache err=");
-    co_await writing;
+    engine::Routine encoding = writePng(texture, path, "mysdk: ImageLoader-saveTextturetocache err=");
+    co_await encoding;
 }
 
 void ImageLoader::SaveTexture(std::shared_ptr<engine::Texture2D> texture, const std::string& name) {

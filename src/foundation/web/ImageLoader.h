@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,9 @@ class ImageLoader : public engine::Component {
     engine::Routine cacheRoutine(std::string path, onLoadImageTexture cb);
     engine::Routine saveToCache(std::shared_ptr<engine::Texture2D> texture, std::string name);
     void next();
+
+    // Cache files being written; shared with the routines writing them.
+    std::shared_ptr<std::multiset<std::string>> writing_ = std::make_shared<std::multiset<std::string>>();
 };
 
 }  // namespace muster

@@ -2,6 +2,14 @@
 // The switch between the game's screens: showing one hides every other, the target too first,
 // so that its show step runs again. It also owns the coin counter and the key display that sit
 // over all screens.
+//
+// Popups come in two kinds. A popup of the game, which only the game's screens open (the chest,
+// spin, supply and offline panels, the subscribe popup), is a game component on its screen's
+// canvas: built with the screen, shown by switching its object on, gone with the game scene. A
+// popup the app shell or a service opens over whatever screen is up, which must outlive the scene
+// switch and stack with the others (own ads, and the shell's next ones), is a shell `BasePopup`
+// under the persistent `PopupManager`; the start-up controller's four small popups (connection,
+// rate, update, purchases) are kept by `ShellPopups` the same way, outside the game scene.
 
 #include <functional>
 #include <vector>

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <mutex>
 
 #include "platform/text/Strings.h"
@@ -34,6 +35,20 @@ struct ListCleanup {
 struct MimeCleanup {
     void operator()(curl_mime* mime) const { curl_mime_free(mime); }
 };
+struct UrlCleanup {
+    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+
+bool hasHost(const std::string& url, std::string_view host) {
+    std::unique_ptr<CURLU, UrlCleanup> parsed(curl_url());
+    char* found = nullptr;
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        curl_url_get(parsed.get(), CURLUPART_HOST, &found, 0) != CURLUE_OK)
+        return false;
+    const bool same = engine::equalsIgnoreCase(found, host);
+    curl_free(found);
+    return same;
+}
 
 // The error text a caller gets for a failed transfer: short words for the common cases, curl's own otherwise.
 std::string describe(CURLcode code, const char* detail) {
@@ -65,6 +80,7 @@ struct CurlWebBackend::Transfer {
     engine::WebHeaders responseHeaders;
     std::string statusLine;
     bool tooLarge = false;
+    bool toSandbox = false;  // answered by the embedded server on loopback
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     static size_t onBody(char* data, size_t size, size_t count, void* self) {
@@ -134,6 +150,7 @@ void CurlWebBackend::start(std::shared_ptr<engine::WebRequest> request) {
     // The sandbox host never goes through a proxy, and lands on the embedded server.
     curl_easy_setopt(easy, CURLOPT_NOPROXY, "sandbox.test,localhost,127.0.0.1");
     if (options_.sandboxPort > 0) {
+        transfer->toSandbox = hasHost(request->url(), kSandboxHost);
         std::string rule = std::string(kSandboxHost) + "::127.0.0.1:" + std::to_string(options_.sandboxPort);
         transfer->connectTo.reset(curl_slist_append(nullptr, rule.c_str()));
         curl_easy_setopt(easy, CURLOPT_CONNECT_TO, transfer->connectTo.get());
@@ -225,18 +242,28 @@ void CurlWebBackend::poll(std::vector<Finished>& finished) {
     if (!transfers_.empty()) collect(finished);
 }
 
+double CurlWebBackend::now() const {
+    if (options_.secondsNow) return options_.secondsNow();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 void CurlWebBackend::wait(double seconds,
                           const std::function<bool(const engine::WebRequest&)>& heldOnPurpose) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    const double start = now();
+    const double deadline = start + seconds;
+    const double outsideDeadline = start + std::min(seconds, options_.outsideWaitSeconds);
     while (!transfers_.empty()) {
         collect(early_);
-        bool waiting = std::any_of(transfers_.begin(), transfers_.end(),
-                                   [&](const auto& entry) { return !heldOnPurpose(*entry.second->request); });
-        if (!waiting) break;
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
-                                                                          std::chrono::steady_clock::now());
-        if (left.count() <= 0) break;
-        int slice = int(std::min<long long>(left.count(), kMaxPollSliceMs));
+        const double time = now();
+        // The latest moment any transfer still waited for allows; none left ends the wait.
+        double until = time;
+        for (const auto& [easy, transfer] : transfers_) {
+            if (heldOnPurpose(*transfer->request)) continue;
+            until = std::max(until, transfer->toSandbox ? deadline : outsideDeadline);
+        }
+        const double leftMs = std::ceil((until - time) * 1000);
+        if (leftMs <= 0) break;
+        int slice = int(std::min<double>(leftMs, kMaxPollSliceMs));
         curl_multi_poll(multi_, nullptr, 0, slice, nullptr);
     }
 }

@@ -2,8 +2,11 @@
 // The desktop's web backend: libcurl's multi interface, driven from the main thread without
 // blocking the frame. Addresses on the host sandbox.test go to the embedded sandbox server on
 // loopback, past any proxy. Destroy this backend before stopping the sandbox server: it closes
-// the kept-alive connections the server would otherwise wait on.
+// the kept-alive connections the server would otherwise wait on. Waiting for transfers (the test
+// driver's settling between frames) waits for the sandbox's answers, which come at once, but only
+// a short real time for hosts outside it, whose answers come when they come.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -19,6 +22,10 @@ class CurlWebBackend final : public engine::WebBackend {
     struct Options {
         int sandboxPort = 0;  // the loopback port behind http://sandbox.test/; 0 leaves it unmapped
         std::string userAgent = "Muster";
+        // The longest real time one `wait` spends on transfers to hosts outside the sandbox.
+        double outsideWaitSeconds = 0.05;
+        // The real time of `wait`, in seconds; a steady clock when empty.
+        std::function<double()> secondsNow;
     };
     explicit CurlWebBackend(Options options);
     ~CurlWebBackend() override;
@@ -34,6 +41,7 @@ class CurlWebBackend final : public engine::WebBackend {
   private:
     struct Transfer;
     void collect(std::vector<Finished>& finished);
+    double now() const;
 
     Options options_;
     void* multi_ = nullptr;                                           // CURLM

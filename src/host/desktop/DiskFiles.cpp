@@ -20,11 +20,11 @@ std::string describe(const std::error_code& error) {
     return error.message();
 }
 
-// A name no other writer uses at the same moment: process id and a running number.
+// A name no other writer uses at the same moment: process id and a running number. It does not
+// repeat the target's name, so that a target whose name is near the system's limit can be written.
 fs::path besideName(const fs::path& target) {
     static std::atomic<unsigned> counter{0};
-    return target.parent_path() / ("." + target.filename().string() + ".tmp-" + std::to_string(getpid()) +
-                                   "-" + std::to_string(counter++));
+    return target.parent_path() / (".tmp-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
 }
 
 // A relative path that stays below its root.

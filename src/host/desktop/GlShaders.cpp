@@ -1,8 +1,16 @@
 #include "host/desktop/GlShaders.h"
 
+#include <string>
+
 namespace host::gl::shaders {
 
-const char* const kMeshVertex = R"(#version 300 es
+namespace {
+// The mesh program's vertex stage, in two forms: with FOG_AT_VERTICES the fog is mixed into the
+// colour at each vertex, which is as good as per pixel for a mesh small beside the fog's depth
+// and leaves its pixels nothing to do but take the colour; without it the fog is worked out per
+// pixel from the offset to the eye, since a large ground quad has its corners far away and fog
+// taken at the corners would cover all of it.
+const char* const kMeshVertexBody = R"(
 in vec3 aPosition;
 in vec3 aNormal;
 in vec4 aColour;
@@ -18,9 +26,12 @@ uniform vec3 uSunColour;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 out vec4 vColour;
-// Fog is worked out per pixel from the offset to the eye: a large ground quad has its corners
-// far away, and fog taken at the corners would cover all of it.
+#ifdef FOG_AT_VERTICES
+uniform vec3 uFogColour;
+uniform vec2 uFog;  // start, 1 / (end - start)
+#else
 out vec3 vFromCamera;
+#endif
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -32,10 +43,22 @@ void main() {
     float sun = max(dot(n, uToSun), 0.0);
     vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5) + uSunColour * sun;
     vColour = vec4(aColour.rgb * aTint.rgb * light, aColour.a * aTint.a);
+#ifdef FOG_AT_VERTICES
+    float fog = clamp((length(world.xyz - uCameraPosition) - uFog.x) * uFog.y, 0.0, 1.0);
+    vColour.rgb = mix(vColour.rgb, uFogColour, fog);
+#else
     vFromCamera = world.xyz - uCameraPosition;
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
+const std::string kMeshVertexPerPixelFog = std::string("#version 300 es\n") + kMeshVertexBody;
+const std::string kMeshVertexVertexFog =
+    std::string("#version 300 es\n#define FOG_AT_VERTICES 1\n") + kMeshVertexBody;
+}  // namespace
+
+const char* const kMeshVertex = kMeshVertexPerPixelFog.c_str();
+const char* const kMeshVertexFogAtVertices = kMeshVertexVertexFog.c_str();
 
 const char* const kMeshFragment = R"(#version 300 es
 precision highp float;
@@ -47,6 +70,28 @@ out vec4 fragColour;
 void main() {
     float vFog = clamp((length(vFromCamera) - uFog.x) * uFog.y, 0.0, 1.0);
     fragColour = vec4(mix(vColour.rgb, uFogColour, vFog), vColour.a);
+}
+)";
+
+// The floor: the meshes' triangles placed and drawn in one flat colour, with no light and no fog,
+// the least a frame of them can cost.
+const char* const kFloorVertex = R"(#version 300 es
+in vec3 aPosition;
+in vec4 aModel0;
+in vec4 aModel1;
+in vec4 aModel2;
+in vec4 aModel3;
+uniform mat4 uViewProjection;
+void main() {
+    gl_Position = uViewProjection * (mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0));
+}
+)";
+
+const char* const kFloorFragment = R"(#version 300 es
+precision mediump float;
+out vec4 fragColour;
+void main() {
+    fragColour = vec4(0.5, 0.5, 0.5, 1.0);
 }
 )";
 

@@ -6,7 +6,11 @@ namespace host::gl::shaders {
 
 // Instanced meshes with vertex colours: sun (lambert) plus a sky/ground ambient, linear fog.
 extern const char* const kMeshVertex;
+// The mesh vertex stage that fogs at the vertices; its pixels take kVertexColourFragment.
+extern const char* const kMeshVertexFogAtVertices;
 extern const char* const kMeshFragment;
+extern const char* const kFloorVertex;
+extern const char* const kFloorFragment;
 // The full-screen sky: a gradient from the horizon up, fading into the fog below it.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;

@@ -19,7 +19,8 @@ namespace host {
 
 // The app's outside addresses and keys. Every member of the file is kept by name as text; the
 // common ones have fields. Members whose names end in "_key" or "_secret" are secrets: they are
-// never logged (`describe` shows them masked).
+// never logged (`describe` shows them masked). "picture_max_side" bounds the pictures the codec
+// decodes (pixels on either side; 4096 when not given).
 struct AppConfig {
     std::string ingestUrl;
     std::string ingestKey;

@@ -4,17 +4,32 @@
 #include <SDL_image.h>
 
 #include <cstring>
-#include <memory>
+#include <limits>
+
+#include "host/desktop/PictureHeader.h"
+#include "host/desktop/SdlHandles.h"
 
 namespace host {
 
 namespace {
-struct SurfaceFree {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
-
 constexpr int kBytesPerPixel = 4;
+
+// Decodes at the size the header declared: an SVG is drawn into that box, whatever else it says.
+SurfacePtr load(SDL_RWops* stream, const PictureHeader& header) {
+    switch (header.format) {
+        case PictureFormat::Svg: {
+            SurfacePtr surface(IMG_LoadSizedSVG_RW(stream, header.width, header.height));
+            SDL_RWclose(stream);
+            return surface;
+        }
+        case PictureFormat::Png:
+            return SurfacePtr(IMG_LoadTyped_RW(stream, 1, "PNG"));
+        case PictureFormat::Jpeg:
+            return SurfacePtr(IMG_LoadTyped_RW(stream, 1, "JPG"));
+    }
+    SDL_RWclose(stream);
+    return nullptr;
+}
 
 // An SDL stream that appends what is written to a text.
 SDL_RWops* growingStream(std::string* out) {
@@ -47,18 +62,21 @@ struct ThreadStateCleanup {
 };
 }  // namespace
 
-SdlImageCodec::SdlImageCodec() {
+SdlImageCodec::SdlImageCodec(Options options) : options_(options) {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
 std::optional<engine::DecodedImage> SdlImageCodec::decode(std::string_view bytes) const {
     ThreadStateCleanup cleanup;
-    if (bytes.empty()) return std::nullopt;
+    auto header = readPictureHeader(bytes);
+    if (!header || !fits(header->width, header->height) ||
+        bytes.size() > size_t(std::numeric_limits<int>::max()))
+        return std::nullopt;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!stream) return std::nullopt;
-    Surface loaded(IMG_Load_RW(stream, 1));
-    if (!loaded) return std::nullopt;
-    Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    SurfacePtr loaded = load(stream, *header);
+    if (!loaded || !fits(loaded->w, loaded->h)) return std::nullopt;
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba || rgba->w <= 0 || rgba->h <= 0) return std::nullopt;
     engine::DecodedImage image;
     image.width = rgba->w;
@@ -71,14 +89,18 @@ std::optional<engine::DecodedImage> SdlImageCodec::decode(std::string_view bytes
     return image;
 }
 
+bool SdlImageCodec::fits(int width, int height) const {
+    return width > 0 && height > 0 && width <= options_.maxSide && height <= options_.maxSide;
+}
+
 std::optional<std::string> SdlImageCodec::encodePng(const engine::DecodedImage& image) const {
     ThreadStateCleanup cleanup;
     if (image.width <= 0 || image.height <= 0 ||
         image.rgba.size() != size_t(image.width) * size_t(image.height) * kBytesPerPixel)
         return std::nullopt;
-    Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width,
-                                                       image.height, 32, image.width * kBytesPerPixel,
-                                                       SDL_PIXELFORMAT_RGBA32));
+    SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width, image.height,
+                                           32, image.width * kBytesPerPixel, SDL_PIXELFORMAT_RGBA32));
     if (!surface) return std::nullopt;
     std::string png;
     SDL_RWops* stream = growingStream(&png);

@@ -31,6 +31,10 @@ const Vec3 kShadowColour{0.08f, 0.1f, 0.2f};
 // The ambient light seen from below is darker than from above.
 constexpr float kAmbientSkyGain = 1.1f;
 constexpr float kAmbientGroundGain = 0.65f;
+// An instance whose radius is at most this share of the fog's depth is fogged at its vertices:
+// across it the fog changes by at most twice that share, and so nearly linearly that no pixel
+// differs from fog worked out per pixel.
+constexpr float kVertexFogShare = 0.05f;
 
 Vec3 rgb(const Colour& c) {
     return Vec3(c);
@@ -45,6 +49,9 @@ Vec2 fogParameters(const WorldLight& light) {
 WorldPass::WorldPass(FontCache& fonts)
     : meshProgram_(shaders::kMeshVertex, shaders::kMeshFragment,
                    {"aPosition", "aNormal", "aColour", "aModel0", "aModel1", "aModel2", "aModel3", "aTint"}),
+      vertexFogProgram_(
+          shaders::kMeshVertexFogAtVertices, shaders::kVertexColourFragment,
+          {"aPosition", "aNormal", "aColour", "aModel0", "aModel1", "aModel2", "aModel3", "aTint"}),
       skyProgram_(shaders::kSkyVertex, shaders::kSkyFragment, {"aCorner"}),
       shadowProgram_(shaders::kShadowVertex, shaders::kShadowFragment,
                      {"aCorner", "aCentreRadius", "aOpacity"}),
@@ -151,9 +158,13 @@ void WorldPass::releaseMesh(MeshId id) {
     --liveMeshes_;
 }
 
-bool WorldPass::visible(const MeshInstance& instance, const Mesh& mesh) const {
-    return frustum_.sees(Vec3(instance.model * Vec4(mesh.bounds.centre, 1)),
-                         mesh.bounds.radius * largestScale(instance.model));
+Vec4 WorldPass::worldSphere(const MeshInstance& instance, const Mesh& mesh) {
+    return Vec4(Vec3(instance.model * Vec4(mesh.bounds.centre, 1)),
+                mesh.bounds.radius * largestScale(instance.model));
+}
+
+bool WorldPass::visible(const Vec4& sphere) const {
+    return frustum_.sees(Vec3(sphere), sphere.w);
 }
 
 const WorldPass::Mesh* WorldPass::find(MeshId id) const {
@@ -168,13 +179,7 @@ const WorldPass::Mesh* WorldPass::find(MeshId id) const {
 
 void WorldPass::draw(const WorldDrawList& world, int width, int height) {
     stats_ = {};
-    // The viewport is given from the top left; GL counts from the bottom.
-    UiRect pixels = viewportPixels(world.camera, width, height);
-    int viewportWidth = std::max(1, int(std::lround(pixels.w)));
-    int viewportHeight = std::max(1, int(std::lround(pixels.h)));
-    glViewport(int(std::lround(pixels.x)), height - int(std::lround(pixels.y)) - viewportHeight,
-               viewportWidth, viewportHeight);
-    Mat4 projection = projectionMatrix(world.camera, float(viewportWidth) / float(viewportHeight));
+    Mat4 projection = setViewport(world.camera, width, height);
     Mat4 viewProjection = projection * viewMatrix(world.camera);
     frustum_ = frustumOf(viewProjection);
     glDisable(GL_BLEND);
@@ -204,6 +209,47 @@ void WorldPass::draw(const WorldDrawList& world, int width, int height) {
     if (effects_) effects_->draw(world, view, stats_.drawCalls, stats_.triangles);
 
     glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(0);
+}
+
+Mat4 WorldPass::setViewport(const Camera3D& camera, int width, int height) {
+    // The viewport is given from the top left; GL counts from the bottom.
+    UiRect pixels = viewportPixels(camera, width, height);
+    int viewportWidth = std::max(1, int(std::lround(pixels.w)));
+    int viewportHeight = std::max(1, int(std::lround(pixels.h)));
+    glViewport(int(std::lround(pixels.x)), height - int(std::lround(pixels.y)) - viewportHeight,
+               viewportWidth, viewportHeight);
+    return projectionMatrix(camera, float(viewportWidth) / float(viewportHeight));
+}
+
+void WorldPass::drawFloor(const WorldDrawList& world, int width, int height) {
+    stats_ = {};
+    Mat4 viewProjection = setViewport(world.camera, width, height) * viewMatrix(world.camera);
+    frustum_ = frustumOf(viewProjection);
+    if (!floorProgram_)
+        floorProgram_ = std::make_unique<ShaderProgram>(
+            shaders::kFloorVertex, shaders::kFloorFragment,
+            std::initializer_list<const char*>{"aPosition", "aNormal", "aColour", "aModel0", "aModel1",
+                                               "aModel2", "aModel3", "aTint"});
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    floorProgram_->use();
+    glUniformMatrix4fv(floorProgram_->uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(viewProjection));
+    orderScratch_.clear();
+    for (const MeshInstance& instance : world.instances)
+        if (const Mesh* mesh = find(instance.mesh); mesh && instance.tint.a > 0 && visible(instance, *mesh))
+            orderScratch_.push_back(&instance);
+    std::stable_sort(orderScratch_.begin(), orderScratch_.end(),
+                     [](const MeshInstance* a, const MeshInstance* b) { return a->mesh < b->mesh; });
+    drawRuns(orderScratch_);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
@@ -267,29 +313,62 @@ void WorldPass::drawSky(const WorldDrawList& world, const Mat4& projection) {
 }
 
 void WorldPass::setMeshUniforms(const WorldLight& light, const Camera3D& camera, const Mat4& viewProjection) {
-    meshProgram_.use();
-    glUniformMatrix4fv(meshProgram_.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform3fv(meshProgram_.uniform("uCameraPosition"), 1, glm::value_ptr(camera.position));
+    eye_ = camera.position;
+    vertexFogRadius_ = kVertexFogShare * std::max(light.fogEnd - light.fogStart, 0.0f);
     Vec3 toSun = -normalizedOrZero(light.sunDirection);
-    glUniform3fv(meshProgram_.uniform("uToSun"), 1, glm::value_ptr(toSun));
-    glUniform3fv(meshProgram_.uniform("uSunColour"), 1, glm::value_ptr(rgb(light.sunColour)));
     Vec3 ambientSky = rgb(light.ambient) * kAmbientSkyGain;
     Vec3 ambientGround = rgb(light.ambient) * kAmbientGroundGain;
-    glUniform3fv(meshProgram_.uniform("uAmbientSky"), 1, glm::value_ptr(ambientSky));
-    glUniform3fv(meshProgram_.uniform("uAmbientGround"), 1, glm::value_ptr(ambientGround));
-    glUniform2fv(meshProgram_.uniform("uFog"), 1, glm::value_ptr(fogParameters(light)));
-    glUniform3fv(meshProgram_.uniform("uFogColour"), 1, glm::value_ptr(rgb(light.fogColour)));
+    for (ShaderProgram* program : {&vertexFogProgram_, &meshProgram_}) {
+        program->use();
+        glUniformMatrix4fv(program->uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniform3fv(program->uniform("uCameraPosition"), 1, glm::value_ptr(camera.position));
+        glUniform3fv(program->uniform("uToSun"), 1, glm::value_ptr(toSun));
+        glUniform3fv(program->uniform("uSunColour"), 1, glm::value_ptr(rgb(light.sunColour)));
+        glUniform3fv(program->uniform("uAmbientSky"), 1, glm::value_ptr(ambientSky));
+        glUniform3fv(program->uniform("uAmbientGround"), 1, glm::value_ptr(ambientGround));
+        glUniform2fv(program->uniform("uFog"), 1, glm::value_ptr(fogParameters(light)));
+        glUniform3fv(program->uniform("uFogColour"), 1, glm::value_ptr(rgb(light.fogColour)));
+    }
 }
 
 void WorldPass::drawOpaque(const std::vector<MeshInstance>& instances) {
+    opaqueScratch_.clear();
+    for (const MeshInstance& instance : instances) {
+        const Mesh* mesh = find(instance.mesh);
+        if (!mesh || instance.tint.a < kOpaqueAlpha) continue;
+        Vec4 sphere = worldSphere(instance, *mesh);
+        if (!visible(sphere)) continue;
+        // The far side of the sphere: a figure counts about where it stands, while a ground
+        // or road that reaches far away comes after what stands on it.
+        float depth = glm::distance(Vec3(sphere), eye_) + sphere.w;
+        ShaderProgram* program = sphere.w <= vertexFogRadius_ ? &vertexFogProgram_ : &meshProgram_;
+        opaqueScratch_.push_back({&instance, depth, depth, program});
+    }
+    // Each run (a mesh with one program) is drawn at once, nearest copy first, and the runs by
+    // their nearest copies.
+    std::sort(opaqueScratch_.begin(), opaqueScratch_.end(), [](const Opaque& a, const Opaque& b) {
+        if (a.instance->mesh != b.instance->mesh) return a.instance->mesh < b.instance->mesh;
+        if (a.program != b.program) return a.program < b.program;
+        return a.depth < b.depth;
+    });
+    for (size_t start = 0, i = 1; i <= opaqueScratch_.size(); ++i) {
+        if (i < opaqueScratch_.size() &&
+            opaqueScratch_[i].instance->mesh == opaqueScratch_[start].instance->mesh &&
+            opaqueScratch_[i].program == opaqueScratch_[start].program)
+            continue;
+        for (size_t k = start; k < i; ++k) opaqueScratch_[k].runDepth = opaqueScratch_[start].depth;
+        start = i;
+    }
+    std::stable_sort(opaqueScratch_.begin(), opaqueScratch_.end(),
+                     [](const Opaque& a, const Opaque& b) { return a.runDepth < b.runDepth; });
     orderScratch_.clear();
-    for (const MeshInstance& instance : instances)
-        if (const Mesh* mesh = find(instance.mesh);
-            mesh && instance.tint.a >= kOpaqueAlpha && visible(instance, *mesh))
-            orderScratch_.push_back(&instance);
-    std::stable_sort(orderScratch_.begin(), orderScratch_.end(),
-                     [](const MeshInstance* a, const MeshInstance* b) { return a->mesh < b->mesh; });
-    drawRuns(orderScratch_);
+    programScratch_.clear();
+    for (const Opaque& o : opaqueScratch_) {
+        orderScratch_.push_back(o.instance);
+        programScratch_.push_back(o.program);
+    }
+    drawRuns(orderScratch_, programScratch_);
+    meshProgram_.use();
 }
 
 void WorldPass::drawTranslucent(const std::vector<MeshInstance>& instances, Vec3 eye) {
@@ -309,7 +388,8 @@ void WorldPass::drawTranslucent(const std::vector<MeshInstance>& instances, Vec3
     drawRuns(orderScratch_);
 }
 
-void WorldPass::drawRuns(const std::vector<const MeshInstance*>& ordered) {
+void WorldPass::drawRuns(const std::vector<const MeshInstance*>& ordered,
+                         const std::vector<ShaderProgram*>& programs) {
     if (ordered.empty()) return;
     instanceScratch_.clear();
     for (const MeshInstance* instance : ordered)
@@ -318,9 +398,17 @@ void WorldPass::drawRuns(const std::vector<const MeshInstance*>& ordered) {
     // A fresh store each time lets the driver keep drawing from the last one.
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceScratch_.size() * sizeof(InstanceData)),
                  instanceScratch_.data(), GL_STREAM_DRAW);
+    auto programOf = [&](size_t i) { return programs.empty() ? nullptr : programs[i]; };
+    const ShaderProgram* inUse = nullptr;
     size_t runStart = 0;
     for (size_t i = 1; i <= ordered.size(); ++i) {
-        if (i < ordered.size() && ordered[i]->mesh == ordered[runStart]->mesh) continue;
+        if (i < ordered.size() && ordered[i]->mesh == ordered[runStart]->mesh &&
+            programOf(i) == programOf(runStart))
+            continue;
+        if (ShaderProgram* program = programOf(runStart); program && program != inUse) {
+            program->use();
+            inUse = program;
+        }
         drawInstanced(*find(ordered[runStart]->mesh), GLsizei(i - runStart), runStart);
         runStart = i;
     }

@@ -1,8 +1,11 @@
 #pragma once
-// Draws a WorldDrawList into the camera's viewport: opaque instances (one instanced draw call per
-// mesh), the sky behind them, the blob shadows, translucent instances back to front without
-// depth writes, then ribbons and flat sprites, particles and 3D text (WorldEffectsPass).
-// Instances wholly outside the view are skipped. Owns the meshes registered with the renderer.
+// Draws a WorldDrawList into the camera's viewport: opaque instances front to back (one instanced
+// draw call per mesh, its nearest copies first, large meshes such as the ground after the small
+// ones standing on them) so that the depth test turns hidden pixels away before they are shaded,
+// the sky behind them, the blob shadows, translucent instances back to front without depth
+// writes, then ribbons and flat sprites, particles and 3D text (WorldEffectsPass). Instances
+// wholly outside the view are skipped; those small beside the fog's depth are fogged at their
+// vertices, the rest per pixel. Owns the meshes registered with the renderer.
 
 #include <memory>
 #include <vector>
@@ -31,6 +34,10 @@ class WorldPass {
     void releaseMesh(engine::MeshId id);
     int liveMeshes() const { return liveMeshes_; }
     void draw(const engine::WorldDrawList& world, int width, int height);
+    // The floor of a frame: the same visible mesh instances as `draw`, one instanced draw per
+    // mesh in one flat colour, with no light, fog, sky, shadows or effects. Benchmarks weigh a
+    // frame against it; nothing a player sees is drawn so.
+    void drawFloor(const engine::WorldDrawList& world, int width, int height);
     const WorldPassStats& stats() const { return stats_; }
     // A box in GL window coordinates (y up).
     struct ScissorBox {
@@ -65,19 +72,31 @@ class WorldPass {
     void drawSky(const engine::WorldDrawList& world, const engine::Mat4& projection);
     void setMeshUniforms(const engine::WorldLight& light, const engine::Camera3D& camera,
                          const engine::Mat4& viewProjection);
+    // Sets the viewport of `camera` on a frame `width` by `height`; returns its projection.
+    engine::Mat4 setViewport(const engine::Camera3D& camera, int width, int height);
     void drawOpaque(const std::vector<engine::MeshInstance>& instances);
     void drawShadows(const engine::WorldDrawList& world, const engine::Mat4& viewProjection);
     void drawTranslucent(const std::vector<engine::MeshInstance>& instances, engine::Vec3 eye);
-    // Uploads `instances` into the stream buffer and draws them as runs of equal meshes.
-    void drawRuns(const std::vector<const engine::MeshInstance*>& ordered);
+    // Uploads `instances` into the stream buffer and draws them as runs of equal meshes, each
+    // run with the program of its first instance (`programs`, beside `ordered`; empty: the one
+    // in use).
+    void drawRuns(const std::vector<const engine::MeshInstance*>& ordered,
+                  const std::vector<ShaderProgram*>& programs = {});
     void drawInstanced(const Mesh& mesh, GLsizei count, size_t firstInstance);
     const Mesh* find(engine::MeshId id) const;
-    // False for an instance whose bounding sphere lies wholly outside the view.
-    bool visible(const engine::MeshInstance& instance, const Mesh& mesh) const;
+    // The instance's bounding sphere in the world: centre, radius.
+    static engine::Vec4 worldSphere(const engine::MeshInstance& instance, const Mesh& mesh);
+    // False for a sphere wholly outside the view.
+    bool visible(const engine::Vec4& sphere) const;
+    bool visible(const engine::MeshInstance& instance, const Mesh& mesh) const {
+        return visible(worldSphere(instance, mesh));
+    }
 
     ShaderProgram meshProgram_;
+    ShaderProgram vertexFogProgram_;  // the mesh program fogging at the vertices
     ShaderProgram skyProgram_;
     ShaderProgram shadowProgram_;
+    std::unique_ptr<ShaderProgram> floorProgram_;  // made at the first floor drawn
     // A MeshId holds a slot of meshes_ (plus one) in its low bits and the slot's generation
     // above them, so that an id of a released mesh never names the slot's next mesh.
     static constexpr int kSlotBits = 20;
@@ -97,6 +116,17 @@ class WorldPass {
     std::vector<InstanceData> instanceScratch_;
     std::vector<ShadowData> shadowScratch_;
     std::vector<const engine::MeshInstance*> orderScratch_;
+    // An opaque instance on its way to the screen: what orders it, and its program.
+    struct Opaque {
+        const engine::MeshInstance* instance;
+        float runDepth;  // the nearest depth of its run (its mesh and program)
+        float depth;     // its bounding sphere's far side from the eye
+        ShaderProgram* program;
+    };
+    std::vector<Opaque> opaqueScratch_;
+    std::vector<ShaderProgram*> programScratch_;
+    float vertexFogRadius_ = 0;  // instances up to this radius are fogged at their vertices
+    engine::Vec3 eye_{0};
     engine::Frustum frustum_;
     // Made when a frame first shows particles or 3D text, so that start-up compiles no more
     // programs than the first frames need.

@@ -307,6 +307,16 @@ void SandboxServer::routes() {
     server_->Get(R"(/stall(/.*)?)", stall);
     server_->Post(R"(/stall(/.*)?)", stall);
 
+    // Promises more than it sends, then breaks the connection off.
+    server_->Get(R"(/cut(/.*)?)", [](const httplib::Request&, httplib::Response& response) {
+        constexpr std::string_view kSent = "the start of an answer";
+        response.set_content_provider(kSent.size() * 4, "application/octet-stream",
+                                      [kSent](size_t, size_t, httplib::DataSink& sink) {
+                                          sink.write(kSent.data(), kSent.size());
+                                          return false;
+                                      });
+    });
+
     server_->Get("/probe", [](const httplib::Request&, httplib::Response& response) {
         response.set_content("ok", "text/plain");
     });

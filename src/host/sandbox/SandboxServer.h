@@ -12,6 +12,7 @@
 //   ANY  /stall/...     holds the request unanswered until the client gives up (or the server
 //                       stops); each held request has a thread of its own, so the others are
 //                       served meanwhile
+//   GET  /cut/...       promises a longer answer than it sends, then breaks the connection off
 // What arrives is kept in files under <data>/sandbox/, each capped in size by dropping its
 // oldest lines. Keys are checked and never written anywhere.
 

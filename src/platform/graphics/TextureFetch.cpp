@@ -11,6 +11,7 @@ namespace engine {
 
 namespace {
 constexpr const char* kNoPicture = "not a picture";
+constexpr const char* kDecodeFailed = "decoding failed: ";
 }  // namespace
 
 std::shared_ptr<TextureFetch> TextureFetch::fromUrl(std::string url, int timeoutSeconds) {
@@ -72,18 +73,24 @@ bool TextureFetch::isDone() {
     }
     if (!decoding_.valid()) return false;
     if (decoding_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return false;
-    std::optional<DecodedImage> image = decoding_.get();
-    if (!image) {
-        fail(kNoPicture);
-        return true;
+    // A decode that throws (out of memory, most likely) is a failed picture like any other, so
+    // that whoever waits on this fetch goes on.
+    try {
+        std::optional<DecodedImage> image = decoding_.get();
+        if (!image) {
+            fail(kNoPicture);
+            return true;
+        }
+        auto texture = std::make_shared<Texture2D>(image->width, image->height, std::move(image->rgba));
+        if (texture->empty()) {
+            fail(kNoPicture);
+            return true;
+        }
+        texture_ = std::move(texture);
+        done_ = true;
+    } catch (const std::exception& e) {
+        fail(std::string(kDecodeFailed) + e.what());
     }
-    auto texture = std::make_shared<Texture2D>(image->width, image->height, std::move(image->rgba));
-    if (texture->empty()) {
-        fail(kNoPicture);
-        return true;
-    }
-    texture_ = std::move(texture);
-    done_ = true;
     return true;
 }
 

@@ -49,6 +49,17 @@ void ImmediateGui::label(const UiRect& rect, const std::string& text, const Imme
     c.valign = style.valign;
     c.outlineWidth = style.outlineWidth;
     c.outlineColour = style.outlineColour;
+    c.wrap = style.wrap;
+    out_->commands.push_back(std::move(c));
+}
+
+void ImmediateGui::panel(const UiRect& rect, Colour colour, float cornerRadius) {
+    if (!out_) return;
+    UiCommand c;
+    c.kind = UiCommand::Kind::Panel;
+    c.rect = rect;
+    c.colour = colour;
+    c.cornerRadius = cornerRadius;
     out_->commands.push_back(std::move(c));
 }
 

@@ -22,6 +22,7 @@ struct ImmediateTextStyle {
     float outlineWidth = 0;  // pixels
     Colour outlineColour{0, 0, 0, 1};
     FontId font = 0;
+    bool wrap = false;  // breaks lines at the rectangle's width
 };
 
 class ImmediateGui {
@@ -40,6 +41,8 @@ class ImmediateGui {
 
     // ---- for painters ----
     void label(const UiRect& rect, const std::string& text, const ImmediateTextStyle& style);
+    // A filled rectangle with rounded corners (radius in pixels).
+    void panel(const UiRect& rect, Colour colour, float cornerRadius);
     // The screen's size in pixels while painting.
     Vec2 screenSize() const { return screen_; }
 

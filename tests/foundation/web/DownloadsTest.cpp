@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+
 #include "foundation/web/CacheFiles.h"
 #include "foundation/web/ImageLoader.h"
 #include "foundation/web/WebStackFixture.h"
@@ -128,6 +130,63 @@ TEST_F(DownloadsTest, AFailedPictureNeverCallsBackAndTheQueueGoesOn) {
     ASSERT_TRUE(pumpUntilBackground([&] { return got.size() == 1 && !ImageLoader::Instance()->isloading; }));
     pump(5);
     EXPECT_THAT(got, ElementsAre("256"));
+}
+
+// The desktop codec, whose next decodes and encodes throw as when memory runs out.
+class ThrowingCodec final : public engine::ImageCodec {
+  public:
+    ThrowingCodec(int decodes, int encodes) : decodes_(decodes), encodes_(encodes) {}
+    std::optional<engine::DecodedImage> decode(std::string_view bytes) const override {
+        if (decodes_-- > 0) throw std::bad_alloc();
+        return real_.decode(bytes);
+    }
+    std::optional<std::string> encodePng(const engine::DecodedImage& image) const override {
+        if (encodes_-- > 0) throw std::bad_alloc();
+        return real_.encodePng(image);
+    }
+
+  private:
+    host::SdlImageCodec real_;
+    mutable std::atomic<int> decodes_;
+    mutable std::atomic<int> encodes_;
+};
+
+TEST_F(DownloadsTest, ADecodeOrEncodeThatThrowsFailsThatPictureAloneAndTheQueueGoesOn) {
+    app->provide<engine::ImageCodec>(std::make_shared<ThrowingCodec>(1, 1));
+    std::vector<std::string> got;
+    for (const char* file : {"game-1.svg", "game-2.svg", "icon.png"})
+        ImageLoader::loadImageTexture(url(file), 0, 0, [&got, file](auto) { got.push_back(file); });
+    ASSERT_TRUE(pumpUntilBackground([&] { return got.size() == 2 && !ImageLoader::Instance()->isloading; }));
+    EXPECT_THAT(got, ElementsAre("game-2.svg", "icon.png")) << "the first decode threw: no callback";
+    auto cached = [&](const char* file) {
+        return std::filesystem::exists(dataDir() / "caches" / ImageLoader::url2nameData(url(file), 1));
+    };
+    ASSERT_TRUE(pumpUntilBackground([&] { return cached("icon.png"); }));
+    EXPECT_FALSE(cached("game-1.svg"));
+    EXPECT_FALSE(cached("game-2.svg")) << "its encode threw";
+    auto mentioned = [&](const std::string& part) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](auto& l) { return l.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(mentioned("decoding failed: std::bad_alloc"));
+    EXPECT_TRUE(mentioned("cannot encode PNG: std::bad_alloc"));
+}
+
+TEST_F(DownloadsTest, APictureAskedForAgainFromItsCallbackIsFetchedOnceAndServedFromItsFile) {
+    int gets = 0;
+    web->setObserver([&](const engine::WebRequest& request) { gets += request.url() == url("icon.png"); });
+    std::vector<int> widths;
+    auto record = [&widths](std::shared_ptr<engine::Texture2D> texture) {
+        widths.push_back(texture->width());
+    };
+    ImageLoader::loadImageTexture(url("icon.png"), 0, 0, [&](auto texture) {
+        record(texture);
+        ImageLoader::loadImageTexture(url("icon.png"), 0, 0, record);  // while its file is written
+    });
+    ASSERT_TRUE(
+        pumpUntilBackground([&] { return widths.size() == 2 && !ImageLoader::Instance()->isloading; }));
+    EXPECT_THAT(widths, ElementsAre(128, 128));
+    EXPECT_EQ(gets, 1) << "the second waited for the file";
 }
 
 TEST_F(DownloadsTest, ACachedFileThatNoLongerDecodesIsFetchedAgainAndReplaced) {
