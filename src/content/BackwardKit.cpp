@@ -1,6 +1,7 @@
 #include "content/BackwardKit.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -131,7 +132,7 @@ void buildShot(GameObject& root, Colour core, Colour glow, float length, float t
     GameObject& display = GameObject::create("Display", &root);
     display.transform().setLocalPosition({0, kShotDrop, 0});
     // One box: hundreds fly at once, so a shot stays at twelve triangles.
-    placeMesh(display, "Streak", share(mesh::box({thickness, thickness, length}, core)), Vec3(0));
+    placeMesh(display, "Streak", sharedBox({thickness, thickness, length}, core), Vec3(0));
     GameObject& impact = GameObject::create("Impact", &root);
     impact.transform().setLocalPosition({0, kShotDrop, 0});
     BurstStyle sparks;
@@ -264,15 +265,27 @@ RigMeshes lowEndMeshes(int level) {
     return m;
 }
 
+// Each level's models, made once and shared by every chaser and burst of that level.
+const RigMeshes& chaserModel(int level, Detail detail) {
+    static const auto made = [] {
+        std::array<std::array<RigMeshes, 2>, kChaserLevels> models;
+        for (int l = 0; l < kChaserLevels; ++l) models[size_t(l)] = {chaserMeshes(l), lowEndMeshes(l)};
+        return models;
+    }();
+    return made[size_t(level)][detail == Detail::Full ? 0 : 1];
+}
+
 void buildChaser(GameObject& root, int level, const ChaserEntry& entry, const std::string& burst) {
     root.setLayer(layers::kChaser);
     float scale = kLooks[level].scale;
+    // Small on screen, the full model draws the low-end one's parts.
+    const RigMeshes& plain = chaserModel(level, Detail::Reduced);
     GameObject& full = GameObject::create("Full", &root);
-    buildRig(full, chaserMeshes(level), scale);
+    buildRig(full, chaserModel(level, Detail::Full), scale, &plain);
     auto& fullAnimator = full.addComponent<Animator>();
     fullAnimator.controller = figureController();
     GameObject& low = GameObject::create("LowEnd", &root);
-    buildRig(low, lowEndMeshes(level), scale);
+    buildRig(low, plain, scale);
     auto& lowAnimator = low.addComponent<Animator>();
     lowAnimator.controller = figureController();
     addShadow(root, 0.5f * scale, 0.35f);
@@ -307,7 +320,7 @@ void buildDeadBody(GameObject& root, int level) {
     float s = kLooks[level].scale;
     // The parts of the figure in their plain form: dozens of bursts tumble at once, and small
     // spinning pieces show no detail.
-    RigMeshes m = lowEndMeshes(level);
+    const RigMeshes& m = chaserModel(level, Detail::Reduced);
     struct Part {
         const char* name;
         const SharedMesh* mesh;
@@ -522,12 +535,15 @@ void roadWithSpline(GameObject& root, const std::vector<Vec3>& line) {
 // A gun on a glowing pad; the gun turns, the pad stays.
 void buildPickup(GameObject& at, const std::string& cls, const std::string& gunTemplate) {
     GameObject& o = GameObject::create("GunPickup", &at);
-    MeshData pad;
-    mesh::append(pad,
-                 mesh::cylinder(1.3f, 1.3f, 0.12f, 16, palette::withAlpha(palette::hex(0x55E0FF), 0.55f)));
-    mesh::append(pad,
-                 mesh::cylinder(0.9f, 0.9f, 0.14f, 16, palette::withAlpha(palette::hex(0xC8F6FF), 0.7f)));
-    placeMesh(o, "Pad", share(pad), {0, 0.06f, 0});
+    static const SharedMesh pad = [] {
+        MeshData m;
+        mesh::append(
+            m, mesh::cylinder(1.3f, 1.3f, 0.12f, 16, palette::withAlpha(palette::hex(0x55E0FF), 0.55f)));
+        mesh::append(m,
+                     mesh::cylinder(0.9f, 0.9f, 0.14f, 16, palette::withAlpha(palette::hex(0xC8F6FF), 0.7f)));
+        return share(std::move(m));
+    }();
+    placeMesh(o, "Pad", pad, {0, 0.06f, 0});
     GameObject& spin = GameObject::create("Gun", &o);
     spin.transform().setLocalPosition({0, 1.3f, 0});
     placeMesh(spin, "Model", gunMeshOf(cls), Vec3(0), {0, 0, 0}, Vec3(2.2f));

@@ -51,6 +51,8 @@ engine::ParticleSystem& addBurst(engine::GameObject& object, const BurstStyle& s
 
 // Shapes shared by many templates, made once.
 const SharedMesh& unitBox();
+// A plain box of one size and colour, made at the first call with them and shared after.
+const SharedMesh& sharedBox(engine::Vec3 size, engine::Colour colour);
 const SharedMesh& unitSphere();
 const SharedMesh& unitCylinder();
 

@@ -68,6 +68,14 @@ MeshId GlRenderer::createMesh(const MeshData& data) {
     return world_.createMesh(data);
 }
 
+void GlRenderer::releaseMesh(MeshId mesh) {
+    world_.releaseMesh(mesh);
+}
+
+int GlRenderer::liveMeshes() const {
+    return world_.liveMeshes();
+}
+
 TextureId GlRenderer::loadTexture(const std::string& assetPath, int width, int height) {
     return textures_.load(assetPath, width, height);
 }

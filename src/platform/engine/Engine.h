@@ -181,6 +181,9 @@ class Engine {
     GameObject* instantiate(std::string_view path, Vec3 position, Quat rotation,
                             GameObject* parent = nullptr);
 
+    // The one listener told of listed components going live and leaving (scene/LiveListener.h).
+    void setLiveListener(LiveListener* listener) { lifecycle_.setLiveListener(listener); }
+
     // ---- lookup ----
     // The first component of type T in either scene, or null.
     template <class T>
