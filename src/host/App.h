@@ -80,6 +80,7 @@ class App {
     std::filesystem::path assetDir_;
     std::shared_ptr<engine::ManualWallClock> manualClock_;
     std::unique_ptr<engine::Engine> engine_;
+    engine::FrameHook debugKeys_;
     std::unique_ptr<SandboxServer> server_;
     std::unique_ptr<SandboxThreads> threads_;
     std::unique_ptr<LinkOpener> links_;
