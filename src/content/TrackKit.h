@@ -51,6 +51,8 @@ struct PathPoint {
     engine::Vec3 forward;
 };
 PathPoint pointAt(const std::vector<engine::Vec3>& line, float d, engine::Vec3 fallback);
+// The length of a centre line: the sum of its segments.
+float lineLength(const std::vector<engine::Vec3>& line);
 std::shared_ptr<const TrackItemList> readTrackItems(const std::string& entryJson, const std::string& where,
                                                     std::vector<std::string>& errors, float length);
 void buildTrackItems(engine::GameObject& root, const std::vector<engine::Vec3>& line,
