@@ -384,12 +384,6 @@ Vec3 turned(Vec3 heading, int direction) {
     return heading;
 }
 
-float polylineLength(const std::vector<Vec3>& line) {
-    float total = 0;
-    for (size_t i = 1; i < line.size(); ++i) total += glm::length(line[i] - line[i - 1]);
-    return total;
-}
-
 // The centre line of a route of straights and quarter turns, starting at the origin towards −z.
 // The straights are exactly along the world's axes, which the chasers' head-on test needs.
 Route traceRoute(const TableReader& track, const Json::List& route) {
@@ -447,7 +441,7 @@ Route traceRoute(const TableReader& track, const Json::List& route) {
         Vec3 from = p - heading * kCornerRadius;
         Vec3 centre = from + next * kCornerRadius;
         r.line.push_back(from);
-        c.at = polylineLength(r.line) + kCornerRadius * kPi / 4;
+        c.at = lineLength(r.line) + kCornerRadius * kPi / 4;
         for (float a = kArcStep; a < 90 - 0.01f; a += kArcStep) {
             float rad = a * kDeg2Rad;
             r.line.push_back(centre - next * (kCornerRadius * std::cos(rad)) +
@@ -462,7 +456,7 @@ Route traceRoute(const TableReader& track, const Json::List& route) {
     r.line.push_back(p);
     // Two equal points in a row would give the spline a zero segment.
     r.line.erase(std::unique(r.line.begin(), r.line.end()), r.line.end());
-    r.along = polylineLength(r.line);
+    r.along = lineLength(r.line);
     r.end = p;
     r.turnAngle = turn;
     r.lastStraight = r.corners.empty() ? leg : leg + kCornerRadius;
@@ -503,7 +497,7 @@ void sceneryAlong(GameObject& root, const std::vector<Vec3>& line, const std::ve
                   int seed) {
     static const SharedMesh props[3] = {share(treeMesh()), share(bushMesh()), share(rockMesh())};
     constexpr float kStep = 7, kClearOfCorners = 26, kNearest = 11;
-    float total = polylineLength(line);
+    float total = lineLength(line);
     int i = 0;
     for (float d = 3; d < total; d += kStep, ++i) {
         PathPoint p = pointAt(line, d, vec3::back);
@@ -622,13 +616,6 @@ void buildBackwardPath(GameObject& root) {
     root.addComponent<ItemMapModel>().moduleInfo = info;
 }
 
-GameObject& node(GameObject& root, const char* name, Vec3 at, Vec3 euler = Vec3(0)) {
-    GameObject& o = GameObject::create(name, &root);
-    o.transform().setLocalPosition(at);
-    o.transform().setLocalEulerAngles(euler);
-    return o;
-}
-
 MeshData sandbags(int count) {
     MeshData m;
     for (int row = 0; row < 2; ++row)
@@ -658,11 +645,11 @@ MeshData spikedBarricade() {
 // board. Local +z points back up the track, where the chasers come from.
 void buildEnding(GameObject& root) {
     auto& defence = root.addComponent<EndingDefend>();
-    defence.firstPoint = Handle<GameObject>(&node(root, "firstPoint", {0, 0, 1}));
-    defence.originPos = Handle<GameObject>(&node(root, "originPos", {0, 0, -2}));
-    defence.cameraPosition = Handle<GameObject>(&node(root, "cameraPosition", {0, 24, -21}));
+    defence.firstPoint = Handle<GameObject>(&child(root, "firstPoint", {0, 0, 1}));
+    defence.originPos = Handle<GameObject>(&child(root, "originPos", {0, 0, -2}));
+    defence.cameraPosition = Handle<GameObject>(&child(root, "cameraPosition", {0, 24, -21}));
     defence.cameraEndPosition =
-        Handle<GameObject>(&node(root, "cameraEndPosition", {0, 21, 12}, {0, 180, 0}));
+        Handle<GameObject>(&child(root, "cameraEndPosition", {0, 21, 12}, {0, 180, 0}));
     std::vector<Vec3> line{{0, 0, 6}, {0, 0, -kEndingRoad}};
     GameObject& road = GameObject::create("Road", &root);
     road.addComponent<MeshRenderer>().mesh = share(roadAlong(line));
@@ -681,7 +668,7 @@ void buildEnding(GameObject& root) {
     groundBox(root, {0, 0, -2}, {2 * kEndHalfWidth + 4, 0, 20});
     sceneryAlong(root, {{0, 0, 8}, {0, 0, -12}}, {}, 5);
     groundAlong(root, line, kRoadHalfWidth);
-    GameObject& trigger = node(root, "BattleTrigger", {0, 1, 2});
+    GameObject& trigger = child(root, "BattleTrigger", {0, 1, 2});
     placeMesh(trigger, "Line", unitBox(), {0, -0.95f, 0}, {}, {2 * kRoadHalfWidth, 0.08f, 0.8f},
               palette::hazardStripe);
     auto& box = trigger.addComponent<BoxCollider>();

@@ -258,12 +258,6 @@ ParticleSystem& trail(GameObject& o, Colour colour, float size) {
     return p;
 }
 
-GameObject& child(GameObject& parent, const char* name, Vec3 at) {
-    GameObject& o = GameObject::create(name, &parent);
-    o.transform().setLocalPosition(at);
-    return o;
-}
-
 // ---- the fighting parts ----
 
 // The actions layer of the figures' controller holds every attack state.

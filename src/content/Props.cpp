@@ -77,11 +77,16 @@ MeshData duneMesh() {
     return mesh::sphere(3, 8, 4, palette::sandDark);
 }
 
-GameObject& placeMesh(GameObject& parent, const char* name, const SharedMesh& mesh, Vec3 position, Vec3 euler,
-                      Vec3 scale, Colour tint) {
+GameObject& child(GameObject& parent, const char* name, Vec3 position, Vec3 euler) {
     GameObject& object = GameObject::create(name, &parent);
     object.transform().setLocalPosition(position);
     object.transform().setLocalEulerAngles(euler);
+    return object;
+}
+
+GameObject& placeMesh(GameObject& parent, const char* name, const SharedMesh& mesh, Vec3 position, Vec3 euler,
+                      Vec3 scale, Colour tint) {
+    GameObject& object = child(parent, name, position, euler);
     object.transform().setLocalScale(scale);
     auto& renderer = object.addComponent<MeshRenderer>();
     renderer.mesh = mesh;

@@ -83,7 +83,8 @@ App::App(const Options& options, AppMode mode, const std::function<void(App&)>& 
     installServices();
     muster::content::registerContent(*engine_);
     if (options_.debug)
-        DebugKeys::install(*engine_, {options_.app.get(kPackageIdMember), options_.app.get("promo_url")});
+        debugKeys_ =
+            DebugKeys::install(*engine_, {options_.app.get(kPackageIdMember), options_.app.get("promo_url")});
     if (beforeLaunch) beforeLaunch(*this);
     // Into whichever sound backend is in place by now (the driver brings its own). Only noted by
     // name: nothing is read or decoded before a clip first plays.

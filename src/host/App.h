@@ -88,6 +88,7 @@ class App {
     std::shared_ptr<engine::ManualWallClock> manualClock_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<NoticeToast> toast_;
+    engine::FrameHook debugKeys_;
     std::unique_ptr<SandboxServer> server_;
     std::unique_ptr<SandboxThreads> threads_;
     std::unique_ptr<LinkOpener> links_;

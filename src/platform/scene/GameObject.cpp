@@ -13,7 +13,7 @@ namespace engine {
 
 namespace {
 SceneRuntime& runtime() {
-    SceneRuntime* runtime = SceneRuntime::current();
+    SceneRuntime* runtime = SceneRuntime::currentOrNull();
     if (!runtime) throw std::logic_error("no engine is running");
     return *runtime;
 }
@@ -79,13 +79,14 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     component->attachOrder_ = ++g_lastOrderKey;
     Component* c = component.get();
     components_.push_back(std::move(component));
-    SceneRuntime* runtime = SceneRuntime::current();
+    SceneRuntime* runtime = SceneRuntime::currentOrNull();
     if (runtime && !runtime->lifecycle.constructing() && activeInHierarchy() && !destroyPending_)
         runtime->lifecycle.activate(*c);
 }
 
 void GameObject::propagateActive(bool nowActive) {
-    if (SceneRuntime* runtime = SceneRuntime::current()) runtime->lifecycle.propagateActive(*this, nowActive);
+    if (SceneRuntime* runtime = SceneRuntime::currentOrNull())
+        runtime->lifecycle.propagateActive(*this, nowActive);
 }
 
 void GameObject::setSceneRecursive(Scene* scene) {
@@ -119,7 +120,7 @@ void GameObject::destroyImmediate(GameObject* object) {
 }
 
 GameObject* GameObject::find(std::string_view name) {
-    SceneRuntime* runtime = SceneRuntime::current();
+    SceneRuntime* runtime = SceneRuntime::currentOrNull();
     if (!runtime) return nullptr;
     GameObject* found = nullptr;
     std::function<bool(GameObject&)> visit = [&](GameObject& o) {
