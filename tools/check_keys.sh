@@ -70,6 +70,8 @@ FNR == 1 { inBlock = 0 }
 }' $others)
 
 faults=$(awk -F'\t' '
+# A family pattern with the id inside ("mem_df{}_full_id") is checked by its part before the id.
+function familyPrefix(name,    at) { at = index(name, "{}"); return at ? substr(name, 1, at - 1) : name }
 NR == FNR { form[$1] = $2; next }
 {
     file = $1; line = $2; text = $3; before = $4
@@ -78,7 +80,7 @@ NR == FNR { form[$1] = $2; next }
         next
     }
     for (name in form)
-        if (form[name] == "FAMILY" && index(text, name) == 1) {
+        if (form[name] == "FAMILY" && index(text, familyPrefix(name)) == 1) {
             printf "%s:%s: \"%s\" spells a key of the family \"%s\" outside its key list: use the family\n", file, line, text, name
             next
         }

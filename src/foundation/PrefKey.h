@@ -11,6 +11,7 @@
 // Adding a key is one line in its owner's list, one of
 //   KEY(Int, kLaunches, "mem_gl_count_play", 0)              kind, name in code, stored name, default
 //   FAMILY(Int, kModeLevel, "game_res_lv_", 1)               keys made at run time: a prefix and an id
+//   FAMILY(Text, kAdapterFullId, "mem_df{}_full_id", "")     ... or an id inside a pattern
 //   READ_AS(kOpenAdShowAtOrNever, kOpenAdShowAt, -1)         another reader's default of a key above
 // with the kind Int, Float or Text; a new owner's list also joins the table in PrefKeyLists.cpp.
 // A stored name that stands twice on the lists (on one or two) stops the build (PrefKeyLists.h),
@@ -57,17 +58,23 @@ class ComposedKey {
     typename Key::Value fallback_;
 };
 
-// Keys composed of a fixed prefix and an id (a level number, a resource's name), all of one kind
-// and default.
+// Keys composed of a fixed pattern and an id (a level number, a resource's name, a network id),
+// all of one kind and default. The id goes where the pattern says "{}", else at its end: the
+// pattern "game_res_" makes "game_res_gold", "mem_df{}_full_id" makes "mem_df3_full_id".
 template <class Key>
 struct PrefKeyFamily {
-    std::string_view prefix;
+    std::string_view prefix;  // the pattern
     typename Key::Value fallback;
 
-    ComposedKey<Key> operator()(std::string_view id) const {
-        return {std::string(prefix) + std::string(id), fallback};
+    ComposedKey<Key> operator()(std::string_view id) const { return {compose(id), fallback}; }
+    ComposedKey<Key> operator()(int id) const { return {compose(std::to_string(id)), fallback}; }
+
+  private:
+    std::string compose(std::string_view id) const {
+        size_t at = prefix.find("{}");
+        if (at == std::string_view::npos) return std::string(prefix) + std::string(id);
+        return std::string(prefix.substr(0, at)) + std::string(id) + std::string(prefix.substr(at + 2));
     }
-    ComposedKey<Key> operator()(int id) const { return {std::string(prefix) + std::to_string(id), fallback}; }
 };
 
 // One line of a key list as the build checks it and the tests walk it.

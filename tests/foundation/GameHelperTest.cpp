@@ -8,6 +8,7 @@
 #include "ads/core/AdsBase.h"
 #include "ads/core/AdsHelper.h"
 #include "ads/core/GameAdsHelperBridge.h"
+#include "ads/support/QuietAdapter.h"
 #include "app/AppFixture.h"
 #include "app/SDKManager.h"
 #include "foundation/GameRes.h"
@@ -31,7 +32,7 @@ namespace {
 using Stored = std::map<std::string, engine::SettingValue>;
 
 // A low-floor adapter that shows whatever it is asked, and keeps the callback.
-class ShowingAdapter : public AdsBase {
+class ShowingAdapter : public adtest::QuietAdapter {
   public:
     bool showFull(std::string placement, float, bool, AdCallBack cb) override {
         asked.push_back(placement);

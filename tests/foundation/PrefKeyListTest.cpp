@@ -79,6 +79,10 @@ const std::vector<ReadBefore> kReadsBefore = {
     {"cf_open_ad_deltime", PrefKind::Int, {"30"}},
     {"cf_open_ad_wait_first", PrefKind::Int, {"60"}},
     {"mem_df0_open_id", PrefKind::Text, {"'sandbox-app-open-0001'"}},
+    // the adapters' unit ids by network, read with the scene's id as the default
+    {"mem_df{}_bn_id*", PrefKind::Text, {"''"}},
+    {"mem_df{}_full_id*", PrefKind::Text, {"''"}},
+    {"mem_df{}_gift_id*", PrefKind::Text, {"''"}},
     {"key_mem_rm_ads", PrefKind::Int, {"0"}},
     // foundation
     {"mem_countryCode", PrefKind::Text, {"''"}},
@@ -317,6 +321,9 @@ TEST(PrefKeyListTest, TypedKeysReadTheirDefaultAndWriteTheirName) {
     EXPECT_EQ(prefs.get(speed), 0.5f);
     EXPECT_EQ(prefs.get(word), "none");
     EXPECT_EQ(prefs.get(byLevel(3)), "?");
+    constexpr PrefKeyFamily<TextKey> byNetwork{"probe_{}_id", ""};
+    prefs.set(byNetwork(3), "unit");
+    EXPECT_EQ(prefs.getString("probe_3_id", ""), "unit") << "the id goes where the pattern marks it";
     prefs.set(count, 2);
     prefs.set(speed, 1.25f);
     prefs.set(word, "some");

@@ -1,6 +1,7 @@
 #pragma once
 // The stored keys of the ads: the app-open configuration that remote configuration writes
-// (cf_open_ad_*), the built-in app-open unit id, and the remove-ads mask. See
+// (cf_open_ad_*), the built-in app-open unit id, the adapters' ad-unit ids from remote
+// configuration, and the remove-ads mask. See
 // foundation/PrefKey.h for the form of a line.
 
 #include "foundation/PrefKey.h"
@@ -21,6 +22,11 @@
     KEY(Int, kOpenAdFirstWait, "cf_open_ad_wait_first", 60) \
     /* The app-open ad-unit id, built in until remote configuration names another. */ \
     KEY(Text, kOpenAdUnitId, "mem_df0_open_id", "sandbox-app-open-0001") \
+    /* An adapter's banner, interstitial and rewarded unit ids from remote configuration, by its */ \
+    /* network id; each adapter reads them with the id its scene gives as the default. */ \
+    FAMILY(Text, kAdapterBannerId, "mem_df{}_bn_id", "") \
+    FAMILY(Text, kAdapterFullId, "mem_df{}_full_id", "") \
+    FAMILY(Text, kAdapterGiftId, "mem_df{}_gift_id", "") \
     /* Bit mask of the remove-ads purchases and rewards (see AdsHelper::isRemoveAds). */ \
     KEY(Int, kRemoveAdsMask, "key_mem_rm_ads", 0)
 // clang-format on

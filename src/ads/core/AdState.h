@@ -1,8 +1,9 @@
 #pragma once
 // The state of one ad event, and the callback through which every load and show of the ads
-// layer answers, always on the main thread.
+// layer answers, always on the main thread, at most once for the request that stored it.
 
 #include <functional>
+#include <utility>
 
 namespace muster {
 
@@ -24,5 +25,13 @@ enum class AD_State {
 };
 
 using AdCallBack = std::function<void(AD_State)>;
+
+// Answers a stored callback and forgets it. It is cleared before it runs, so that a callback that
+// asks for the next ad (and so stores a new one in the same place) keeps that request.
+inline void answerOnce(AdCallBack& stored, AD_State state) {
+    AdCallBack cb = std::move(stored);
+    stored = nullptr;
+    if (cb) cb(state);
+}
 
 }  // namespace muster

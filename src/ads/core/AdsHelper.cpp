@@ -113,6 +113,11 @@ void AdsHelper::loadFull4ThisTurn(std::string placement, bool isSplash, int leve
                                  {"ischecknumover", yesNo(ischecknumover)}});
 }
 
+void AdsHelper::loadGift4ThisTurn(std::string placement, int lv, AdCallBack /*cb*/) {
+    engine::ServiceReports::sdk("AdsHelper", "loadGift4ThisTurn",
+                                {{"placement", placement}, {"lv", engine::toText(lv)}});
+}
+
 const AdCfPlacement* AdsHelper::getCfAdsPlacement(const std::string& placement, int defaultFlag) {
     engine::ServiceReports::sdk("AdsHelper", "getCfAdsPlacement",
                                 {{"placement", placement}, {"default", engine::toText(defaultFlag)}});

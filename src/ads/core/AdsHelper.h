@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "ads/core/AdState.h"
+#include "ads/core/contract/AdCfPlacement.h"
 #include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -31,24 +32,6 @@ struct ObjectAdsCf {
     // Reads the app-open fields from the settings store, with the policy's load defaults.
     void loadFromPlayerPrefs();
 };
-
-// The show rule of one placement, as the placement-rule JSON gives it, with its counters.
-// `flagShow` 0 or less switches the placement off; for interstitials n above 0 means on, with
-// image type n - 1.
-struct AdCfPlacement {
-    std::string placement;
-    int flagShow = 0;
-    int lvStart = 0;
-    int maxShow = 0;
-    int delTime = 0;
-    int numOver = 0;
-    int apply_interval = 0;
-    int typeAd = 0;
-    int64_t timeShow = 0;
-    int lv4countShow = 0;
-    int countshow = 0;
-};
-using AdPlacementRule = AdCfPlacement;
 
 class AdsNativeObject;
 
@@ -89,6 +72,9 @@ class AdsHelper : public engine::Component {
     // loads and `cb` is never called.
     void loadFull4ThisTurn(std::string placement, bool isSplash, int level, int typeImg, bool ischecknumover,
                            AdCallBack cb);
+    // Preloads a rewarded ad for the placement; no network is registered yet, so nothing loads
+    // and `cb` is never called.
+    void loadGift4ThisTurn(std::string placement, int lv, AdCallBack cb);
     // Whether some interstitial network has one loaded; none is registered yet.
     bool isFull4Show(const std::string& placement, bool isOpenAds, bool isAll) const;
     // Re-checks the special ad condition of the policy; with none configured nothing changes.
@@ -99,6 +85,12 @@ class AdsHelper : public engine::Component {
     int isNewlogFirtOpen = -1;
     bool isShowFulled = false;
     int count4AdShowing = 0;
+    // The levels of the last interstitial and rewarded requests, for the loads after a close.
+    int levelCurr4Full = 0;
+    int levelCurr4Gift = 0;
+    // Scene switches: adapters load the next interstitial or rewarded ad 2 s after one closed.
+    bool isFullLoadWhenClose = false;
+    bool isGiftLoadWhenClose = false;
     // Native ads were asked for at least once.
     bool isNativeWanted = false;
     // The low-floor interstitial adapter; none registered yet.
