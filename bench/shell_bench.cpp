@@ -29,6 +29,7 @@
 #include "host/sandbox/AndroidStandIn.h"
 #include "host/sandbox/PluginUtilStandIn.h"
 #include "host/sandbox/SandboxThreads.h"
+#include "platform/core/BackgroundTasks.h"
 #include "platform/core/Log.h"
 #include "platform/device/LinkOpening.h"
 #include "platform/engine/Engine.h"
@@ -98,11 +99,14 @@ struct Shell {
         engine->step();
         if (withRenderer) {
             renderer = std::make_unique<host::GlRenderer>(
-                window(), host::GlRenderer::Options{.assetDir = MUSTER_ASSET_DIR});
+                window(),
+                host::GlRenderer::Options{.assetDir = MUSTER_ASSET_DIR, .readPicturesInBackground = true});
             engine->provide<engine::Renderer>(
                 std::shared_ptr<engine::Renderer>(renderer.get(), [](engine::Renderer*) {}));
-            // A launch has drawn its splash before any popup: the shaders and the kit's type
-            // sizes are warm, the popup's own texts and pictures are not.
+            // A launch has drawn its splash and warmed the renderer's programs before any popup:
+            // the shaders and the kit's type sizes are warm, the popup's own texts and pictures
+            // are not.
+            renderer->warmUp();
             engine::GameObject* splash = engine->instantiate("Popup/PopupSplashLoading");
             // Only its look: its clock would start loading the game scene.
             if (auto* ctr = splash->getComponentInChildren<muster::SplashLoadingCtr>(true))
@@ -203,6 +207,7 @@ void BM_ShellPopupFirstShow(benchmark::State& state) {
     const PopupCase& popup = popups()[size_t(state.range(0))];
     state.SetLabel(popup.name);
     double stepMs = 0, drawMs = 0;
+    double picturesMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto shell = std::make_unique<Shell>();
@@ -216,12 +221,18 @@ void BM_ShellPopupFirstShow(benchmark::State& state) {
         stepMs += std::chrono::duration<double, std::milli>(stepped - begin).count();
         drawMs += std::chrono::duration<double, std::milli>(drawn - stepped).count();
         state.PauseTiming();
+        // Pictures read in the background show in a later frame: how long after the show.
+        while (engine::BackgroundTasks::running() > 0) shell->frame();
+        shell->frame();
+        picturesMs += std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
         shell.reset();
         state.ResumeTiming();
     }
     // Where the time goes: making the popup and its frame step, and drawing the frame.
     state.counters["step_ms"] = stepMs / double(state.iterations());
     state.counters["draw_ms"] = drawMs / double(state.iterations());
+    // From the show to the end of the frame by which every picture of the popup is shown.
+    state.counters["pictures_ms"] = picturesMs / double(state.iterations());
 }
 BENCHMARK(BM_ShellPopupFirstShow)
     ->DenseRange(0, 7)

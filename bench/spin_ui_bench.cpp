@@ -41,6 +41,7 @@ void BM_TurningWheelUi(benchmark::State& state) {
             state.SkipWithError(spin ? "no GL context" : "no lucky wheel on the menu");
             return;
         }
+        renderer->warmUp();  // as the window does behind the splash
         spin->Active();
         spin->FreeSpin();
         engine::Screen::of(app->engine()).setSize(renderer->width(), renderer->height());

@@ -9,6 +9,7 @@
 
 #include "content/Content.h"
 #include "host/App.h"
+#include "host/desktop/GlRenderer.h"
 #include "host/desktop/SdlAudio.h"
 #include "host/desktop/Window.h"
 #include "platform/audio/Audio.h"
@@ -24,6 +25,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int kMaxStepsPerLoop = 4;
 // A frame due a little early is drawn now, so vsync at the same rate does not skip every other.
 constexpr double kDrawSlack = 0.9;
+// How often the GL driver's compiler code is handed back: a new scene builds a few programs more.
+constexpr auto kDriverCodeEvery = std::chrono::seconds(2);
 
 engine::Key keyOf(SDL_Keycode key) {
     switch (key) {
@@ -130,6 +133,8 @@ int main(int argc, char** argv) {
     std::chrono::duration<double> owed = frame;  // the first loop steps once
     bool running = true;
     bool mixerRequested = false;
+    bool warmedUp = false;
+    auto driverCodeReleased = last;
     bool soundPaused = false;
     while (running) {
         SDL_Event ev;
@@ -172,6 +177,16 @@ int main(int argc, char** argv) {
                 std::chrono::system_clock::now().time_since_epoch());
             std::printf("first-frame-utc-ms %lld\n", static_cast<long long>(utc.count()));
             return 0;
+        }
+        // The GL driver builds every program's code behind the splash, not at a popup's first show.
+        if (!warmedUp) {
+            warmedUp = true;
+            app.renderer()->warmUp();
+            driverCodeReleased = now;
+        }
+        if (now - driverCodeReleased >= kDriverCodeEvery) {
+            driverCodeReleased = now;
+            app.renderer()->releaseDriverCode();
         }
         if (steps == 0) SDL_Delay(1);
     }

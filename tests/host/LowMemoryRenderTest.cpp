@@ -1,5 +1,5 @@
-// Low memory: the renderer frees the picture files no frame drew lately and reads them back when
-// they are drawn again; a picture drawn in the last frame stays.
+// Low memory: the renderer frees the picture files and texts no frame drew lately and makes them
+// again when they are drawn again, in that same frame; a picture drawn in the last frame stays.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -73,6 +73,30 @@ TEST(LowMemoryRender, UnusedPicturesAreFreedAndReadBackWhenDrawnAgain) {
     r.draw(world, picture(green));
     EXPECT_GT(greenAtCentre(r), 200) << "the same id draws the picture, read from its file again";
     EXPECT_EQ(r.textureSize(green).x, 8);
+}
+
+TEST(LowMemoryRender, WhatWasFreedShowsAgainInTheFirstFrameThatDrawsIt) {
+    Shared& s = shared();
+    if (!s.renderer) GTEST_SKIP() << "no GL: " << s.error;
+    GlRenderer& r = *s.renderer;
+    WorldDrawList world;
+    UiDrawList scene = picture(r.loadTexture("green.svg", 8, 8));
+    UiCommand label;
+    label.kind = UiCommand::Kind::Text;
+    label.rect = {0, 0, float(kSize), float(kSize)};
+    label.text = "8";
+    label.fontSize = 12;
+    label.outlineWidth = 1;
+    label.outlineColour = {0, 0, 0, 1};
+    scene.commands.push_back(label);
+    r.draw(world, scene);
+    const std::vector<uint8_t> before = r.readPixels();
+    // A frame that shows neither, then low memory: both go.
+    r.draw(world, UiDrawList{});
+    r.draw(world, UiDrawList{});
+    EXPECT_GE(r.releaseUnused(), 1);
+    r.draw(world, scene);
+    EXPECT_EQ(r.readPixels(), before) << "no frame without them: they are made again as they are drawn";
 }
 
 }  // namespace

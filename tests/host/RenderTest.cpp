@@ -11,8 +11,13 @@
 #include "host/desktop/GlRenderer.h"
 #include "host/desktop/SdlHandles.h"
 #include "host/desktop/Window.h"
+#include "platform/engine/Engine.h"
+#include "platform/graphics/Camera.h"
 #include "platform/graphics/MeshBuilder.h"
+#include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/Palette.h"
+#include "platform/graphics/WorldDraw.h"
+#include "platform/scene/GameObject.h"
 
 namespace host {
 
@@ -170,6 +175,58 @@ TEST_F(RenderTest, InstancesOutsideTheViewAreSkipped) {
     w.instances = {at(cube_, {14, 0, 0}, {1, 0, 0, 1}, 10)};
     render(w);
     EXPECT_EQ(renderer_->stats().triangles, 12);
+}
+
+TEST_F(RenderTest, AReleasedOrUnusableMeshDrawsNothingAndItsIdNamesNoLaterMesh) {
+    MeshData stray = mesh::box({1, 1, 1}, {1, 1, 1, 1});
+    stray.indices.back() = uint32_t(stray.vertices.size());  // one corner past the vertices
+    EXPECT_EQ(renderer_->createMesh(stray), 0);
+    EXPECT_EQ(renderer_->createMesh(MeshData{}), 0);
+
+    int live = renderer_->liveMeshes();
+    MeshId first = renderer_->createMesh(mesh::box({2, 2, 2}, {1, 1, 1, 1}));
+    ASSERT_NE(first, 0);
+    EXPECT_EQ(renderer_->liveMeshes(), live + 1);
+    WorldDrawList w = world();
+    w.instances = {at(first, {0, 0, 0}, {1, 0, 0, 1})};
+    renderer_->releaseMesh(first);
+    EXPECT_EQ(renderer_->liveMeshes(), live);
+    render(w);
+    EXPECT_EQ(renderer_->stats().triangles, 0) << "the list still names the released mesh";
+    EXPECT_EQ(count(0, 0, kWidth, kHeight, reddish), 0);
+    // The next mesh takes the freed place under another id; the old id still draws nothing.
+    MeshId second = renderer_->createMesh(mesh::box({2, 2, 2}, {1, 1, 1, 1}));
+    EXPECT_NE(second, first);
+    render(w);
+    EXPECT_EQ(renderer_->stats().triangles, 0);
+    w.instances = {at(second, {0, 0, 0}, {1, 0, 0, 1})};
+    render(w);
+    EXPECT_EQ(renderer_->stats().triangles, 12);
+    renderer_->releaseMesh(second);
+    renderer_->releaseMesh(second);  // twice changes nothing
+    EXPECT_EQ(renderer_->liveMeshes(), live);
+}
+
+TEST_F(RenderTest, AMeshRendererDestroyedBetweenTheListAndTheDrawDrawsNothing) {
+    Engine engine;
+    GameObject& eye = GameObject::create("camera");
+    eye.addComponent<Camera>();
+    eye.transform().setPosition({0, 10, -10});
+    eye.transform().setRotation(lookRotation({0, -10, 10}));
+    GameObject& figure = GameObject::create("figure");
+    figure.addComponent<MeshRenderer>().mesh =
+        std::make_shared<const MeshData>(mesh::box({2, 2, 2}, {1, 0, 0, 1}));
+    MeshCache meshes(*renderer_);
+    WorldDrawList list;
+    buildWorldDrawList(engine, list, meshes);
+    ASSERT_EQ(list.instances.size(), 1u);
+    list.light = world().light;
+
+    GameObject::destroyImmediate(&figure);
+    EXPECT_EQ(meshes.releaseUnused(), 1) << "nothing holds the mesh but the cache";
+    render(list);
+    EXPECT_EQ(renderer_->stats().triangles, 0);
+    EXPECT_EQ(count(0, 0, kWidth, kHeight, reddish), 0);
 }
 
 TEST_F(RenderTest, FogPullsAFarObjectTowardsTheFogColour) {

@@ -13,6 +13,7 @@
 #include "foundation/web/DownLoadUtil.h"
 #include "foundation/web/ImageLoader.h"
 #include "host/App.h"
+#include "host/desktop/DriverCodePages.h"
 #include "host/desktop/GlRenderer.h"
 #include "host/desktop/LinkOpener.h"
 #include "host/sandbox/SandboxPromotions.h"
@@ -326,6 +327,8 @@ std::string Driver::perform(const command::Get& c) {
 
 std::string Driver::perform(const command::Screenshot& c) {
     if (live_->draw() && live_->renderer()->saveScreenshot(c.file)) {
+        // The driver draws only now and then: its GL compiler's code need not stay in memory.
+        host::gl::pageOutDriverCode();
         recorder_.emit(now(), "screenshot", c.file);
         return "";
     }
@@ -472,6 +475,7 @@ std::string Driver::perform(const command::Stats&) {
               {"delayed_calls", s.delayedCalls},
               {"clock_reads", engine::JavaCallLog::countedCalls()},
               {"textures", engine::Texture2D::liveCount()},
+              {"meshes", live_->heldMeshes()},
               // The one figure that the machine, not the script, decides: resident memory.
               {"memory_mb", std::lround(App::residentMegabytes())}};
     for (auto& [k, v] : extra.items()) data[k] = v;

@@ -115,28 +115,41 @@ FontCache::FontCache() {
 
 FontCache::~FontCache() {
     texts_.clear();
-    fonts_.clear();  // before the text engine stops
+    faces_.clear();  // before the text engine stops
     if (ttfStarted_) TTF_Quit();
 }
 
-TTF_Font* FontCache::open(const std::string& file, int pixelSize, int outline) {
-    FontKey key{file, pixelSize, outline};
-    if (auto found = fonts_.find(key); found != fonts_.end()) {
-        found->second.lastUsedFrame = frame_;
-        return found->second.font.get();
+TTF_Font* FontCache::face(const std::string& file, int pixelSize, int outline) {
+    auto found = faces_.find(file);
+    if (found == faces_.end()) {
+        FontPtr font(TTF_OpenFont(file.c_str(), pixelSize));
+        if (!font) {
+            Log::error("font not opened: " + file + ": " + TTF_GetError());
+            return nullptr;
+        }
+        ++faceOpens_;
+        found = faces_.emplace(file, OpenFace{std::move(font), pixelSize, 0, frame_}).first;
     }
-    FontPtr font(TTF_OpenFont(file.c_str(), pixelSize));
-    if (!font) {
-        Log::error("font not opened: " + file + ": " + TTF_GetError());
-        return nullptr;
+    OpenFace& open = found->second;
+    open.lastUsedFrame = frame_;
+    // Each change drops the face's own glyph cache, so only a real change is made.
+    if (open.pixelSize != pixelSize) {
+        if (TTF_SetFontSize(open.font.get(), pixelSize) != 0) {
+            Log::error("font size not set: " + file + ": " + TTF_GetError());
+            return nullptr;
+        }
+        open.pixelSize = pixelSize;
     }
-    if (outline > 0) TTF_SetFontOutline(font.get(), outline);
-    return fonts_.emplace(key, OpenFont{std::move(font), frame_}).first->second.font.get();
+    if (open.outline != outline) {
+        TTF_SetFontOutline(open.font.get(), outline);
+        open.outline = outline;
+    }
+    return open.font.get();
 }
 
 const std::string& FontCache::fileFor(const std::string& text, int pixelSize) {
     if (wideFile_.empty() || wideFile_ == defaultFile_) return defaultFile_;
-    TTF_Font* primary = open(defaultFile_, pixelSize, 0);
+    TTF_Font* primary = face(defaultFile_, pixelSize, 0);
     if (!primary) return wideFile_;
     for (uint32_t cp : codepoints(text)) {
         if (cp < 0x80 || cp == '\n') continue;
@@ -149,7 +162,7 @@ Vec2 FontCache::measure(const std::string& text, float size, FontId /*font*/) {
     if (!available() || text.empty()) return {0, 0};
     int pixelSize = std::max(1, int(std::lround(size)));
     float scale = size / float(pixelSize);
-    TTF_Font* font = open(fileFor(text, pixelSize), pixelSize, 0);
+    TTF_Font* font = face(fileFor(text, pixelSize), pixelSize, 0);
     if (!font) return {0, 0};
     int widest = 0, lines = 0;
     size_t start = 0;
@@ -182,19 +195,20 @@ const TextTexture* FontCache::text(const std::string& text, float size, FontId f
     }
 
     const std::string& file = fileFor(text, pixelSize);
-    TTF_Font* fillFont = open(file, pixelSize, 0);
-    TTF_Font* outlineFont = outlinePixels > 0 ? open(file, pixelSize, outlinePixels) : nullptr;
-    if (!fillFont) return nullptr;
     bool wrapped = alignKey >= 0;
     int wrapLength = wrapWidth > 0 ? std::max(1, int(float(wrapWidth) / scale)) : 0;
+    // The fill, then the outline from the same face with its outline set.
+    TTF_Font* fillFont = face(file, pixelSize, 0);
+    if (!fillFont) return nullptr;
     TTF_SetFontWrappedAlign(fillFont, wrappedAlign(align));
     SurfacePtr fill = render(fillFont, text, wrapped, wrapLength);
     if (!fill) return nullptr;
     SurfacePtr rim;
-    if (outlineFont) {
-        TTF_SetFontWrappedAlign(outlineFont, wrappedAlign(align));
-        rim = render(outlineFont, text, wrapped, wrapLength > 0 ? wrapLength + 2 * outlinePixels : 0);
-    }
+    if (outlinePixels > 0)
+        if (TTF_Font* outlineFont = face(file, pixelSize, outlinePixels)) {
+            TTF_SetFontWrappedAlign(outlineFont, wrappedAlign(align));
+            rim = render(outlineFont, text, wrapped, wrapLength > 0 ? wrapLength + 2 * outlinePixels : 0);
+        }
 
     // The fill over its outline, premultiplied, inside a clear border.
     int width = std::max(fill->w + 2 * outlinePixels, rim ? rim->w : 0);
@@ -314,13 +328,14 @@ void FontCache::endFrame() {
     if (frame_ % kSweepEvery != 0) return;
     for (auto it = texts_.begin(); it != texts_.end();)
         it = it->second.lastUsedFrame < frame_ - kKeepFrames ? texts_.erase(it) : std::next(it);
+    // The default face stays open: nearly every new text needs it. Another closes when idle.
     bool closed = false;
-    for (auto it = fonts_.begin(); it != fonts_.end();) {
-        if (it->second.lastUsedFrame >= frame_ - kKeepFrames) {
+    for (auto it = faces_.begin(); it != faces_.end();) {
+        if (it->first == defaultFile_ || it->second.lastUsedFrame >= frame_ - kKeepFrames) {
             ++it;
             continue;
         }
-        it = fonts_.erase(it);
+        it = faces_.erase(it);
         closed = true;
     }
     // A face's tables are large and scattered through the heap; hand the freed pages back.
@@ -333,12 +348,12 @@ int FontCache::releaseUnused() {
     for (auto it = texts_.begin(); it != texts_.end();)
         it = it->second.lastUsedFrame < lastDrawn ? texts_.erase(it) : std::next(it);
     int closed = 0;
-    for (auto it = fonts_.begin(); it != fonts_.end();) {
+    for (auto it = faces_.begin(); it != faces_.end();) {
         if (it->second.lastUsedFrame >= lastDrawn) {
             ++it;
             continue;
         }
-        it = fonts_.erase(it);
+        it = faces_.erase(it);
         ++closed;
     }
     if (closed > 0) malloc_trim(0);

@@ -43,21 +43,27 @@ class FontCache {
     const TextTexture* text(const std::string& text, float size, engine::FontId font, float outline,
                             engine::Colour colour, engine::Colour outlineColour, int wrapWidth,
                             engine::TextAlign align);
-    // Called once a frame: drops the texts, and closes the font sizes, unused for a while.
+    // Called once a frame: drops the texts, and closes the faces other than the default one,
+    // unused for a while.
     void endFrame();
     // Low memory: drops every text and closes every face that the last frame did not draw with.
     // Returns how many faces were closed.
     int releaseUnused();
-    size_t openFaces() const { return fonts_.size(); }
+    size_t openFaces() const { return faces_.size(); }
+    // Faces opened from their files so far, reopened ones included.
+    long faceOpens() const { return faceOpens_; }
     // The atlas texture (made on first use) and the centre of its white texel.
     GLuint atlas();
     engine::Vec2 whiteUv() const;
 
   private:
-    using FontKey = std::tuple<std::string, int, int>;  // file, pixel size, outline
     using TextKey = std::tuple<std::string, int, int, int, int, engine::FontId, uint32_t, uint32_t>;
-    struct OpenFont {
+    // One face a file serves every size and outline: opening one parses its tables (about a
+    // millisecond), while a change of size or outline only drops its glyph cache.
+    struct OpenFace {
         FontPtr font;
+        int pixelSize = 0;
+        int outline = 0;
         long lastUsedFrame = 0;
     };
     struct CachedText {
@@ -70,7 +76,8 @@ class FontCache {
         int y = 0, height = 0, usedWidth = 0;
     };
 
-    TTF_Font* open(const std::string& file, int pixelSize, int outline);
+    // The file's face, opened on first use, set to this size and outline.
+    TTF_Font* face(const std::string& file, int pixelSize, int outline);
     // Where a picture of this size goes in the atlas; false when it is full.
     bool place(int width, int height, int& x, int& y);
     void emptyAtlas();
@@ -79,8 +86,8 @@ class FontCache {
 
     std::string defaultFile_;
     std::string wideFile_;
-    // Each size is a face of its own; best fit tries many, so idle ones are closed again.
-    std::map<FontKey, OpenFont> fonts_;
+    std::map<std::string, OpenFace> faces_;  // by file
+    long faceOpens_ = 0;
     std::map<TextKey, CachedText> texts_;
     long frame_ = 0;
     bool ttfStarted_ = false;

@@ -3,12 +3,15 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
 
+#include "host/desktop/DriverCodePages.h"
 #include "host/desktop/SdlHandles.h"
 #include "host/desktop/Window.h"
+#include "platform/core/BackgroundTasks.h"
 #include "platform/core/Log.h"
 
 namespace host {
@@ -22,7 +25,7 @@ constexpr int kBytesPerPixel = 4;
 GlRenderer::GlRenderer(Window& window, Options options)
     : window_(window),
       options_(std::move(options)),
-      textures_(options_.assetDir),
+      textures_(options_.assetDir, options_.readPicturesInBackground),
       world_(fonts_),
       ui_(textures_, fonts_, world_) {
     if (window_.headless()) resizeOffscreen(window_.width(), window_.height());
@@ -63,6 +66,14 @@ void GlRenderer::bindTarget() {
 
 MeshId GlRenderer::createMesh(const MeshData& data) {
     return world_.createMesh(data);
+}
+
+void GlRenderer::releaseMesh(MeshId mesh) {
+    world_.releaseMesh(mesh);
+}
+
+int GlRenderer::liveMeshes() const {
+    return world_.liveMeshes();
 }
 
 TextureId GlRenderer::loadTexture(const std::string& assetPath, int width, int height) {
@@ -144,7 +155,97 @@ void GlRenderer::drawFloor(const WorldDrawList& world) {
 }
 
 int GlRenderer::releaseUnused() {
+    releaseDriverCode();
     return textures_.releaseUnused() + fonts_.releaseUnused();
+}
+
+void GlRenderer::warmUp() {
+    if (!warmUpMesh_) {
+        MeshData triangle;
+        const Vec4 grey{0.5f, 0.5f, 0.5f, 1};
+        triangle.vertices = {
+            {{-1, -1, 0}, {0, 0, -1}, grey}, {{0, 1, 0}, {0, 0, -1}, grey}, {{1, -1, 0}, {0, 0, -1}, grey}};
+        triangle.indices = {0, 1, 2, 2, 1, 0};
+        warmUpMesh_ = createMesh(triangle);
+    }
+    // A camera at the origin looking along +z at everything the world can hold.
+    WorldDrawList world;
+    world.enabled = true;
+    world.camera.position = {0, 0, 0};
+    const Mat4 ahead = glm::translate(Mat4(1), Vec3(0, 0, 5));
+    world.instances.push_back({warmUpMesh_, ahead, {1, 1, 1, 1}});
+    world.instances.push_back({warmUpMesh_, ahead, {1, 1, 1, 0.5f}});
+    world.shadows.push_back({Vec3(0, -1, 5)});
+    world.particles.push_back({Vec3(0, 0, 5)});
+    WorldText text;
+    text.model = ahead;
+    text.text = "0";
+    world.texts.push_back(text);
+    for (Vec3 corner : {Vec3(-1, 0, 5), Vec3(0, 1, 5), Vec3(1, 0, 5)})
+        world.unlitTriangles.push_back({corner});
+
+    // Each kind of UI command once, in a corner.
+    auto command = [](UiCommand::Kind kind) {
+        UiCommand c;
+        c.kind = kind;
+        c.rect = {0, 0, 32, 32};
+        return c;
+    };
+    UiDrawList ui;
+    UiCommand panel = command(UiCommand::Kind::Panel);
+    panel.cornerRadius = 8;
+    panel.borderWidth = 2;
+    ui.commands.push_back(panel);
+    UiCommand image = command(UiCommand::Kind::Image);
+    ui.commands.push_back(image);
+    image.fillAmount = 0.5f;
+    // The driver builds a program again for each kind of sampling: sides a power of two or not,
+    // with mipmaps or without.
+    std::vector<TextureId> pictures;
+    for (auto [width, height] : {std::pair{4, 4}, {3, 4}, {4, 3}, {3, 3}}) {
+        TextureId picture =
+            createTexture(width, height, std::vector<uint8_t>(size_t(width * height * 4), 255));
+        pictures.push_back(picture);
+        for (FillMethod fill : {FillMethod::None, FillMethod::Radial360})
+            for (float side : {32.0f, 1.0f}) {
+                image.texture = picture;
+                image.fill = fill;
+                image.rect = {0, 0, side, side};
+                ui.commands.push_back(image);
+            }
+    }
+    UiCommand label = command(UiCommand::Kind::Text);
+    label.text = "0";
+    label.fontSize = 20;
+    label.outlineWidth = 2;
+    ui.commands.push_back(label);
+    ui.commands.push_back(command(UiCommand::Kind::PushClip));
+    ui.commands.push_back(panel);
+    ui.commands.push_back(command(UiCommand::Kind::PopClip));
+    UiCommand model = command(UiCommand::Kind::Model);
+    auto scene = std::make_shared<UiModel>();
+    scene->camera.position = {0, 0, 0};
+    scene->instances = world.instances;
+    model.model = scene;
+    ui.commands.push_back(model);
+
+    draw(world, ui);
+    for (TextureId picture : pictures) releaseTexture(picture);
+    bindTarget();
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(options_.clearColour.r, options_.clearColour.g, options_.clearColour.b,
+                 options_.clearColour.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glFinish();
+    // Every program is built: the compiler's code can leave memory until another is needed.
+    releaseDriverCode();
+}
+
+void GlRenderer::releaseDriverCode() {
+    if (driverCodeRelease_.valid() &&
+        driverCodeRelease_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    driverCodeRelease_ = BackgroundTasks::start([] { return gl::pageOutDriverCode(); });
 }
 
 void GlRenderer::finish() {

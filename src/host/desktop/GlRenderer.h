@@ -3,6 +3,7 @@
 // A headless window gets a framebuffer of its own, so that frames drawn without a screen read
 // back exactly as on one. Sizes are in pixels.
 
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +13,7 @@
 #include "host/desktop/TextureCache.h"
 #include "host/desktop/UiPass.h"
 #include "host/desktop/WorldPass.h"
-#include "platform/graphics/DrawList.h"
+#include "platform/graphics/Renderer.h"
 
 namespace host {
 
@@ -30,6 +31,9 @@ class GlRenderer final : public engine::Renderer {
         std::string assetDir;  // where relative picture paths are found
         // The frame's clear colour where no sky is drawn.
         engine::Colour clearColour{0, 0, 0, 1};
+        // SVG pictures drawn to size on threads of their own and shown a frame or more later
+        // (the window); else read when first asked for, so that every frame is complete.
+        bool readPicturesInBackground = false;
     };
 
     // Throws when the context cannot build the renderer's programs.
@@ -37,6 +41,8 @@ class GlRenderer final : public engine::Renderer {
     ~GlRenderer() override;
 
     engine::MeshId createMesh(const engine::MeshData& data) override;
+    void releaseMesh(engine::MeshId mesh) override;
+    int liveMeshes() const override;
     engine::TextureId loadTexture(const std::string& assetPath, int width = 0, int height = 0) override;
     engine::TextureId createTexture(int width, int height, const std::vector<uint8_t>& rgba) override;
     void setSampling(engine::TextureId texture, engine::TextureSampling sampling) override;
@@ -53,6 +59,14 @@ class GlRenderer final : public engine::Renderer {
 
     std::vector<uint8_t> readPixels() override;
     int releaseUnused() override;
+    // Draws one small frame that uses every program in every state the frames use, then clears
+    // it, so that the GL driver builds its shader code now (behind the splash) and not at the
+    // first frame that shows a popup, a model view, particles or 3D text. The driver's compiler
+    // code then leaves memory (DriverCodePages.h).
+    void warmUp();
+    // Hands the GL driver's compiler code back to the system, on a thread of its own, unless
+    // that is under way already.
+    void releaseDriverCode();
     // Draws the floor of a frame of `world` (WorldPass::drawFloor) in place of the frame, for
     // benchmarks: what its triangles cost at the least. `stats` then counts the floor's.
     void drawFloor(const engine::WorldDrawList& world);
@@ -77,6 +91,8 @@ class GlRenderer final : public engine::Renderer {
     gl::Renderbuffer colourBuffer_;
     gl::Renderbuffer depthBuffer_;
     int offscreenWidth_ = 0, offscreenHeight_ = 0;
+    engine::MeshId warmUpMesh_ = 0;
+    std::future<long> driverCodeRelease_;
     RenderStats stats_;
 };
 

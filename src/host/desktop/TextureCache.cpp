@@ -4,9 +4,11 @@
 #include <SDL2/SDL_image.h>
 
 #include <cctype>
+#include <chrono>
 #include <memory>
 
 #include "host/desktop/SdlHandles.h"
+#include "platform/core/BackgroundTasks.h"
 #include "platform/core/Log.h"
 
 namespace host::gl {
@@ -14,6 +16,10 @@ namespace host::gl {
 using namespace engine;
 
 namespace {
+// What one frame may upload of pictures read in the background: a full-screen picture's worth.
+// The first one of a frame always goes, however large.
+constexpr long kUploadTexelsPerFrame = 540 * 960;
+
 bool endsWith(const std::string& text, const std::string& suffix) {
     if (text.size() < suffix.size()) return false;
     for (size_t i = 0; i < suffix.size(); ++i) {
@@ -35,7 +41,8 @@ SurfacePtr readPicture(const std::string& path, int width, int height) {
 }
 }  // namespace
 
-TextureCache::TextureCache(std::string assetDir) : assetDir_(std::move(assetDir)), white_(makeTexture()) {
+TextureCache::TextureCache(std::string assetDir, bool readInBackground)
+    : assetDir_(std::move(assetDir)), readInBackground_(readInBackground), white_(makeTexture()) {
     const uint8_t pixel[4] = {255, 255, 255, 255};
     glBindTexture(GL_TEXTURE_2D, white_.get());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
@@ -62,6 +69,23 @@ TextureId TextureCache::load(const std::string& assetPath, int width, int height
     std::string key = assetPath + "|" + std::to_string(width) + "x" + std::to_string(height);
     if (auto found = byFile_.find(key); found != byFile_.end()) return found->second;
     std::string path = !assetPath.empty() && assetPath[0] == '/' ? assetPath : assetDir_ + "/" + assetPath;
+    if (readInBackground_ && endsWith(path, ".svg")) {
+        Entry entry;
+        entry.file = path;
+        entry.askedWidth = width;
+        entry.askedHeight = height;
+        entry.lastUsedFrame = frame_;
+        entry.pending = BackgroundTasks::start([path, width, height] {
+            Picture picture;
+            picture.read = readRgba(path, width, height, picture.width, picture.height, picture.rgba);
+            if (!picture.read) picture.error = SDL_GetError();
+            return picture;
+        });
+        entries_.push_back(std::move(entry));
+        auto id = TextureId(entries_.size());
+        byFile_.emplace(key, id);
+        return id;
+    }
     int w = 0, h = 0;
     std::vector<uint8_t> pixels;
     if (!readRgba(path, width, height, w, h, pixels)) {
@@ -117,8 +141,8 @@ Texture TextureCache::uploadTexture(int width, int height, std::vector<uint8_t> 
     glBindTexture(GL_TEXTURE_2D, texture.get());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    // No mipmaps until a picture is drawn shrunk (see name): most are drawn at their own size.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -126,7 +150,10 @@ Texture TextureCache::uploadTexture(int width, int height, std::vector<uint8_t> 
 }
 
 TextureId TextureCache::upload(int width, int height, std::vector<uint8_t> rgba) {
-    Entry entry{uploadTexture(width, height, std::move(rgba)), width, height};
+    Entry entry;
+    entry.texture = uploadTexture(width, height, std::move(rgba));
+    entry.width = width;
+    entry.height = height;
     entry.lastUsedFrame = frame_;
     entries_.push_back(std::move(entry));
     return TextureId(entries_.size());
@@ -135,7 +162,9 @@ TextureId TextureCache::upload(int width, int height, std::vector<uint8_t> rgba)
 int TextureCache::releaseUnused() {
     int freed = 0;
     for (Entry& entry : entries_) {
-        if (entry.file.empty() || !entry.texture || entry.lastUsedFrame >= frame_ - 1) continue;
+        if (entry.file.empty() || !entry.texture || entry.pending.valid() ||
+            entry.lastUsedFrame >= frame_ - 1)
+            continue;
         entry.texture.reset();
         ++freed;
     }
@@ -162,17 +191,56 @@ Vec2 TextureCache::size(TextureId texture) const {
     return {float(entry.width), float(entry.height)};
 }
 
-GLuint TextureCache::name(TextureId texture) const {
+void TextureCache::receive(Entry& entry) const {
+    if (!entry.pending.valid()) return;
+    if (entry.pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    if (uploadedThisFrame_ >= kUploadTexelsPerFrame) return;
+    Picture picture = entry.pending.get();
+    if (!picture.read) {
+        Log::warning("picture not read: " + entry.file + ": " + picture.error);
+        entry.file.clear();  // never read again; it draws as a picture that failed at once does
+        return;
+    }
+    uploadedThisFrame_ += long(picture.width) * picture.height;
+    entry.width = picture.width;
+    entry.height = picture.height;
+    entry.texture = uploadTexture(picture.width, picture.height, std::move(picture.rgba));
+    entry.mipmapped = false;
+}
+
+bool TextureCache::ready(TextureId texture) const {
+    if (texture <= 0 || size_t(texture) > entries_.size()) return true;
+    Entry& entry = entries_[size_t(texture) - 1];
+    receive(entry);
+    return !entry.pending.valid();
+}
+
+GLuint TextureCache::name(TextureId texture, bool shrunk) const {
     if (texture <= 0 || size_t(texture) > entries_.size()) return white_.get();
     Entry& entry = entries_[size_t(texture) - 1];
     entry.lastUsedFrame = frame_;
+    receive(entry);
+    if (entry.pending.valid()) return white_.get();
     if (!entry.texture && !entry.file.empty()) {
         int w = 0, h = 0;
         std::vector<uint8_t> pixels;
         if (!readRgba(entry.file, entry.askedWidth, entry.askedHeight, w, h, pixels)) return white_.get();
         entry.texture = uploadTexture(w, h, std::move(pixels));
+        entry.mipmapped = false;
     }
-    return entry.texture ? entry.texture.get() : white_.get();
+    if (!entry.texture) return white_.get();
+    if (shrunk && !entry.mipmapped) {
+        glBindTexture(GL_TEXTURE_2D, entry.texture.get());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        entry.mipmapped = true;
+    }
+    return entry.texture.get();
+}
+
+bool TextureCache::mipmapped(TextureId texture) const {
+    if (texture <= 0 || size_t(texture) > entries_.size()) return false;
+    return entries_[size_t(texture) - 1].mipmapped;
 }
 
 }  // namespace host::gl

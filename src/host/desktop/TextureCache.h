@@ -3,7 +3,13 @@
 // size asked for, keeping its proportions), and textures made from RGBA pixels in code. Files
 // are cached by path and size; ids stay valid for the cache's life. Pixels are kept with
 // premultiplied alpha. Sizes in pixels.
+//
+// With pictures read in the background (the window), an SVG file is drawn to its size on a
+// thread of its own and uploaded at a later frame, a few at a time, so that a popup's first show
+// does not wait for its flags and badges: until then it draws as nothing. A picture freed on low
+// memory is read again at once when drawn, so that it shows in the frame that needs it.
 
+#include <future>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -15,7 +21,7 @@ namespace host::gl {
 
 class TextureCache {
   public:
-    explicit TextureCache(std::string assetDir);
+    explicit TextureCache(std::string assetDir, bool readInBackground = false);
     // 0 when the file cannot be read. A relative path is taken under the asset folder.
     engine::TextureId load(const std::string& assetPath, int width = 0, int height = 0);
     // Straight-alpha RGBA rows, top row first. 0 for a size that does not match the pixels.
@@ -29,10 +35,17 @@ class TextureCache {
     int createdCount() const { return created_; }
     engine::Vec2 size(engine::TextureId texture) const;
     // The GL texture of an id; a plain white one for 0 or an unknown id. A file picture freed on
-    // low memory is read again here.
-    GLuint name(engine::TextureId texture) const;
+    // low memory is read again here. A picture drawn at under half its size (`shrunk`) gets its
+    // mipmaps then, once, so that it does not shimmer; one drawn at its size needs none.
+    GLuint name(engine::TextureId texture, bool shrunk = false) const;
+    bool mipmapped(engine::TextureId texture) const;
+    // False while a picture is still being read in the background: it draws as nothing.
+    bool ready(engine::TextureId texture) const;
     // Once a frame, after drawing.
-    void endFrame() { ++frame_; }
+    void endFrame() {
+        ++frame_;
+        uploadedThisFrame_ = 0;
+    }
     // Frees the file pictures that no frame drew since the last one; their ids stay valid and read
     // the file again when next drawn. Pictures made in code have no file and stay. Returns how
     // many were freed.
@@ -43,20 +56,32 @@ class TextureCache {
     int liveTextures() const;
 
   private:
+    struct Picture {
+        bool read = false;
+        int width = 0, height = 0;
+        std::vector<uint8_t> rgba;
+        std::string error;
+    };
     struct Entry {
         Texture texture;
+        std::future<Picture> pending;  // a picture being read in the background
         int width = 0, height = 0;
         std::string file;  // the full path of a file picture; empty for one made in code
         int askedWidth = 0, askedHeight = 0;
         long lastUsedFrame = 0;
+        bool mipmapped = false;
     };
     engine::TextureId upload(int width, int height, std::vector<uint8_t> rgba);
     // Reads a file picture into straight-alpha RGBA rows; false when it cannot be read.
     static bool readRgba(const std::string& path, int width, int height, int& outWidth, int& outHeight,
                          std::vector<uint8_t>& rgba);
     static Texture uploadTexture(int width, int height, std::vector<uint8_t> rgba);
+    // Uploads a picture read in the background once it has arrived and the frame can afford it.
+    void receive(Entry& entry) const;
 
     std::string assetDir_;
+    bool readInBackground_ = false;
+    mutable long uploadedThisFrame_ = 0;  // texels of background pictures uploaded this frame
     // TextureId n is entries_[n - 1]; drawing marks use and may read a freed file back.
     mutable std::vector<Entry> entries_;
     long frame_ = 1;

@@ -22,6 +22,7 @@ constexpr float kRimWidth = 1.0f;   // the soft edge of a rounded shape, in pixe
 constexpr float kPixelsPerCornerStep = 2.5f;
 constexpr int kMinCornerSteps = 2;
 constexpr int kMaxCornerSteps = 12;
+constexpr float kMipmapBelow = 2;  // a picture drawn this many times smaller needs its mipmaps
 
 uint8_t channel(float value) {
     return uint8_t(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
@@ -293,6 +294,7 @@ void UiPass::addPanel(const UiCommand& command) {
 }
 
 void UiPass::addImage(const UiCommand& command) {
+    if (!textures_.ready(command.texture)) return;  // still being read: nothing yet
     UiRect rect = command.rect;
     Vec4 uv = command.uv;
     if (command.preserveAspect) {
@@ -324,7 +326,11 @@ void UiPass::addImage(const UiCommand& command) {
             break;
     }
     if (rect.w <= 0 || rect.h <= 0) return;
-    if (!beginRun(shading, textures_.name(command.texture))) return;
+    // Under half its size the picture samples from mipmaps, as a picture drawn small must.
+    const Vec2 pixels = textures_.size(command.texture);
+    const bool shrunk = rect.w * kMipmapBelow < pixels.x * std::fabs(uv.z - uv.x) ||
+                        rect.h * kMipmapBelow < pixels.y * std::fabs(uv.w - uv.y);
+    if (!beginRun(shading, textures_.name(command.texture, shrunk))) return;
     addRect(rect, uv, command.colour, command.colour, placement, Vec3(0, 0, amount));
 }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/core/Handle.h"
-#include "platform/graphics/DrawList.h"
+#include "platform/graphics/Renderer.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/RectTransform.h"
 

@@ -1,0 +1,16 @@
+#pragma once
+// The software GL driver builds its shader code with a large compiler library, whose code pages
+// stay resident in the process after the last program is built: about 45 MB of the window's
+// memory. Once the shaders are built (behind the splash), now and then after (a new scene's
+// states build a few more) and on low memory, those read-only pages are handed back to the
+// system; they are clean copies of the library file, so a later build reads them back from the
+// page cache, and nothing else changes. The walk takes a few milliseconds, so it runs on a thread
+// of its own.
+
+namespace host::gl {
+
+// Advises the system to reclaim the resident read-only pages of the GL driver's compiler.
+// Returns the kilobytes of address space advised (0 where the system or driver has none).
+long pageOutDriverCode();
+
+}  // namespace host::gl
