@@ -120,12 +120,13 @@ void BM_BackwardRoadFrame(benchmark::State& state) {
     double triggerSeconds = 0;
     int triggerSteps = 0;
     clock_type::time_point mark;
-    run.engine->addFrameHook(engine::Phase::Animation, "bench: before triggers",
-                             [&] { mark = clock_type::now(); });
-    run.engine->addFrameHook(engine::Phase::Destruction, "bench: after triggers", [&] {
-        triggerSeconds += std::chrono::duration<double>(clock_type::now() - mark).count();
-        ++triggerSteps;
-    });
+    engine::FrameHook beforeTriggers = run.engine->addFrameHook(
+        engine::Phase::Animation, "bench: before triggers", [&] { mark = clock_type::now(); });
+    engine::FrameHook afterTriggers =
+        run.engine->addFrameHook(engine::Phase::Destruction, "bench: after triggers", [&] {
+            triggerSeconds += std::chrono::duration<double>(clock_type::now() - mark).count();
+            ++triggerSteps;
+        });
     Medians times;
     long arrows = 0, bodies = 0;
     for (auto _ : state) {

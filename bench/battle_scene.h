@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "platform/graphics/DrawList.h"
+#include "platform/graphics/Renderer.h"
 
 namespace bench {
 

@@ -29,15 +29,16 @@ struct Run : bench::GameScene {
         // The trigger phase timed on its own, beside the whole frame: from the end of the
         // animation phase to the start of destruction.
         engine::PhysicsWorld::current();
-        engine->addFrameHook(engine::Phase::Animation, "bench: before triggers",
-                             [this] { mark_ = clock::now(); });
-        engine->addFrameHook(engine::Phase::Destruction, "bench: after triggers", [this] {
+        beforeTriggers_ = engine->addFrameHook(engine::Phase::Animation, "bench: before triggers",
+                                               [this] { mark_ = clock::now(); });
+        afterTriggers_ = engine->addFrameHook(engine::Phase::Destruction, "bench: after triggers", [this] {
             triggerSeconds += std::chrono::duration<double>(clock::now() - mark_).count();
             ++triggerSteps;
         });
     }
     using clock = std::chrono::steady_clock;
     clock::time_point mark_;
+    engine::FrameHook beforeTriggers_, afterTriggers_;
     void grow(int to) {
         auto& crowd = *CrowdController::Instance();
         engine::GameObject& o = engine::GameObject::create("BenchGate");

@@ -3,7 +3,7 @@
 // crowd of reference figures, blob shadows, translucent gates, trees, sky and fog; and a full
 // popup over a dimmed scene. Built once per renderer.
 
-#include "platform/graphics/DrawList.h"
+#include "platform/graphics/Renderer.h"
 
 namespace bench {
 

@@ -11,7 +11,9 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/MeshBuilder.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/NullRenderer.h"
 #include "platform/graphics/WorldDraw.h"
 #include "platform/scene/GameObject.h"
 
@@ -31,7 +33,8 @@ struct Figure {
 // every part drawn.
 struct Crowd {
     Engine engine;
-    std::shared_ptr<MeshData> mesh = std::make_shared<MeshData>();
+    std::shared_ptr<MeshData> mesh =
+        std::make_shared<MeshData>(engine::mesh::box({0.2f, 0.3f, 0.2f}, {1, 1, 1, 1}));
     std::vector<Figure> figures;
 
     Crowd() {
@@ -75,8 +78,8 @@ struct Crowd {
             Figure& f = figures[size_t(i)];
             float phase = float(frame) * 0.25f + float(i);
             float r = 0.4f * std::sqrt(float(i));
-            f.root->setLocalPosition(
-                {r * std::cos(float(i) * 2.4f), 0, float(frame) * 0.28f + r * std::sin(float(i) * 2.4f)});
+            f.root->setLocalPosition({r * std::cos(float(i) * 2.4f), 0,
+                                      float(frame % 120) * 0.28f + r * std::sin(float(i) * 2.4f)});
             float swing = 40 * std::sin(phase);
             f.limbs[0]->setLocalEulerAngles({swing, 0, 0});
             f.limbs[1]->setLocalEulerAngles({-swing, 0, 0});
@@ -135,11 +138,12 @@ void BM_RigFiguresDrawList(benchmark::State& state) {
     Log::setQuiet(true);
     Crowd crowd;
     WorldDrawList list;
-    auto meshId = [](const std::shared_ptr<const MeshData>& mesh) { return mesh ? 1 : 0; };
+    NullRenderer renderer;
+    MeshCache meshes(renderer);
     int frame = 0;
     for (auto _ : state) {
         crowd.animate(frame++);
-        buildWorldDrawList(crowd.engine, list, meshId);
+        buildWorldDrawList(crowd.engine, list, meshes);
         benchmark::DoNotOptimize(list.instances.data());
     }
     state.counters["instances"] = double(list.instances.size());

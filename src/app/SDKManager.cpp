@@ -23,7 +23,7 @@
 #include "foundation/SdkUtil.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/graphics/DrawList.h"
+#include "platform/graphics/Renderer.h"
 #include "platform/time/Time.h"
 #include "platform/web/Web.h"
 #include "services/analytics/AdjustHelper.h"

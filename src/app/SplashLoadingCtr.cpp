@@ -94,7 +94,7 @@ void SplashLoadingCtr::handOverAndHide(SDKManager* sdk) {
 }
 
 void SplashLoadingCtr::readDebugKeys() {
-    engine::Input* input = engine::Input::current();
+    engine::Input* input = engine::Input::currentOrNull();
     if (!input) return;
     if (input->keyPressedThisFrame(engine::keyFor('t'))) CFShowSplashVN(kDebugSplashVNSeconds);
     if (input->keyPressedThisFrame(engine::keyFor('y'))) CFShowSplashVN(-1);

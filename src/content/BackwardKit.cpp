@@ -1,6 +1,7 @@
 #include "content/BackwardKit.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -131,7 +132,7 @@ void buildShot(GameObject& root, Colour core, Colour glow, float length, float t
     GameObject& display = GameObject::create("Display", &root);
     display.transform().setLocalPosition({0, kShotDrop, 0});
     // One box: hundreds fly at once, so a shot stays at twelve triangles.
-    placeMesh(display, "Streak", share(mesh::box({thickness, thickness, length}, core)), Vec3(0));
+    placeMesh(display, "Streak", sharedBox({thickness, thickness, length}, core), Vec3(0));
     GameObject& impact = GameObject::create("Impact", &root);
     impact.transform().setLocalPosition({0, kShotDrop, 0});
     BurstStyle sparks;
@@ -264,15 +265,27 @@ RigMeshes lowEndMeshes(int level) {
     return m;
 }
 
+// Each level's models, made once and shared by every chaser and burst of that level.
+const RigMeshes& chaserModel(int level, Detail detail) {
+    static const auto made = [] {
+        std::array<std::array<RigMeshes, 2>, kChaserLevels> models;
+        for (int l = 0; l < kChaserLevels; ++l) models[size_t(l)] = {chaserMeshes(l), lowEndMeshes(l)};
+        return models;
+    }();
+    return made[size_t(level)][detail == Detail::Full ? 0 : 1];
+}
+
 void buildChaser(GameObject& root, int level, const ChaserEntry& entry, const std::string& burst) {
     root.setLayer(layers::kChaser);
     float scale = kLooks[level].scale;
+    // Small on screen, the full model draws the low-end one's parts.
+    const RigMeshes& plain = chaserModel(level, Detail::Reduced);
     GameObject& full = GameObject::create("Full", &root);
-    buildRig(full, chaserMeshes(level), scale);
+    buildRig(full, chaserModel(level, Detail::Full), scale, &plain);
     auto& fullAnimator = full.addComponent<Animator>();
     fullAnimator.controller = figureController();
     GameObject& low = GameObject::create("LowEnd", &root);
-    buildRig(low, lowEndMeshes(level), scale);
+    buildRig(low, plain, scale);
     auto& lowAnimator = low.addComponent<Animator>();
     lowAnimator.controller = figureController();
     addShadow(root, 0.5f * scale, 0.35f);
@@ -307,7 +320,7 @@ void buildDeadBody(GameObject& root, int level) {
     float s = kLooks[level].scale;
     // The parts of the figure in their plain form: dozens of bursts tumble at once, and small
     // spinning pieces show no detail.
-    RigMeshes m = lowEndMeshes(level);
+    const RigMeshes& m = chaserModel(level, Detail::Reduced);
     struct Part {
         const char* name;
         const SharedMesh* mesh;
@@ -371,12 +384,6 @@ Vec3 turned(Vec3 heading, int direction) {
     return heading;
 }
 
-float polylineLength(const std::vector<Vec3>& line) {
-    float total = 0;
-    for (size_t i = 1; i < line.size(); ++i) total += glm::length(line[i] - line[i - 1]);
-    return total;
-}
-
 // The centre line of a route of straights and quarter turns, starting at the origin towards −z.
 // The straights are exactly along the world's axes, which the chasers' head-on test needs.
 Route traceRoute(const TableReader& track, const Json::List& route) {
@@ -434,7 +441,7 @@ Route traceRoute(const TableReader& track, const Json::List& route) {
         Vec3 from = p - heading * kCornerRadius;
         Vec3 centre = from + next * kCornerRadius;
         r.line.push_back(from);
-        c.at = polylineLength(r.line) + kCornerRadius * kPi / 4;
+        c.at = lineLength(r.line) + kCornerRadius * kPi / 4;
         for (float a = kArcStep; a < 90 - 0.01f; a += kArcStep) {
             float rad = a * kDeg2Rad;
             r.line.push_back(centre - next * (kCornerRadius * std::cos(rad)) +
@@ -449,7 +456,7 @@ Route traceRoute(const TableReader& track, const Json::List& route) {
     r.line.push_back(p);
     // Two equal points in a row would give the spline a zero segment.
     r.line.erase(std::unique(r.line.begin(), r.line.end()), r.line.end());
-    r.along = polylineLength(r.line);
+    r.along = lineLength(r.line);
     r.end = p;
     r.turnAngle = turn;
     r.lastStraight = r.corners.empty() ? leg : leg + kCornerRadius;
@@ -490,7 +497,7 @@ void sceneryAlong(GameObject& root, const std::vector<Vec3>& line, const std::ve
                   int seed) {
     static const SharedMesh props[3] = {share(treeMesh()), share(bushMesh()), share(rockMesh())};
     constexpr float kStep = 7, kClearOfCorners = 26, kNearest = 11;
-    float total = polylineLength(line);
+    float total = lineLength(line);
     int i = 0;
     for (float d = 3; d < total; d += kStep, ++i) {
         PathPoint p = pointAt(line, d, vec3::back);
@@ -522,12 +529,15 @@ void roadWithSpline(GameObject& root, const std::vector<Vec3>& line) {
 // A gun on a glowing pad; the gun turns, the pad stays.
 void buildPickup(GameObject& at, const std::string& cls, const std::string& gunTemplate) {
     GameObject& o = GameObject::create("GunPickup", &at);
-    MeshData pad;
-    mesh::append(pad,
-                 mesh::cylinder(1.3f, 1.3f, 0.12f, 16, palette::withAlpha(palette::hex(0x55E0FF), 0.55f)));
-    mesh::append(pad,
-                 mesh::cylinder(0.9f, 0.9f, 0.14f, 16, palette::withAlpha(palette::hex(0xC8F6FF), 0.7f)));
-    placeMesh(o, "Pad", share(pad), {0, 0.06f, 0});
+    static const SharedMesh pad = [] {
+        MeshData m;
+        mesh::append(
+            m, mesh::cylinder(1.3f, 1.3f, 0.12f, 16, palette::withAlpha(palette::hex(0x55E0FF), 0.55f)));
+        mesh::append(m,
+                     mesh::cylinder(0.9f, 0.9f, 0.14f, 16, palette::withAlpha(palette::hex(0xC8F6FF), 0.7f)));
+        return share(std::move(m));
+    }();
+    placeMesh(o, "Pad", pad, {0, 0.06f, 0});
     GameObject& spin = GameObject::create("Gun", &o);
     spin.transform().setLocalPosition({0, 1.3f, 0});
     placeMesh(spin, "Model", gunMeshOf(cls), Vec3(0), {0, 0, 0}, Vec3(2.2f));
@@ -606,13 +616,6 @@ void buildBackwardPath(GameObject& root) {
     root.addComponent<ItemMapModel>().moduleInfo = info;
 }
 
-GameObject& node(GameObject& root, const char* name, Vec3 at, Vec3 euler = Vec3(0)) {
-    GameObject& o = GameObject::create(name, &root);
-    o.transform().setLocalPosition(at);
-    o.transform().setLocalEulerAngles(euler);
-    return o;
-}
-
 MeshData sandbags(int count) {
     MeshData m;
     for (int row = 0; row < 2; ++row)
@@ -642,11 +645,11 @@ MeshData spikedBarricade() {
 // board. Local +z points back up the track, where the chasers come from.
 void buildEnding(GameObject& root) {
     auto& defence = root.addComponent<EndingDefend>();
-    defence.firstPoint = Handle<GameObject>(&node(root, "firstPoint", {0, 0, 1}));
-    defence.originPos = Handle<GameObject>(&node(root, "originPos", {0, 0, -2}));
-    defence.cameraPosition = Handle<GameObject>(&node(root, "cameraPosition", {0, 24, -21}));
+    defence.firstPoint = Handle<GameObject>(&child(root, "firstPoint", {0, 0, 1}));
+    defence.originPos = Handle<GameObject>(&child(root, "originPos", {0, 0, -2}));
+    defence.cameraPosition = Handle<GameObject>(&child(root, "cameraPosition", {0, 24, -21}));
     defence.cameraEndPosition =
-        Handle<GameObject>(&node(root, "cameraEndPosition", {0, 21, 12}, {0, 180, 0}));
+        Handle<GameObject>(&child(root, "cameraEndPosition", {0, 21, 12}, {0, 180, 0}));
     std::vector<Vec3> line{{0, 0, 6}, {0, 0, -kEndingRoad}};
     GameObject& road = GameObject::create("Road", &root);
     road.addComponent<MeshRenderer>().mesh = share(roadAlong(line));
@@ -665,7 +668,7 @@ void buildEnding(GameObject& root) {
     groundBox(root, {0, 0, -2}, {2 * kEndHalfWidth + 4, 0, 20});
     sceneryAlong(root, {{0, 0, 8}, {0, 0, -12}}, {}, 5);
     groundAlong(root, line, kRoadHalfWidth);
-    GameObject& trigger = node(root, "BattleTrigger", {0, 1, 2});
+    GameObject& trigger = child(root, "BattleTrigger", {0, 1, 2});
     placeMesh(trigger, "Line", unitBox(), {0, -0.95f, 0}, {}, {2 * kRoadHalfWidth, 0.08f, 0.8f},
               palette::hazardStripe);
     auto& box = trigger.addComponent<BoxCollider>();

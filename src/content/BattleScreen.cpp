@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ScreenKit.h"
 #include "game/board/ChessContainerSO.h"
 #include "game/screens/AllyInventory.h"
 #include "game/screens/Attention.h"
@@ -42,23 +43,10 @@ GameObject& node(GameObject& parent, const char* name) {
     return o;
 }
 
-GameObject& stretched(GameObject& parent, const char* name) {
-    GameObject& o = node(parent, name);
-    o.getComponent<RectTransform>()->stretch();
-    return o;
-}
-
 RectTransform& at(Component& c, Vec2 anchor, Vec2 size, Vec2 position) {
     RectTransform& r = kit::rectOf(c);
     r.place(anchor, size, position);
     return r;
-}
-
-Text& ink(GameObject& parent, const char* name, const char* text, float size, Vec2 box) {
-    Text& t = kit::label(parent, name, text, size, box);
-    t.colour = palette::textDark;
-    t.outlineWidth = 0;
-    return t;
 }
 
 ModelView& unitView(GameObject& parent, const char* name, Vec2 size, Vec2 position) {
@@ -91,7 +79,7 @@ Text& statRow(GameObject& parent, const char* name, const char* sprite, Vec2 pos
     row.getComponent<RectTransform>()->place({0.5f, 0.5f}, {size * 3.4f, size}, position);
     Image& picture = kit::icon(row, "Icon", sprite, {size, size});
     at(picture, {0, 0.5f}, {size, size}, {0, 0});
-    Text& value = ink(row, "Value", "0", size * 0.8f, {size * 2.3f, size});
+    Text& value = darkText(row, "Value", "0", size * 0.8f, {size * 2.3f, size});
     value.align = TextAlign::Left;
     at(value, {1, 0.5f}, {size * 2.3f, size}, {0, 0});
     return value;
@@ -202,7 +190,7 @@ void buildCard(GameObject& page, ChessContainerSO* table, int entry, int slot, C
     well.cornerRadius = 22;
     at(well, {0.5f, 1}, {196, 160}, {0, -10});
     card.iconImg = Handle<ModelView>(&unitView(well.gameObject(), "Unit", {190, 156}, {0, 0}));
-    Text& status = ink(frame.gameObject(), "Status", "LOCKED", 34, {200, 42});
+    Text& status = darkText(frame.gameObject(), "Status", "LOCKED", 34, {200, 42});
     at(status, {0.5f, 1}, {200, 42}, {0, -172});
     card.statusTxt = Handle<Text>(&status);
     GameObject& open = stretched(frame.gameObject(), "Unlocked");
@@ -264,7 +252,7 @@ UnlockCard& buildUnlockCard(GameObject& root) {
     glow.raycastTarget = false;
     ribbon(card.gameObject(), "NEW UNIT!", 700);
     unlock.iconImg = Handle<ModelView>(&unitView(card.gameObject(), "Unit", {480, 440}, {0, 90}));
-    Text& status = ink(card.gameObject(), "Status", "Level 2", 70, {500, 90});
+    Text& status = darkText(card.gameObject(), "Status", "Level 2", 70, {500, 90});
     at(status, {0.5f, 0}, {500, 90}, {0, 130});
     unlock.statusTxt = Handle<Text>(&status);
     unlock.healthTxt = Handle<Text>(&statRow(card.gameObject(), "Health", "ui/heart.svg", {-140, -320}, 60));
@@ -285,8 +273,8 @@ Reinforcements& buildSupportOffer(GameObject& root) {
     Text& level = kit::label(card.gameObject(), "Level", "Level 5", 72, {500, 100});
     level.colour = palette::textGold;
     at(level, {0.5f, 1}, {500, 100}, {0, -420});
-    Text& hint = ink(card.gameObject(), "Hint", "A strong ally lands on your board for this battle",
-                     kit::kSmallFontSize, {660, 110});
+    Text& hint = darkText(card.gameObject(), "Hint", "A strong ally lands on your board for this battle",
+                          kit::kSmallFontSize, {660, 110});
     hint.wrap = true;
     at(hint, {0.5f, 1}, {660, 110}, {0, -520});
     Button& call = adButton(card.gameObject(), "CallSupport", "CALL", {460, 160});

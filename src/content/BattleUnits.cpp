@@ -124,14 +124,14 @@ MeshData hatMesh(const LookDef& def, const Look& look) {
     return hat;
 }
 
-MeshData bodyFor(ChessType type, int level, const LookDef& def, const Look& look) {
+MeshData bodyFor(ChessType type, int level, const LookDef& def, const Look& look, Detail detail) {
     MeshData body;
     float wide = 0.56f + 0.02f * float(level);
     // Under a breastplate or a cape the torso's bevels do not show: a plain box saves them.
     if (def.chest || def.cape)
         mesh::append(body, mesh::box({wide, 0.5f, 0.38f}, look.body));
     else
-        mesh::append(body, mesh::roundedBox({wide, 0.5f, 0.38f}, 0.1f, look.body));
+        mesh::append(body, roundedPart({wide, 0.5f, 0.38f}, 0.1f, look.body, detail));
     // The belt shows only where no breastplate or cape covers it.
     if (def.belt && !def.chest && !def.cape)
         mesh::append(body, mesh::box({wide + 0.04f, 0.08f, 0.4f}, palette::leather),
@@ -150,8 +150,8 @@ MeshData bodyFor(ChessType type, int level, const LookDef& def, const Look& look
     return body;
 }
 
-MeshData weaponArm(const UnitDef& def, const RigColours& c) {
-    MeshData arm = armMesh(c.limbs, 0.5f);
+MeshData weaponArm(const UnitDef& def, const RigColours& c, Detail detail) {
+    MeshData arm = armMesh(c.limbs, 0.5f, detail);
     Vec3 hand{0, -0.42f, 0.05f};
     float grow = 1 + 0.05f * float(def.level);
     switch (def.weapon.kind) {
@@ -180,7 +180,7 @@ MeshData weaponArm(const UnitDef& def, const RigColours& c) {
                 mesh::transform(hand + Vec3(0, 0.62f, 0.1f)));
             break;
         case WeaponKind::Range:
-            if (def.weapon.projectile == "Projectiles/Arrow") return bowArm(c);
+            if (def.weapon.projectile == "Projectiles/Arrow") return bowArm(c, detail);
             mesh::append(arm, mesh::cylinder(0.03f, 0.03f, 1.0f, 4, palette::wood),
                          mesh::transform(hand + Vec3(0, 0.1f, 0.1f)));
             mesh::append(
@@ -202,9 +202,9 @@ MeshData weaponArm(const UnitDef& def, const RigColours& c) {
     return arm;
 }
 
-const RigMeshes& unitMeshes(Side side, const UnitDef& def) {
-    static std::map<std::tuple<int, int, int>, RigMeshes> made;
-    auto key = std::make_tuple(int(side), int(def.type), def.level);
+const RigMeshes& unitMeshes(Side side, const UnitDef& def, Detail detail) {
+    static std::map<std::tuple<int, int, int, int>, RigMeshes> made;
+    auto key = std::make_tuple(int(side), int(def.type), def.level, int(detail));
     auto it = made.find(key);
     if (it != made.end()) return it->second;
     Look look = lookOf(side);
@@ -212,17 +212,18 @@ const RigMeshes& unitMeshes(Side side, const UnitDef& def) {
     RigColours c{look.body, look.dark, skin, palette::metal};
     // The head, the bare arm and the legs are alike on every level of a side: one mesh each, so
     // that the renderer draws them for all those figures together.
-    static std::map<int, RigMeshes> common;
-    auto [same, fresh] = common.try_emplace(int(side));
+    static std::map<std::pair<int, int>, RigMeshes> common;
+    auto [same, fresh] = common.try_emplace({int(side), int(detail)});
     if (fresh) {
-        same->second.head = share(headMesh(skin, 0.32f, 6));
-        same->second.armL = share(armMesh(look.dark, 0.5f));
+        same->second.head = share(headMesh(skin, 0.32f, 6, detail));
+        same->second.armL = share(armMesh(look.dark, 0.5f, detail));
         same->second.legL = same->second.legR = share(legMesh(look.dark));
     }
     RigMeshes m = same->second;
-    m.body = share(bodyFor(def.type, def.level, def.look, look));
-    m.armR = share(weaponArm(def, c));
-    m.hat = share(hatMesh(def.look, look));
+    m.body = share(bodyFor(def.type, def.level, def.look, look, detail));
+    m.armR = share(weaponArm(def, c, detail));
+    // The headgear is the level's mark: the reduced figure keeps it.
+    m.hat = detail == Detail::Full ? share(hatMesh(def.look, look)) : unitMeshes(side, def, Detail::Full).hat;
     return made.emplace(key, m).first->second;
 }
 
@@ -255,12 +256,6 @@ ParticleSystem& trail(GameObject& o, Colour colour, float size) {
     p.sizeAtDeath = 0.1f;
     p.colourAtDeath = {1, 1, 1, 0};
     return p;
-}
-
-GameObject& child(GameObject& parent, const char* name, Vec3 at) {
-    GameObject& o = GameObject::create(name, &parent);
-    o.transform().setLocalPosition(at);
-    return o;
 }
 
 // ---- the fighting parts ----
@@ -424,7 +419,7 @@ void addWeapon(GameObject& root, GameObject& model, const UnitDef& def) {
 void buildUnit(GameObject& root, Side side, const UnitDef& def) {
     // Allies grow with their level when they are set up (1 + level / 7); enemies are built at it.
     float scale = side == Side::Enemy ? 1 + float(def.level) / 7 : 1;
-    buildRig(root, unitMeshes(side, def), scale);
+    buildRig(root, unitMeshes(side, def, Detail::Full), scale, &unitMeshes(side, def, Detail::Reduced));
     addShadow(root, 0.5f, 0.3f);
     if (side == Side::Ally)
         root.addComponent<AllyCharacter>();

@@ -36,12 +36,6 @@ constexpr float kPatrolZ = 10;
 constexpr float kPatrolHeight = 12;
 constexpr float kSupplyLaneBack = -19;
 
-GameObject& marker(GameObject& parent, const char* name, Vec3 at) {
-    GameObject& o = GameObject::create(name, &parent);
-    o.transform().setLocalPosition(at);
-    return o;
-}
-
 ChessContainerSO& table(GameObject& root, const char* name, std::vector<ChessInfo> entries) {
     GameObject& o = GameObject::create(name, &root);
     auto& t = o.addComponent<ChessContainerSO>();
@@ -71,7 +65,7 @@ void buildArena(GameObject& root) {
 void buildSupplyFlyer(GameObject& root, BattleController& board) {
     // The flyer starts its swing at a fixed local point; its lane is set back so that the point
     // lies in the sky that the preparation's camera shows, above the enemy's grid.
-    GameObject& lane = marker(root, "SupplyLane", {0, 0, kSupplyLaneBack});
+    GameObject& lane = child(root, "SupplyLane", {0, 0, kSupplyLaneBack});
     GameObject& flyer = GameObject::create("SupplyFlyer", &lane);
     auto& coin = flyer.addComponent<SupplyCoin>();
     GameObject& body = GameObject::create("Body", &flyer);
@@ -117,7 +111,7 @@ void buildPlane(GameObject& root, BattleController& board) {
     plane.addComponent<Seen>().kind = "plane";
     for (Vec3 p : {Vec3(-16, kPatrolHeight, kPatrolZ - 3), Vec3(16, kPatrolHeight, kPatrolZ - 3),
                    Vec3(16, kPatrolHeight, kPatrolZ + 3), Vec3(-16, kPatrolHeight, kPatrolZ + 3)})
-        support.point.emplace_back(&marker(root, "PlanePoint", p));
+        support.point.emplace_back(&child(root, "PlanePoint", p));
     GameObject& landing = GameObject::create("Landing", &plane);
     BurstStyle dust;
     dust.count = 18;
@@ -140,10 +134,10 @@ void buildBattleBoard(GameObject& root, BattleController& board) {
     maker.sizeTile = kTileSize;
     maker.tiled = kTile;
     board.gridManager = Handle<GridManager>(&maker);
-    board.allyAnchor = Handle<GameObject>(&marker(root, "AllyAnchor", {0, 0, kAllyRow}));
-    board.enemyAnchor = Handle<GameObject>(&marker(root, "EnemyAnchor", {0, 0, kEnemyRow}));
-    board.cameraPos = Handle<GameObject>(&marker(root, "CameraPrepare", {0, 24, -7}));
-    board.cameraPos2 = Handle<GameObject>(&marker(root, "CameraFight", {0, 25, -5}));
+    board.allyAnchor = Handle<GameObject>(&child(root, "AllyAnchor", {0, 0, kAllyRow}));
+    board.enemyAnchor = Handle<GameObject>(&child(root, "EnemyAnchor", {0, 0, kEnemyRow}));
+    board.cameraPos = Handle<GameObject>(&child(root, "CameraPrepare", {0, 24, -7}));
+    board.cameraPos2 = Handle<GameObject>(&child(root, "CameraFight", {0, 25, -5}));
     board.allyContainer = Handle<ChessContainerSO>(&table(root, "AllyTable", unitTable(Side::Ally)));
     board.enemyContainer = Handle<ChessContainerSO>(&table(root, "EnemyTable", unitTable(Side::Enemy)));
     board.specialContainer = Handle<ChessContainerSO>(&table(root, "SupportTable", supportTable()));

@@ -30,36 +30,47 @@ using namespace engine;
 
 constexpr float kRunnerJumpSpeed = 26;
 
-RigMeshes allyMeshes(bool ranged) {
-    RigColours c{palette::allyBlue, palette::allyBlueDark, palette::skin, palette::metal};
-    static const RigMeshes melee = [&] {
-        RigMeshes m;
-        m.body = share(mesh::roundedBox({0.56f, 0.5f, 0.38f}, 0.1f, c.body));
-        m.head = share(headMesh(c.skin, 0.32f));
-        m.armL = share(armMesh(c.limbs, 0.5f));
-        m.armR = share(swordArm(c));
-        m.legL = m.legR = share(legMesh(c.limbs));
-        MeshData helmet;
-        mesh::append(helmet, mesh::sphere(0.3f, 7, 3, palette::metal),
-                     mesh::transform({0, -0.12f, 0}, {}, {1.08f, 0.75f, 1.08f}));
-        m.hat = share(helmet);
-        return m;
-    }();
-    static const RigMeshes archer = [&] {
-        RigMeshes m = melee;
-        m.armR = share(bowArm(c));
-        MeshData hood;
-        mesh::append(hood, mesh::cylinder(0.32f, 0, 0.42f, 7, palette::allyBlueDark),
-                     mesh::transform({0, 0.02f, 0}));
-        m.hat = share(hood);
-        return m;
-    }();
-    return ranged ? archer : melee;
+const RigColours kAllyColours{palette::allyBlue, palette::allyBlueDark, palette::skin, palette::metal};
+
+RigMeshes meleeAllyMeshes(Detail detail) {
+    const RigColours& c = kAllyColours;
+    bool full = detail == Detail::Full;
+    RigMeshes m;
+    m.body = share(roundedPart({0.56f, 0.5f, 0.38f}, 0.1f, c.body, detail));
+    m.head = share(headMesh(c.skin, 0.32f, 7, detail));
+    m.armL = share(armMesh(c.limbs, 0.5f, detail));
+    m.armR = share(swordArm(c, detail));
+    m.legL = m.legR = share(legMesh(c.limbs));
+    MeshData helmet;
+    mesh::append(helmet, mesh::sphere(0.3f, full ? 7 : 5, full ? 3 : 2, palette::metal),
+                 mesh::transform({0, -0.12f, 0}, {}, {1.08f, 0.75f, 1.08f}));
+    m.hat = share(helmet);
+    return m;
+}
+
+// The archer shares all but the bow arm and the hood with the melee runner.
+RigMeshes rangedAllyMeshes(const RigMeshes& melee, Detail detail) {
+    RigMeshes m = melee;
+    m.armR = share(bowArm(kAllyColours, detail));
+    MeshData hood;
+    mesh::append(hood, mesh::cylinder(0.32f, 0, 0.42f, detail == Detail::Full ? 7 : 5, palette::allyBlueDark),
+                 mesh::transform({0, 0.02f, 0}));
+    m.hat = share(hood);
+    return m;
+}
+
+// The runners' parts, made once and shared by every runner.
+const RigMeshes& allyMeshes(bool ranged, Detail detail) {
+    static const RigMeshes melee[2] = {meleeAllyMeshes(Detail::Full), meleeAllyMeshes(Detail::Reduced)};
+    static const RigMeshes archer[2] = {rangedAllyMeshes(melee[0], Detail::Full),
+                                        rangedAllyMeshes(melee[1], Detail::Reduced)};
+    int d = detail == Detail::Full ? 0 : 1;
+    return ranged ? archer[d] : melee[d];
 }
 
 void buildRunner(GameObject& root, bool ranged) {
     root.setLayer(layers::kRunner);
-    buildRig(root, allyMeshes(ranged), 1);
+    buildRig(root, allyMeshes(ranged, Detail::Full), 1, &allyMeshes(ranged, Detail::Reduced));
     addShadow(root, 0.45f, 0.3f);
     root.addComponent<AllyCharacter>();
     root.addComponent<Animator>().controller = figureController();

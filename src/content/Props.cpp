@@ -1,5 +1,8 @@
 #include "content/Props.h"
 
+#include <array>
+#include <map>
+
 #include "platform/graphics/MeshBuilder.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/Palette.h"
@@ -74,11 +77,16 @@ MeshData duneMesh() {
     return mesh::sphere(3, 8, 4, palette::sandDark);
 }
 
-GameObject& placeMesh(GameObject& parent, const char* name, const SharedMesh& mesh, Vec3 position, Vec3 euler,
-                      Vec3 scale, Colour tint) {
+GameObject& child(GameObject& parent, const char* name, Vec3 position, Vec3 euler) {
     GameObject& object = GameObject::create(name, &parent);
     object.transform().setLocalPosition(position);
     object.transform().setLocalEulerAngles(euler);
+    return object;
+}
+
+GameObject& placeMesh(GameObject& parent, const char* name, const SharedMesh& mesh, Vec3 position, Vec3 euler,
+                      Vec3 scale, Colour tint) {
+    GameObject& object = child(parent, name, position, euler);
     object.transform().setLocalScale(scale);
     auto& renderer = object.addComponent<MeshRenderer>();
     renderer.mesh = mesh;
@@ -116,6 +124,14 @@ const SharedMesh& unitBox() {
     static const SharedMesh box = share(mesh::roundedBox({1, 1, 1}, 0.06f, {1, 1, 1, 1}));
     return box;
 }
+const SharedMesh& sharedBox(Vec3 size, Colour colour) {
+    static std::map<std::array<float, 7>, SharedMesh> made;
+    std::array<float, 7> key{size.x, size.y, size.z, colour.r, colour.g, colour.b, colour.a};
+    SharedMesh& mesh = made[key];
+    if (!mesh) mesh = share(mesh::box(size, colour));
+    return mesh;
+}
+
 const SharedMesh& unitSphere() {
     static const SharedMesh sphere = share(mesh::icosphere(0.5f, 1, {1, 1, 1, 1}));
     return sphere;

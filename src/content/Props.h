@@ -1,7 +1,8 @@
 #pragma once
 // The low-poly props of the four themes and the shared shapes of the track: trees, bushes and
 // rocks of the meadow, cacti and dunes of the desert, snowy pines of the snow land, lamps and
-// glowing mushrooms of the night; and a helper that places a shared mesh as a child object.
+// glowing mushrooms of the night; and helpers that place a child object, empty (a marker, a
+// node of a template) or drawing a shared mesh.
 
 #include <memory>
 
@@ -29,6 +30,9 @@ engine::MeshData lampMesh();
 engine::MeshData mushroomMesh();
 engine::MeshData duneMesh();
 
+// An empty child object at a local pose.
+engine::GameObject& child(engine::GameObject& parent, const char* name, engine::Vec3 position,
+                          engine::Vec3 euler = engine::Vec3(0));
 // A child object drawing `mesh` at a local pose.
 engine::GameObject& placeMesh(engine::GameObject& parent, const char* name, const SharedMesh& mesh,
                               engine::Vec3 position, engine::Vec3 euler = engine::Vec3(0),
@@ -51,6 +55,8 @@ engine::ParticleSystem& addBurst(engine::GameObject& object, const BurstStyle& s
 
 // Shapes shared by many templates, made once.
 const SharedMesh& unitBox();
+// A plain box of one size and colour, made at the first call with them and shared after.
+const SharedMesh& sharedBox(engine::Vec3 size, engine::Colour colour);
 const SharedMesh& unitSphere();
 const SharedMesh& unitCylinder();
 

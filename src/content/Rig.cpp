@@ -1,6 +1,7 @@
 #include "content/Rig.h"
 
 #include "platform/graphics/MeshBuilder.h"
+#include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/Palette.h"
 #include "platform/scene/GameObject.h"
 
@@ -8,22 +9,33 @@ namespace muster::content {
 
 using namespace engine;
 
-MeshData headMesh(Colour skin, float radius, int segments) {
+MeshData headMesh(Colour skin, float radius, int segments, Detail detail) {
     MeshData head;
-    mesh::append(head, mesh::sphere(radius, segments, 4, skin));
-    for (float side : {-1.0f, 1.0f})
-        mesh::append(
-            head, mesh::sphere(radius * 0.2f, 4, 2, palette::eyeDark),
-            mesh::transform({side * radius * 0.36f, radius * 0.15f, radius * 0.86f}, {}, {1, 1.3f, 0.6f}));
+    bool full = detail == Detail::Full;
+    mesh::append(head, full ? mesh::sphere(radius, segments, 4, skin) : mesh::sphere(radius, 5, 3, skin));
+    for (float side : {-1.0f, 1.0f}) {
+        Mat4 at =
+            mesh::transform({side * radius * 0.36f, radius * 0.15f, radius * 0.86f}, {}, {1, 1.3f, 0.6f});
+        mesh::append(head,
+                     full ? mesh::sphere(radius * 0.2f, 4, 2, palette::eyeDark)
+                          : mesh::box(Vec3(radius * 0.34f), palette::eyeDark),
+                     at);
+    }
     return head;
 }
 
-MeshData armMesh(Colour colour, float length) {
+MeshData armMesh(Colour colour, float length, Detail detail) {
     MeshData arm;
     // Pivot at the shoulder: the arm hangs below it.
-    mesh::append(arm, mesh::capsule(0.09f, length, 5, 1, colour),
+    mesh::append(arm,
+                 detail == Detail::Full ? mesh::capsule(0.09f, length, 5, 1, colour)
+                                        : mesh::box({0.16f, length + 0.1f, 0.16f}, colour),
                  mesh::transform({0, -length / 2 + 0.05f, 0}));
     return arm;
+}
+
+MeshData roundedPart(Vec3 size, float radius, Colour colour, Detail detail) {
+    return detail == Detail::Full ? mesh::roundedBox(size, radius, colour) : mesh::box(size, colour);
 }
 
 MeshData legMesh(Colour colour) {
@@ -32,8 +44,8 @@ MeshData legMesh(Colour colour) {
     return leg;
 }
 
-MeshData swordArm(const RigColours& c) {
-    MeshData arm = armMesh(c.limbs, 0.5f);
+MeshData swordArm(const RigColours& c, Detail detail) {
+    MeshData arm = armMesh(c.limbs, 0.5f, detail);
     Vec3 hand{0, -0.42f, 0.05f};
     mesh::append(arm, mesh::box({0.07f, 0.06f, 0.62f}, c.weapon), mesh::transform(hand + Vec3(0, 0, 0.32f)));
     mesh::append(arm, mesh::box({0.24f, 0.06f, 0.06f}, palette::gold),
@@ -41,8 +53,8 @@ MeshData swordArm(const RigColours& c) {
     return arm;
 }
 
-MeshData bowArm(const RigColours& c) {
-    MeshData arm = armMesh(c.limbs, 0.5f);
+MeshData bowArm(const RigColours& c, Detail detail) {
+    MeshData arm = armMesh(c.limbs, 0.5f, detail);
     Vec3 hand{0, -0.42f, 0.1f};
     mesh::append(arm, mesh::box({0.05f, 0.8f, 0.06f}, palette::wood), mesh::transform(hand, {-15, 0, 0}));
     mesh::append(arm, mesh::box({0.02f, 0.75f, 0.02f}, palette::roadMarking),
@@ -50,16 +62,26 @@ MeshData bowArm(const RigColours& c) {
     return arm;
 }
 
-GameObject& buildRig(GameObject& root, const RigMeshes& m, float scale) {
+GameObject& buildRig(GameObject& root, const RigMeshes& m, float scale, const RigMeshes* reduced) {
     GameObject& model = GameObject::create("Model", &root);
     model.transform().setLocalScale(Vec3(scale));
-    placeMesh(model, "Body", m.body, {0, kBodyHeight, 0});
-    GameObject& head = placeMesh(model, "Head", m.head, {0, kHeadHeight, 0});
-    if (m.hat) placeMesh(head, "Hat", m.hat, {0, 0.3f, 0});
-    placeMesh(model, "ArmL", m.armL, {-0.37f, kShoulderY, 0});
-    placeMesh(model, "ArmR", m.armR, {0.37f, kShoulderY, 0});
-    placeMesh(model, "LegL", m.legL, {-0.14f, kHipY, 0});
-    placeMesh(model, "LegR", m.legR, {0.14f, kHipY, 0});
+    auto part = [reduced](GameObject& parent, const char* name, const SharedMesh& full,
+                          SharedMesh RigMeshes::*which, Vec3 at) -> GameObject& {
+        GameObject& o = placeMesh(parent, name, full, at);
+        if (reduced && reduced->*which && reduced->*which != full) {
+            auto* renderer = o.getComponent<MeshRenderer>();
+            renderer->reducedMesh = reduced->*which;
+            renderer->figureRadius = kFigureRadius;
+        }
+        return o;
+    };
+    part(model, "Body", m.body, &RigMeshes::body, {0, kBodyHeight, 0});
+    GameObject& head = part(model, "Head", m.head, &RigMeshes::head, {0, kHeadHeight, 0});
+    if (m.hat) part(head, "Hat", m.hat, &RigMeshes::hat, {0, 0.3f, 0});
+    part(model, "ArmL", m.armL, &RigMeshes::armL, {-0.37f, kShoulderY, 0});
+    part(model, "ArmR", m.armR, &RigMeshes::armR, {0.37f, kShoulderY, 0});
+    part(model, "LegL", m.legL, &RigMeshes::legL, {-0.14f, kHipY, 0});
+    part(model, "LegR", m.legR, &RigMeshes::legR, {0.14f, kHipY, 0});
     return model;
 }
 

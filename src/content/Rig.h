@@ -25,15 +25,25 @@ struct RigMeshes {
     SharedMesh body, head, armL, armR, legL, legR, hat;
 };
 
-// Head with eyes, looking along +z.
-engine::MeshData headMesh(engine::Colour skin, float radius, int segments = 7);
-// An arm hanging below its pivot at the shoulder.
-engine::MeshData armMesh(engine::Colour colour, float length);
-engine::MeshData legMesh(engine::Colour colour);
-engine::MeshData swordArm(const RigColours& c);
-engine::MeshData bowArm(const RigColours& c);
+// How much of its shape a part keeps: all of it, or the plain form drawn while the figure is
+// small on screen (boxes for rounded parts, fewer segments), in the same sizes and colours.
+enum class Detail { Full, Reduced };
+// The radius of a figure around its origin, in rig units: its size on screen picks the detail.
+constexpr float kFigureRadius = 0.8f;
 
-// The figure under a new child "Model" of `root`, at that scale; the model object.
-engine::GameObject& buildRig(engine::GameObject& root, const RigMeshes& m, float scale);
+// Head with eyes, looking along +z.
+engine::MeshData headMesh(engine::Colour skin, float radius, int segments = 7, Detail detail = Detail::Full);
+// An arm hanging below its pivot at the shoulder.
+engine::MeshData armMesh(engine::Colour colour, float length, Detail detail = Detail::Full);
+engine::MeshData legMesh(engine::Colour colour);
+engine::MeshData swordArm(const RigColours& c, Detail detail = Detail::Full);
+engine::MeshData bowArm(const RigColours& c, Detail detail = Detail::Full);
+// A rounded box, or a plain one in the reduced detail.
+engine::MeshData roundedPart(engine::Vec3 size, float radius, engine::Colour colour, Detail detail);
+
+// The figure under a new child "Model" of `root`, at that scale; the model object. With
+// `reduced`, each part draws its reduced mesh while the figure is small on screen.
+engine::GameObject& buildRig(engine::GameObject& root, const RigMeshes& m, float scale,
+                             const RigMeshes* reduced = nullptr);
 
 }  // namespace muster::content

@@ -73,12 +73,6 @@ std::vector<Vec3> centreLine(float length, float turnAngle, float width) {
     return points;
 }
 
-float lineLength(const std::vector<Vec3>& line) {
-    float total = 0;
-    for (size_t i = 1; i < line.size(); ++i) total += glm::length(line[i] - line[i - 1]);
-    return total;
-}
-
 void quad(MeshData& m, Vec3 a, Vec3 b, Vec3 c, Vec3 d, Colour colour) {
     uint32_t base = uint32_t(m.vertices.size());
     for (Vec3 p : {a, b, c, d}) m.vertices.push_back({p, vec3::up, colour});
@@ -149,13 +143,6 @@ GameObject& deadlySphere(GameObject& part, float radius) {
     s.setRadius(radius);
     part.addComponent<ObstacleCollider>();
     return part;
-}
-
-GameObject& child(GameObject& parent, const char* name, Vec3 position, Vec3 euler = Vec3(0)) {
-    GameObject& o = GameObject::create(name, &parent);
-    o.transform().setLocalPosition(position);
-    o.transform().setLocalEulerAngles(euler);
-    return o;
 }
 
 void seen(GameObject& o, const char* kind, std::string label = {}) {
@@ -1166,6 +1153,12 @@ PathPoint pointAt(const std::vector<Vec3>& line, float d, Vec3 fallback) {
         d -= len;
     }
     return {line.front(), fallback};
+}
+
+float lineLength(const std::vector<Vec3>& line) {
+    float total = 0;
+    for (size_t i = 1; i < line.size(); ++i) total += glm::length(line[i] - line[i - 1]);
+    return total;
 }
 
 }  // namespace muster::content

@@ -54,6 +54,8 @@ struct PathPoint {
     engine::Vec3 forward;
 };
 PathPoint pointAt(const std::vector<engine::Vec3>& line, float d, engine::Vec3 fallback);
+// The length of a centre line: the sum of its segments.
+float lineLength(const std::vector<engine::Vec3>& line);
 // Items of the kinds in `callersKinds` are the caller's own, and left out.
 std::shared_ptr<const TrackItemList> readTrackItems(const engine::Json::List& items, const std::string& where,
                                                     engine::TableErrors& errors, float length,

@@ -43,14 +43,14 @@ using IntKey = BasicPrefKey<int, PrefKind::Int>;
 using FloatKey = BasicPrefKey<float, PrefKind::Float>;
 using TextKey = BasicPrefKey<std::string_view, PrefKind::Text>;
 
-// A key of a family, made at run time; it converts to the plain key for the call it is made for.
+// A key of a family, made at run time. It converts to the plain key, whose name views its own, so
+// it must outlive that key: handing it straight to PlayerPrefsBase::get or ::set does.
 template <class Key>
 class ComposedKey {
   public:
     ComposedKey(std::string name, typename Key::Value fallback)
         : name_(std::move(name)), fallback_(fallback) {}
     operator Key() const { return {name_, fallback_}; }
-    const std::string& name() const { return name_; }
 
   private:
     std::string name_;

@@ -5,12 +5,10 @@
 
 namespace muster {
 
-RoutineHost& RoutineHost::instance() {
-    static engine::Handle<RoutineHost> host;
-    if (RoutineHost* existing = host.get()) return *existing;
+RoutineHost& RoutineHost::current() {
+    if (RoutineHost* existing = Registration::get()) return *existing;
     auto& object = engine::GameObject::create("RoutineHost");
-    host = engine::Handle<RoutineHost>(&object.addComponent<RoutineHost>());
-    return *host;
+    return *Registration::adopt(&object.addComponent<RoutineHost>());
 }
 
 void RoutineHost::awake() {
@@ -18,7 +16,7 @@ void RoutineHost::awake() {
 }
 
 void RoutineHost::run(engine::Routine routine) {
-    instance().startRoutine(std::move(routine));
+    current().startRoutine(std::move(routine));
 }
 
 }  // namespace muster

@@ -5,6 +5,7 @@
 
 #include "platform/routine/Routine.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/RegisteredInstance.h"
 
 namespace muster {
 
@@ -13,9 +14,12 @@ class RoutineHost : public engine::Component {
     // Runs the routine on the host; it runs at once up to its first wait.
     static void run(engine::Routine routine);
     // The host, made on first use.
-    static RoutineHost& instance();
+    static RoutineHost& current();
 
     void awake() override;
+
+  private:
+    using Registration = engine::RegisteredInstance<RoutineHost, engine::SecondInstance::DestroyComponent>;
 };
 
 }  // namespace muster

@@ -83,7 +83,8 @@ App::App(const Options& options, AppMode mode, const std::function<void(App&)>& 
     installServices();
     muster::content::registerContent(*engine_);
     if (options_.debug)
-        DebugKeys::install(*engine_, {options_.app.get(kPackageIdMember), options_.app.get("promo_url")});
+        debugKeys_ =
+            DebugKeys::install(*engine_, {options_.app.get(kPackageIdMember), options_.app.get("promo_url")});
     if (beforeLaunch) beforeLaunch(*this);
     // Into whichever sound backend is in place by now (the driver brings its own). Only noted by
     // name: nothing is read or decoded before a clip first plays.
@@ -201,6 +202,10 @@ void App::makeRenderer() {
         std::shared_ptr<engine::Renderer>(renderer_.get(), [](engine::Renderer*) {}));
 }
 
+int App::heldMeshes() const {
+    return renderer_ ? renderer_->liveMeshes() : 0;
+}
+
 host::GlRenderer* App::renderer() {
     makeRenderer();
     return renderer_.get();
@@ -226,11 +231,12 @@ bool App::draw() {
     if (!r) return false;
     ui_.commands.clear();
     engine::Screen::of(*engine_).setSize(r->width(), r->height());
-    engine::buildWorldDrawList(*engine_, world_, [this](const auto& mesh) { return meshes_->idFor(mesh); });
+    engine::buildWorldDrawList(*engine_, world_, *meshes_);
     engine::UiResources resources = engine::UiResources::from(*r);
     resources.meshId = [this](const auto& mesh) { return meshes_->idFor(mesh); };
     engine::buildUiDrawList(*engine_, ui_, resources);
     r->draw(world_, ui_);
+    meshes_->endFrame();
     engine_->endFrame();  // drawn, not yet shown: what waits for the frame's end may read it back
     return true;
 }

@@ -57,6 +57,10 @@ class App {
     // The world as the last draw listed it (benchmarks draw its floor beside it).
     const engine::WorldDrawList& lastWorld() const { return world_; }
     Window* window() { return window_.get(); }
+    // The meshes the renderer holds now (0 before anything is drawn), and the cache that uploads
+    // them (null until then).
+    int heldMeshes() const;
+    const engine::MeshCache* meshCache() const { return meshes_.get(); }
 
     // The simulated wall clock of the headless app (null in the window).
     engine::ManualWallClock* manualClock() { return manualClock_.get(); }
@@ -84,6 +88,7 @@ class App {
     std::shared_ptr<engine::ManualWallClock> manualClock_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<NoticeToast> toast_;
+    engine::FrameHook debugKeys_;
     std::unique_ptr<SandboxServer> server_;
     std::unique_ptr<SandboxThreads> threads_;
     std::unique_ptr<LinkOpener> links_;

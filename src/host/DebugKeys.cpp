@@ -94,9 +94,9 @@ bool DebugKeys::press(int digit, const Target& target) {
     }
 }
 
-void DebugKeys::install(engine::Engine& engine, Target target) {
+engine::FrameHook DebugKeys::install(engine::Engine& engine, Target target) {
     engine::Engine* owner = &engine;
-    engine.addFrameHook(engine::Phase::Input, "DebugKeys.press", [owner, target] {
+    return engine.addFrameHook(engine::Phase::Input, "DebugKeys.press", [owner, target] {
         engine::Input& input = engine::Input::of(*owner);
         for (int digit = 1; digit <= 9; ++digit)
             if (input.keyPressedThisFrame(engine::keyFor(char('0' + digit)))) press(digit, target);

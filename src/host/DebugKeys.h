@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "platform/engine/FrameHook.h"
+
 namespace engine {
 class Engine;
 }
@@ -21,8 +23,8 @@ class DebugKeys {
         std::string packageId;  // this app's own store id
         std::string promoUrl;   // where the sandbox serves promotion pictures
     };
-    // Watches the keys every frame, in the input phase, for as long as the engine runs.
-    static void install(engine::Engine& engine, Target target);
+    // Watches the keys every frame, in the input phase, for as long as the handle lives.
+    static engine::FrameHook install(engine::Engine& engine, Target target);
     // Does what key `digit` (1 to 9) does; false for any other.
     static bool press(int digit, const Target& target);
 

@@ -67,8 +67,8 @@ class AppFixture : public ::testing::Test {
             std::shared_ptr<engine::LinkOpening>(links.get(), [](engine::LinkOpening*) {}));
         android = std::make_unique<host::AndroidStandIn>(sandbox, kPackageId, *threads, *links);
         plugin = std::make_unique<host::PluginUtilStandIn>(sandbox, kPackageId, *threads, *links, *clock);
-        app->addFrameHook(engine::Phase::Input, "AppFixture.advanceClock",
-                          [this] { clock->advanceMicros(kFrameMicros); });
+        advanceClock = app->addFrameHook(engine::Phase::Input, "AppFixture.advanceClock",
+                                         [this] { clock->advanceMicros(kFrameMicros); });
         engine::Analytics::of(*app).addListener(
             [this](std::string_view event, const engine::AnalyticsParams&) { events.emplace_back(event); });
         return *app;
@@ -101,6 +101,7 @@ class AppFixture : public ::testing::Test {
     host::SandboxConfig sandbox = quietSandbox();
     std::shared_ptr<engine::ManualWallClock> clock;
     std::unique_ptr<engine::Engine> app;
+    engine::FrameHook advanceClock;
     std::shared_ptr<engine::Settings> settings;
     engine::MemorySettingsBackend* backendView = nullptr;
     std::unique_ptr<host::SandboxThreads> threads;

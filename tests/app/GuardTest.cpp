@@ -2,7 +2,7 @@
 // low memory, the connection guard, and the level log with its timer.
 #include "app/ShellFixture.h"
 #include "app/popups/PopupNoConnectionCtr.h"
-#include "platform/graphics/DrawList.h"
+#include "platform/graphics/NullRenderer.h"
 
 using namespace muster;
 
@@ -77,19 +77,10 @@ TEST_F(GuardTest, TheWaitOverlayCountsGameTimeAndGoesAtAPause) {
 }
 
 // Counts the renderer's low-memory releases.
-class CountingRenderer : public engine::Renderer {
+class CountingRenderer : public engine::NullRenderer {
   public:
+    CountingRenderer() : NullRenderer(1, 1) {}
     int releases = 0;
-    engine::MeshId createMesh(const engine::MeshData&) override { return 0; }
-    engine::TextureId loadTexture(const std::string&, int, int) override { return 0; }
-    engine::TextureId createTexture(int, int, const std::vector<uint8_t>&) override { return 0; }
-    engine::Vec2 textureSize(engine::TextureId) const override { return {}; }
-    engine::Vec2 measureText(const std::string&, float, engine::FontId) override { return {}; }
-    void draw(const engine::WorldDrawList&, const engine::UiDrawList&) override {}
-    int width() const override { return 1; }
-    int height() const override { return 1; }
-    bool saveScreenshot(const std::string&) override { return false; }
-    std::vector<uint8_t> readPixels() override { return {}; }
     int releaseUnused() override {
         ++releases;
         return 3;

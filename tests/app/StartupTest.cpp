@@ -2,7 +2,7 @@
 // hand-over to the game scene.
 #include "app/SDKManager.h"
 
-#include "platform/graphics/DrawList.h"
+#include "platform/graphics/NullRenderer.h"
 
 #include "app/AppFixture.h"
 #include "app/SplashLoadingCtr.h"
@@ -19,18 +19,10 @@ namespace {
 constexpr int64_t kDayMillis = 86'400'000;
 
 // A 2x1 screen whose frame is one red and one green pixel with odd alphas.
-class TwoPixelRenderer : public engine::Renderer {
+class TwoPixelRenderer : public engine::NullRenderer {
   public:
+    TwoPixelRenderer() : NullRenderer(2, 1) {}
     int reads = 0;
-    engine::MeshId createMesh(const engine::MeshData&) override { return 0; }
-    engine::TextureId loadTexture(const std::string&, int, int) override { return 0; }
-    engine::TextureId createTexture(int, int, const std::vector<uint8_t>&) override { return 0; }
-    engine::Vec2 textureSize(engine::TextureId) const override { return {}; }
-    engine::Vec2 measureText(const std::string&, float, engine::FontId) override { return {}; }
-    void draw(const engine::WorldDrawList&, const engine::UiDrawList&) override {}
-    int width() const override { return 2; }
-    int height() const override { return 1; }
-    bool saveScreenshot(const std::string&) override { return false; }
     std::vector<uint8_t> readPixels() override {
         ++reads;
         return {255, 0, 0, 10, 0, 255, 0, 20};

@@ -69,8 +69,8 @@ TEST(App, ALinkNoticeIsShownOnScreenForAFewSecondsAndTheCodecKeepsItsConfiguredL
 
         std::ifstream in(std::filesystem::path(MUSTER_ASSET_DIR) / "promo" / "icon.png", std::ios::binary);
         const std::string icon{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        ASSERT_NE(engine::ImageCodec::current(), nullptr);
-        EXPECT_FALSE(engine::ImageCodec::current()->decode(icon)) << "128 pixels a side, beyond 64";
+        ASSERT_NE(engine::ImageCodec::currentOrNull(), nullptr);
+        EXPECT_FALSE(engine::ImageCodec::currentOrNull()->decode(icon)) << "128 pixels a side, beyond 64";
     }
     engine::Log::setQuiet(false);
 }

@@ -226,6 +226,7 @@ TEST(CurlWeb, WaitingWaitsForTheSandboxButOnlyBrieflyForHostsOutsideIt) {
     auto outside = web->send(WebRequest::get("http://127.0.0.1:" + std::to_string(server.port()) + "/slow"));
     auto inside = web->send(WebRequest::get("http://sandbox.test/echo?x=inside"));
     web->settle(host::testing::kEventualSeconds);
+    EXPECT_GT(seconds, 0.0) << "the wait kept its time on the backend's clock";
     EXPECT_LT(seconds, 1.0) << "the wait ended once only the outside host was left";
     engine.step();
     ASSERT_TRUE(inside->succeeded()) << inside->error();

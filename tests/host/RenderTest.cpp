@@ -11,8 +11,13 @@
 #include "host/desktop/GlRenderer.h"
 #include "host/desktop/SdlHandles.h"
 #include "host/desktop/Window.h"
+#include "platform/engine/Engine.h"
+#include "platform/graphics/Camera.h"
 #include "platform/graphics/MeshBuilder.h"
+#include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/Palette.h"
+#include "platform/graphics/WorldDraw.h"
+#include "platform/scene/GameObject.h"
 
 namespace host {
 
@@ -170,6 +175,58 @@ TEST_F(RenderTest, InstancesOutsideTheViewAreSkipped) {
     w.instances = {at(cube_, {14, 0, 0}, {1, 0, 0, 1}, 10)};
     render(w);
     EXPECT_EQ(renderer_->stats().triangles, 12);
+}
+
+TEST_F(RenderTest, AReleasedOrUnusableMeshDrawsNothingAndItsIdNamesNoLaterMesh) {
+    MeshData stray = mesh::box({1, 1, 1}, {1, 1, 1, 1});
+    stray.indices.back() = uint32_t(stray.vertices.size());  // one corner past the vertices
+    EXPECT_EQ(renderer_->createMesh(stray), 0);
+    EXPECT_EQ(renderer_->createMesh(MeshData{}), 0);
+
+    int live = renderer_->liveMeshes();
+    MeshId first = renderer_->createMesh(mesh::box({2, 2, 2}, {1, 1, 1, 1}));
+    ASSERT_NE(first, 0);
+    EXPECT_EQ(renderer_->liveMeshes(), live + 1);
+    WorldDrawList w = world();
+    w.instances = {at(first, {0, 0, 0}, {1, 0, 0, 1})};
+    renderer_->releaseMesh(first);
+    EXPECT_EQ(renderer_->liveMeshes(), live);
+    render(w);
+    EXPECT_EQ(renderer_->stats().triangles, 0) << "the list still names the released mesh";
+    EXPECT_EQ(count(0, 0, kWidth, kHeight, reddish), 0);
+    // The next mesh takes the freed place under another id; the old id still draws nothing.
+    MeshId second = renderer_->createMesh(mesh::box({2, 2, 2}, {1, 1, 1, 1}));
+    EXPECT_NE(second, first);
+    render(w);
+    EXPECT_EQ(renderer_->stats().triangles, 0);
+    w.instances = {at(second, {0, 0, 0}, {1, 0, 0, 1})};
+    render(w);
+    EXPECT_EQ(renderer_->stats().triangles, 12);
+    renderer_->releaseMesh(second);
+    renderer_->releaseMesh(second);  // twice changes nothing
+    EXPECT_EQ(renderer_->liveMeshes(), live);
+}
+
+TEST_F(RenderTest, AMeshRendererDestroyedBetweenTheListAndTheDrawDrawsNothing) {
+    Engine engine;
+    GameObject& eye = GameObject::create("camera");
+    eye.addComponent<Camera>();
+    eye.transform().setPosition({0, 10, -10});
+    eye.transform().setRotation(lookRotation({0, -10, 10}));
+    GameObject& figure = GameObject::create("figure");
+    figure.addComponent<MeshRenderer>().mesh =
+        std::make_shared<const MeshData>(mesh::box({2, 2, 2}, {1, 0, 0, 1}));
+    MeshCache meshes(*renderer_);
+    WorldDrawList list;
+    buildWorldDrawList(engine, list, meshes);
+    ASSERT_EQ(list.instances.size(), 1u);
+    list.light = world().light;
+
+    GameObject::destroyImmediate(&figure);
+    EXPECT_EQ(meshes.releaseUnused(), 1) << "nothing holds the mesh but the cache";
+    render(list);
+    EXPECT_EQ(renderer_->stats().triangles, 0);
+    EXPECT_EQ(count(0, 0, kWidth, kHeight, reddish), 0);
 }
 
 TEST_F(RenderTest, FogPullsAFarObjectTowardsTheFogColour) {
@@ -387,6 +444,37 @@ TEST_F(RenderTest, UiModelDrawsLitInItsRectInUiOrderOverTheWorldAndInsideTheClip
     EXPECT_FALSE(reddish(pixel(30, 140))) << "nothing outside its rect";
     EXPECT_EQ(count(0, 0, kWidth, kHeight, [](Rgb c) { return reddish(c); }),
               count(40, 100, 140, 160, [](Rgb c) { return reddish(c); }));
+}
+
+// A picture of two texels, red then blue, drawn 100 pixels wide: point sampling shows two sharp
+// halves, blending a ramp between them; past its edge (u to 2) a repeated picture shows red again
+// where a clamped one stays blue.
+TEST_F(RenderTest, PicturesAreSampledAsTheirModesAsk) {
+    const std::vector<uint8_t> redBlue{255, 0, 0, 255, 0, 0, 255, 255};
+    struct Case {
+        TextureSampling sampling;
+        bool sharp;
+        bool repeats;
+    };
+    for (Case c : {Case{{.point = true, .repeat = false}, true, false}, Case{{.point = false}, false, false},
+                   Case{{.point = true, .repeat = true}, true, true}}) {
+        TextureId picture = renderer_->createTexture(2, 1, redBlue);
+        ASSERT_NE(picture, 0);
+        renderer_->setSampling(picture, c.sampling);
+        UiDrawList ui;
+        UiCommand image;
+        image.kind = UiCommand::Kind::Image;
+        image.texture = picture;
+        image.rect = {20, 50, 200, 20};
+        image.uv = {0, 0, 2, 1};  // the picture twice over its width
+        ui.commands.push_back(image);
+        render({}, ui);
+        Rgb nearMiddle = pixel(68, 60);  // just left of the texels' border
+        EXPECT_EQ(nearMiddle.r > 240 && nearMiddle.b < 15, c.sharp) << c.sampling.point;
+        Rgb secondCopy = pixel(135, 60);  // u of about 1.15: past the picture's edge
+        EXPECT_EQ(secondCopy.r > secondCopy.b, c.repeats) << c.sampling.repeat;
+        renderer_->releaseTexture(picture);
+    }
 }
 
 TEST_F(RenderTest, ImageFillsCropThePicture) {

@@ -475,6 +475,7 @@ std::string Driver::perform(const command::Stats&) {
               {"delayed_calls", s.delayedCalls},
               {"clock_reads", engine::JavaCallLog::countedCalls()},
               {"textures", engine::Texture2D::liveCount()},
+              {"meshes", live_->heldMeshes()},
               // The one figure that the machine, not the script, decides: resident memory.
               {"memory_mb", std::lround(App::residentMegabytes())}};
     for (auto& [k, v] : extra.items()) data[k] = v;

@@ -134,7 +134,7 @@ void FirstAdController::frameStep() {
 
     if (flagTimeScale > 0 && engine::Time::timeScale() == 0) {
         ++flagTimeScale;
-        engine::Input* input = engine::Input::current();
+        engine::Input* input = engine::Input::currentOrNull();
         if (flagTimeScale > kStuckPauseFrames && input && input->pointerHeld()) {
             engine::Log::info("mysdk: sdkmanager first ad pause outlived its ad, resume on touch");
             flagTimeScale = 0;

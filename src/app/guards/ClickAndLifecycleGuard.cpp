@@ -8,7 +8,7 @@
 #include "foundation/PlayerPrefsBase.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
-#include "platform/graphics/DrawList.h"
+#include "platform/graphics/Renderer.h"
 #include "platform/time/Time.h"
 #include "services/analytics/FIRhelper.h"
 

@@ -126,7 +126,7 @@ engine::Routine PromoGame::animate() {
 
 void PromoGame::onEnable() {
     if (!isLoadOk || !gameOb) return;
-    if (auto* attribution = engine::Attribution::current())
+    if (auto* attribution = engine::Attribution::currentOrNull())
         attribution->crossPromotionImpression(gameOb->appid, kCampaign,
                                               {{"af_promo_appid", StoreLinks::packageId()}});
     // Shown again with all its pictures: the flip-book goes on from its first picture.

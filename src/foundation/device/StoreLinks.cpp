@@ -35,7 +35,7 @@ std::string fanPage(std::string_view pageId) {
 }
 
 bool open(std::string_view url) {
-    engine::LinkOpening* links = engine::LinkOpening::current();
+    engine::LinkOpening* links = engine::LinkOpening::currentOrNull();
     if (!links) {
         engine::Log::warning("mysdk: no link service to open " + std::string(url));
         return false;

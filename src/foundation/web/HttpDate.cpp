@@ -3,6 +3,7 @@
 #include <array>
 
 #include "foundation/DateTime.h"
+#include "platform/time/Calendar.h"
 
 namespace muster {
 
@@ -13,26 +14,11 @@ constexpr std::array<std::string_view, 12> kMonths = {"Jan", "Feb", "Mar", "Apr"
 // "Sun, 06 Nov 1994 08:49:37 GMT"
 constexpr size_t kLength = 29;
 
-std::optional<int> digits(std::string_view text, size_t at, size_t count) {
-    int value = 0;
-    for (size_t i = at; i < at + count; ++i) {
-        if (text[i] < '0' || text[i] > '9') return std::nullopt;
-        value = value * 10 + (text[i] - '0');
-    }
-    return value;
-}
-
 template <size_t N>
 std::optional<int> indexOf(const std::array<std::string_view, N>& names, std::string_view name) {
     for (size_t i = 0; i < N; ++i)
         if (names[i] == name) return int(i);
     return std::nullopt;
-}
-
-int daysInMonth(int year, int month) {
-    static constexpr int kDaysIn[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : kDaysIn[month - 1];
 }
 }  // namespace
 
@@ -42,10 +28,11 @@ std::optional<int64_t> parseHttpDate(std::string_view text) {
         return std::nullopt;
     auto weekday = indexOf(kDays, text.substr(0, 3));
     auto month = indexOf(kMonths, text.substr(8, 3));
-    auto day = digits(text, 5, 2), year = digits(text, 12, 4), hour = digits(text, 17, 2),
-         minute = digits(text, 20, 2), second = digits(text, 23, 2);
+    using engine::readDigits;
+    auto day = readDigits(text, 5, 2), year = readDigits(text, 12, 4), hour = readDigits(text, 17, 2),
+         minute = readDigits(text, 20, 2), second = readDigits(text, 23, 2);
     if (!weekday || !month || !day || !year || !hour || !minute || !second) return std::nullopt;
-    if (*year < 1 || *day < 1 || *day > daysInMonth(*year, *month + 1) || *hour > 23 || *minute > 59 ||
+    if (*year < 1 || !engine::isValidDate(*year, *month + 1, *day) || *hour > 23 || *minute > 59 ||
         *second > 59)
         return std::nullopt;
     DateTime time =

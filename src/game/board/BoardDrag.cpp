@@ -53,10 +53,10 @@ void BoardDrag::update() {
     if (GameManager::GameState != GameState::ENDGAME || GameManager::BattleState != BattleState::PREPARE ||
         (panel && panel->isOpenChessInfo))
         return;
-    engine::Input* input = engine::Input::current();
+    engine::Input* input = engine::Input::currentOrNull();
     if (!input) return;
     if (input->pointerPressedThisFrame()) {
-        auto* events = engine::EventSystem::current();
+        auto* events = engine::EventSystem::currentOrNull();
         pressOverUi_ = events && events->pressBeganOverUi();
     }
     if (pressOverUi_) return;

@@ -12,6 +12,7 @@
 #include "game/crowd/Utilities.h"
 #include "game/flow/AudioManager.h"
 #include "game/flow/GameManager.h"
+#include "game/units/AICharacter.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/Engine.h"
 #include "platform/graphics/Material.h"
@@ -212,7 +213,7 @@ void EnemyChaser::Burst() {
 }
 
 void EnemyChaser::ReturnToPool() {
-    engine::PoolManager::current().pool("Character").despawn(&gameObject());
+    engine::PoolManager::current().pool(AICharacter::kCharacterPool).despawn(&gameObject());
 }
 
 void EnemyChaser::NotifyDeath() {

@@ -10,6 +10,7 @@
 #include "game/chase/TriggerChangeDirection.h"
 #include "game/crowd/CrowdController.h"
 #include "game/crowd/WeaponItem.h"
+#include "game/units/AICharacter.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/pool/PoolManager.h"
@@ -51,7 +52,7 @@ void EnemyFactory::PrepareLevel(const std::vector<engine::Handle<TriggerChangeDi
     // Chasers still listed from an earlier level go back to the pool, not off into the void.
     std::vector<engine::Handle<EnemyChaser>> listed = *chasers;
     chasers->clear();
-    engine::Pool& pool = engine::PoolManager::current().pool("Character");
+    engine::Pool& pool = engine::PoolManager::current().pool(AICharacter::kCharacterPool);
     for (auto& h : listed)
         if (EnemyChaser* c = h.get()) {
             c->isActive = false;
@@ -131,7 +132,7 @@ EnemyChaser* EnemyFactory::SpawnOne(int enemyLevel, bool last) {
         return nullptr;
     }
     engine::GameObject* made = engine::PoolManager::current()
-                                   .pool("Character")
+                                   .pool(AICharacter::kCharacterPool)
                                    .spawn(factoryConfig.enemyContainer[size_t(index)], at.position,
                                           engine::quatFromEuler({0, at.yaw, 0}));
     auto* chaser = made ? made->getComponent<EnemyChaser>() : nullptr;

@@ -12,6 +12,7 @@
 #include "game/hazards/Triggers.h"
 #include "game/track/LevelController.h"
 #include "game/units/AIAnimator.h"
+#include "game/units/AICharacter.h"
 #include "game/units/Controller.h"
 #include "platform/engine/Engine.h"
 #include "platform/graphics/ParticleSystem.h"
@@ -110,7 +111,7 @@ void AllyRunner::Die() {
         if (auto* effect = burst->getComponent<engine::ParticleSystem>()) effect->play();
         fx.despawn(burst, kDeathEffectSeconds);
     }
-    engine::PoolManager::current().pool("Character").despawn(&gameObject());
+    engine::PoolManager::current().pool(AICharacter::kCharacterPool).despawn(&gameObject());
     if (auto* defence = endingDefend.get()) defence->OnUnitDie();
 }
 

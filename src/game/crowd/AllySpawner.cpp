@@ -10,8 +10,9 @@ namespace muster {
 
 void AllySpawner::start() {
     int index = isRandom ? engine::Engine::current().random().range(0, 2) : (isMelee ? 0 : 1);
-    engine::GameObject* made =
-        engine::PoolManager::current().pool("Character").spawn(aiCharacters[size_t(index)], &gameObject());
+    engine::GameObject* made = engine::PoolManager::current()
+                                   .pool(AICharacter::kCharacterPool)
+                                   .spawn(aiCharacters[size_t(index)], &gameObject());
     if (made) {
         if (auto* unit = made->getComponent<AICharacter>()) unit->Initialize();
         if (auto* runner = made->getComponent<AllyRunner>()) runner->Initialize();

@@ -13,7 +13,7 @@
 #include "game/flow/AudioManager.h"
 #include "game/screens/EndGame.h"
 #include "game/screens/UIManager.h"
-#include "game/units/Controller.h"
+#include "game/units/AICharacter.h"
 #include "platform/engine/Engine.h"
 #include "platform/pool/PoolManager.h"
 #include "platform/scene/GameObject.h"
@@ -50,16 +50,7 @@ void CrowdController::PrepareLevel() {
     crowd->clear();
     current = defaultWeapon;
     if (holder) holder->transform().setLocalPosition(engine::vec3::zero);
-    engine::GameObject* made = engine::PoolManager::current().pool("Character").spawn(mainChar, holder.get());
-    if (made) {
-        made->transform().setLocalPosition(engine::vec3::zero);
-        made->transform().setLocalRotation(engine::identityQuat());
-        if (auto* unit = made->getComponent<Controller>()) unit->Initialize();
-        if (auto* runner = made->getComponent<AllyRunner>()) {
-            runner->Initialize();
-            runner->OnCollect(false);
-        }
-    }
+    JoinFromPool(mainChar, engine::vec3::zero, transform().rotation());
     yPosCrowd = 0;
     if (auto* label = displayAmount.get()) label->Deactive();
     leftChar.reset();
@@ -67,6 +58,22 @@ void CrowdController::PrepareLevel() {
     centerChar.reset();
     topChar.reset();
     UpdateCrowd();
+}
+
+AllyRunner* CrowdController::JoinFromPool(const std::string& path, engine::Vec3 localPosition,
+                                          engine::Quat rotation) {
+    engine::GameObject* made =
+        engine::PoolManager::current().pool(AICharacter::kCharacterPool).spawn(path, holder.get());
+    if (!made) return nullptr;
+    made->transform().setLocalPosition(localPosition);
+    made->transform().setRotation(rotation);
+    if (auto* unit = made->getComponent<AICharacter>()) unit->Initialize();
+    auto* runner = made->getComponent<AllyRunner>();
+    if (runner) {
+        runner->Initialize();
+        runner->OnCollect(false);
+    }
+    return runner;
 }
 
 void CrowdController::AddAlly(AllyRunner* runner) {

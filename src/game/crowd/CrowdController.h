@@ -43,6 +43,10 @@ class CrowdController : public Singleton<CrowdController> {
 
     void Initialize();
     void PrepareLevel();
+    // A runner made by the pool "Character" from the template at `path` joins the crowd: it
+    // stands at `localPosition` in the holder, turned to the world `rotation`, and is readied and
+    // collected without a sound. Null when the pool makes none.
+    AllyRunner* JoinFromPool(const std::string& path, engine::Vec3 localPosition, engine::Quat rotation);
     void AddAlly(AllyRunner* runner);
     void RemoveAlly(AllyRunner* runner);
     void UpdateCrowd();

@@ -56,7 +56,7 @@ void CrowdMovement::UpdateLogic() {
         }
     }
 
-    engine::Input* input = engine::Input::current();
+    engine::Input* input = engine::Input::currentOrNull();
     float pointerX = input ? input->pointerPosition().x : 0;
     if (input && input->pointerPressedThisFrame()) {
         if (isLoopAudio) {

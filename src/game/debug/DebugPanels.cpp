@@ -55,7 +55,7 @@ void FPSController::onEnable() {
 }
 
 void FPSController::onDisable() {
-    if (auto* gui = engine::ImmediateGui::current(); gui && painter_) gui->removePainter(painter_);
+    if (auto* gui = engine::ImmediateGui::currentOrNull(); gui && painter_) gui->removePainter(painter_);
     painter_ = 0;
 }
 
@@ -143,7 +143,7 @@ void TestSub::start() {
 }
 
 void TestSub::Open() {
-    auto* links = engine::LinkOpening::current();
+    auto* links = engine::LinkOpening::currentOrNull();
     if (!links || !links->open(youtubeChannelURL))
         engine::Log::warning("test sub: the channel link was not opened: " + youtubeChannelURL);
 }

@@ -45,7 +45,7 @@ struct PoolKeep {
     const char* pool;
     int perTemplate;
 };
-constexpr PoolKeep kPoolKeep[] = {{"Character", 2}, {"Projectile", 8}, {"FX", 2}};
+constexpr PoolKeep kPoolKeep[] = {{AICharacter::kCharacterPool, 2}, {"Projectile", 8}, {"FX", 2}};
 
 // The statics live for the process on a phone; here they start afresh with every engine, so
 // that one test can launch, quit and launch again.
@@ -80,7 +80,7 @@ void GameManager::awake() {
     });
     e.addStatsCounter("game_state", [] { return long(GameState); });
     e.addStatsCounter("characters_out", [] {
-        auto* pool = engine::PoolManager::current().find("Character");
+        auto* pool = engine::PoolManager::current().find(AICharacter::kCharacterPool);
         return pool ? long(pool->spawnedCount()) : 0L;
     });
     // Where the player stands: the levels of both modes, the mode of the level built, the coins
@@ -117,7 +117,7 @@ void GameManager::onDestroy() {
 void GameManager::CreateLevel() {
     started_ = true;
     ++levelsCreated_;
-    engine::Pool& pool = engine::PoolManager::current().pool("Character");
+    engine::Pool& pool = engine::PoolManager::current().pool(AICharacter::kCharacterPool);
     for (auto& unit : *listDespawn)
         if (AICharacter* u = unit.get())
             if (!u->doNotPool && !u->getComponent<AllyRunner>()) pool.despawn(&u->gameObject());

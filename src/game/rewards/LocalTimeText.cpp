@@ -2,10 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <cctype>
-
 #include "foundation/DateTime.h"
 #include "platform/engine/Engine.h"
+#include "platform/time/Calendar.h"
 
 namespace muster {
 
@@ -14,21 +13,7 @@ constexpr size_t kLength = 23;  // yyyy-MM-dd HH:mm:ss.fff
 
 // The digits at [from, from + count) as a number, or -1 when any is not a digit.
 int digits(const std::string& text, size_t from, size_t count) {
-    int value = 0;
-    for (size_t i = from; i < from + count; ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return -1;
-        value = value * 10 + (text[i] - '0');
-    }
-    return value;
-}
-
-bool leapYear(int y) {
-    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-}
-
-int daysIn(int year, int month) {
-    static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && leapYear(year) ? 29 : kDays[month - 1];
+    return engine::readDigits(text, from, count).value_or(-1);
 }
 }  // namespace
 
@@ -45,10 +30,9 @@ std::optional<int64_t> parseLocalTime(const std::string& text) {
     int year = digits(text, 0, 4), month = digits(text, 5, 2), day = digits(text, 8, 2);
     int hour = digits(text, 11, 2), minute = digits(text, 14, 2), second = digits(text, 17, 2);
     int milli = digits(text, 20, 3);
-    if (year < 1970 || month < 1 || month > 12 || day < 1 || hour < 0 || hour > 23 || minute < 0 ||
+    if (year < 1970 || !engine::isValidDate(year, month, day) || hour < 0 || hour > 23 || minute < 0 ||
         minute > 59 || second < 0 || second > 59 || milli < 0)
         return std::nullopt;
-    if (day > daysIn(year, month)) return std::nullopt;
     return DateTime::fromCivil(year, month, day, hour, minute, second, milli, DateTimeKind::Local)
         .unixMillis();
 }

@@ -18,7 +18,6 @@
 #include "game/screens/UIManager.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
-#include "platform/tween/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "services/analytics/AppsFlyerHelperScript.h"
@@ -88,16 +87,7 @@ void EndGame::ActiveScreen() {
     if (auto* t = levelText.get()) t->text = "Level " + std::to_string(GameRes::GetLevel(Level_type::Normal));
     if (auto* t = coinText.get()) t->text = SdkUtil::convertMoneyToString(GameRes::getRes(RES_type::GOLD, 0));
     if (auto* chest = chestRewardPanel.get()) chest->gameObject().setActive(false);
-    if (auto* group = canvasGroup.get()) {
-        group->alpha = 0;
-        engine::Handle<engine::CanvasGroup> h(group);
-        engine::tweens::to(
-            *group, [h] { return h ? h->alpha : 1.0f; },
-            [h](float a) {
-                if (h) h->alpha = a;
-            },
-            1.0f, kFadeSeconds);
-    }
+    fadeIn(canvasGroup.get(), kFadeSeconds);
 }
 
 ResultDisplay* EndGame::shownDisplay() const {

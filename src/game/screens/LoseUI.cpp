@@ -7,7 +7,6 @@
 #include "game/rewards/ResultRules.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
@@ -29,16 +28,7 @@ void LoseUI::Initialize(UIManager* manager) {
 void LoseUI::ActiveScreen() {
     ScreenUI::ActiveScreen();
     leaving_ = false;
-    if (auto* group = canvasGroup.get()) {
-        group->alpha = 0;
-        engine::Handle<engine::CanvasGroup> h(group);
-        engine::tweens::to(
-            *group, [h] { return h ? h->alpha : 1.0f; },
-            [h](float a) {
-                if (h) h->alpha = a;
-            },
-            1.0f, kFadeSeconds);
-    }
+    fadeIn(canvasGroup.get(), kFadeSeconds);
     int levelCoin = 1;
     if (auto* data = DataManager::Instance()) levelCoin = data->GetUserData().levelCoin;
     totalCoins = rewards::loseScreenCoins(levelCoin, GameRes::GetLevel(Level_type::Normal));

@@ -6,6 +6,10 @@
 #include "platform/core/Handle.h"
 #include "platform/scene/GameObject.h"
 
+namespace engine {
+class CanvasGroup;
+}
+
 namespace muster {
 
 class UIManager;
@@ -18,6 +22,11 @@ class ScreenUI : public engine::Component {
     virtual void Initialize(UIManager* manager) { uiManager = engine::Handle<UIManager>(manager); }
     virtual void ActiveScreen() { gameObject().setActive(true); }
     virtual void DeactiveScreen() { gameObject().setActive(false); }
+
+  protected:
+    // Shows the screen's group from clear to whole over `seconds` of game time, as a result
+    // screen comes in; nothing without a group.
+    static void fadeIn(engine::CanvasGroup* group, float seconds);
 };
 
 }  // namespace muster

@@ -79,7 +79,7 @@ void SubcribePopup::OnClaim() {
     // The link goes to the platform's opener as one argument: it takes http, https and market
     // links only and runs no shell.
     const std::string link = getString();
-    auto* links = engine::LinkOpening::current();
+    auto* links = engine::LinkOpening::currentOrNull();
     if (!links || !links->open(link))
         engine::Log::warning("subscribe: the channel link was not opened: " + link);
     if (auto* data = DataManager::Instance()) data->AddCoin(kReward, 0, "subcribe");
@@ -119,7 +119,7 @@ engine::Routine SubcribePopup::leaving() {
 
 void SubscribeKey::update() {
     if (!engine::DebugMode::on()) return;
-    auto* input = engine::Input::current();
+    auto* input = engine::Input::currentOrNull();
     if (input && input->keyHeld(engine::keyFor('u')))
         if (auto* p = popup.get()) p->ActiveObj(true);
 }

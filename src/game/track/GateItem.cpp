@@ -8,13 +8,11 @@
 #include "game/screens/GiftUI.h"
 #include "game/screens/UIManager.h"
 #include "game/track/EnvironmentController.h"
-#include "game/units/AICharacter.h"
 #include "platform/engine/Engine.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/ParticleSystem.h"
 #include "platform/graphics/TextMesh.h"
 #include "platform/physics/Collider.h"
-#include "platform/pool/PoolManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
 
@@ -73,20 +71,12 @@ void GateItem::Spawn(CrowdController* crowd) {
     auto addOne = [&] {
         engine::Random& random = engine::Engine::current().random();
         const std::string& path = allyObj[size_t(random.range(0, 2))];
-        engine::GameObject* made =
-            engine::PoolManager::current().pool("Character").spawn(path, crowd->holder.get());
-        if (!made) return;
         // A gate fired with no centre runner (the crowd is empty) spawns at the holder's origin.
         AllyRunner* centre = crowd->centerChar.get();
         // An emptied crowd still names its last centre runner, now resting in the pool.
         if (centre && (!centre->collected || centre->isDead)) centre = nullptr;
-        made->transform().setLocalPosition(centre ? centre->transform().localPosition() : engine::vec3::zero);
-        made->transform().setRotation(transform().rotation());
-        if (auto* unit = made->getComponent<AICharacter>()) unit->Initialize();
-        if (auto* runner = made->getComponent<AllyRunner>()) {
-            runner->Initialize();
-            runner->OnCollect(false);
-        }
+        crowd->JoinFromPool(path, centre ? centre->transform().localPosition() : engine::vec3::zero,
+                            transform().rotation());
     };
     switch (typeGate) {
         case MathType::Mul:

@@ -68,12 +68,24 @@ MeshId GlRenderer::createMesh(const MeshData& data) {
     return world_.createMesh(data);
 }
 
+void GlRenderer::releaseMesh(MeshId mesh) {
+    world_.releaseMesh(mesh);
+}
+
+int GlRenderer::liveMeshes() const {
+    return world_.liveMeshes();
+}
+
 TextureId GlRenderer::loadTexture(const std::string& assetPath, int width, int height) {
     return textures_.load(assetPath, width, height);
 }
 
 TextureId GlRenderer::createTexture(int width, int height, const std::vector<uint8_t>& rgba) {
     return textures_.create(width, height, rgba);
+}
+
+void GlRenderer::setSampling(TextureId texture, TextureSampling sampling) {
+    textures_.setSampling(texture, sampling);
 }
 
 void GlRenderer::releaseTexture(TextureId texture) {

@@ -13,7 +13,7 @@
 #include "host/desktop/TextureCache.h"
 #include "host/desktop/UiPass.h"
 #include "host/desktop/WorldPass.h"
-#include "platform/graphics/DrawList.h"
+#include "platform/graphics/Renderer.h"
 
 namespace host {
 
@@ -41,8 +41,11 @@ class GlRenderer final : public engine::Renderer {
     ~GlRenderer() override;
 
     engine::MeshId createMesh(const engine::MeshData& data) override;
+    void releaseMesh(engine::MeshId mesh) override;
+    int liveMeshes() const override;
     engine::TextureId loadTexture(const std::string& assetPath, int width = 0, int height = 0) override;
     engine::TextureId createTexture(int width, int height, const std::vector<uint8_t>& rgba) override;
+    void setSampling(engine::TextureId texture, engine::TextureSampling sampling) override;
     void releaseTexture(engine::TextureId texture) override;
     int createdTextures() const override;
     engine::Vec2 textureSize(engine::TextureId texture) const override;

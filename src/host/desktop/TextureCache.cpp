@@ -109,6 +109,20 @@ TextureId TextureCache::create(int width, int height, const std::vector<uint8_t>
     return id;
 }
 
+void TextureCache::setSampling(TextureId texture, TextureSampling sampling) {
+    if (texture <= 0 || size_t(texture) > entries_.size()) return;
+    Entry& entry = entries_[size_t(texture) - 1];
+    if (!entry.texture || !entry.file.empty()) return;
+    glBindTexture(GL_TEXTURE_2D, entry.texture.get());
+    if (sampling.point) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+    GLint wrap = sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
 void TextureCache::release(TextureId texture) {
     if (texture <= 0 || size_t(texture) > entries_.size()) return;
     Entry& entry = entries_[size_t(texture) - 1];

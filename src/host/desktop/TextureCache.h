@@ -26,6 +26,9 @@ class TextureCache {
     engine::TextureId load(const std::string& assetPath, int width = 0, int height = 0);
     // Straight-alpha RGBA rows, top row first. 0 for a size that does not match the pixels.
     engine::TextureId create(int width, int height, const std::vector<uint8_t>& rgba);
+    // Samples a texture made by `create` as asked, right after it is made: nearest texel (of the
+    // full picture) or blended as uploaded, clamped or repeated.
+    void setSampling(engine::TextureId texture, engine::TextureSampling sampling);
     // Frees a texture made by `create`; its id then draws as nothing. Picture files stay.
     void release(engine::TextureId texture);
     // Textures made by `create` and not released.

@@ -104,20 +104,16 @@ WorldPass::WorldPass(FontCache& fonts)
 }
 
 MeshId WorldPass::createMesh(const MeshData& data) {
-    if (data.vertices.empty() || data.indices.empty()) return 0;
+    // An index past the vertices would have the driver read outside the buffer.
+    if (!validMesh(data)) return 0;
+    while (glGetError() != GL_NO_ERROR) {
+    }
     Mesh mesh;
     mesh.vertexArray = makeVertexArray();
     mesh.vertices = makeBuffer();
     mesh.indices = makeBuffer();
     mesh.indexCount = GLsizei(data.indices.size());
-    Vec3 low(data.vertices[0].position), high(low);
-    for (const MeshVertex& v : data.vertices) {
-        low = glm::min(low, v.position);
-        high = glm::max(high, v.position);
-    }
-    mesh.boundsCentre = (low + high) * 0.5f;
-    for (const MeshVertex& v : data.vertices)
-        mesh.boundsRadius = std::max(mesh.boundsRadius, glm::length(v.position - mesh.boundsCentre));
+    mesh.bounds = boundingSphere(data);
     glBindVertexArray(mesh.vertexArray.get());
     glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices.get());
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.vertices.size() * sizeof(MeshVertex)), data.vertices.data(),
@@ -138,33 +134,54 @@ MeshId WorldPass::createMesh(const MeshData& data) {
         glVertexAttribDivisor(slot, 1);
     }
     glBindVertexArray(0);
-    meshes_.push_back(std::move(mesh));
-    return MeshId(meshes_.size());
+    if (glGetError() != GL_NO_ERROR) return 0;  // out of memory: the buffers go with `mesh`
+    size_t slot = meshes_.size();
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        meshes_.emplace_back();
+    }
+    mesh.generation = meshes_[slot].generation % kGenerations + 1;
+    meshes_[slot] = std::move(mesh);
+    ++liveMeshes_;
+    return MeshId(meshes_[slot].generation << kSlotBits | int(slot + 1));
+}
+
+void WorldPass::releaseMesh(MeshId id) {
+    if (!find(id)) return;
+    size_t slot = size_t(id & kSlotMask) - 1;
+    int generation = meshes_[slot].generation;
+    meshes_[slot] = Mesh{};
+    meshes_[slot].generation = generation;
+    freeSlots_.push_back(slot);
+    --liveMeshes_;
 }
 
 Vec4 WorldPass::worldSphere(const MeshInstance& instance, const Mesh& mesh) {
-    Vec3 centre(instance.model * Vec4(mesh.boundsCentre, 1));
-    float scale = std::max({glm::length(Vec3(instance.model[0])), glm::length(Vec3(instance.model[1])),
-                            glm::length(Vec3(instance.model[2]))});
-    return Vec4(centre, mesh.boundsRadius * scale);
+    return Vec4(Vec3(instance.model * Vec4(mesh.bounds.centre, 1)),
+                mesh.bounds.radius * largestScale(instance.model));
 }
 
 bool WorldPass::visible(const Vec4& sphere) const {
-    for (const Vec4& plane : frustum_)
-        if (glm::dot(Vec3(plane), Vec3(sphere)) + plane.w < -sphere.w) return false;
-    return true;
+    return frustum_.sees(Vec3(sphere), sphere.w);
 }
 
 const WorldPass::Mesh* WorldPass::find(MeshId id) const {
-    if (id <= 0 || size_t(id) > meshes_.size()) return nullptr;
-    return &meshes_[size_t(id) - 1];
+    if (id <= 0) return nullptr;
+    size_t slot = size_t(id & kSlotMask) - 1;
+    if (slot >= meshes_.size()) return nullptr;
+    const Mesh& mesh = meshes_[slot];
+    // A released mesh, or a slot since reused for another: nothing to draw.
+    if (mesh.generation != id >> kSlotBits || mesh.indexCount == 0) return nullptr;
+    return &mesh;
 }
 
 void WorldPass::draw(const WorldDrawList& world, int width, int height) {
     stats_ = {};
     Mat4 projection = setViewport(world.camera, width, height);
     Mat4 viewProjection = projection * viewMatrix(world.camera);
-    setFrustum(viewProjection);
+    frustum_ = frustumOf(viewProjection);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -210,7 +227,7 @@ Mat4 WorldPass::setViewport(const Camera3D& camera, int width, int height) {
 void WorldPass::drawFloor(const WorldDrawList& world, int width, int height) {
     stats_ = {};
     Mat4 viewProjection = setViewport(world.camera, width, height) * viewMatrix(world.camera);
-    setFrustum(viewProjection);
+    frustum_ = frustumOf(viewProjection);
     if (!floorProgram_)
         floorProgram_ = std::make_unique<ShaderProgram>(
             shaders::kFloorVertex, shaders::kFloorFragment,
@@ -238,16 +255,6 @@ void WorldPass::drawFloor(const WorldDrawList& world, int width, int height) {
     glBindVertexArray(0);
 }
 
-void WorldPass::setFrustum(const Mat4& viewProjection) {
-    // The planes of the view, from the rows of the matrix.
-    Mat4 rows = glm::transpose(viewProjection);
-    for (int i = 0; i < 3; ++i) {
-        frustum_[2 * i] = rows[3] + rows[i];
-        frustum_[2 * i + 1] = rows[3] - rows[i];
-    }
-    for (Vec4& plane : frustum_) plane /= std::max(glm::length(Vec3(plane)), 1e-6f);
-}
-
 WorldPassStats WorldPass::drawModel(const UiModel& model, const UiRect& rect, int screenHeight,
                                     const ScissorBox& scissor) {
     WorldPassStats world = stats_;
@@ -260,7 +267,7 @@ WorldPassStats WorldPass::drawModel(const UiModel& model, const UiRect& rect, in
     glClear(GL_DEPTH_BUFFER_BIT);
     Mat4 viewProjection =
         projectionMatrix(model.camera, float(width) / float(height)) * viewMatrix(model.camera);
-    setFrustum(viewProjection);
+    frustum_ = frustumOf(viewProjection);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

@@ -15,6 +15,7 @@
 #include "host/desktop/ShaderProgram.h"
 #include "host/desktop/WorldEffectsPass.h"
 #include "platform/graphics/DrawList.h"
+#include "platform/graphics/Projection.h"
 
 namespace host::gl {
 
@@ -27,7 +28,11 @@ struct WorldPassStats {
 class WorldPass {
   public:
     explicit WorldPass(FontCache& fonts);
+    // 0 for a mesh that cannot be drawn or does not fit in GL memory.
     engine::MeshId createMesh(const engine::MeshData& data);
+    // Frees the mesh's buffers; its id draws as nothing from then on.
+    void releaseMesh(engine::MeshId id);
+    int liveMeshes() const { return liveMeshes_; }
     void draw(const engine::WorldDrawList& world, int width, int height);
     // The floor of a frame: the same visible mesh instances as `draw`, one instanced draw per
     // mesh in one flat colour, with no light, fog, sky, shadows or effects. Benchmarks weigh a
@@ -51,8 +56,8 @@ class WorldPass {
         Buffer vertices;
         Buffer indices;
         GLsizei indexCount = 0;
-        engine::Vec3 boundsCentre{0};  // a sphere around the vertices, in the mesh's space
-        float boundsRadius = 0;
+        engine::BoundingSphere bounds;
+        int generation = 0;  // of the id that names this slot; a released slot has no buffers
     };
     // One instance as the vertex shader reads it: the model matrix's columns, then the tint.
     struct InstanceData {
@@ -67,7 +72,6 @@ class WorldPass {
     void drawSky(const engine::WorldDrawList& world, const engine::Mat4& projection);
     void setMeshUniforms(const engine::WorldLight& light, const engine::Camera3D& camera,
                          const engine::Mat4& viewProjection);
-    void setFrustum(const engine::Mat4& viewProjection);
     // Sets the viewport of `camera` on a frame `width` by `height`; returns its projection.
     engine::Mat4 setViewport(const engine::Camera3D& camera, int width, int height);
     void drawOpaque(const std::vector<engine::MeshInstance>& instances);
@@ -93,9 +97,16 @@ class WorldPass {
     ShaderProgram skyProgram_;
     ShaderProgram shadowProgram_;
     std::unique_ptr<ShaderProgram> floorProgram_;  // made at the first floor drawn
-    std::vector<Mesh> meshes_;                     // MeshId n is meshes_[n - 1]
+    // A MeshId holds a slot of meshes_ (plus one) in its low bits and the slot's generation
+    // above them, so that an id of a released mesh never names the slot's next mesh.
+    static constexpr int kSlotBits = 20;
+    static constexpr int kSlotMask = (1 << kSlotBits) - 1;
+    static constexpr int kGenerations = (1 << (31 - kSlotBits)) - 1;
+    std::vector<Mesh> meshes_;
+    std::vector<size_t> freeSlots_;
+    int liveMeshes_ = 0;
     Buffer instanceBuffer_;
-    Buffer cornerBuffer_;  // a full-screen triangle, then a unit quad
+    Buffer cornerBuffer_;  // the four corners of a unit quad: shadows, particles and 3D text
     VertexArray skyArray_;
     VertexArray shadowArray_;
     Buffer shadowBuffer_;
@@ -116,7 +127,7 @@ class WorldPass {
     std::vector<ShaderProgram*> programScratch_;
     float vertexFogRadius_ = 0;  // instances up to this radius are fogged at their vertices
     engine::Vec3 eye_{0};
-    engine::Vec4 frustum_[6];  // planes facing inwards: dot(plane, (p, 1)) >= 0 inside
+    engine::Frustum frustum_;
     // Made when a frame first shows particles or 3D text, so that start-up compiles no more
     // programs than the first frames need.
     FontCache& fonts_;

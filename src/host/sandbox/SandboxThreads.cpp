@@ -6,10 +6,6 @@
 
 namespace host {
 
-SandboxThreads::~SandboxThreads() {
-    if (engine_ && engine::Engine::currentOrNull() == engine_) engine_->removeFrameHook(hookId_);
-}
-
 ServiceWorker& SandboxThreads::worker(std::string_view name) {
     std::lock_guard lock(mutex_);
     auto it = workers_.find(name);
@@ -44,9 +40,8 @@ void SandboxThreads::settle() {
 }
 
 void SandboxThreads::settleEachFrame(engine::Engine& engine) {
-    if (engine_) return;
-    engine_ = &engine;
-    hookId_ = engine.addFrameHook(engine::Phase::Input, "SandboxThreads.settle", [this] { settle(); });
+    if (settleHook_.active()) return;
+    settleHook_ = engine.addFrameHook(engine::Phase::Input, "SandboxThreads.settle", [this] { settle(); });
 }
 
 std::size_t SandboxThreads::pending() const {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/sandbox/ServiceWorker.h"
+#include "platform/engine/FrameHook.h"
 
 namespace engine {
 class Engine;
@@ -23,7 +24,6 @@ namespace host {
 class SandboxThreads {
   public:
     explicit SandboxThreads(const engine::WallClock& clock) : clock_(clock) {}
-    ~SandboxThreads();
 
     // The worker of that name; made on first use, kept until this object goes.
     ServiceWorker& worker(std::string_view name);
@@ -31,7 +31,7 @@ class SandboxThreads {
     // due (a delivery may queue one on another worker). Workers settle in the order of their
     // names, so the order of posted work is the same in every run. Main thread only.
     void settle();
-    // Settles at the start of every frame of the engine (its input phase).
+    // Settles at the start of every frame of the engine (its input phase), while this object lives.
     void settleEachFrame(engine::Engine& engine);
     std::size_t pending() const;
 
@@ -40,8 +40,7 @@ class SandboxThreads {
     mutable std::mutex mutex_;
     std::map<std::string, std::unique_ptr<ServiceWorker>, std::less<>> workers_;
     std::vector<ServiceWorker*> snapshot_;  // the workers a settle walks
-    engine::Engine* engine_ = nullptr;
-    int hookId_ = 0;
+    engine::FrameHook settleHook_;
 };
 
 }  // namespace host

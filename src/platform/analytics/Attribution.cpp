@@ -4,7 +4,7 @@
 
 namespace engine {
 
-Attribution* Attribution::current() {
+Attribution* Attribution::currentOrNull() {
     Engine* engine = Engine::currentOrNull();
     return engine ? engine->service<Attribution>() : nullptr;
 }

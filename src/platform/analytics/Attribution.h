@@ -21,7 +21,7 @@ class Attribution {
                                      const ServiceArgs& params) = 0;
 
     // The running engine's attribution service, or null.
-    static Attribution* current();
+    static Attribution* currentOrNull();
 };
 
 }  // namespace engine

@@ -26,10 +26,6 @@ AnimationDriver::AnimationDriver(Engine& engine) : engine_(engine) {
     hook_ = engine_.addFrameHook(Phase::Animation, "AnimationDriver.step", [this] { step(); });
 }
 
-AnimationDriver::~AnimationDriver() {
-    if (Engine::currentOrNull() == &engine_) engine_.removeFrameHook(hook_);
-}
-
 AnimationDriver& AnimationDriver::of(Engine& engine) {
     return engine.serviceOrMake<AnimationDriver>();
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/FrameHook.h"
 #include "platform/scene/Component.h"
 
 namespace engine {
@@ -35,7 +36,6 @@ class AnimatedComponent : public Component, public Animated {
 class AnimationDriver {
   public:
     explicit AnimationDriver(Engine& engine);
-    ~AnimationDriver();
     AnimationDriver(const AnimationDriver&) = delete;
     AnimationDriver& operator=(const AnimationDriver&) = delete;
 
@@ -48,7 +48,7 @@ class AnimationDriver {
 
   private:
     Engine& engine_;
-    int hook_ = 0;
+    FrameHook hook_;
     std::vector<Animated*> animated_;  // null where one left during a step
     bool stepping_ = false;
 };

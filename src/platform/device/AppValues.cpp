@@ -5,11 +5,7 @@
 namespace engine {
 
 AppValues& AppValues::of(Engine& engine) {
-    if (AppValues* existing = engine.service<AppValues>()) return *existing;
-    auto made = std::make_shared<AppValues>();
-    AppValues& ref = *made;
-    engine.provide<AppValues>(std::move(made));
-    return ref;
+    return engine.serviceOrMake<AppValues>();
 }
 
 AppValues& AppValues::current() {

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-LinkOpening* LinkOpening::current() {
+LinkOpening* LinkOpening::currentOrNull() {
     Engine* engine = Engine::currentOrNull();
     return engine ? engine->service<LinkOpening>() : nullptr;
 }

@@ -17,7 +17,7 @@ class LinkOpening {
     virtual bool open(std::string_view url) = 0;
 
     // The running engine's link service, or null.
-    static LinkOpening* current();
+    static LinkOpening* currentOrNull();
 };
 
 }  // namespace engine

@@ -107,19 +107,14 @@ void Engine::runSeconds(double seconds) {
     runFrames(int(seconds / kFrameSeconds + 0.5));
 }
 
-int Engine::addFrameHook(Phase phase, std::string name, std::function<void()> hook) {
-    int id = nextHookId_++;
-    hooks_[size_t(phase)].push_back(std::make_unique<Hook>(Hook{id, std::move(name), std::move(hook)}));
-    return id;
+FrameHook Engine::addFrameHook(Phase phase, std::string name, std::function<void()> hook) {
+    return FrameHook(addHook(phase, std::move(name), std::move(hook)));
 }
 
-void Engine::removeFrameHook(int id) {
-    for (auto& list : hooks_)
-        for (auto& h : list)
-            if (h->id == id) {
-                h->removed = true;
-                hooksRemoved_ = true;
-            }
+std::shared_ptr<FrameHookEntry> Engine::addHook(Phase phase, std::string name, std::function<void()> hook) {
+    auto entry = std::make_shared<FrameHookEntry>(FrameHookEntry{std::move(name), std::move(hook), this});
+    hooks_[size_t(phase)].push_back(entry);
+    return entry;
 }
 
 void Engine::runPhase(Phase phase) {
@@ -128,13 +123,13 @@ void Engine::runPhase(Phase phase) {
     auto& list = hooks_[size_t(phase)];
     size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        Hook& h = *list[i];
+        FrameHookEntry& h = *list[i];
         if (!h.removed) guarded(h.name, h.call);
     }
     if (phase == Phase::Commit && hooksRemoved_) {
         hooksRemoved_ = false;
         for (auto& each : hooks_)
-            std::erase_if(each, [](const std::unique_ptr<Hook>& h) { return h->removed; });
+            std::erase_if(each, [](const std::shared_ptr<FrameHookEntry>& h) { return h->removed; });
     }
 }
 

@@ -10,9 +10,10 @@
 // the end of the frame; a frame that nobody drew ends when the next one begins.
 // The work is done by collaborators the engine owns: the scene loader and templates, the
 // lifecycle of components and objects, and the scheduler of routines and delayed calls.
-// Subsystems plug into a phase with a frame hook and reach each other as services. Frames still
-// run at time scale 0; none run while the app is paused. Tearing the engine down runs every
-// registered reset of process-wide state, so a test can launch, quit and launch again.
+// Subsystems plug into a phase with a frame hook, which they own through its handle, and reach
+// each other as services. Frames still run at time scale 0; none run while the app is paused.
+// Tearing the engine down runs every registered reset of process-wide state, so a test can
+// launch, quit and launch again.
 
 #include <array>
 #include <functional>
@@ -25,6 +26,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/engine/FrameHook.h"
 #include "platform/routine/Scheduler.h"
 #include "platform/scene/Lifecycle.h"
 #include "platform/scene/SceneLoader.h"
@@ -34,6 +36,8 @@
 #include "platform/time/Time.h"
 
 namespace engine {
+
+class Engine;
 
 enum class Phase {
     Input,
@@ -49,6 +53,15 @@ enum class Phase {
     Commit
 };
 constexpr size_t kPhaseCount = size_t(Phase::Commit) + 1;
+
+// One hook in the engine's lists. A removed one is only marked, and dropped after the frame's
+// last phase, so that a hook can end itself while it runs.
+struct FrameHookEntry {
+    std::string name;
+    std::function<void()> call;
+    Engine* engine = nullptr;
+    bool removed = false;
+};
 
 // Live counts for the driver's `stats` record.
 struct EngineStats {
@@ -86,10 +99,9 @@ class Engine {
     void setTimeScale(float scale) { time_.timeScale = clampedTimeScale(scale); }
     // Runs `hook` in `phase` of every frame, after the hooks added before it. Its step name in
     // exception reports reads "Class.step", as a component's do: the class that owns the hook
-    // and what it does there ("TweenDriver.step", "Settings.commit").
-    int addFrameHook(Phase phase, std::string name, std::function<void()> hook);
-    // The hook runs no more; it may remove itself while running.
-    void removeFrameHook(int id);
+    // and what it does there ("TweenDriver.step", "Settings.commit"). The hook runs for as long
+    // as the returned handle lives.
+    FrameHook addFrameHook(Phase phase, std::string name, std::function<void()> hook);
     // Runs `call`, logging an exception under the step's name instead of letting it escape.
     static void guarded(std::string_view step, const std::function<void()>& call);
 
@@ -114,7 +126,10 @@ class Engine {
         services_[std::type_index(typeid(I))] = std::static_pointer_cast<void>(std::move(service));
     }
     // The service of type T, made and installed on first use: built from the engine when T takes
-    // one, else from nothing.
+    // one, else from nothing. Every subsystem made on first use is made here, and names its
+    // lookups alike: `T::of(engine)` makes it on first use, `T::current()` is
+    // `T::of(Engine::current())`, and a lookup that answers null when there is none is
+    // `T::currentOrNull()`, as the engine's own.
     template <class T>
     T& serviceOrMake() {
         if (T* found = service<T>()) return *found;
@@ -128,12 +143,12 @@ class Engine {
         return ref;
     }
     // Installs `service` as `provide` does, and runs its `step` in `phase` of every frame for as
-    // long as it lives; the hook does not keep it alive.
+    // long as it lives; the hook does not keep it alive, and stays as long as the engine.
     template <class I, class R>
     void provideWithStep(std::shared_ptr<I> service, Phase phase, std::string name, R (I::*step)()) {
         std::weak_ptr<I> weak = service;
         provide<I>(std::move(service));
-        addFrameHook(phase, std::move(name), [weak, step] {
+        addHook(phase, std::move(name), [weak, step] {
             if (auto live = weak.lock()) ((*live).*step)();
         });
     }
@@ -181,6 +196,9 @@ class Engine {
     GameObject* instantiate(std::string_view path, Vec3 position, Quat rotation,
                             GameObject* parent = nullptr);
 
+    // The one listener told of listed components going live and leaving (scene/LiveListener.h).
+    void setLiveListener(LiveListener* listener) { lifecycle_.setLiveListener(listener); }
+
     // ---- lookup ----
     // The first component of type T in either scene, or null.
     template <class T>
@@ -201,13 +219,9 @@ class Engine {
     std::vector<std::pair<std::string, StatsEntry>> statsEntries() const;
 
   private:
-    struct Hook {
-        int id;
-        std::string name;
-        std::function<void()> call;
-        bool removed = false;
-    };
+    friend class FrameHook;
 
+    std::shared_ptr<FrameHookEntry> addHook(Phase phase, std::string name, std::function<void()> hook);
     void runPhase(Phase phase);
     void broadcast(const std::function<void(Component&)>& call, std::string_view step);
 
@@ -215,10 +229,10 @@ class Engine {
     std::shared_ptr<WallClock> wallClock_;
     Random random_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
-    // Per phase, in the order added. Held by pointer: a hook may add hooks while it runs.
-    std::array<std::vector<std::unique_ptr<Hook>>, kPhaseCount> hooks_;
+    // Per phase, in the order added. Held by pointer: a hook may add hooks while it runs. Only
+    // these lists own the entries; a handle holds its entry weakly.
+    std::array<std::vector<std::shared_ptr<FrameHookEntry>>, kPhaseCount> hooks_;
     bool hooksRemoved_ = false;
-    int nextHookId_ = 1;
     bool paused_ = false;
     bool stepping_ = false;
     bool frameEnded_ = true;

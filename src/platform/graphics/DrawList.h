@@ -1,7 +1,7 @@
 #pragma once
 // What one frame asks the renderer to draw: a 3D world (camera, light, fog, sky, instanced
 // meshes with vertex colours and blob shadows) and a 2D UI list in screen pixels, drawn over it
-// in order. The engine and the UI fill these; a host's renderer draws them.
+// in order. The engine and the UI fill these; a host's renderer (graphics/Renderer.h) draws them.
 
 #include <cstdint>
 #include <memory>
@@ -23,9 +23,25 @@ struct MeshVertex {
 struct MeshData {
     std::vector<MeshVertex> vertices;
     std::vector<uint32_t> indices;
+    std::string name;  // for the log, when it cannot be drawn
 };
+// A mesh that can be drawn: whole triangles whose corners each name one of its vertices.
+bool validMesh(const MeshData& mesh);
+
+// A sphere around every vertex of a mesh, in the mesh's space: what culling tests.
+struct BoundingSphere {
+    Vec3 centre{0};
+    float radius = 0;
+};
+BoundingSphere boundingSphere(const MeshData& mesh);
 using MeshId = int;     // 0: none
 using TextureId = int;  // 0: none (a plain white texture)
+// How a picture made in code is sampled: the nearest texel (sharp, for pixel art and pictures
+// shown at their own size) or blended, and past its edges clamped or repeated.
+struct TextureSampling {
+    bool point = false;
+    bool repeat = false;
+};
 using FontId = int;
 
 enum class TextAlign { Left, Centre, Right };
@@ -153,40 +169,6 @@ struct UiCommand {
 
 struct UiDrawList {
     std::vector<UiCommand> commands;
-};
-
-// What a host's renderer offers the engine.
-class Renderer {
-  public:
-    virtual ~Renderer() = default;
-    virtual MeshId createMesh(const MeshData& data) = 0;
-    // A picture file (SVG or PNG) under the asset folder, drawn at the given size for SVG
-    // (0: its own size). 0 when it cannot be read.
-    virtual TextureId loadTexture(const std::string& assetPath, int width = 0, int height = 0) = 0;
-    virtual TextureId createTexture(int width, int height, const std::vector<uint8_t>& rgba) = 0;
-    // Frees a texture made by createTexture; its id draws as nothing afterwards.
-    virtual void releaseTexture(TextureId) {}
-    // Textures made by createTexture and not yet released.
-    virtual int createdTextures() const { return 0; }
-    // Tells pictures that outlive the renderer that it has gone.
-    std::weak_ptr<Renderer*> lifetime() const { return lifetime_; }
-    virtual Vec2 textureSize(TextureId texture) const = 0;
-    // Measures text in the default font at the pixel size.
-    virtual Vec2 measureText(const std::string& text, float fontSize, FontId font = 0) = 0;
-    virtual void draw(const WorldDrawList& world, const UiDrawList& ui) = 0;
-    virtual int width() const = 0;
-    virtual int height() const = 0;
-    // The last drawn frame as a PNG file; false on failure.
-    virtual bool saveScreenshot(const std::string& path) = 0;
-    // The last drawn frame as RGBA rows of width() x height(), top row first; read it after draw
-    // and before the frame is shown.
-    virtual std::vector<uint8_t> readPixels() = 0;
-    // The device runs short of memory: frees the picture files and font faces that no frame has
-    // drawn lately; they load again when next drawn. Returns how many were freed.
-    virtual int releaseUnused() { return 0; }
-
-  private:
-    std::shared_ptr<Renderer*> lifetime_ = std::make_shared<Renderer*>(this);
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-const ImageCodec* ImageCodec::current() {
+const ImageCodec* ImageCodec::currentOrNull() {
     Engine* engine = Engine::currentOrNull();
     return engine ? engine->service<ImageCodec>() : nullptr;
 }

@@ -27,7 +27,7 @@ class ImageCodec {
     virtual std::optional<std::string> encodePng(const DecodedImage& image) const = 0;
 
     // The running engine's codec, or null.
-    static const ImageCodec* current();
+    static const ImageCodec* currentOrNull();
     // The same, shared: what a decoding or encoding thread holds, so that the codec outlives it
     // even if the engine goes while the thread still runs.
     static std::shared_ptr<const ImageCodec> currentShared();

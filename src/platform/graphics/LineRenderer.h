@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "platform/graphics/DrawList.h"
+#include "platform/graphics/WorldRegistry.h"
 #include "platform/scene/Component.h"
 
 namespace engine {
 
 class LineRenderer : public Component {
   public:
+    LineRenderer() { setListedKind(int(DrawableKind::Line)); }
     bool useWorldSpace = true;
     float startWidth = 0.2f;
     float endWidth = 0.2f;

@@ -7,13 +7,21 @@
 
 #include "platform/graphics/DrawList.h"
 #include "platform/graphics/Material.h"
+#include "platform/graphics/WorldRegistry.h"
 #include "platform/scene/Component.h"
 
 namespace engine {
 
 class MeshRenderer : public Component {
   public:
+    MeshRenderer() { setListedKind(int(DrawableKind::Mesh)); }
     std::shared_ptr<const MeshData> mesh;
+    // Drawn instead of `mesh` while the object is small on screen (see kReducedBelow in
+    // WorldDraw.h); null: `mesh` at every size. Made with the full mesh, around the same origin.
+    std::shared_ptr<const MeshData> reducedMesh;
+    // The radius, in this object's units, whose size on screen picks the mesh: that of the whole
+    // figure the mesh is a part of, so that all its parts change together. 0: the mesh's own.
+    float figureRadius = 0;
     // Null draws as a plain white material.
     std::shared_ptr<Material> sharedMaterial;
     Colour tint{1, 1, 1, 1};  // multiplies the vertex colours; alpha below 1 draws translucent
@@ -32,6 +40,7 @@ class MeshRenderer : public Component {
 // `groundHeight`, fading as the object rises above it.
 class BlobShadowCaster : public Component {
   public:
+    BlobShadowCaster() { setListedKind(int(DrawableKind::Shadow)); }
     float radius = 0.5f;
     float opacity = 0.35f;
     float groundHeight = 0;

@@ -15,6 +15,7 @@
 
 #include "platform/animation/AnimationDriver.h"
 #include "platform/graphics/DrawList.h"
+#include "platform/graphics/WorldRegistry.h"
 
 namespace engine {
 
@@ -49,6 +50,7 @@ struct Particle {
 
 class ParticleSystem : public AnimatedComponent {
   public:
+    ParticleSystem() { setListedKind(int(DrawableKind::Particles)); }
     static constexpr float kGravity = 9.81f;
 
     // ---- the system ----

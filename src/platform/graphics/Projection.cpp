@@ -1,5 +1,6 @@
 #include "platform/graphics/Projection.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -30,6 +31,28 @@ Vec3 projectToScreen(const Camera3D& camera, Vec3 world, int screenWidth, int sc
     float w = std::abs(clip.w) > 1e-6f ? clip.w : 1e-6f;
     Vec2 ndc(clip.x / w, clip.y / w);
     return {pixels.x + (ndc.x * 0.5f + 0.5f) * pixels.w, pixels.y + (0.5f - ndc.y * 0.5f) * pixels.h, eye.z};
+}
+
+Frustum frustumOf(const Mat4& viewProjection) {
+    Frustum f;
+    // The planes of the view, from the rows of the matrix.
+    Mat4 rows = glm::transpose(viewProjection);
+    for (int i = 0; i < 3; ++i) {
+        f.planes[2 * i] = rows[3] + rows[i];
+        f.planes[2 * i + 1] = rows[3] - rows[i];
+    }
+    for (Vec4& plane : f.planes) plane /= std::max(glm::length(Vec3(plane)), 1e-6f);
+    return f;
+}
+
+bool Frustum::sees(Vec3 centre, float radius) const {
+    for (const Vec4& plane : planes)
+        if (glm::dot(Vec3(plane), centre) + plane.w < -radius) return false;
+    return true;
+}
+
+float largestScale(const Mat4& model) {
+    return std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
 }
 
 Ray screenPointToRay(const Camera3D& camera, Vec2 screenPoint, int screenWidth, int screenHeight) {

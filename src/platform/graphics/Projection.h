@@ -15,6 +15,17 @@ UiRect viewportPixels(const Camera3D& camera, int screenWidth, int screenHeight)
 // A world point in pixels of that screen (y down), z its depth in front of the camera.
 Vec3 projectToScreen(const Camera3D& camera, Vec3 world, int screenWidth, int screenHeight);
 
+// The six planes of a view, from its view-projection matrix, each facing inwards: a point p
+// lies inside when dot(plane, (p, 1)) >= 0 for all six.
+struct Frustum {
+    Vec4 planes[6];
+    // False for a sphere wholly outside the view.
+    bool sees(Vec3 centre, float radius) const;
+};
+Frustum frustumOf(const Mat4& viewProjection);
+// The largest scale of a model matrix's axes: what a bounding sphere grows by.
+float largestScale(const Mat4& model);
+
 // A half-line in world space; `direction` has unit length.
 struct Ray {
     Vec3 origin{0};

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/graphics/DrawList.h"
+#include "platform/graphics/WorldRegistry.h"
 #include "platform/scene/Component.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ struct Sprite;
 
 class SpriteRenderer : public Component {
   public:
+    SpriteRenderer() { setListedKind(int(DrawableKind::Sprite)); }
     std::shared_ptr<const Sprite> sprite;
     Colour colour{1, 1, 1, 1};
 };

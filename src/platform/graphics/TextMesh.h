@@ -10,12 +10,14 @@
 #include <string>
 
 #include "platform/graphics/DrawList.h"
+#include "platform/graphics/WorldRegistry.h"
 #include "platform/scene/Component.h"
 
 namespace engine {
 
 class TextMesh : public Component {
   public:
+    TextMesh() { setListedKind(int(DrawableKind::Text)); }
     std::string text;
     float size = 1;
     Colour colour{1, 1, 1, 1};

@@ -25,7 +25,7 @@ TextureId Texture2D::rendererTexture(const Upload& upload, Release release) {
     if (empty()) return 0;
     if (uploaded_ == 0 && upload) {
         releaseUpload();  // the copy from before `Apply`
-        uploaded_ = upload(width_, height_, pixels_);
+        uploaded_ = upload(width_, height_, pixels_, sampling());
         release_ = std::move(release);
     }
     return uploaded_;

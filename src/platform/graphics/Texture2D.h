@@ -41,7 +41,14 @@ class Texture2D {
         uploaded_ = 0;
     }
 
-    using Upload = std::function<TextureId(int width, int height, const std::vector<uint8_t>& rgba)>;
+    // The sampling its modes ask for: point or blended (bilinear and trilinear alike), clamped
+    // or repeated.
+    TextureSampling sampling() const {
+        return {.point = filterMode == FilterMode::Point, .repeat = wrapMode == TextureWrapMode::Repeat};
+    }
+
+    using Upload = std::function<TextureId(int width, int height, const std::vector<uint8_t>& rgba,
+                                           TextureSampling sampling)>;
     using Release = std::function<void(TextureId)>;
     // The renderer's texture, uploaded through `upload` when missing; 0 for an empty picture.
     // `release` frees the renderer's copy once it is no longer needed.

@@ -3,12 +3,14 @@
 // is used; without one the renderer's defaults stand.
 
 #include "platform/graphics/DrawList.h"
+#include "platform/graphics/WorldRegistry.h"
 #include "platform/scene/Component.h"
 
 namespace engine {
 
 class WorldLighting : public Component {
   public:
+    WorldLighting() { setListedKind(int(DrawableKind::Light)); }
     WorldLight light;
 };
 

@@ -10,17 +10,13 @@ Input& Input::of(Engine& engine) {
     return engine.serviceOrMake<Input>();
 }
 
-Input* Input::current() {
+Input* Input::currentOrNull() {
     Engine* engine = Engine::currentOrNull();
     return engine ? engine->service<Input>() : nullptr;
 }
 
 Input::Input(Engine& engine) : engine_(engine) {
     hook_ = engine_.addFrameHook(Phase::Input, "Input.beginFrame", [this] { beginFrame(); });
-}
-
-Input::~Input() {
-    engine_.removeFrameHook(hook_);
 }
 
 void Input::pushPointerDown(Vec2 position) {

@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/engine/FrameHook.h"
 #include "platform/input/Key.h"
 #include "platform/math/Math.h"
 
@@ -26,10 +27,9 @@ class Input {
     // The engine's input, made (with its frame hook) on first use.
     static Input& of(Engine& engine);
     // The current engine's input, or null when it has none yet.
-    static Input* current();
+    static Input* currentOrNull();
 
     explicit Input(Engine& engine);
-    ~Input();
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
 
@@ -61,7 +61,7 @@ class Input {
         bool down;
     };
     Engine& engine_;
-    int hook_ = 0;
+    FrameHook hook_;
     std::vector<PointerEvent> queue_;
     std::vector<KeyEvent> keyQueue_;
     std::vector<PointerEvent> frameEvents_;

@@ -35,10 +35,6 @@ NavigationWorld::NavigationWorld(Engine& engine) : engine_(engine) {
     hook_ = engine_.addFrameHook(Phase::Navigation, "NavigationWorld.step", [this] { step(); });
 }
 
-NavigationWorld::~NavigationWorld() {
-    if (Engine::currentOrNull() == &engine_) engine_.removeFrameHook(hook_);
-}
-
 NavigationWorld& NavigationWorld::of(Engine& engine) {
     return engine.serviceOrMake<NavigationWorld>();
 }

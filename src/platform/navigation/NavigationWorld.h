@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "platform/engine/FrameHook.h"
 #include "platform/math/Math.h"
 
 namespace engine {
@@ -16,7 +17,6 @@ class NavMeshAgent;
 class NavigationWorld {
   public:
     explicit NavigationWorld(Engine& engine);
-    ~NavigationWorld();
     NavigationWorld(const NavigationWorld&) = delete;
     NavigationWorld& operator=(const NavigationWorld&) = delete;
 
@@ -39,7 +39,7 @@ class NavigationWorld {
     Vec2 separate(size_t self, Vec2 position, float radius) const;
 
     Engine& engine_;
-    int hook_ = 0;
+    FrameHook hook_;
     int created_ = 0;
     std::vector<NavMeshAgent*> agents_;  // by creation
     std::vector<Standing> snapshot_;     // by agent, for the step in progress

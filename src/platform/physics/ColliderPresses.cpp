@@ -17,10 +17,6 @@ ColliderPresses::ColliderPresses(Engine& engine) : engine_(engine) {
     hook_ = engine_.addFrameHook(Phase::Input, "ColliderPresses.step", [this] { step(); });
 }
 
-ColliderPresses::~ColliderPresses() {
-    if (Engine::currentOrNull() == &engine_) engine_.removeFrameHook(hook_);
-}
-
 ColliderPresses& ColliderPresses::of(Engine& engine) {
     if (auto* presses = engine.service<ColliderPresses>()) return *presses;
     EventSystem::of(engine);  // its frame hook must come first: it tells presses on the UI

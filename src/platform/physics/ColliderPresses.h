@@ -13,6 +13,7 @@
 
 #include <optional>
 
+#include "platform/engine/FrameHook.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -31,7 +32,6 @@ class ColliderPresses {
     static constexpr float kReach = 10000;
 
     explicit ColliderPresses(Engine& engine);
-    ~ColliderPresses();
     ColliderPresses(const ColliderPresses&) = delete;
     ColliderPresses& operator=(const ColliderPresses&) = delete;
 
@@ -43,7 +43,7 @@ class ColliderPresses {
 
   private:
     Engine& engine_;
-    int hook_ = 0;
+    FrameHook hook_;
     std::optional<RaycastHit> pressed_;
 };
 

@@ -44,16 +44,12 @@ PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine) {
     hook_ = engine_.addFrameHook(Phase::Triggers, "PhysicsWorld.step", [this] { step(); });
 }
 
-PhysicsWorld::~PhysicsWorld() {
-    if (Engine::currentOrNull() == &engine_) engine_.removeFrameHook(hook_);
+PhysicsWorld& PhysicsWorld::of(Engine& engine) {
+    return engine.serviceOrMake<PhysicsWorld>();
 }
 
 PhysicsWorld& PhysicsWorld::current() {
-    Engine& engine = Engine::current();
-    if (auto* world = engine.service<PhysicsWorld>()) return *world;
-    auto world = std::make_shared<PhysicsWorld>(engine);
-    engine.provide<PhysicsWorld>(world);
-    return *world;
+    return of(Engine::current());
 }
 
 void PhysicsWorld::add(Collider& collider) {

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "platform/core/Handle.h"
+#include "platform/engine/FrameHook.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/QueryGrid.h"
@@ -50,10 +51,11 @@ struct RaycastHit {
 class PhysicsWorld {
   public:
     explicit PhysicsWorld(Engine& engine);
-    ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
+    // The engine's world, made on first use; `current` is the running engine's.
+    static PhysicsWorld& of(Engine& engine);
     static PhysicsWorld& current();
 
     // Called by colliders when they are created.
@@ -149,7 +151,7 @@ class PhysicsWorld {
     Collider* queried(int index, LayerMask mask, TriggerQuery triggers) const;
 
     Engine& engine_;
-    int hook_ = 0;
+    FrameHook hook_;
     // By creation; queries measure them again, so they change under const calls too.
     mutable std::vector<Entry> entries_;
     std::vector<Proxy> proxies_;

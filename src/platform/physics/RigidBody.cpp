@@ -94,15 +94,14 @@ RigidBodyWorld::RigidBodyWorld(Engine& engine) : engine_(engine) {
 
 RigidBodyWorld::~RigidBodyWorld() {
     for (RigidBody* b : bodies_) b->index_ = -1;
-    if (Engine::currentOrNull() == &engine_) engine_.removeFrameHook(hook_);
+}
+
+RigidBodyWorld& RigidBodyWorld::of(Engine& engine) {
+    return engine.serviceOrMake<RigidBodyWorld>();
 }
 
 RigidBodyWorld& RigidBodyWorld::current() {
-    Engine& engine = Engine::current();
-    if (auto* world = engine.service<RigidBodyWorld>()) return *world;
-    auto world = std::make_shared<RigidBodyWorld>(engine);
-    engine.provide<RigidBodyWorld>(world);
-    return *world;
+    return of(Engine::current());
 }
 
 void RigidBodyWorld::add(RigidBody& body) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/Handle.h"
+#include "platform/engine/FrameHook.h"
 #include "platform/math/Math.h"
 #include "platform/physics/Shapes.h"
 #include "platform/scene/Component.h"
@@ -73,6 +74,8 @@ class RigidBodyWorld {
     RigidBodyWorld(const RigidBodyWorld&) = delete;
     RigidBodyWorld& operator=(const RigidBodyWorld&) = delete;
 
+    // The engine's bodies, made on first use; `current` is the running engine's.
+    static RigidBodyWorld& of(Engine& engine);
     static RigidBodyWorld& current();
 
     Vec3 gravity{0, -RigidBody::kDefaultGravity, 0};
@@ -98,7 +101,7 @@ class RigidBodyWorld {
         int layer;
     };
     Engine& engine_;
-    int hook_ = 0;
+    FrameHook hook_;
     std::vector<RigidBody*> bodies_;
     std::vector<Placed> placed_;  // kept between steps: a step allocates nothing
     std::vector<Static> statics_;

@@ -14,12 +14,12 @@ PoolManager::PoolManager(Engine& engine) : engine_(engine) {
     hook_ = engine_.addFrameHook(Phase::Routines, "PoolManager.step", [this] { step(); });
 }
 
-PoolManager::~PoolManager() {
-    if (Engine::currentOrNull() == &engine_) engine_.removeFrameHook(hook_);
+PoolManager& PoolManager::of(Engine& engine) {
+    return engine.serviceOrMake<PoolManager>();
 }
 
 PoolManager& PoolManager::current() {
-    return Engine::current().serviceOrMake<PoolManager>();
+    return of(Engine::current());
 }
 
 Pool& PoolManager::pool(std::string_view name) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/FrameHook.h"
 #include "platform/pool/Pool.h"
 
 namespace engine {
@@ -19,10 +20,11 @@ class Engine;
 class PoolManager {
   public:
     explicit PoolManager(Engine& engine);
-    ~PoolManager();
     PoolManager(const PoolManager&) = delete;
     PoolManager& operator=(const PoolManager&) = delete;
 
+    // The engine's pools, made on first use; `current` is the running engine's.
+    static PoolManager& of(Engine& engine);
     static PoolManager& current();
 
     Pool& pool(std::string_view name);
@@ -42,7 +44,7 @@ class PoolManager {
         std::function<void()> call;
     };
     Engine& engine_;
-    int hook_ = 0;
+    FrameHook hook_;
     std::map<std::string, std::unique_ptr<Pool>, std::less<>> pools_;
     std::vector<Later> later_;
     bool releaseDue_ = false;

@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 Scheduler& scheduler() {
-    SceneRuntime* runtime = SceneRuntime::current();
+    SceneRuntime* runtime = SceneRuntime::currentOrNull();
     if (!runtime) throw std::logic_error("no engine is running");
     return runtime->lifecycle.scheduler();
 }
@@ -28,7 +28,7 @@ const std::string& Component::name() const {
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    SceneRuntime* runtime = SceneRuntime::current();
+    SceneRuntime* runtime = SceneRuntime::currentOrNull();
     if (!runtime || !owner_ || destroyed()) return;
     Lifecycle& lifecycle = runtime->lifecycle;
     if (!owner_->activeInHierarchy() || lifecycle.constructing()) return;

@@ -7,6 +7,7 @@
 // Where a component stands in that life is one `ComponentStage`, moved on by the scene's
 // lifecycle (scene/Lifecycle.h); whether it is switched on is its enabled flag beside it.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -64,6 +65,11 @@ class Component : public Object {
     // The class name of a type, without its namespaces.
     static std::string typeNameOf(const std::type_info& type);
     ComponentStage stage() const { return stage_; }
+    // The kind under which a subsystem lists this component while it is live (scene/LiveListener.h);
+    // 0 for none.
+    int listedKind() const { return listedKind_; }
+    // Increases with each component attached anywhere: an object's components in their order.
+    uint64_t attachOrder() const { return attachOrder_; }
 
     virtual void awake() {}
     virtual void onEnable() {}
@@ -78,6 +84,10 @@ class Component : public Object {
     // A message sent to the object by name (plug-in messages); true when handled.
     virtual bool receiveMessage(std::string_view /*method*/, std::string_view /*argument*/) { return false; }
 
+  protected:
+    // Set by a listed component's constructor.
+    void setListedKind(int kind) { listedKind_ = kind; }
+
   private:
     friend class GameObject;
     friend class Lifecycle;
@@ -89,6 +99,8 @@ class Component : public Object {
     bool enabled_ = true;
     ComponentStage stage_ = ComponentStage::Created;
     int updateSlot_ = -1;  // the lifecycle's place for it in the list of frame steps
+    int listedKind_ = 0;
+    uint64_t attachOrder_ = 0;
 };
 
 }  // namespace engine

@@ -13,14 +13,35 @@ namespace engine {
 
 namespace {
 SceneRuntime& runtime() {
-    SceneRuntime* runtime = SceneRuntime::current();
+    SceneRuntime* runtime = SceneRuntime::currentOrNull();
     if (!runtime) throw std::logic_error("no engine is running");
     return *runtime;
 }
 }  // namespace
 
+namespace {
+// Keys handed out to objects and components in the order they take their place; only their
+// order matters, so they are never reset.
+uint64_t g_lastOrderKey = 0;
+uint64_t g_treeOrderVersion = 0;
+}  // namespace
+
 GameObject::GameObject(std::string name, Scene* scene)
-    : name_(std::move(name)), transform_(*this), scene_(scene) {}
+    : name_(std::move(name)), siblingKey_(++g_lastOrderKey), transform_(*this), scene_(scene) {}
+
+uint64_t GameObject::treeOrderVersion() {
+    return g_treeOrderVersion;
+}
+
+void GameObject::takeLastPlace() {
+    siblingKey_ = ++g_lastOrderKey;
+    ++g_treeOrderVersion;
+}
+
+void GameObject::renumber(std::vector<std::unique_ptr<GameObject>>& list) {
+    for (auto& o : list) o->siblingKey_ = ++g_lastOrderKey;
+    ++g_treeOrderVersion;
+}
 
 GameObject::~GameObject() {
     markDead();
@@ -55,15 +76,17 @@ void GameObject::setActive(bool active) {
 
 void GameObject::attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
+    component->attachOrder_ = ++g_lastOrderKey;
     Component* c = component.get();
     components_.push_back(std::move(component));
-    SceneRuntime* runtime = SceneRuntime::current();
+    SceneRuntime* runtime = SceneRuntime::currentOrNull();
     if (runtime && !runtime->lifecycle.constructing() && activeInHierarchy() && !destroyPending_)
         runtime->lifecycle.activate(*c);
 }
 
 void GameObject::propagateActive(bool nowActive) {
-    if (SceneRuntime* runtime = SceneRuntime::current()) runtime->lifecycle.propagateActive(*this, nowActive);
+    if (SceneRuntime* runtime = SceneRuntime::currentOrNull())
+        runtime->lifecycle.propagateActive(*this, nowActive);
 }
 
 void GameObject::setSceneRecursive(Scene* scene) {
@@ -97,7 +120,7 @@ void GameObject::destroyImmediate(GameObject* object) {
 }
 
 GameObject* GameObject::find(std::string_view name) {
-    SceneRuntime* runtime = SceneRuntime::current();
+    SceneRuntime* runtime = SceneRuntime::currentOrNull();
     if (!runtime) return nullptr;
     GameObject* found = nullptr;
     std::function<bool(GameObject&)> visit = [&](GameObject& o) {

@@ -50,6 +50,12 @@ class GameObject : public Object {
     bool activeInHierarchy() const;
     void setActive(bool active);
     bool destroyPending() const { return destroyPending_; }
+    // The object's place among its siblings (or its scene's roots): keys increase along the list.
+    uint64_t siblingKey() const { return siblingKey_; }
+    // Changes whenever an object takes another place in the order of a walk over the scenes
+    // (re-parented, moved among its siblings or to the scene that survives loads); new objects
+    // and destroyed ones leave the others' order as it was.
+    static uint64_t treeOrderVersion();
 
     template <class T, class... Args>
     T& addComponent(Args&&... args) {
@@ -107,12 +113,17 @@ class GameObject : public Object {
     void attach(std::unique_ptr<Component> component);
     void propagateActive(bool nowActive);
     void setSceneRecursive(Scene* scene);
+    // A new sibling key after all others, for an object appended to a list.
+    void takeLastPlace();
+    // New keys for a whole list, in its order, after a move inside it.
+    static void renumber(std::vector<std::unique_ptr<GameObject>>& list);
 
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
     bool destroyPending_ = false;
+    uint64_t siblingKey_ = 0;
     Transform transform_;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;

@@ -22,6 +22,7 @@ void Lifecycle::activate(Component& c) {
     c.updateSlot_ = int(updaters_.size());
     updaters_.push_back(&c);
     if (!started) pendingStarts_.push_back(Handle<Component>(&c));
+    if (liveListener_ && c.listedKind_) liveListener_->wentLive(c);
     guardedStep(c, "onEnable", [&c] { c.onEnable(); });
 }
 
@@ -34,6 +35,7 @@ void Lifecycle::disable(Component& c) {
         updatersDirty_ = true;
     }
     c.updateSlot_ = -1;
+    if (liveListener_ && c.listedKind_) liveListener_->leftLive(c);
     guardedStep(c, "onDisable", [&c] { c.onDisable(); });
 }
 
@@ -109,6 +111,7 @@ void Lifecycle::finish(Component& c) {
     scheduler_.stopRoutinesOf(c);
     if (c.stage_ != ComponentStage::Created) guardedStep(c, "onDestroy", [&c] { c.onDestroy(); });
     c.stage_ = ComponentStage::Destroyed;
+    if (liveListener_ && c.listedKind_) liveListener_->leftLive(c);
     c.markDead();
     scheduler_.cancelInvokesOf(c);
 }

@@ -11,6 +11,7 @@
 #include "platform/core/Handle.h"
 #include "platform/routine/Scheduler.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/LiveListener.h"
 
 namespace engine {
 
@@ -23,6 +24,8 @@ class Lifecycle {
     Lifecycle& operator=(const Lifecycle&) = delete;
 
     Scheduler& scheduler() { return scheduler_; }
+    // The one listener told of listed components going live and leaving (null: none).
+    void setLiveListener(LiveListener* listener) { liveListener_ = listener; }
 
     // While alive, creation steps of new components wait; at its end the builder wakes the tree.
     class ConstructionScope {
@@ -80,6 +83,7 @@ class Lifecycle {
     std::vector<Handle<GameObject>> destroyObjects_;
     std::vector<Handle<Component>> destroyComponents_;
     int constructionDepth_ = 0;
+    LiveListener* liveListener_ = nullptr;
 };
 
 }  // namespace engine

@@ -84,6 +84,7 @@ void SceneLoader::dontDestroyOnLoad(GameObject& object) {
         if (it->get() == root) {
             persistent_->roots_.push_back(std::move(*it));
             list.erase(it);
+            root->takeLastPlace();
             break;
         }
     root->setSceneRecursive(persistent_.get());

@@ -6,7 +6,7 @@ namespace {
 SceneRuntime* g_runtime = nullptr;
 }  // namespace
 
-SceneRuntime* SceneRuntime::current() {
+SceneRuntime* SceneRuntime::currentOrNull() {
     return g_runtime;
 }
 

@@ -13,7 +13,8 @@ struct SceneRuntime {
     Lifecycle& lifecycle;
     SceneLoader& scenes;
 
-    static SceneRuntime* current();
+    // The bound one, or null.
+    static SceneRuntime* currentOrNull();
     // Makes `runtime` the current one (null: none).
     static void bind(SceneRuntime* runtime);
 };

@@ -68,6 +68,7 @@ void Transform::setSiblingIndex(int index) {
     auto owned = std::move((*list)[size_t(from)]);
     list->erase(list->begin() + from);
     list->insert(list->begin() + to, std::move(owned));
+    GameObject::renumber(*list);
 }
 
 void Transform::setAsLastSibling() {
@@ -103,6 +104,7 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
     owner_.setSceneRecursive(scene);
     auto* to = ownerList(owner_, scene, target);
     to->push_back(std::move(owned));
+    owner_.takeLastPlace();
     changed();
 
     if (worldPositionStays) {

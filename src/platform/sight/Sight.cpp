@@ -43,10 +43,7 @@ bool inside(const UiRect& r, Vec2 p) {
 }  // namespace
 
 Sight& Sight::of(Engine& engine) {
-    if (auto* sight = engine.service<Sight>()) return *sight;
-    auto sight = std::make_shared<Sight>(engine);
-    engine.provide<Sight>(sight);
-    return *sight;
+    return engine.serviceOrMake<Sight>();
 }
 
 void Sight::add(Seen* mark) {

@@ -44,16 +44,18 @@ CivilDate civilFromDays(int64_t days) {
     return {yearOfEra + era * 400 + (month <= 2), month, day};
 }
 
+std::optional<int> readDigits(std::string_view text, size_t at, size_t count) {
+    if (at > text.size() || count > text.size() - at) return std::nullopt;
+    int value = 0;
+    for (size_t i = at; i < at + count; ++i) {
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
 std::optional<int64_t> parseUtcMillis(std::string_view text) {
-    auto digits = [&](size_t at, size_t count) -> std::optional<int> {
-        if (at + count > text.size()) return std::nullopt;
-        int value = 0;
-        for (size_t i = at; i < at + count; ++i) {
-            if (text[i] < '0' || text[i] > '9') return std::nullopt;
-            value = value * 10 + (text[i] - '0');
-        }
-        return value;
-    };
+    auto digits = [&](size_t at, size_t count) { return readDigits(text, at, count); };
     auto is = [&](size_t at, char c) { return at < text.size() && text[at] == c; };
     auto year = digits(0, 4), month = digits(5, 2), day = digits(8, 2), hour = digits(11, 2),
          minute = digits(14, 2);

@@ -3,6 +3,7 @@
 // the one UTC time text the configuration and the driver use. Any year an int64 day count
 // reaches works, before 1970 too.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -32,6 +33,10 @@ int daysInMonth(int64_t year, int month);
 int64_t daysFromCivil(int64_t year, int month, int day);
 CivilDate civilFromDays(int64_t days);
 bool isValidDate(int64_t year, int month, int day);
+
+// The `count` decimal digits at `at` in `text` as a number, as the fixed fields of a date text
+// are read; none when the text ends first or any of them is not a digit.
+std::optional<int> readDigits(std::string_view text, size_t at, size_t count);
 
 // "2030-01-01T12:00:00Z", seconds and a fraction of them optional after the minutes, to
 // milliseconds since 1970 (the fraction truncated to milliseconds); none when the text is not

@@ -11,12 +11,12 @@ TweenDriver::TweenDriver(Engine& engine) : engine_(engine) {
     engine_.addStatsCounter("tweens", [this] { return long(liveCount()); });
 }
 
-TweenDriver::~TweenDriver() {
-    if (Engine::currentOrNull() == &engine_) engine_.removeFrameHook(hook_);
+TweenDriver& TweenDriver::of(Engine& engine) {
+    return engine.serviceOrMake<TweenDriver>();
 }
 
 TweenDriver& TweenDriver::current() {
-    return Engine::current().serviceOrMake<TweenDriver>();
+    return of(Engine::current());
 }
 
 Tween TweenDriver::add(std::shared_ptr<TweenCore> tween) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/FrameHook.h"
 #include "platform/tween/Tween.h"
 
 namespace engine {
@@ -18,11 +19,11 @@ class Engine;
 class TweenDriver {
   public:
     explicit TweenDriver(Engine& engine);
-    ~TweenDriver();
     TweenDriver(const TweenDriver&) = delete;
     TweenDriver& operator=(const TweenDriver&) = delete;
 
-    // The running engine's driver.
+    // The engine's driver, made on first use; `current` is the running engine's.
+    static TweenDriver& of(Engine& engine);
     static TweenDriver& current();
 
     Tween add(std::shared_ptr<TweenCore> tween);
@@ -42,7 +43,7 @@ class TweenDriver {
     int killWhere(Match match, bool completeFirst);
 
     Engine& engine_;
-    int hook_ = 0;
+    FrameHook hook_;
     bool stepping_ = false;
     std::vector<std::shared_ptr<TweenCore>> tweens_;
     std::vector<std::shared_ptr<TweenCore>> incoming_;  // made during a step

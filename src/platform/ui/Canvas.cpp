@@ -61,7 +61,7 @@ void Canvas::onEnable() {
 }
 
 void Canvas::onDisable() {
-    if (auto* events = EventSystem::current()) events->unregisterCanvas(*this);
+    if (auto* events = EventSystem::currentOrNull()) events->unregisterCanvas(*this);
 }
 
 }  // namespace engine

@@ -98,17 +98,13 @@ EventSystem& EventSystem::of(Engine& engine) {
     return engine.serviceOrMake<EventSystem>();
 }
 
-EventSystem* EventSystem::current() {
+EventSystem* EventSystem::currentOrNull() {
     Engine* engine = Engine::currentOrNull();
     return engine ? engine->service<EventSystem>() : nullptr;
 }
 
 EventSystem::EventSystem(Engine& engine) : engine_(engine) {
     hook_ = engine_.addFrameHook(Phase::Input, "EventSystem.processFrame", [this] { processFrame(); });
-}
-
-EventSystem::~EventSystem() {
-    engine_.removeFrameHook(hook_);
 }
 
 void EventSystem::registerCanvas(Canvas& canvas) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/Handle.h"
+#include "platform/engine/FrameHook.h"
 #include "platform/graphics/DrawList.h"
 #include "platform/input/Input.h"
 #include "platform/ui/PointerEvents.h"
@@ -42,10 +43,10 @@ class EventSystem {
 
     // The engine's event system, made (with its input) on first use.
     static EventSystem& of(Engine& engine);
-    static EventSystem* current();
+    // The running engine's event system, or null when it has none yet.
+    static EventSystem* currentOrNull();
 
     explicit EventSystem(Engine& engine);
-    ~EventSystem();
     EventSystem(const EventSystem&) = delete;
     EventSystem& operator=(const EventSystem&) = delete;
 
@@ -79,7 +80,7 @@ class EventSystem {
     void beginDragIfFar();
 
     Engine& engine_;
-    int hook_ = 0;
+    FrameHook hook_;
     std::vector<Handle<Canvas>> canvases_;
     PointerEventData data_;
     bool held_ = false;

@@ -12,8 +12,10 @@ UiResources UiResources::from(Renderer& renderer) {
             .loadSizedTexture = [r](const std::string& path, int width,
                                     int height) { return r->loadTexture(path, width, height); },
             .createTexture =
-                [r](int width, int height, const std::vector<uint8_t>& rgba) {
-                    return r->createTexture(width, height, rgba);
+                [r](int width, int height, const std::vector<uint8_t>& rgba, TextureSampling sampling) {
+                    TextureId texture = r->createTexture(width, height, rgba);
+                    if (texture) r->setSampling(texture, sampling);
+                    return texture;
                 },
             .releaseTexture =
                 [alive = renderer.lifetime()](TextureId texture) {

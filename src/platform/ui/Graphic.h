@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/core/Handle.h"
-#include "platform/graphics/DrawList.h"
+#include "platform/graphics/Renderer.h"
 #include "platform/scene/Component.h"
 #include "platform/ui/RectTransform.h"
 
@@ -25,7 +25,9 @@ struct UiResources {
     // The same, drawn to fit this size in pixels (an SVG is rasterised at it).
     std::function<TextureId(const std::string& assetPath, int width, int height)> loadSizedTexture;
     // Uploads a picture made in code (straight-alpha RGBA rows, top row first).
-    std::function<TextureId(int width, int height, const std::vector<uint8_t>& rgba)> createTexture;
+    std::function<TextureId(int width, int height, const std::vector<uint8_t>& rgba,
+                            TextureSampling sampling)>
+        createTexture;
     // Frees what createTexture made, once its picture goes; safe after the renderer has gone.
     std::function<void(TextureId)> releaseTexture;
     // The renderer's id of a mesh, uploading it at first use (model views); without it models

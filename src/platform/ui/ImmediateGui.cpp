@@ -9,7 +9,7 @@ ImmediateGui& ImmediateGui::of(Engine& engine) {
     return engine.serviceOrMake<ImmediateGui>();
 }
 
-ImmediateGui* ImmediateGui::current() {
+ImmediateGui* ImmediateGui::currentOrNull() {
     Engine* engine = Engine::currentOrNull();
     return engine ? engine->service<ImmediateGui>() : nullptr;
 }

@@ -29,8 +29,9 @@ class ImmediateGui {
   public:
     using Painter = std::function<void(ImmediateGui&)>;
 
+    // The engine's painters, made on first use; the running engine's, or null when it has none.
     static ImmediateGui& of(Engine& engine);
-    static ImmediateGui* current();
+    static ImmediateGui* currentOrNull();
 
     int addPainter(Painter painter);
     void removePainter(int id);

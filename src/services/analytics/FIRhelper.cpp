@@ -86,7 +86,7 @@ void FIRhelper::onClickPromoGame(const std::shared_ptr<PromoGameOb>& game) {
     if (!game) return;
     PromoSelection::current().clicked(game);
     logEvent("click_promo");
-    if (auto* attribution = engine::Attribution::current())
+    if (auto* attribution = engine::Attribution::currentOrNull())
         attribution->crossPromotionClick(game->appid, kPromoCampaign,
                                          {{"af_promo_appid", StoreLinks::packageId()}});
     GameHelper* device = GameHelper::Instance();

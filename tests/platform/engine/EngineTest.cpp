@@ -251,7 +251,7 @@ TEST_F(EngineTest, ExceptionsAreReportedUnderTheStepThatThrew) {
     auto& h = GameObject::create("h").addComponent<Host2>();
     h.startRoutine(throwAfterAFrame());
     h.invoke([] { throw std::runtime_error("delayed"); }, 0.01);
-    e.addFrameHook(Phase::Commit, "commit.probe", [] { throw 7; });
+    FrameHook probe = e.addFrameHook(Phase::Commit, "commit.probe", [] { throw 7; });
     e.runFrames(2);
     EXPECT_NE(std::find(exceptions.begin(), exceptions.end(), "Host2.routine: late"), exceptions.end());
     EXPECT_NE(std::find(exceptions.begin(), exceptions.end(), "Host2.invoke: delayed"), exceptions.end());
@@ -368,12 +368,14 @@ TEST_F(EngineTest, ObjectNumbersStartAgainInTheNextEngine) {
 TEST_F(EngineTest, AHookMayRemoveItselfAndAddHooksWhileItRuns) {
     Engine e;
     std::vector<std::string> ran;
-    int self = 0;
+    FrameHook self;
+    std::vector<FrameHook> added;
     const std::string label(64, 'x');  // the hook's own state, too long to sit inside it
     self = e.addFrameHook(Phase::Update, "EngineTest.self", [&, label] {
-        e.removeFrameHook(self);
+        self.remove();
         for (int i = 0; i < 16; ++i)
-            e.addFrameHook(Phase::Update, "EngineTest.added", [&] { ran.push_back("added"); });
+            added.push_back(
+                e.addFrameHook(Phase::Update, "EngineTest.added", [&] { ran.push_back("added"); }));
         ran.push_back(label.substr(0, 4));
     });
     e.step();

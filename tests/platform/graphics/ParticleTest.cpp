@@ -8,6 +8,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/MeshBuilder.h"
+#include "platform/graphics/NullRenderer.h"
 #include "platform/graphics/ParticleSystem.h"
 #include "platform/graphics/TextMesh.h"
 #include "platform/graphics/WorldDraw.h"
@@ -168,7 +169,9 @@ TEST_F(ParticleTest, TheWorldDrawsSpritesMeshParticlesAndTextWithinTheCap) {
     GameObject::create("blank").addComponent<TextMesh>();  // no text: nothing drawn
 
     WorldDrawList list;
-    buildWorldDrawList(engine, list, [](const auto&) { return MeshId(1); });
+    NullRenderer renderer;
+    MeshCache meshes(renderer);
+    buildWorldDrawList(engine, list, meshes);
     EXPECT_EQ(list.particles.size(), size_t(kMaxParticlesPerFrame - 5));
     EXPECT_EQ(list.particles[0].colour, Colour(1, 0, 0, 1));
     ASSERT_EQ(list.instances.size(), 5u) << "the cap leaves room for five of the coins";

@@ -6,11 +6,13 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/LineRenderer.h"
 #include "platform/graphics/MeshBuilder.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/NullRenderer.h"
 #include "platform/graphics/Quality.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/graphics/TextMesh.h"
@@ -23,31 +25,15 @@
 namespace engine {
 namespace {
 
-// Counts uploads; draws nothing.
-class CountingRenderer : public Renderer {
-  public:
-    int uploads = 0;
-    MeshId createMesh(const MeshData&) override { return ++uploads; }
-    TextureId loadTexture(const std::string&, int, int) override { return 0; }
-    TextureId createTexture(int, int, const std::vector<uint8_t>&) override { return 0; }
-    Vec2 textureSize(TextureId) const override { return {}; }
-    Vec2 measureText(const std::string&, float, FontId) override { return {}; }
-    void draw(const WorldDrawList&, const UiDrawList&) override {}
-    int width() const override { return 540; }
-    int height() const override { return 960; }
-    bool saveScreenshot(const std::string&) override { return false; }
-    std::vector<uint8_t> readPixels() override { return {}; }
-};
-
 class WorldDrawTest : public ::testing::Test {
   protected:
     WorldDrawList build() {
         WorldDrawList list;
-        buildWorldDrawList(engine, list, [this](const auto& mesh) { return meshes.idFor(mesh); });
+        buildWorldDrawList(engine, list, meshes);
         return list;
     }
     Engine engine;
-    CountingRenderer renderer;
+    NullRenderer renderer;
     MeshCache meshes{renderer};
     std::shared_ptr<const MeshData> cube =
         std::make_shared<const MeshData>(mesh::box({1, 1, 1}, {1, 1, 1, 1}));
@@ -72,7 +58,7 @@ TEST_F(WorldDrawTest, TheTaggedCameraWinsAndInactiveThingsAreLeftOut) {
         for (int i = 0; i < 3; ++i) {
             GameObject& m = s.createRoot("m" + std::to_string(i));
             m.addComponent<MeshRenderer>().mesh = cube;
-            m.transform().setPosition({float(i), 0, 0});
+            m.transform().setPosition({float(i), 0, 10});  // in front of the main camera
         }
         GameObject& hidden = s.createRoot("hidden");
         hidden.addComponent<MeshRenderer>().mesh = cube;
@@ -90,7 +76,7 @@ TEST_F(WorldDrawTest, TheTaggedCameraWinsAndInactiveThingsAreLeftOut) {
     EXPECT_FLOAT_EQ(list.instances[2].model[3].x, 2);
     // One upload for the shared mesh, across frames too.
     build();
-    EXPECT_EQ(renderer.uploads, 1);
+    EXPECT_EQ(renderer.meshUploads(), 1);
     EXPECT_EQ(meshes.size(), 1u);
     // Without the tagged one, the first active camera serves.
     GameObject::find("main")->setActive(false);
@@ -277,6 +263,114 @@ TEST_F(WorldDrawTest, SpritesLieInTheirObjectsPlaneAndTextCanFaceTheCamera) {
     EXPECT_NEAR(glm::length(Vec3(model[2]) - eye.transform().forward()), 0, 1e-4) << "read along the view";
     EXPECT_NEAR(glm::length(Vec3(model[1]) - eye.transform().up()), 0, 1e-4) << "upright on the screen";
     EXPECT_NEAR(glm::length(Vec3(model[3]) - Vec3(2, 5, 0)), 0, 1e-5);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(WorldDrawTest, AMeshThatCannotBeUploadedIsLoggedOnceByNameAndDrawsAsNothing) {
+    std::vector<std::string> errors;
+    int sink = Log::addSink({.line = [&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Error) errors.emplace_back(text);
+    }});
+    MeshData stray = mesh::box({1, 1, 1}, {1, 1, 1, 1});
+    stray.indices.push_back(0);  // a triangle left unfinished
+    stray.name = "stray box";
+    auto broken = std::make_shared<const MeshData>(std::move(stray));
+    GameObject& eye = GameObject::create("camera");
+    eye.addComponent<Camera>();
+    for (int i = 0; i < 2; ++i) {
+        GameObject& o = GameObject::create("broken" + std::to_string(i));
+        o.addComponent<MeshRenderer>().mesh = broken;
+        o.transform().setPosition({float(i), 0, 10});
+    }
+    GameObject& fine = GameObject::create("fine");
+    fine.addComponent<MeshRenderer>().mesh = cube;
+    fine.transform().setPosition({0, 0, 10});
+    GameObject::create("empty").addComponent<MeshRenderer>().mesh = std::make_shared<const MeshData>();
+    for (int frame = 0; frame < 3 * MeshCache::kSweepEvery; ++frame) {
+        WorldDrawList list = build();
+        ASSERT_EQ(list.instances.size(), 1u) << "the frame goes on without it";
+        meshes.endFrame();
+    }
+    Log::removeSink(sink);
+    ASSERT_EQ(errors.size(), 1u) << "an empty mesh is no fault; the broken one is told once";
+    EXPECT_NE(errors[0].find("stray box"), std::string::npos) << errors[0];
+}
+
+TEST_F(WorldDrawTest, MeshesLeftUndrawnAreReleasedAndUploadAgainWhenNextDrawn) {
+    GameObject& eye = GameObject::create("camera");
+    eye.addComponent<Camera>();
+    GameObject& o = GameObject::create("o");
+    o.addComponent<MeshRenderer>().mesh = cube;
+    o.transform().setPosition({0, 0, 10});
+    auto once = std::make_shared<const MeshData>(mesh::box({2, 2, 2}, {1, 0, 0, 1}));
+    GameObject& brief = GameObject::create("brief");
+    brief.addComponent<MeshRenderer>().mesh = once;
+    brief.transform().setPosition({0, 0, 12});
+    once.reset();
+    build();
+    EXPECT_EQ(renderer.liveMeshes(), 2);
+    // The brief one goes: at the next look, nothing holds its mesh but the cache.
+    GameObject::destroyImmediate(&brief);
+    for (int frame = 0; frame < MeshCache::kSweepEvery; ++frame) {
+        build();
+        meshes.endFrame();
+    }
+    EXPECT_EQ(renderer.liveMeshes(), 1);
+    EXPECT_EQ(meshes.size(), 1u);
+    // Hidden for longer than the idle time, a live renderer's mesh is released too...
+    o.setActive(false);
+    for (int frame = 0; frame < MeshCache::kIdleFrames + MeshCache::kSweepEvery; ++frame) {
+        build();
+        meshes.endFrame();
+    }
+    EXPECT_EQ(renderer.liveMeshes(), 0);
+    // ...and uploads again when it shows.
+    o.setActive(true);
+    WorldDrawList list = build();
+    ASSERT_EQ(list.instances.size(), 1u);
+    EXPECT_TRUE(renderer.holdsMesh(list.instances[0].mesh));
+    EXPECT_EQ(renderer.meshUploads(), 3);
+}
+
+TEST_F(WorldDrawTest, CullsByViewAndFogAndDrawsTheReducedMeshWhenSmallOnScreen) {
+    GameObject& eye = GameObject::create("camera");
+    eye.addComponent<Camera>().fieldOfView = 60;
+    WorldLighting& lighting = GameObject::create("light").addComponent<WorldLighting>();
+    lighting.light.fogStart = 50;
+    lighting.light.fogEnd = 150;
+    auto reduced = std::make_shared<const MeshData>(mesh::box({1, 1, 1}, {1, 0, 0, 1}));
+    struct Case {
+        Vec3 at;
+        bool drawn;
+        bool small;
+    };
+    const Case cases[] = {
+        {{0, 0, 10}, true, false},     // near, in front
+        {{0, 0, -10}, false, false},   // behind
+        {{40, 0, 10}, false, false},   // far to the side
+        {{0, 0, 90}, true, true},      // small on screen
+        {{0, 0, 150.5f}, true, true},  // its sphere still reaches into the fog
+        {{0, 0, 160}, false, false},   // wholly beyond the fog's end
+    };
+    for (const Case& c : cases) {
+        GameObject& o = GameObject::create("o");
+        MeshRenderer& r = o.addComponent<MeshRenderer>();
+        r.mesh = cube;
+        r.reducedMesh = reduced;
+        r.figureRadius = 1;
+        o.transform().setPosition(c.at);
+        WorldDrawList list = build();
+        ASSERT_EQ(list.instances.size(), c.drawn ? 1u : 0u) << c.at.z;
+        if (c.drawn) {
+            EXPECT_EQ(list.instances[0].mesh, meshes.idFor(c.small ? reduced : cube)) << c.at.z;
+        }
+        GameObject::destroyImmediate(&o);
+    }
 }
 
 }  // namespace

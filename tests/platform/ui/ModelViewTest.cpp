@@ -9,6 +9,7 @@
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/MeshBuilder.h"
 #include "platform/graphics/MeshRenderer.h"
+#include "platform/graphics/NullRenderer.h"
 #include "platform/graphics/Projection.h"
 #include "platform/graphics/WorldDraw.h"
 #include "platform/scene/Scene.h"
@@ -166,7 +167,9 @@ TEST_F(ModelViewTest, TemplateCopiesStayAsleepAndOutOfTheWorldAndAnimatedModelsU
     EXPECT_EQ(live->layer(), kUiModelLayer);
     EXPECT_NE(modelCommand(draw(resources())), nullptr);
     WorldDrawList world;
-    buildWorldDrawList(engine, world, [](const auto&) { return MeshId(1); });
+    NullRenderer renderer;
+    MeshCache meshes(renderer);
+    buildWorldDrawList(engine, world, meshes);
     EXPECT_TRUE(world.enabled);
     EXPECT_TRUE(world.instances.empty()) << "neither the sleeping copy nor the live one";
 

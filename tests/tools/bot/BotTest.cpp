@@ -49,7 +49,7 @@ class StandIn {
             clicks.push_back(now());
             if (continueWorks) showMenu();
         });
-        engine.addFrameHook(Phase::Update, "StandIn.run", [this] {
+        run = engine.addFrameHook(Phase::Update, "StandIn.run", [this] {
             if (!running) return;
             heldWhileRunning = heldWhileRunning || Input::of(engine).pointerHeld();
             Vec3 p = runner->transform().position() + Vec3(0, 0, kSpeed * float(kFrameSeconds));
@@ -74,6 +74,7 @@ class StandIn {
 
     static constexpr float kSpeed = 10;
     Engine engine;
+    FrameHook run;
     Button* play = nullptr;
     Button* next = nullptr;
     GameObject* runner = nullptr;
@@ -145,7 +146,7 @@ TEST_F(BotTest, TriesASpentControlAgainOnceSomethingElseChanges) {
     GameObject& notice = uitest::box(canvas, "Notice", {170, 300, 200, 90});
     notice.addComponent<Button>().setInteractable(false);
     notice.setActive(false);
-    app.engine.addFrameHook(Phase::Update, "StandIn.notice", [&] {
+    FrameHook showNotice = app.engine.addFrameHook(Phase::Update, "StandIn.notice", [&] {
         if (app.now() < 10 || notice.activeSelf()) return;
         notice.setActive(true);
         app.continueWorks = true;
@@ -200,7 +201,7 @@ class ChestStandIn {
         next = &uitest::box(canvas, "continueButton", {170, 600, 200, 90}).addComponent<Button>();
         next->gameObject().setActive(false);
         next->onClick.addListener([this] { left = true; });
-        engine.addFrameHook(Phase::Update, "ChestStandIn.offer", [this] {
+        offer = engine.addFrameHook(Phase::Update, "ChestStandIn.offer", [this] {
             if (outOfKeysAt >= 0 && engine.frameTime().unscaledTime - outOfKeysAt > kOfferDelay)
                 next->gameObject().setActive(true);
         });
@@ -208,6 +209,7 @@ class ChestStandIn {
     static constexpr int kChests = 5;
     static constexpr double kOfferDelay = 8;
     Engine engine;
+    FrameHook offer;
     Button* next = nullptr;
     int keys = 3;
     double outOfKeysAt = -1;

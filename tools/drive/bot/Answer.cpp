@@ -36,7 +36,7 @@ void OneControl::act(const Look& look, Hand& hand, engine::Random& chance) {
 engine::Vec2 spotOn(const engine::VisibleControl& control, engine::Random& chance) {
     engine::Vec2 spot{control.centre.x + control.rect.w * chance.range(-0.25f, 0.25f),
                       control.centre.y + control.rect.h * chance.range(-0.25f, 0.25f)};
-    engine::EventSystem* events = engine::EventSystem::current();
+    engine::EventSystem* events = engine::EventSystem::currentOrNull();
     if (events && events->controlAt(spot) == control.control) return spot;
     return control.centre;
 }
