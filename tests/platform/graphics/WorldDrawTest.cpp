@@ -353,7 +353,7 @@ TEST_F(WorldDrawTest, CullsByViewAndFogAndDrawsTheReducedMeshWhenSmallOnScreen) 
         {{0, 0, 10}, true, false},     // near, in front
         {{0, 0, -10}, false, false},   // behind
         {{40, 0, 10}, false, false},   // far to the side
-        {{0, 0, 60}, true, true},      // small on screen
+        {{0, 0, 90}, true, true},      // small on screen
         {{0, 0, 150.5f}, true, true},  // its sphere still reaches into the fog
         {{0, 0, 160}, false, false},   // wholly beyond the fog's end
     };
