@@ -28,10 +28,10 @@ class FloorTimes {
         renderer.drawFloor(world);
         renderer.finish();
         floor_.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begun).count());
-        floorTriangles_ = renderer.stats().triangles;
+        floorTriangles_ = std::max(floorTriangles_, renderer.stats().triangles);
     }
     // The counters `median_ms`, `floor_ms`, `over_floor` (ours over the floor's), and the most
-    // `triangles` and `draw_calls` of our frames and the floor's triangles.
+    // `triangles` and `draw_calls` of our frames and the most triangles of the floor's.
     void report(benchmark::State& state) const {
         double ours = median(ours_), floor = median(floor_);
         state.counters["median_ms"] = ours;

@@ -27,21 +27,21 @@ QueueState& state() {
     return s;
 }
 
-// Empties the process-wide list when the engine that ran it goes, so the next launch starts clean.
+// Empties the process-wide list when the engine that ran it goes, so the next launch starts clean;
+// while it lives, the list's entries count among the engine's queued work (the driver's `stats`).
 struct QueueReset {
+    explicit QueueReset(engine::Engine& engine) {
+        engine.addStatsCounter("queued", [] { return long(AdsProcessCB::queued()); });
+    }
     ~QueueReset() {
         std::lock_guard lock(state().queueLock);
         state()._executionQueue.clear();
     }
 };
 
-// Once per engine: the list is emptied when it goes, and its entries count among the engine's
-// queued work (the driver's `stats`).
+// Once per engine.
 void armReset() {
-    engine::Engine* e = engine::Engine::currentOrNull();
-    if (!e || e->service<QueueReset>()) return;
-    e->provide<QueueReset>(std::make_shared<QueueReset>());
-    e->addStatsCounter("queued", [] { return long(AdsProcessCB::queued()); });
+    if (engine::Engine* e = engine::Engine::currentOrNull()) e->serviceOrMake<QueueReset>();
 }
 }  // namespace
 

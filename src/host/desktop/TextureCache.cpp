@@ -79,6 +79,7 @@ TextureId TextureCache::load(const std::string& assetPath, int width, int height
             Picture picture;
             picture.read = readRgba(path, width, height, picture.width, picture.height, picture.rgba);
             if (!picture.read) picture.error = SDL_GetError();
+            SDL_TLSCleanup();  // SDL keeps its error text per thread; this thread is not SDL's
             return picture;
         });
         entries_.push_back(std::move(entry));
