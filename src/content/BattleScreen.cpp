@@ -37,12 +37,6 @@ constexpr Colour kCardOpen = palette::hex(0xFFF4E0);
 constexpr Colour kCardLocked = palette::hex(0x9C93B3);
 constexpr Colour kInk = palette::textOutline;
 
-GameObject& node(GameObject& parent, const char* name) {
-    GameObject& o = GameObject::create(name, &parent);
-    o.addComponent<RectTransform>();
-    return o;
-}
-
 RectTransform& at(Component& c, Vec2 anchor, Vec2 size, Vec2 position) {
     RectTransform& r = kit::rectOf(c);
     r.place(anchor, size, position);
@@ -50,7 +44,7 @@ RectTransform& at(Component& c, Vec2 anchor, Vec2 size, Vec2 position) {
 }
 
 ModelView& unitView(GameObject& parent, const char* name, Vec2 size, Vec2 position) {
-    GameObject& o = node(parent, name);
+    GameObject& o = rectChild(parent, name);
     o.getComponent<RectTransform>()->place({0.5f, 0.5f}, size, position);
     return o.addComponent<ModelView>();
 }
@@ -75,7 +69,7 @@ void ribbon(GameObject& card, const char* text, float width) {
 
 // An icon and a number side by side: a heart with health, a sword with damage.
 Text& statRow(GameObject& parent, const char* name, const char* sprite, Vec2 position, float size) {
-    GameObject& row = node(parent, name);
+    GameObject& row = rectChild(parent, name);
     row.getComponent<RectTransform>()->place({0.5f, 0.5f}, {size * 3.4f, size}, position);
     Image& picture = kit::icon(row, "Icon", sprite, {size, size});
     at(picture, {0, 0.5f}, {size, size}, {0, 0});
@@ -86,7 +80,7 @@ Text& statRow(GameObject& parent, const char* name, const char* sprite, Vec2 pos
 }
 
 BuyAllyButton& buyButton(GameObject& parent, const char* name, const char* face, Vec2 position) {
-    GameObject& o = node(parent, name);
+    GameObject& o = rectChild(parent, name);
     at(*o.getComponent<RectTransform>(), {0.5f, 0}, kBuySize, position);
     Image& image = o.addComponent<Image>();
     image.setSprite(face);
@@ -97,7 +91,7 @@ BuyAllyButton& buyButton(GameObject& parent, const char* name, const char* face,
     buy.button = Handle<Button>(&button);
     buy.unitView = Handle<ModelView>(&unitView(o, "Unit", {250, 200}, {0, 38}));
 
-    GameObject& price = node(o, "BuyDisplay");
+    GameObject& price = rectChild(o, "BuyDisplay");
     at(*price.getComponent<RectTransform>(), {0.5f, 0}, {250, 84}, {0, 22});
     buy.buyDisplay = Handle<CanvasGroup>(&price.addComponent<CanvasGroup>());
     Image& tag = kit::icon(price, "Tag", "ui/price_tag.svg", {250, 84});
@@ -109,11 +103,11 @@ BuyAllyButton& buyButton(GameObject& parent, const char* name, const char* face,
     at(cost, {1, 0.5f}, {160, 70}, {-14, 0});
     buy.textPrice = Handle<Text>(&cost);
 
-    GameObject& summon = node(o, "SummonDisplay");
+    GameObject& summon = rectChild(o, "SummonDisplay");
     summon.setActive(false);
     buy.summonDisplay = Handle<GameObject>(&summon);
 
-    GameObject& ads = node(o, "AdsDisplay");
+    GameObject& ads = rectChild(o, "AdsDisplay");
     at(*ads.getComponent<RectTransform>(), {1, 1}, {130, 130}, {26, 30});
     Image& tv = kit::icon(ads, "Icon", "ui/ad.svg", {120, 120});
     kit::rectOf(tv).stretch();
@@ -215,9 +209,9 @@ ChessInfoCtrl& buildCatalogue(GameObject& root, ChessContainerSO* table) {
     Button& ranged =
         kit::button(card.gameObject(), "RangerTab", "RANGED", kit::ButtonColour::Orange, {330, 120});
     at(ranged, {0.5f, 1}, {330, 120}, {180, -120});
-    GameObject& meleePage = node(card.gameObject(), "MeleePage");
+    GameObject& meleePage = rectChild(card.gameObject(), "MeleePage");
     at(*meleePage.getComponent<RectTransform>(), {0.5f, 1}, {960, 1000}, {0, -270});
-    GameObject& rangerPage = node(card.gameObject(), "RangerPage");
+    GameObject& rangerPage = rectChild(card.gameObject(), "RangerPage");
     at(*rangerPage.getComponent<RectTransform>(), {0.5f, 1}, {960, 1000}, {0, -270});
     int entries = table ? int(table->chesses.size()) : 0;
     for (int i = 0; i < entries; ++i) {
@@ -296,7 +290,7 @@ void buildSupplyOffer(GameObject& root, BattlePanel& screen) {
     ribbon(card.gameObject(), "SUPPLY DROP", 720);
     Image& crate = kit::icon(card.gameObject(), "Crate", "ui/crate.svg", {320, 320});
     at(crate, {0.5f, 1}, {320, 320}, {0, -100});
-    GameObject& amount = node(card.gameObject(), "Amount");
+    GameObject& amount = rectChild(card.gameObject(), "Amount");
     at(*amount.getComponent<RectTransform>(), {0.5f, 1}, {520, 130}, {0, -440});
     Image& coin = kit::icon(amount, "Coin", "ui/coin.svg", {110, 110});
     at(coin, {0, 0.5f}, {110, 110}, {20, 0});
@@ -329,7 +323,7 @@ void buildTutorials(GameObject& root, BattlePanel& screen, BuyAllyButton& melee)
     battle.offsetHand = {0, 10, 0};
     screen.battleTutorial = Handle<BattleTutorial>(&battle);
 
-    GameObject& buy = node(root, "BuyAllyTutorial");
+    GameObject& buy = rectChild(root, "BuyAllyTutorial");
     RectTransform& buyRect = *buy.getComponent<RectTransform>();
     buyRect.place({0.5f, 0}, {160, 200}, kit::rectOf(melee).anchoredPosition() + Vec2(40, 250));
     auto& buyTutorial = buy.addComponent<BuyAllyTutorial>();
@@ -365,7 +359,7 @@ BattlePanel& buildBattleScreen(GameObject& uiRoot, ChessContainerSO* allyTable) 
     at(units, {0, 1}, {170, 190}, {40, -300});
 
     // The reserve: one button per kind and level of unit waiting for a tile.
-    GameObject& reserve = node(controls, "Reserve");
+    GameObject& reserve = rectChild(controls, "Reserve");
     at(*reserve.getComponent<RectTransform>(), {0.5f, 0}, {1000, kReserveButton.y}, {0, 410});
     auto& inventory = reserve.addComponent<AllyInventory>();
     inventory.buttonTemplate = kSummonAllyButton;
@@ -403,7 +397,7 @@ GiftUI& buildKeyCounter(GameObject& uiRoot) {
         gift.endPos.emplace_back(&key.gameObject());
     }
     // The banner slides out from under the counter and back in behind a mask.
-    GameObject& lane = node(pill.gameObject(), "BannerLane");
+    GameObject& lane = rectChild(pill.gameObject(), "BannerLane");
     RectTransform& laneRect = *lane.getComponent<RectTransform>();
     laneRect.anchorMin = laneRect.anchorMax = laneRect.pivot = {0, 1};
     laneRect.sizeDelta = {290, 300};
@@ -423,10 +417,10 @@ GiftUI& buildKeyCounter(GameObject& uiRoot) {
 
     // The pieces start where the crowd runs, in the middle of the screen.
     GameObject& flight = stretched(uiRoot, "KeyFlight");
-    GameObject& start = node(flight, "KeyStart");
+    GameObject& start = rectChild(flight, "KeyStart");
     start.getComponent<RectTransform>()->place({0.5f, 0.5f}, {10, 10}, {0, -150});
     gift.posStart = Handle<GameObject>(&start);
-    GameObject& pieces = node(flight, "KeyPieces");
+    GameObject& pieces = rectChild(flight, "KeyPieces");
     pieces.getComponent<RectTransform>()->place({0.5f, 0.5f}, {10, 10}, {0, 0});
     for (int i = 0; i < GiftUI::kMaxKeys; ++i) {
         Image& piece = kit::icon(pieces, "Piece", "ui/key.svg", {110, 110});

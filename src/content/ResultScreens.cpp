@@ -69,8 +69,8 @@ constexpr float kChestFill = 0.84f;
 constexpr float kChestViewHeight = 440;
 
 GameObject& node(GameObject& parent, const std::string& name, Vec2 size, Vec2 position) {
-    GameObject& o = GameObject::create(name, &parent);
-    o.addComponent<RectTransform>().place({0.5f, 0.5f}, size, position);
+    GameObject& o = rectChild(parent, name);
+    o.getComponent<RectTransform>()->place({0.5f, 0.5f}, size, position);
     return o;
 }
 

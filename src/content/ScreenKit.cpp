@@ -1,12 +1,20 @@
 #include "content/ScreenKit.h"
 
+#include <utility>
+
 namespace muster::content {
 
 using namespace engine;
 
+GameObject& rectChild(GameObject& parent, std::string name) {
+    GameObject& o = GameObject::create(std::move(name), &parent);
+    o.addComponent<RectTransform>();
+    return o;
+}
+
 GameObject& stretched(GameObject& parent, const char* name) {
-    GameObject& o = GameObject::create(name, &parent);
-    o.addComponent<RectTransform>().stretch();
+    GameObject& o = rectChild(parent, name);
+    o.getComponent<RectTransform>()->stretch();
     return o;
 }
 

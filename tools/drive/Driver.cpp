@@ -456,7 +456,7 @@ std::string Driver::perform(const command::Stats&) {
     engine::Engine& e = live_->engine();
     engine::EngineStats s = e.stats();
     long tweens = 0, queued = 0;
-    if (auto d = engine::MainThreadDispatcher::current()) queued += long(d->queued());
+    if (auto d = engine::MainThreadDispatcher::currentOrNull()) queued += long(d->queued());
     Json extra = Json::object();
     for (auto& [name, value] : e.statsCounters()) {
         if (name == "tweens")

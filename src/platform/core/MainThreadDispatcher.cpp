@@ -23,13 +23,13 @@ void MainThreadDispatcher::setCurrent(const std::shared_ptr<MainThreadDispatcher
     target().dispatcher = dispatcher;
 }
 
-std::shared_ptr<MainThreadDispatcher> MainThreadDispatcher::current() {
+std::shared_ptr<MainThreadDispatcher> MainThreadDispatcher::currentOrNull() {
     std::lock_guard lock(target().mutex);
     return target().dispatcher.lock();
 }
 
 void MainThreadDispatcher::post(std::function<void()> call) {
-    if (auto d = current()) {
+    if (auto d = currentOrNull()) {
         d->enqueue(std::move(call));
         return;
     }

@@ -20,7 +20,7 @@ class MainThreadDispatcher {
     // Queues a call for the main thread of the running engine. Safe from any thread.
     static void post(std::function<void()> call);
     // The dispatcher of the running engine, or null.
-    static std::shared_ptr<MainThreadDispatcher> current();
+    static std::shared_ptr<MainThreadDispatcher> currentOrNull();
 
     MainThreadDispatcher() = default;
     ~MainThreadDispatcher();
