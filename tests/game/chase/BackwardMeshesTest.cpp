@@ -27,6 +27,14 @@ TEST_F(BackwardMeshesTest, TwentyDrawnLevelsKeepTheCachedMeshesAndTheRenderersBu
             meshes.endFrame();
         }
     };
+    // The defence itself is drawn every few frames, which keeps the test quick under the
+    // sanitizers: every chaser, burst and shot lives for more frames than that, so each is still
+    // drawn and asks the cache for its meshes.
+    constexpr int kStepsADrawnFrame = 4;
+    auto defenceFrames = [&] {
+        for (int i = 1; i < kStepsADrawnFrame; ++i) app->step();
+        drawnFrames(1);
+    };
     startBackward(1);
     std::vector<long> cached, held;
     for (int level = 0; level < 20; ++level) {
@@ -34,7 +42,7 @@ TEST_F(BackwardMeshesTest, TwentyDrawnLevelsKeepTheCachedMeshesAndTheRenderersBu
         grow(40);
         EndingDefend* d = defence();
         ASSERT_NE(d, nullptr);
-        for (int i = 0; i < 60 * 120 && d->finishState < 2; ++i) drawnFrames(1);
+        for (int i = 0; i < 60 * 120 / kStepsADrawnFrame && d->finishState < 2; ++i) defenceFrames();
         // The result shows; the level's own meshes are let go at the sweeps after it.
         drawnFrames(240);
         cached.push_back(long(meshes.size()));
