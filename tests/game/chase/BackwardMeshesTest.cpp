@@ -17,6 +17,12 @@ using namespace muster;
 class BackwardMeshesTest : public gametest::BackwardFixture {};
 
 TEST_F(BackwardMeshesTest, TwentyDrawnLevelsKeepTheCachedMeshesAndTheRenderersBuffersFlat) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Twenty whole defences in the unoptimised sanitizer build outlast the test time-out; the
+    // release run plays them, and the sanitizers see the same meshes come and go in the shorter
+    // backward tests.
+    GTEST_SKIP() << "played in the release build only";
+#endif
     engine::NullRenderer renderer;
     engine::MeshCache meshes(renderer);
     engine::WorldDrawList list;
