@@ -252,4 +252,13 @@ size_t codePointCount(std::string_view text) {
     return count;
 }
 
+std::string cutToCodePoints(std::string_view text, size_t maxCodePoints) {
+    size_t end = 0;
+    for (size_t count = 0; count < maxCodePoints && end < text.size(); ++count) {
+        auto decoded = decode(text.substr(end));
+        end += decoded ? decoded->length : 1;
+    }
+    return std::string(text.substr(0, end));
+}
+
 }  // namespace engine

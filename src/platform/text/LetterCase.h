@@ -3,6 +3,7 @@
 // by the simple (one-to-one) case pairs of the Latin, Greek, Cyrillic and Armenian scripts and
 // the full-width Latin letters, with no locale, so "i" always becomes "I" and "ß" stays as it is.
 // Other code points, and bytes that are not well-formed UTF-8, pass through unchanged.
+// Counting and cutting text by characters live here too, on the same reading of UTF-8.
 
 #include <string>
 #include <string_view>
@@ -21,5 +22,9 @@ std::string upperFirstUtf8(std::string_view text);
 std::string capitaliseUtf8(std::string_view text);
 // How many code points the text holds (a malformed byte counts as one).
 size_t codePointCount(std::string_view text);
+// The text cut to at most `maxCodePoints` characters, counted as codePointCount counts them, so
+// a cut never splits a well-formed character; the analytics limit the lengths of the texts they
+// send with it.
+std::string cutToCodePoints(std::string_view text, size_t maxCodePoints);
 
 }  // namespace engine

@@ -37,5 +37,7 @@ bool endsWith(std::string_view text, std::string_view suffix);
 bool contains(std::string_view text, std::string_view part);
 // Every occurrence of `from` replaced by `to`, scanning left to right (an empty `from` changes nothing).
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
+// The bytes as lower-case hex, two digits a byte ("\x01\xAB" gives "01ab").
+std::string hexLower(std::string_view bytes);
 
 }  // namespace engine

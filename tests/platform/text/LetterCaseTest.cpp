@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -43,6 +45,36 @@ TEST(LetterCase, CapitalisesTheFirstCodePointAndLeavesBrokenBytesAlone) {
     EXPECT_EQ(upperCaseUtf8(broken), "A\x80Z \xC3 \xC0\xAF \xE2\x82");
     EXPECT_EQ(upperFirstUtf8("\x80x"), "\x80x");
     EXPECT_EQ(codePointCount("aé日\x80"), 4u);
+}
+
+TEST(LetterCase, CutsToCharactersWithoutSplittingOne) {
+    struct Case {
+        std::string_view text;
+        size_t max;
+        std::string_view cut;
+    };
+    const Case cases[] = {
+        {"", 0, ""},
+        {"", 3, ""},
+        {"héllo", 0, ""},
+        {"héllo", 2, "hé"},     // the two-byte "é" whole
+        {"héllo", 5, "héllo"},  // at the length
+        {"héllo", 9, "héllo"},  // beyond it
+        {"日本語", 2, "日本"},
+        {"a😀b", 1, "a"},
+        {"a😀b", 2, "a😀"},  // a four-byte character whole
+        // Malformed bytes count one each, as codePointCount counts them.
+        {"a\x80!", 2, "a\x80"},
+        {"a\xE2\x82", 2, "a\xE2"},              // a sequence cut short by the text's end
+        {"\xE2\x82z\xC3\xA9", 3, "\xE2\x82z"},  // a lead byte whose sequence breaks off
+        {"\xC0\xAF!", 2, "\xC0\xAF"},           // an over-long form is two bytes, not one character
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << '"' << c.text << "\" to " << c.max);
+        const std::string cut = cutToCodePoints(c.text, c.max);
+        EXPECT_EQ(cut, c.cut);
+        EXPECT_EQ(codePointCount(cut), std::min(c.max, codePointCount(c.text)));
+    }
 }
 
 }  // namespace
