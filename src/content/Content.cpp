@@ -20,6 +20,7 @@ std::vector<std::string> contentErrors() {
     std::vector<std::string> all = battleTable().errors;
     all.insert(all.end(), treasureErrors().begin(), treasureErrors().end());
     for (const std::string& e : gameTableErrors()) all.push_back(e);
+    all.insert(all.end(), servicesTableErrors().begin(), servicesTableErrors().end());
     return all;
 }
 

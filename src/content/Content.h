@@ -26,6 +26,9 @@ const std::vector<std::string>& gameSounds();
 // The mistakes of the tables the game scene reads (tracks, backward tracks, the wheel), part
 // of `contentErrors`.
 std::vector<std::string> gameTableErrors();
+// The mistakes of the tables the services scene reads (the ad-unit ids), part of
+// `contentErrors`.
+const std::vector<std::string>& servicesTableErrors();
 
 // The parts, for tests that build only some of it.
 void registerServicesScene(engine::Engine& engine);

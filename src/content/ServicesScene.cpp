@@ -1,5 +1,6 @@
 // The services scene: every service of the app under one root, which the start-up controller
 // keeps across scene loads, with the canvases of the splash and the app shell beside them.
+#include "ads/core/AdIdsConfig.h"
 #include "ads/core/AdsHelper.h"
 #include "ads/core/AdsProcessCB.h"
 #include "app/SDKManager.h"
@@ -32,6 +33,16 @@ constexpr int kSpinnerDots = 10;
 constexpr float kSpinnerRadius = 90;
 constexpr float kSpinnerDot = 40;
 constexpr float kSpinnerY = 60;
+
+struct LoadedAdIds {
+    AdIdsConfig table;
+    std::vector<std::string> errors;
+};
+// The id table as read at the scene's registration.
+LoadedAdIds& adIds() {
+    static LoadedAdIds loaded;
+    return loaded;
+}
 
 // The first-ad cover hides the game completely, in the splash's colours: first child the
 // background, second the spinner and its text (which the common wait hides).
@@ -74,7 +85,8 @@ void buildServices(engine::Scene& scene) {
     GameObject::create("ApiManager", &root).addComponent<ApiManager>();
     GameObject::create("DownLoadUtil", &root).addComponent<DownLoadUtil>();
     GameObject::create("ImageLoader", &root).addComponent<ImageLoader>();
-    GameObject::create("AdsHelper", &root).addComponent<AdsHelper>();
+    GameObject::create("AdsHelper", &root).addComponent<AdsHelper>().OpenAdIdAndroid =
+        adIds().table.pluginOpenAd();
     GameObject::create("AppsFlyerHelperScript", &root)
         .addComponent<AppsFlyerHelperScript>()
         .getConversionData = true;
@@ -98,7 +110,13 @@ void buildServices(engine::Scene& scene) {
 }
 }  // namespace
 
+const std::vector<std::string>& servicesTableErrors() {
+    return adIds().errors;
+}
+
 void registerServicesScene(engine::Engine& engine) {
+    adIds() = {};
+    adIds().table = AdIdsConfig::load(engine, adIds().errors);
     engine.registerScene(kServicesScene, "Services", buildServices);
 }
 

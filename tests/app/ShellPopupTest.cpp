@@ -144,6 +144,7 @@ TEST_F(ShellPopupTest, AMissingTemplateIsLoggedAndTheCallReturns) {
     launch();
     content::registerShellTemplates(*app);
     content::registerServicesScene(*app);
+    const size_t before = errors.size();  // this bare app has no resources: the id table is unread
     app->loadScene(content::kServicesScene);
     SDKManager& sdk = *SDKManager::Instance();
     sdk.flagShowSplashLoading = 2;
@@ -152,7 +153,7 @@ TEST_F(ShellPopupTest, AMissingTemplateIsLoggedAndTheCallReturns) {
     SDKManager::showPopupNotConnection("", "");
     sdk.showUpdate(30, 1, "x", "", "", "");
     sdk.showNotSupportIAP();
-    EXPECT_EQ(errors.size(), 4u);
+    EXPECT_EQ(errors.size() - before, 4u);
 }
 
 TEST_F(ShellPopupTest, TheNotSupportedPopupCanBeLeft) {

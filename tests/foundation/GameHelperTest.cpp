@@ -61,7 +61,9 @@ class GameHelperTest : public apptest::AppFixture {
                 sdk.PopupShowFirstAds = engine::Handle<engine::GameObject>(&cover);
             }
             engine::GameObject::create("GameHelper", &root).addComponent<GameHelper>();
-            if (withAds) engine::GameObject::create("AdsHelper", &root).addComponent<AdsHelper>();
+            if (withAds)
+                engine::GameObject::create("AdsHelper", &root).addComponent<AdsHelper>().OpenAdIdAndroid =
+                    "sandbox-app-open-0001";
         });
         app->loadScene(0);
         app->runFrames(frames);

@@ -78,7 +78,7 @@ const std::vector<ReadBefore> kReadsBefore = {
     {"cf_open_ad_level_show", PrefKind::Int, {"1", "3"}},
     {"cf_open_ad_deltime", PrefKind::Int, {"30"}},
     {"cf_open_ad_wait_first", PrefKind::Int, {"60"}},
-    {"mem_df0_open_id", PrefKind::Text, {"'sandbox-app-open-0001'"}},
+    {"mem_df0_open_id", PrefKind::Text, {"''"}},
     // the adapters' unit ids by network, read with the scene's id as the default
     {"mem_df{}_bn_id*", PrefKind::Text, {"''"}},
     {"mem_df{}_full_id*", PrefKind::Text, {"''"}},

@@ -20,8 +20,9 @@
     READ_AS(kOpenAdLevelForRule, kOpenAdLevel, 3) \
     KEY(Int, kOpenAdInterval, "cf_open_ad_deltime", 30) \
     KEY(Int, kOpenAdFirstWait, "cf_open_ad_wait_first", 60) \
-    /* The app-open ad-unit id, built in until remote configuration names another. */ \
-    KEY(Text, kOpenAdUnitId, "mem_df0_open_id", "sandbox-app-open-0001") \
+    /* The app-open ad-unit id that remote configuration names; read with the built-in one */ \
+    /* (AdsHelper::OpenAdIdAndroid, from the id table) as its default. */ \
+    KEY(Text, kOpenAdUnitId, "mem_df0_open_id", "") \
     /* An adapter's banner, interstitial and rewarded unit ids from remote configuration, by its */ \
     /* network id; each adapter reads them with the id its scene gives as the default. */ \
     FAMILY(Text, kAdapterBannerId, "mem_df{}_bn_id", "") \

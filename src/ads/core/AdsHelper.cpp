@@ -69,7 +69,7 @@ void AdsHelper::hideBannerRect() {
 void AdsHelper::configWithRegion(bool iSFromFir) {
     engine::ServiceReports::sdk("AdsHelper", "configWithRegion", {{"iSFromFir", yesNo(iSFromFir)}});
     if (currConfig.OpenAdShowat == kOpenAdNotConfigured) return;
-    std::string id = PlayerPrefsBase::Instance().get(ad_keys::kOpenAdUnitId);
+    std::string id = PlayerPrefsBase::Instance().get(ad_keys::kOpenAdUnitId.readAs(OpenAdIdAndroid));
     if (GameHelper* device = GameHelper::Instance())
         device->configAppOpenAd(currConfig.OpenAdShowtype, currConfig.OpenAdShowat,
                                 currConfig.OpenAdIsShowFirstOpen, currConfig.OpenAdDelTimeOpen, id);

@@ -80,6 +80,9 @@ class AdsHelper : public engine::Component {
     // Re-checks the special ad condition of the policy; with none configured nothing changes.
     void checkChangeSpecialCon();
 
+    // The built-in app-open ad-unit id, set in the scene from the id table: the default of the
+    // stored id that remote configuration writes.
+    std::string OpenAdIdAndroid;
     ObjectAdsCf currConfig;
     // The kind of the launch's first ad for the device facade; below 0 none.
     int isNewlogFirtOpen = -1;

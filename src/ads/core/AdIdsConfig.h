@@ -1,0 +1,91 @@
+#pragma once
+// The build's own ad-unit ids: the plug-in's app-open unit, AdMob's default placement entries of
+// every kind, and the myTarget and Yandex floor lists, highest floor first. The ids are made up
+// and live in one authored table (assets/config/ad_ids.json) that a designer edits; the entry
+// shapes around them (placement names, the high-priority index -1) are fixed here. A mistake in
+// the table names file and entry and stops the load (see `content::contentErrors`).
+//
+//   {"plugin": {"app_open": "..."},
+//    "admob": {"banner": ["ca-app-pub-..."], ...},
+//    "mytarget": {"banner": ["...", "...", "..."], ...}, "yandex": {...}}
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/text/TableReader.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace muster {
+
+inline constexpr const char* kAdIdsFile = "config/ad_ids.json";
+
+class AdIdsConfig {
+  public:
+    // The AdMob kinds of the table, in the order of its "admob" members.
+    enum class Admob {
+        OpenAd,
+        Banner,
+        Collapse,
+        Rect,
+        BannerNative,
+        NativeCollapse,
+        Native,
+        NativeFull,
+        NativeIconFull,
+        FullImage,
+        FullAll,
+        FullRwInter,
+        FullRwRw,
+        Gift,
+        Count
+    };
+    // The floor lists, three ids each.
+    enum class Floor { TargetBanner, TargetFull, TargetGift, YandexBanner, YandexFull, YandexGift, Count };
+
+    // Reads the table's text; each mistake goes to `errors`, and a table with any keeps no ids.
+    static AdIdsConfig parse(std::string_view text, const std::string& file, engine::TableErrors& errors);
+    // Reads the shipped table from the resources, logging each mistake as an error.
+    static AdIdsConfig load(engine::Engine& engine, engine::TableErrors& errors);
+
+    // The plug-in's own app-open ad unit (the orchestrator's `OpenAdIdAndroid`).
+    const std::string& pluginOpenAd() const { return pluginOpenAd_; }
+
+    // AdMob's built-in placement entries, "names,-1,ids".
+    std::string AdmobPlOpenAd() const { return entry(Admob::OpenAd); }
+    std::string AdmobPlBanner() const { return entry(Admob::Banner); }
+    std::string AdmobPlCl() const { return entry(Admob::Collapse); }
+    std::string AdmobPlRect() const { return entry(Admob::Rect); }
+    std::string AdmobPlBnNt() const { return entry(Admob::BannerNative); }
+    std::string AdmobPlBnNativeCl() const { return entry(Admob::NativeCollapse); }
+    std::string AdmobPlNative() const { return entry(Admob::Native); }
+    std::string AdmobPlNtFull() const { return entry(Admob::NativeFull); }
+    std::string AdmobPlNtIcFull() const { return entry(Admob::NativeIconFull); }
+    std::string AdmobPlFullImg() const { return entry(Admob::FullImage); }
+    std::string AdmobPlFullAll() const { return entry(Admob::FullAll); }
+    std::string AdmobPlFullRwInter() const { return entry(Admob::FullRwInter); }
+    std::string AdmobPlFullRwRw() const { return entry(Admob::FullRwRw); }
+    std::string AdmobPlGift() const { return entry(Admob::Gift); }
+
+    // The floor lists, ";"-joined.
+    const std::string& TargetBnFloor() const { return floor(Floor::TargetBanner); }
+    const std::string& TargetFullFloor() const { return floor(Floor::TargetFull); }
+    const std::string& TargetGiftFloor() const { return floor(Floor::TargetGift); }
+    const std::string& YandexBnFloor() const { return floor(Floor::YandexBanner); }
+    const std::string& YandexFullFloor() const { return floor(Floor::YandexFull); }
+    const std::string& YandexGiftFloor() const { return floor(Floor::YandexGift); }
+
+    std::string entry(Admob kind) const;
+    const std::string& floor(Floor list) const { return floors_[size_t(list)]; }
+
+  private:
+    std::string pluginOpenAd_;
+    std::array<std::string, size_t(Admob::Count)> admobIds_;  // ";"-joined
+    std::array<std::string, size_t(Floor::Count)> floors_;
+};
+
+}  // namespace muster
