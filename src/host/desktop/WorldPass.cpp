@@ -177,19 +177,26 @@ const WorldPass::Mesh* WorldPass::find(MeshId id) const {
     return &mesh;
 }
 
-void WorldPass::draw(const WorldDrawList& world, int width, int height) {
-    stats_ = {};
-    Mat4 projection = setViewport(world.camera, width, height);
-    Mat4 viewProjection = projection * viewMatrix(world.camera);
-    frustum_ = frustumOf(viewProjection);
+namespace {
+// Opaque geometry: depth tested and written, no blending, back faces culled. The left-handed
+// projection mirrors winding: clockwise triangles, as seen, face the camera.
+void beginOpaque() {
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    // The left-handed projection mirrors winding: clockwise triangles, as seen, face the camera.
     glFrontFace(GL_CW);
+}
+}  // namespace
+
+void WorldPass::draw(const WorldDrawList& world, int width, int height) {
+    stats_ = {};
+    Mat4 projection = setViewport(world.camera, width, height);
+    Mat4 viewProjection = projection * viewMatrix(world.camera);
+    frustum_ = frustumOf(viewProjection);
+    beginOpaque();
     setMeshUniforms(world.light, world.camera, viewProjection);
     drawOpaque(world.instances);
     glDisable(GL_CULL_FACE);
@@ -233,13 +240,7 @@ void WorldPass::drawFloor(const WorldDrawList& world, int width, int height) {
             shaders::kFloorVertex, shaders::kFloorFragment,
             std::initializer_list<const char*>{"aPosition", "aNormal", "aColour", "aModel0", "aModel1",
                                                "aModel2", "aModel3", "aTint"});
-    glDisable(GL_BLEND);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_TRUE);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glFrontFace(GL_CW);
+    beginOpaque();
     floorProgram_->use();
     glUniformMatrix4fv(floorProgram_->uniform("uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(viewProjection));
