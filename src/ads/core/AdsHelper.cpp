@@ -66,6 +66,16 @@ void AdsHelper::hideBannerRect() {
     // The rectangle banner belongs to the AdMob adapter; none is registered yet.
 }
 
+void AdsHelper::clearInstance() {
+    Registration::adopt(nullptr);
+}
+
+void AdsHelper::checkCampain(bool isCheck) {
+    // No campaign policy is applied yet: the held ones are dropped either way.
+    (void)isCheck;
+    dicRegionWait4Campain.reset();
+}
+
 void AdsHelper::configWithRegion(bool iSFromFir) {
     engine::ServiceReports::sdk("AdsHelper", "configWithRegion", {{"iSFromFir", yesNo(iSFromFir)}});
     if (currConfig.OpenAdShowat == kOpenAdNotConfigured) return;

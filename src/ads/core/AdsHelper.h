@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,9 @@ class AdsNativeObject;
 class AdsHelper : public engine::Component {
   public:
     static AdsHelper* Instance() { return Registration::get(); }
+    // Empties the registered place while the orchestrator lives on: from then `Instance()` is
+    // null (the analytics gate for some countries turns the ads off this way).
+    static void clearInstance();
 
     // The remove-ads mask "key_mem_rm_ads": with flagCheckGift 1 only a purchase that also
     // removes rewarded ads counts (bits 2 and 4).
@@ -64,6 +68,10 @@ class AdsHelper : public engine::Component {
     // Re-selects the policy for the device's country; for now it passes the app-open settings to
     // the plug-in, unless the policy's show-at value is -1.
     void configWithRegion(bool iSFromFir);
+    // Conversion data arrived: with `isCheck` (a new campaign text was received) the campaign
+    // policies held in `dicRegionWait4Campain` are applied; without it they are dropped. Either
+    // way the held map is gone afterwards.
+    void checkCampain(bool isCheck);
     // With no interstitial network registered nothing shows: false, and `cb` is never called.
     bool showFull(std::string placement, int level, int countLose, int typeShowImg, int typeShowOnPlaying,
                   bool isWaitAd, bool isHideBtClose, bool ischecknumover, AdCallBack cb,
@@ -84,6 +92,9 @@ class AdsHelper : public engine::Component {
     // stored id that remote configuration writes.
     std::string OpenAdIdAndroid;
     ObjectAdsCf currConfig;
+    // Campaign policies read by remote configuration before attribution data arrived, by their
+    // selector text, until `checkCampain` applies or drops them; none while nothing is held.
+    std::optional<std::map<std::string, ObjectAdsCf, std::less<>>> dicRegionWait4Campain;
     // The kind of the launch's first ad for the device facade; below 0 none.
     int isNewlogFirtOpen = -1;
     bool isShowFulled = false;

@@ -5,6 +5,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/text/Numbers.h"
+
 namespace engine {
 namespace {
 
@@ -135,6 +137,24 @@ int64_t Json::asLong(int64_t fallback) const {
         if (std::isfinite(*value) && *value > -kLimit && *value < kLimit) return int64_t(*value);
     }
     return fallback;
+}
+
+std::optional<int32_t> Json::toInt32() const {
+    constexpr int64_t kLow = std::numeric_limits<int32_t>::min();
+    constexpr int64_t kHigh = std::numeric_limits<int32_t>::max();
+    if (isNull()) return 0;
+    if (const int64_t* value = std::get_if<int64_t>(&value_)) {
+        if (*value < kLow || *value > kHigh) return std::nullopt;
+        return int32_t(*value);
+    }
+    if (const double* value = std::get_if<double>(&value_)) {
+        if (!std::isfinite(*value)) return std::nullopt;
+        const double rounded = std::nearbyint(*value);  // the default rounding: halves to even
+        if (rounded < double(kLow) || rounded > double(kHigh)) return std::nullopt;
+        return int32_t(rounded);
+    }
+    if (const std::string* value = std::get_if<std::string>(&value_)) return tryParseInt(*value);
+    return std::nullopt;
 }
 
 double Json::asDouble(double fallback) const {

@@ -59,6 +59,12 @@ class Json {
     int64_t asLong(int64_t fallback = 0) const;
     double asDouble(double fallback = 0) const;
     std::string asText(std::string fallback = {}) const;
+    // The general conversion to a 32-bit integer that remote and authored values are read with:
+    // null gives 0; an integer, or a text holding a decimal integer, gives its value; a
+    // fractional number is rounded to the nearest whole number, halves to even. Anything else
+    // (a bool, a list, a dictionary, a text of another form, a value outside the 32-bit range,
+    // NaN or an infinity) gives none: the caller treats it as a malformed value.
+    std::optional<int32_t> toInt32() const;
     // The text itself, or an empty one for any other kind.
     const std::string& text() const;
 

@@ -8,4 +8,8 @@ void AppsFlyerHelperScript::logEvent(const std::string& eventName, const Params&
     engine::ServiceReports::attribution(eventName, dicPrams);
 }
 
+bool AppsFlyerHelperScript::checkSameSource(std::string_view) {
+    return false;
+}
+
 }  // namespace muster

@@ -1,5 +1,8 @@
 #include "platform/text/Json.h"
 
+#include <climits>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "platform/text/JsonRecord.h"
@@ -102,6 +105,35 @@ TEST(JsonRecord, MemberRulesLeaveOutWhatTheySay) {
     EXPECT_EQ(toJsonText(full, MemberRules::eventLog()),
               R"({"name":"n","count":3,"sent":true,"ratio":-1.0,"revenue":0.25,"payload":{"b":null,"a":""},)"
               R"("items":[{"level":1},{"level":2}],"maybe":0})");
+}
+
+TEST(Json, ConvertsToA32BitIntegerOrRefuses) {
+    struct Case {
+        const char* json;
+        std::optional<int32_t> expected;
+    };
+    const Case cases[] = {
+        {"null", 0},
+        {"7", 7},
+        {"-2147483648", INT32_MIN},
+        {"2147483647", INT32_MAX},
+        {"2147483648", std::nullopt},
+        {"\"42\"", 42},
+        {"\"-3\"", -3},
+        {"\"4.5\"", std::nullopt},
+        {"\"\"", std::nullopt},
+        {"\"x1\"", std::nullopt},
+        {"2.5", 2},
+        {"3.5", 4},
+        {"-2.5", -2},
+        {"1e10", std::nullopt},
+        {"true", std::nullopt},
+        {"[1]", std::nullopt},
+        {"{}", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Json::parseOr(c.json).toInt32(), c.expected) << c.json;
+    EXPECT_EQ(Json(std::nan("")).toInt32(), std::nullopt);
+    EXPECT_EQ(Json(HUGE_VAL).toInt32(), std::nullopt);
 }
 
 TEST(JsonRecord, ReadsFieldsByNameAndKeepsTheRest) {
