@@ -710,7 +710,9 @@ void registerBattleUnits(Engine& engine) {
     engine.registerTemplate(kDamageNumber, [](GameObject& root) {
         auto& number = root.addComponent<DamageDisplay>();
         auto& text = root.addComponent<TextMesh>();
-        text.size = 0.8f;
+        // Small enough that the numbers of a brawl, spread about their units, stay apart at the
+        // fight's close camera.
+        text.size = 0.6f;
         number.text = Handle<TextMesh>(&text);
     });
     engine.registerTemplate(kTile, buildTile);

@@ -11,6 +11,7 @@
 #include "content/Props.h"
 #include "content/ResultScreens.h"
 #include "content/TrackKit.h"
+#include "content/WidthFit.h"
 #include "game/board/ChessContainerSO.h"
 #include "game/chase/EnemyFactory.h"
 #include "game/crowd/CrowdController.h"
@@ -56,6 +57,9 @@ namespace {
 using namespace engine;
 
 constexpr int kGameCanvasOrder = 0;
+// The main camera's vertical field, and the screen shape the game's views are framed for.
+constexpr float kMainFieldOfView = 60;
+constexpr float kFramedAspect = 9.0f / 16.0f;
 
 // What the track table gave, kept for every build of the scene.
 std::shared_ptr<TrackTable>& tracks() {
@@ -100,8 +104,13 @@ CameraController& buildCamera(Scene& scene) {
     GameObject& cameraObject = GameObject::create("Main Camera", &holder);
     cameraObject.setTag(Camera::kMainTag);
     Camera& camera = cameraObject.addComponent<Camera>();
-    camera.fieldOfView = 60;
+    camera.fieldOfView = kMainFieldOfView;
     camera.farClipPlane = 400;
+    // The road, the board and the chase are framed for 9:16; a taller phone sees more above and
+    // below instead of losing the board's outer columns and the chasers at the sides.
+    auto& fit = cameraObject.addComponent<WidthFit>();
+    fit.baseFieldOfView = kMainFieldOfView;
+    fit.halfWidthTan = WidthFit::halfWidthAt(kMainFieldOfView, kFramedAspect);
     auto& controller = rig.addComponent<CameraController>();
     controller.pivot = Handle<GameObject>(&pivot);
     controller.holderCamera = Handle<GameObject>(&holder);
