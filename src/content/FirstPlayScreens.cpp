@@ -133,12 +133,19 @@ ChooseAgeScreen& buildAgeScreen(GameObject& uiRoot) {
     return screen;
 }
 
+namespace {
+constexpr Vec2 kSubscribeCard{960, 1240};
+constexpr float kCoverDim = 0.9f;
+}  // namespace
+
 void attachSubscribePopup(EndGame& endGame, GameObject* coinTarget) {
     GameObject& root = GameObject::create("SubcribePopup", &endGame.gameObject());
     root.addComponent<RectTransform>().stretch();
-    kit::backdrop(root);
-    Image& card = kit::panel(root, "Card", {880, 1000});
-    kit::rectOf(card).place({0.5f, 0.5f}, {880, 1000}, {0, 40});
+    // The popup covers the result card it opens over, its title ribbon and its Continue: a
+    // darker dim and a card as big as the result's, so that no second set of controls shows.
+    kit::backdrop(root).colour = palette::withAlpha(palette::backdrop, kCoverDim);
+    Image& card = kit::panel(root, "Card", kSubscribeCard);
+    kit::rectOf(card).place({0.5f, 0.5f}, kSubscribeCard, {0, 40});
     header(card, "SUBSCRIBE", 620);
     Image& screen = kit::panel(card.gameObject(), "Screen", {520, 330});
     screen.colour = palette::hex(0xFF3B3B);

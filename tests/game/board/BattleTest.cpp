@@ -18,6 +18,7 @@
 #include "game/track/LevelController.h"
 #include "game/units/AICharacter.h"
 #include "game/units/DamageDisplayManager.h"
+#include "game/units/LevelBadge.h"
 #include "game/units/RocketProjectile.h"
 #include "game/units/SimpleProjectile.h"
 #include "game/units/SpriteBar.h"
@@ -468,4 +469,22 @@ TEST_F(BattleTest, TheWholeGridIsInViewOnATallPhone) {
             EXPECT_LE(s.x, 540);
         }
     }
+}
+
+// Each of the player's units on the board carries its level over its head while the board is
+// prepared, so that merges can be planned; the badges go when the fight starts.
+TEST_F(BattleTest, BoardUnitsShowTheirLevelUntilTheFight) {
+    toBoard();
+    app->runFrames(1);
+    ASSERT_FALSE(allies().empty());
+    auto badgeOf = [](AICharacter* u) { return u->gameObject().getComponentInChildren<LevelBadge>(true); };
+    for (AICharacter* u : allies()) {
+        LevelBadge* badge = badgeOf(u);
+        ASSERT_NE(badge, nullptr);
+        EXPECT_TRUE(badge->text->enabled());
+        EXPECT_EQ(badge->text->text, std::to_string(u->level));
+    }
+    fight();
+    app->runFrames(1);
+    for (AICharacter* u : allies()) EXPECT_FALSE(badgeOf(u)->text->enabled());
 }

@@ -124,6 +124,20 @@ TEST_F(MetaScreensTest, WithoutCoinsOrAPaidUpgradeNothingHappens) {
     EXPECT_TRUE(menu().upgradeHealthButton->disableObject->activeSelf());
 }
 
+// Coins paid by anything else (the wheel, the offline earning) light the cards they now afford
+// at once, without a tap on them.
+TEST_F(MetaScreensTest, TheCardsRedrawWhenTheCoinsChangeElsewhere) {
+    menuWith({{"game_res_gold", 150}});
+    UpgradeButton& power = *menu().upgradePowerButton;
+    ASSERT_TRUE(power.disableObject->activeSelf());
+    GameRes::AddRes(RES_type::GOLD, 612, "spin", false, 0, nullptr);
+    app->runFrames(1);
+    EXPECT_FALSE(power.disableObject->activeSelf());
+    GameRes::AddRes(RES_type::GOLD, -700, "test", false, 0, nullptr);
+    app->runFrames(1);
+    EXPECT_TRUE(power.disableObject->activeSelf());
+}
+
 TEST_F(MetaScreensTest, TheRemoveAdsButtonIsGoneWhenAdsWereBoughtAway) {
     menuWith({{"key_mem_rm_ads", 4}});
     EXPECT_FALSE(menu().removeAdsBtn->gameObject().activeSelf());
