@@ -16,10 +16,12 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kFlagFolder = "/usr/share/iso-flags-svg/country-4x3/";
+// The country flags among the assets, where China's is drawn as plain shapes that every
+// rasteriser draws whole.
+constexpr const char* kFlagFolder = "Flags/";
 
 struct Language {
-    const char* flag;  // the country file of iso-flags-svg
+    const char* flag;  // the country's file in the flag folder
     const char* name;  // in its own script
 };
 const Language kLanguages[] = {
@@ -29,6 +31,7 @@ const Language kLanguages[] = {
 };
 constexpr int kLanguageColumns = 2;
 constexpr Vec2 kEntrySize{400, 128};
+constexpr Vec2 kNameBox{222, 90};
 
 Image& header(Image& panel, const char* text, float width) {
     Image& h = kit::panel(panel.gameObject(), "Header", {width, 130});
@@ -51,9 +54,10 @@ LanguageElement& languageEntry(GameObject& parent, const Language& language, Vec
     Image& flag = kit::icon(entry, "Flag", std::string(kFlagFolder) + language.flag + ".svg", {112, 84});
     flag.preserveAspect = false;
     kit::rectOf(flag).place({0, 0.5f}, {112, 84}, {22, 0});
-    Text& name = darkText(entry, "Name", language.name, 50, {240, 90});
+    // The name's box stops short of the frame, so that long names shrink clear of its border.
+    Text& name = darkText(entry, "Name", language.name, 50, kNameBox);
     name.align = TextAlign::Left;
-    kit::rectOf(name).place({0, 0.5f}, {240, 90}, {150, 0});
+    kit::rectOf(name).place({0, 0.5f}, kNameBox, {150, 0});
     auto& element = entry.addComponent<LanguageElement>();
     element.ClickBtn = Handle<Button>(&button);
     element.ObjImg = Handle<Image>(&frame);

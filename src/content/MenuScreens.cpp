@@ -264,9 +264,9 @@ LuckySpin& buildSpin(GameObject& menu, Button& openButton) {
     auto& spin = root.addComponent<LuckySpin>();
     spin.wheelPieces = wheelPieces();
     GameObject& holder = stretched(root, "holder");
-    // Near opaque: the menu's level title and Play button would show through the wheel's title
+    // Opaque: the menu's level title and Play button would show through the wheel's title
     // and its buttons.
-    kit::backdrop(holder).colour = palette::withAlpha(palette::textOutline, 0.96f);
+    kit::backdrop(holder).colour = palette::withAlpha(palette::textOutline, 1.0f);
     Image& panel = kit::panel(holder, "Panel", {1000, 1640});
     kit::rectOf(panel).place({0.5f, 0.5f}, {1000, 1640}, {0, 0});
     panel.colour = palette::withAlpha(palette::panelHeader, 0.0f);

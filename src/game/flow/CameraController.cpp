@@ -13,8 +13,8 @@ namespace {
 constexpr float kSmoothX = 0.2f;
 constexpr float kSmoothYZ = 0.1f;
 constexpr float kTurnRate = 13;
-constexpr engine::Vec3 kBackwardOffset{0, 25, -21};
-constexpr float kBackwardTilt = 46;
+constexpr engine::Vec3 kBackwardOffset{0, 30, -24};
+constexpr float kBackwardTilt = 42;
 
 engine::Transform* cameraTransform(const engine::Handle<engine::Camera>& camera) {
     return camera ? &camera->transform() : nullptr;
