@@ -138,6 +138,8 @@ UpgradeButton& upgradeCard(GameObject& parent, const char* name, const char* tit
 
 // ---- settings ----
 
+constexpr Vec2 kSwitchWordBox{286, 90};
+
 Button& switchRow(GameObject& panel, const char* name, const char* word, const char* sprite, float y) {
     GameObject& row = GameObject::create(name, &panel);
     row.addComponent<RectTransform>().place({0.5f, 0.5f}, {700, 150}, {0, y});
@@ -147,9 +149,10 @@ Button& switchRow(GameObject& panel, const char* name, const char* word, const c
     Button& b = row.addComponent<Button>();
     Image& icon = kit::icon(row, "Icon", sprite, {110, 110});
     kit::rectOf(icon).place({0, 0.5f}, {110, 110}, {24, 0});
-    Text& label = darkText(row, "Label", word, 56, {320, 90});
+    // The word's box ends well short of the switch, so that a long word shrinks clear of it.
+    Text& label = darkText(row, "Label", word, 56, kSwitchWordBox);
     label.align = TextAlign::Left;
-    kit::rectOf(label).place({0, 0.5f}, {320, 90}, {150, 0});
+    kit::rectOf(label).place({0, 0.5f}, kSwitchWordBox, {150, 0});
     // The third child: the switch picture.
     Image& picture = kit::icon(row, "Picture", "ui/switch-on.svg", {200, 100});
     kit::rectOf(picture).place({1, 0.5f}, {200, 100}, {-24, 0});
