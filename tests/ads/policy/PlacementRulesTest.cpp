@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 using namespace muster;
 using namespace muster::policy;
 
@@ -90,22 +87,6 @@ TEST(PlacementRules, TheStoredTextWinsUnlessEmptyAndAShortTextIsNotMerged) {
     EXPECT_EQ(placementRulesText(R"({"a":{}})", builtIn), R"({"a":{}})");
     EXPECT_EQ(placementRulesText("{ }", builtIn), std::nullopt);
     EXPECT_EQ(placementRulesText("", "{}"), std::nullopt);
-}
-
-TEST(PlacementRules, ABrokenTextLogsItsLineOnTheErrorLogAndKeepsTheMembersBefore) {
-    std::vector<std::string> errors;
-    const int sink = engine::Log::addSink({.line = [&](engine::LogLevel level, std::string_view text) {
-        if (level == engine::LogLevel::Error) errors.emplace_back(text);
-    }});
-    PlacementRules rules;
-    parserConfigAdsPlacement(rules, R"({"full_a": {"flag": 0}, "full_b": [1]})");
-    parserConfigAdsPlacement(rules, R"({"full_c": {}})");
-    engine::Log::removeSink(sink);
-    EXPECT_EQ(rules.at("full_a").flagShow, 0);
-    EXPECT_EQ(rules.size(), 3u);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0],
-              "mysdk: ads helper parserConfigAdsPlacement ex=the rule \"full_b\" is not an object");
 }
 
 }  // namespace

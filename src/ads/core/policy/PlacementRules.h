@@ -15,7 +15,6 @@
 #include <string_view>
 
 #include "ads/core/contract/AdCfPlacement.h"
-#include "platform/core/Log.h"
 
 namespace muster::policy {
 
@@ -28,12 +27,6 @@ using PlacementRules = std::map<std::string, AdCfPlacement, std::less<>>;
 // that is no 32-bit integer stops the merge there: the error's text, what came before staying
 // merged.
 std::optional<std::string> mergePlacementRules(PlacementRules& rules, std::string_view data);
-// The merge as the orchestrator runs it: a text that stops the merge logs its error line, and
-// everything goes on.
-inline void parserConfigAdsPlacement(PlacementRules& rules, std::string_view data) {
-    if (std::optional<std::string> error = mergePlacementRules(rules, data))
-        engine::Log::error("mysdk: ads helper parserConfigAdsPlacement ex=" + *error);
-}
 // The rules text to merge: the stored one, or the built-in one when the stored one is empty;
 // none when the chosen text has 3 characters or fewer.
 std::optional<std::string_view> placementRulesText(std::string_view stored, std::string_view builtIn);
