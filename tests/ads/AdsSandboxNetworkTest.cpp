@@ -104,8 +104,8 @@ TEST_F(AdsSandboxNetworkTest, FailedUnitsAreTriedInOrderAndTheListAgainASecondLa
     const Case cases[] = {
         {1, {"load admob interstitial unit-a", "load admob interstitial unit-b"}, 1.2},
         {2,
-         {"load admob interstitial unit-a", "load admob interstitial unit-b", "load admob interstitial unit-a",
-          "load admob interstitial unit-b"},
+         {"load admob interstitial unit-a", "load admob interstitial unit-b",
+          "load admob interstitial unit-a", "load admob interstitial unit-b"},
          2.4},
     };
     for (const Case& c : cases) {
@@ -149,17 +149,18 @@ TEST_F(AdsSandboxNetworkTest, AShowIsReportedThenAnsweredThroughTheQueueAfterThe
     app->runSeconds(3);
     EXPECT_THAT(show.states, ElementsAre(AD_State::AD_SHOW, AD_State::AD_CLOSE));
     EXPECT_EQ(a.getFullLoaded("full_win"), 0);
-    EXPECT_THAT(hookLines(),
-                ElementsAre("mysdk: ads onAdLoad pl=full_win adformat=interstitial adplatform=admob id=unit-a",
-                            "mysdk: ads onAdLoadResult pl=full_win adformat=interstitial adplatform=admob "
-                            "net=admob id=unit-a loadResult=True t=116",
-                            "mysdk: ads onAdShowStart pl=full_lose adformat=interstitial adplatform=admob id=unit-a",
-                            "mysdk: ads onAdImpresstion pl=full_lose adformat=interstitial adplatform=admob "
-                            "net=admob id=unit-a va=0.0015 originva=1500",
-                            "mysdk: ads onAdClickAd pl=full_lose adformat=interstitial adplatform=admob net=admob "
-                            "id=unit-a",
-                            "mysdk: ads onAdShowEnd pl=full_lose adformat=interstitial adplatform=admob net=admob "
-                            "id=unit-a-is=True r=, tshow=3116"))
+    EXPECT_THAT(
+        hookLines(),
+        ElementsAre("mysdk: ads onAdLoad pl=full_win adformat=interstitial adplatform=admob id=unit-a",
+                    "mysdk: ads onAdLoadResult pl=full_win adformat=interstitial adplatform=admob "
+                    "net=admob id=unit-a loadResult=True t=116",
+                    "mysdk: ads onAdShowStart pl=full_lose adformat=interstitial adplatform=admob id=unit-a",
+                    "mysdk: ads onAdImpresstion pl=full_lose adformat=interstitial adplatform=admob "
+                    "net=admob id=unit-a va=0.0015 originva=1500",
+                    "mysdk: ads onAdClickAd pl=full_lose adformat=interstitial adplatform=admob net=admob "
+                    "id=unit-a",
+                    "mysdk: ads onAdShowEnd pl=full_lose adformat=interstitial adplatform=admob net=admob "
+                    "id=unit-a-is=True r=, tshow=3116"))
         << "times on the frames' clock: answers arrive at the first frame after they are due";
     EXPECT_THAT(network->calls(), ElementsAre("load admob interstitial unit-a", "show 1", "destroy 1"));
     EXPECT_THAT(calls.reports, IsEmpty());
@@ -200,9 +201,9 @@ TEST_F(AdsSandboxNetworkTest, ARewardedAdAnswersItsRewardBeforeItsClose) {
         EXPECT_EQ(a.getGiftLoaded("gift_default"), 1);
         ASSERT_TRUE(a.showGift("gift_spin", 0, show.cb()));
         app->runSeconds(4);
-        EXPECT_THAT(show.states, ElementsAre(AD_State::AD_SHOW,
-                                             earned ? AD_State::AD_REWARD_OK : AD_State::AD_REWARD_FAIL,
-                                             AD_State::AD_CLOSE))
+        EXPECT_THAT(show.states,
+                    ElementsAre(AD_State::AD_SHOW, earned ? AD_State::AD_REWARD_OK : AD_State::AD_REWARD_FAIL,
+                                AD_State::AD_CLOSE))
             << earned;
         EXPECT_THAT(network->calls(), Contains("load admob rewarded unit-gift-default"));
     }
@@ -231,7 +232,8 @@ TEST_F(AdsSandboxNetworkTest, AnswersAfterTheAdapterTheQueueOrTheOrchestratorWen
     engine::GameObject::destroy(&gone.gameObject());
     app->runSeconds(4);
     EXPECT_THAT(heard.states, ElementsAre(AD_State::AD_LOAD_OK));
-    EXPECT_THAT(network->calls(), ElementsAre("load admob interstitial unit-a", "show 1", "hide 1", "destroy 1"));
+    EXPECT_THAT(network->calls(),
+                ElementsAre("load admob interstitial unit-a", "show 1", "hide 1", "destroy 1"));
 
     // No queue when the network's thread answers: the answer is dropped with an error.
     AdsSandboxNetwork& a = adapter();

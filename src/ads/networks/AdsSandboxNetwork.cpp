@@ -69,8 +69,8 @@ void applyEntries(PlacementMap<AdPlacementFull>& records, const std::string& ent
 }
 }  // namespace
 
-const AdsSandboxNetwork::Kind AdsSandboxNetwork::kInterstitial{engine::TestAdKind::Interstitial, "interstitial",
-                                                                false};
+const AdsSandboxNetwork::Kind AdsSandboxNetwork::kInterstitial{engine::TestAdKind::Interstitial,
+                                                               "interstitial", false};
 const AdsSandboxNetwork::Kind AdsSandboxNetwork::kRewarded{engine::TestAdKind::Rewarded, "rewarded", true};
 
 void AdsSandboxNetwork::AdsAwake() {
@@ -143,13 +143,14 @@ void AdsSandboxNetwork::tryLoad(const Kind& kind, AdPlacementFull& record) {
     const Kind* kindRef = &kind;
     std::string recordName = record.placement;
     std::string unitId = unit.adsId;
-    unit.adObject = network->load(networkName, kind.testKind, unit.adsId,
-                                  [self, kindRef, recordName, unitId](const TestAdEvent& event) {
-                                      AdsProcessCB::EnqueueFromPlugin([self, kindRef, recordName, unitId, event] {
-                                          if (AdsSandboxNetwork* adapter = self.get())
-                                              adapter->handle(*kindRef, recordName, unitId, event);
-                                      });
-                                  });
+    unit.adObject =
+        network->load(networkName, kind.testKind, unit.adsId,
+                      [self, kindRef, recordName, unitId](const TestAdEvent& event) {
+                          AdsProcessCB::EnqueueFromPlugin([self, kindRef, recordName, unitId, event] {
+                              if (AdsSandboxNetwork* adapter = self.get())
+                                  adapter->handle(*kindRef, recordName, unitId, event);
+                          });
+                      });
 }
 
 void AdsSandboxNetwork::handle(const Kind& kind, const std::string& recordName, const std::string& unitId,

@@ -26,7 +26,7 @@ class ScriptedAdNetwork : public engine::TestAdNetwork {
         int64_t answerMillis = 100;  // each answer comes this long after what it answers
         bool refuse = false;         // a show fails with `refusal`
         std::string refusal = "not ready";
-        bool reward = true;  // a rewarded ad runs its course and earns its reward
+        bool reward = true;    // a rewarded ad runs its course and earns its reward
         std::string servedBy;  // empty: the network asked
         int64_t paidMicros = 1'500;
         int64_t onScreenMillis = 3'000;  // from shown to closed
@@ -115,7 +115,8 @@ class ScriptedAdNetwork : public engine::TestAdNetwork {
         Listener listener;
     };
 
-    static engine::TestAdEvent event(engine::TestAdId ad, engine::TestAdEvent::Type type, std::string reason = "") {
+    static engine::TestAdEvent event(engine::TestAdId ad, engine::TestAdEvent::Type type,
+                                     std::string reason = "") {
         engine::TestAdEvent e;
         e.ad = ad;
         e.type = type;

@@ -65,8 +65,8 @@ std::string showKey(const std::string& placement, const std::string& adFormat, c
 
 void AdHooks::onAdLoad(const std::string& placement, const std::string& adFormat, const std::string& adUnitId,
                        const std::string& mediation) {
-    engine::Log::info("mysdk: ads onAdLoad pl=" + placement + " adformat=" + adFormat + " adplatform=" + mediation +
-                      " id=" + adUnitId);
+    engine::Log::info("mysdk: ads onAdLoad pl=" + placement + " adformat=" + adFormat +
+                      " adplatform=" + mediation + " id=" + adUnitId);
     noteStart(timings().dicforTimeLoad, "onAdLoad", loadKey(adFormat, mediation, adUnitId));
 }
 
@@ -76,10 +76,11 @@ void AdHooks::onAdLoadResult(const std::string& placement, const std::string& ad
     const int64_t loadMillis =
         takeElapsed(timings().dicforTimeLoad, "onAdLoadResult", loadKey(adFormat, mediation, adUnitId));
     if (LogEventManager* log = LogEventManager::Instance())
-        log->LogAdLoad(adFormat, mediation, adNetwork, placement, loadResult, float(loadMillis) / kMillisPerSecond);
+        log->LogAdLoad(adFormat, mediation, adNetwork, placement, loadResult,
+                       float(loadMillis) / kMillisPerSecond);
     engine::Log::info(fmt::format(
-        "mysdk: ads onAdLoadResult pl={} adformat={} adplatform={} net={} id={} loadResult={} t={}", placement,
-        adFormat, mediation, adNetwork, adUnitId, trueFalse(loadResult), loadMillis));
+        "mysdk: ads onAdLoadResult pl={} adformat={} adplatform={} net={} id={} loadResult={} t={}",
+        placement, adFormat, mediation, adNetwork, adUnitId, trueFalse(loadResult), loadMillis));
 }
 
 void AdHooks::onAdShowStart(const std::string& placement, const std::string& adFormat,
@@ -89,24 +90,26 @@ void AdHooks::onAdShowStart(const std::string& placement, const std::string& adF
     noteStart(timings().dicforTimeShow, "onAdShowStart", showKey(placement, adFormat, mediation));
 }
 
-void AdHooks::onAdShowEnd(const std::string& placement, const std::string& adFormat, const std::string& mediation,
-                          const std::string& adNetwork, const std::string& adUnitId, bool isShow,
-                          const std::string& resion) {
+void AdHooks::onAdShowEnd(const std::string& placement, const std::string& adFormat,
+                          const std::string& mediation, const std::string& adNetwork,
+                          const std::string& adUnitId, bool isShow, const std::string& resion) {
     const int64_t showMillis =
         takeElapsed(timings().dicforTimeShow, "onAdShowEnd", showKey(placement, adFormat, mediation));
     if (LogEventManager* log = LogEventManager::Instance())
         log->LogAdsShow(placement, adFormat, mediation, adNetwork, isShow ? 1 : 0, resion,
                         float(showMillis) / kMillisPerSecond);
-    engine::Log::info(
-        fmt::format("mysdk: ads onAdShowEnd pl={} adformat={} adplatform={} net={} id={}-is={} r={}, tshow={}",
-                    placement, adFormat, mediation, adNetwork, adUnitId, trueFalse(isShow), resion, showMillis));
+    engine::Log::info(fmt::format(
+        "mysdk: ads onAdShowEnd pl={} adformat={} adplatform={} net={} id={}-is={} r={}, tshow={}", placement,
+        adFormat, mediation, adNetwork, adUnitId, trueFalse(isShow), resion, showMillis));
 }
 
-void AdHooks::onAdClick(const std::string& placement, const std::string& adFormat, const std::string& mediation,
-                        const std::string& adNetwork, const std::string& adUnitId) {
-    if (LogEventManager* log = LogEventManager::Instance()) log->LogAdClick(adFormat, mediation, adNetwork, placement);
-    engine::Log::info("mysdk: ads onAdClickAd pl=" + placement + " adformat=" + adFormat + " adplatform=" +
-                      mediation + " net=" + adNetwork + " id=" + adUnitId);
+void AdHooks::onAdClick(const std::string& placement, const std::string& adFormat,
+                        const std::string& mediation, const std::string& adNetwork,
+                        const std::string& adUnitId) {
+    if (LogEventManager* log = LogEventManager::Instance())
+        log->LogAdClick(adFormat, mediation, adNetwork, placement);
+    engine::Log::info("mysdk: ads onAdClickAd pl=" + placement + " adformat=" + adFormat +
+                      " adplatform=" + mediation + " net=" + adNetwork + " id=" + adUnitId);
 }
 
 void AdHooks::onAdImpresstion(const std::string& placement, const std::string& adUnitId,
@@ -114,9 +117,9 @@ void AdHooks::onAdImpresstion(const std::string& placement, const std::string& a
                               const std::string& adNetwork, float revalue, int64_t originMicro) {
     if (LogEventManager* log = LogEventManager::Instance())
         log->LogAdsRevenue(adFormat, placement, adNetwork, mediation, revalue);
-    engine::Log::info(
-        fmt::format("mysdk: ads onAdImpresstion pl={} adformat={} adplatform={} net={} id={} va={} originva={}",
-                    placement, adFormat, mediation, adNetwork, adUnitId, engine::toText(revalue), originMicro));
+    engine::Log::info(fmt::format(
+        "mysdk: ads onAdImpresstion pl={} adformat={} adplatform={} net={} id={} va={} originva={}",
+        placement, adFormat, mediation, adNetwork, adUnitId, engine::toText(revalue), originMicro));
 }
 
 size_t AdHooks::pendingLoads() {

@@ -16,8 +16,8 @@ class AdHooks {
   public:
     AdHooks() = delete;
 
-    static void onAdLoad(const std::string& placement, const std::string& adFormat, const std::string& adUnitId,
-                         const std::string& mediation);
+    static void onAdLoad(const std::string& placement, const std::string& adFormat,
+                         const std::string& adUnitId, const std::string& mediation);
     static void onAdLoadResult(const std::string& placement, const std::string& adFormat,
                                const std::string& adUnitId, const std::string& mediation,
                                const std::string& adNetwork, bool loadResult);
@@ -25,11 +25,12 @@ class AdHooks {
                               const std::string& mediation, const std::string& adUnitId);
     // `isShow` true with an empty reason when the ad showed and closed; false with the network's
     // reason when it failed.
-    static void onAdShowEnd(const std::string& placement, const std::string& adFormat, const std::string& mediation,
-                            const std::string& adNetwork, const std::string& adUnitId, bool isShow,
-                            const std::string& resion);
-    static void onAdClick(const std::string& placement, const std::string& adFormat, const std::string& mediation,
-                          const std::string& adNetwork, const std::string& adUnitId);
+    static void onAdShowEnd(const std::string& placement, const std::string& adFormat,
+                            const std::string& mediation, const std::string& adNetwork,
+                            const std::string& adUnitId, bool isShow, const std::string& resion);
+    static void onAdClick(const std::string& placement, const std::string& adFormat,
+                          const std::string& mediation, const std::string& adNetwork,
+                          const std::string& adUnitId);
     // `revalue` in US dollars; `originMicro` the network's own raw value.
     static void onAdImpresstion(const std::string& placement, const std::string& adUnitId,
                                 const std::string& adFormat, const std::string& mediation,

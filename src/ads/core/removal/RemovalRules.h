@@ -9,7 +9,7 @@
 namespace muster::removal {
 
 // Bits of the remove-ads mask; the purchase catalogue grants the same values.
-inline constexpr int kAdsRemoved = 1;             // every kind but rewarded ads
+inline constexpr int kAdsRemoved = 1;              // every kind but rewarded ads
 inline constexpr int kAdsRemovedWithRewarded = 2;  // rewarded requests are granted without an ad
 inline constexpr int kSubscriptionRemoval = 4;     // as 2, while a subscription lasts
 inline constexpr int kTimedRemoval = 8;            // as 1, for the stored hours from the stored start
@@ -54,7 +54,7 @@ constexpr bool timedRemovalOver(int64_t nowSeconds, int startSeconds, int length
 
 // A removal measured on server time, with the server time fetched in this process.
 struct ServerTimeRemoval {
-    int lengthMinutes = 0;      // "ads_remove_inval"
+    int lengthMinutes = 0;       // "ads_remove_inval"
     int beginServerMinutes = 0;  // "ads_remove_inval_tbegin"
     int timeOnline = -1;         // server minutes when fetched; -1 until then
     int timeWhenGetOnline = -1;  // device minutes at that moment; -1 until then
