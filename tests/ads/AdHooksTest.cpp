@@ -74,9 +74,11 @@ TEST_F(AdHooksTest, LoadsAndShowsAreTimedFromTheirFirstStartAndAnEndWithoutOneTa
             "mysdk: ads onAdShowStart pl=full_win adformat=inter adplatform=admob id=u1",
             "mysdk: ads onAdShowStart pl=full_win adformat=inter adplatform=admob id=u2",
             "mysdk: ads onAdShowStart key=full_win_inter_admob errrrrrrrrrrrr!!!!!",
-            "mysdk: ads onAdShowEnd pl=full_win adformat=inter adplatform=admob net=meta id=u1-is=True r=, tshow=1000",
+            "mysdk: ads onAdShowEnd pl=full_win adformat=inter adplatform=admob net=meta id=u1-is=True r=, "
+            "tshow=1000",
             "mysdk: ads onAdShowEnd key=full_win_inter_admob errrrrrrrrrrrr!!!!!",
-            "mysdk: ads onAdShowEnd pl=full_win adformat=inter adplatform=admob net=meta id=u1-is=False r=no fill, "
+            "mysdk: ads onAdShowEnd pl=full_win adformat=inter adplatform=admob net=meta id=u1-is=False r=no "
+            "fill, "
             "tshow=0"));
     EXPECT_EQ(AdHooks::pendingLoads(), 0u);
     EXPECT_EQ(AdHooks::pendingShows(), 0u);
@@ -88,11 +90,12 @@ TEST_F(AdHooksTest, ClicksAndPaidImpressionsWriteTheirLinesAndNeedNoOrchestrator
     AdsHelper::onAdClick("bn_home", "banner", "admob", "meta", "u9");
     AdsHelper::onAdImpresstion("full_win", "u1", "inter", "admob", "meta", 0.0125f, 12'500);
     AdsHelper::onAdLoad("gift_spin", "reward", "u3", "iron");
-    EXPECT_THAT(hookLines(),
-                ElementsAre("mysdk: ads onAdClickAd pl=bn_home adformat=banner adplatform=admob net=meta id=u9",
-                            "mysdk: ads onAdImpresstion pl=full_win adformat=inter adplatform=admob net=meta id=u1 "
-                            "va=0.0125 originva=12500",
-                            "mysdk: ads onAdLoad pl=gift_spin adformat=reward adplatform=iron id=u3"));
+    EXPECT_THAT(
+        hookLines(),
+        ElementsAre("mysdk: ads onAdClickAd pl=bn_home adformat=banner adplatform=admob net=meta id=u9",
+                    "mysdk: ads onAdImpresstion pl=full_win adformat=inter adplatform=admob net=meta id=u1 "
+                    "va=0.0125 originva=12500",
+                    "mysdk: ads onAdLoad pl=gift_spin adformat=reward adplatform=iron id=u3"));
     // The timings belong to the engine: the next one starts without the pending load.
     bare();
     AdsHelper::onAdLoadResult("gift_spin", "reward", "u3", "iron", "iron", true);
@@ -133,7 +136,10 @@ TEST_F(AdHooksTest, TheDaysAllowancesAreReadUsedAndRefilledOnTheFirstStartOfANew
         {"same day", with({{"mem_ads_count_showFull", 3}, {"mem_ads_count_showGift", 0}}), 3, 0},
         {"same day, nothing stored", today, -1, -1},
         {"next day",
-         {{"mem_day_4new", 31}, {"mem_month_4new", 12}, {"mem_year_4new", 2029}, {"mem_ads_count_showFull", 3}},
+         {{"mem_day_4new", 31},
+          {"mem_month_4new", 12},
+          {"mem_year_4new", 2029},
+          {"mem_ads_count_showFull", 3}},
          -1,
          -1},
     };
@@ -161,7 +167,10 @@ TEST_F(AdHooksTest, TheDaysAllowancesAreReadUsedAndRefilledOnTheFirstStartOfANew
 }
 
 TEST_F(AdHooksTest, AKillAtTheFirstStartOfADayLeavesTheDayAndItsAllowancesTogether) {
-    launch({{"mem_day_4new", 31}, {"mem_month_4new", 12}, {"mem_year_4new", 2029}, {"mem_ads_count_showFull", 3}});
+    launch({{"mem_day_4new", 31},
+            {"mem_month_4new", 12},
+            {"mem_year_4new", 2029},
+            {"mem_ads_count_showFull", 3}});
     web = engine::Web::install(*app, std::make_unique<webtest::SilentWebBackend>());
     content::registerContent(*app);
     app->loadScene(content::kServicesScene);
@@ -185,8 +194,8 @@ TEST_F(AdHooksTest, AMilestoneIsSentOnceForEachStepOfFiveAboveFifteenPoints) {
         int fulls, gifts;  // 2 and 3 points each
         const char* sent;  // null: nothing
     };
-    const Step steps[] = {{6, 1, nullptr}, {5, 2, "SR_015"}, {8, 1, nullptr}, {7, 2, "SR_020"},
-                          {10, 0, nullptr}, {50, 1, "SR_100"}};
+    const Step steps[] = {{6, 1, nullptr},  {5, 2, "SR_015"}, {8, 1, nullptr},
+                          {7, 2, "SR_020"}, {10, 0, nullptr}, {50, 1, "SR_100"}};
     for (const Step& s : steps) {
         events.clear();
         settings->setInt("count_full_4_point", s.fulls);

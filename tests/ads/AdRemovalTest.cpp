@@ -186,7 +186,8 @@ TEST(ServerTimeRemovalRule, ItRunsForTheMinutesLeftAtTheFetchOnTheDeviceClock) {
         int64_t now;
         bool running;
     };
-    for (Case c : {Case{D, false}, Case{D + 1, true}, Case{D + 89, true}, Case{D + 90, false}, Case{D - 5, false}})
+    for (Case c :
+         {Case{D, false}, Case{D + 1, true}, Case{D + 89, true}, Case{D + 90, false}, Case{D - 5, false}})
         EXPECT_EQ(removal::serverRemovalRunning(r, c.now), c.running) << c.now - D;
     auto without = [&](auto change) {
         removal::ServerTimeRemoval other = r;
