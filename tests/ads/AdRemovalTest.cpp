@@ -132,7 +132,7 @@ TEST_F(AdRemovalTest, ResetsKeepTheOtherBitsAndReEnableTheOpenAdsOnlyWhenNothing
         bool reEnabled;
     };
     for (Case c : {Case{"time", 9, 1, false}, Case{"time", 8, 0, true}, Case{"sub", 5, 1, false},
-                   Case{"sub", 12, 8, false}}) {
+                   Case{"sub", 12, 8, false}, Case{"sub", 16 + 4 + 1, 1, false}}) {
         AdsHelper& ads = start({{"key_mem_rm_ads", c.before}});
         if (std::string(c.reset) == "time")
             ads.ResetAdsTime();

@@ -81,7 +81,8 @@ void AdRemoval::ResetAdsTime() {
 
 void AdRemoval::resetAdsSub() {
     const int mask = prefs().get(ad_keys::kRemoveAdsMask);
-    prefs().set(ad_keys::kRemoveAdsMask, mask & ~removal::kSubscriptionRemoval);
+    constexpr int kKept = removal::kAdsRemoved | removal::kAdsRemovedWithRewarded | removal::kTimedRemoval;
+    prefs().set(ad_keys::kRemoveAdsMask, mask & kKept);
 }
 
 int64_t AdRemoval::timePurchaseRemoveAdWithTime() {
