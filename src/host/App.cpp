@@ -29,6 +29,7 @@
 #include "platform/audio/NullAudio.h"
 #include "platform/core/BackgroundTasks.h"
 #include "platform/core/Log.h"
+#include "platform/device/AppKeys.h"
 #include "platform/device/AppValues.h"
 #include "platform/device/Device.h"
 #include "platform/engine/DebugMode.h"
@@ -164,9 +165,16 @@ void App::installServices() {
     GamesHelperStandIn::install();
     e.provide<engine::LinkOpening>(
         std::shared_ptr<engine::LinkOpening>(links_.get(), [](engine::LinkOpening*) {}));
-    // The services read the app's addresses by name; keys stay with the host.
-    for (const auto& [name, value] : options_.app.values)
-        if (!AppConfig::isSecret(name)) engine::AppValues::of(e).set(name, value);
+    // The services read the app's addresses by name; keys go only to the narrow key reader,
+    // for the senders that put one on the wire.
+    std::map<std::string, std::string, std::less<>> keys;
+    for (const auto& [name, value] : options_.app.values) {
+        if (AppConfig::isSecret(name))
+            keys.emplace(name, value);
+        else
+            engine::AppValues::of(e).set(name, value);
+    }
+    e.provide<engine::AppKeys>(std::make_shared<engine::AppKeys>(std::move(keys)));
 
     if (mode_ == AppMode::Window)
         audio_ = std::make_shared<host::SdlAudio>();

@@ -14,6 +14,8 @@
 #include "host/NoticeToast.h"
 #include "host/desktop/LinkOpener.h"
 #include "platform/core/Log.h"
+#include "platform/device/AppKeys.h"
+#include "platform/device/AppValues.h"
 #include "platform/device/Device.h"
 #include "platform/graphics/ImageCodec.h"
 #include "platform/scene/GameObject.h"
@@ -73,6 +75,32 @@ TEST(App, AwayLosesTheFocusBeforeThePauseAndGainsItAfterTheResume) {
         EXPECT_EQ(app.manualClock()->utcMillis() - before, 30'000);
     }
     engine::Log::setQuiet(false);
+}
+
+TEST(App, KeysReachOnlyTheKeyReaderAndAddressesOnlyTheAppValues) {
+    testing::TempDir dir;
+    std::string config = (dir.path() / "app.json").string();
+    std::ofstream(config) << R"({"attribution_dev_key": "dev-123", "audio_app_key": "s-456",
+                                 "probe_url": "http://sandbox.test/probe"})";
+    std::string data = (dir.path() / "data").string();
+    const char* argv[] = {"muster", "--data-dir", data.c_str(), "--config", config.c_str()};
+    auto parsed = parseOptions(Program::Game, 5, argv, MUSTER_ASSET_DIR);
+    ASSERT_TRUE(parsed.options) << parsed.message;
+    engine::Log::setQuiet(true);
+    {
+        App app(*parsed.options, AppMode::Headless);
+        auto& values = engine::AppValues::of(app.engine());
+        EXPECT_EQ(engine::AppKeys::read("attribution_dev_key"), "dev-123");
+        EXPECT_EQ(engine::AppKeys::read("audio_app_key"), "s-456");
+        EXPECT_FALSE(engine::AppKeys::read("ingest_key").empty());  // the default file's
+        EXPECT_EQ(values.get("attribution_dev_key"), "");
+        EXPECT_EQ(values.get("audio_app_key"), "");
+        EXPECT_EQ(values.get("probe_url"), "http://sandbox.test/probe");
+        // Not a key's name: the reader gives nothing, though the value is configured.
+        EXPECT_EQ(engine::AppKeys::read("probe_url"), "");
+    }
+    engine::Log::setQuiet(false);
+    EXPECT_EQ(engine::AppKeys::read("attribution_dev_key"), "");  // no engine running
 }
 
 // The texts of the UI's next picture.

@@ -10,6 +10,7 @@
 #include <random>
 #include <sstream>
 
+#include "platform/device/AppKeys.h"
 #include "platform/time/Calendar.h"
 
 namespace host {
@@ -301,7 +302,7 @@ std::string AppConfig::get(std::string_view name, std::string_view fallback) con
 }
 
 bool AppConfig::isSecret(std::string_view name) {
-    return name.ends_with("_key") || name.ends_with("_secret");
+    return engine::AppKeys::isKeyName(name);
 }
 
 std::string AppConfig::describe() const {
