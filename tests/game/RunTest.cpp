@@ -299,3 +299,16 @@ TEST_F(RunTest, TheCrowdRunsFromTheStartOfTheRunBeforeAnyDrag) {
         EXPECT_EQ(animator->GetFloat("MoveAmount"), 1) << "every runner runs, none glides";
     }
 }
+
+TEST_F(RunTest, APassedGatePairDropsOutOfViewAtOnce) {
+    start({{"check_firstplay", 1}});
+    play();
+    engine::GameObject& pair = engine::GameObject::create("GatePair");
+    pair.transform().setPosition({50, 0, 0});
+    GateItem& g = gate(MathType::Add, 2);
+    g.transform().setParent(&pair.transform());
+    g.Spawn(&crowd());
+    app->runSeconds(0.35);
+    // The frame is about 4.5 units tall: 6 units down it is under the road.
+    EXPECT_LE(pair.transform().position().y, -6 + 1e-3f);
+}

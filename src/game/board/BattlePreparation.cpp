@@ -137,7 +137,7 @@ void BattlePreparation::SpawnEnemy() {
 void BattlePreparation::GenerateEnemyLevel() {
     std::string stored = BattleController::enemyDataPref();
     if (!stored.empty()) {
-        if (placeEnemies(readStoredRecord(stored, "chess_enemy_pref").chessPieces) > 0) return;
+        if (placeEnemies(readStoredRecord(stored, game_keys::kEnemyArmy.name).chessPieces) > 0) return;
         warn("board: the stored enemy army has no unit to place; a new one is made");
     }
     engine::Random& random = engine::Engine::current().random();

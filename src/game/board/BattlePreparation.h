@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "foundation/GameKeys.h"
 #include "game/board/ChessRecord.h"
 #include "platform/routine/Routine.h"
 
@@ -42,6 +43,6 @@ class BattlePreparation {
 };
 
 // The record stored in the setting `setting`, read with warnings to the log.
-ChessManager readStoredRecord(const std::string& text, std::string_view setting = "chess_info");
+ChessManager readStoredRecord(const std::string& text, std::string_view setting = game_keys::kChessInfo.name);
 
 }  // namespace muster

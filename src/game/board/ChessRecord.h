@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/GameKeys.h"
 #include "game/flow/DataManager.h"
 
 namespace muster {
@@ -32,7 +33,7 @@ const char* chessTypeName(ChessType type);
 // The record in `text`, read from the setting `setting`; empty text is a new record. `warn`
 // hears of every part left out, by the setting's name.
 ChessManager parseChessManager(const std::string& text, const std::function<void(const std::string&)>& warn,
-                               std::string_view setting = "chess_info");
+                               std::string_view setting = game_keys::kChessInfo.name);
 // Holds the highest levels to the levels the unit table has (at least 1): a stored level above
 // them would make an army of units that cannot be placed.
 void clampHighestLevels(ChessManager& record, int topMelee, int topRanger);

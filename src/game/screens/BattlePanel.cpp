@@ -169,7 +169,8 @@ void BattlePanel::UnlockNewChess(AICharacter* chess) {
 engine::Routine BattlePanel::unlockSoon(ChessType type, int level, float health, float damage) {
     co_await engine::seconds(kUnlockDelay);
     // The modal card would hide a fight that started in the meantime: it waits for its end.
-    co_await engine::waitUntil([] { return GameManager::BattleState != BattleState::FIGHT; });
+    if (GameManager::BattleState == BattleState::FIGHT)
+        co_await engine::waitUntil([] { return GameManager::BattleState != BattleState::FIGHT; });
     if (UnlockCard* card = unlockCard.get()) card->Show();
     if (auto* audio = AudioManager::Instance()) audio->PlayOneShot("unlock_new_chess", 1, 0);
     if (UnlockCard* card = unlockCard.get()) card->UpdateDisplay(type, level, health, damage);

@@ -54,7 +54,8 @@ void walk(const engine::GameObject& o, Walk& w) {
         w.runners.insert(gate->allyObj.begin(), gate->allyObj.end());
         const GateItem* other = gate->otherGate.get();
         seen.insert(gate);
-        RoadStep step{.pair = true, .left = {gate->typeGate, gate->amount}, .right = {gate->typeGate, gate->amount}};
+        RoadStep step{
+            .pair = true, .left = {gate->typeGate, gate->amount}, .right = {gate->typeGate, gate->amount}};
         if (other) {
             seen.insert(other);
             step.right = {other->typeGate, other->amount};
