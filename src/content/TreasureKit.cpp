@@ -47,9 +47,12 @@ constexpr const char* kMob = "Treasure/Monster";
 constexpr int kCanvasOrder = 40;
 constexpr float kExplorerSpeed = 2.6f;
 
-std::vector<std::string>& errors() {
-    static std::vector<std::string> list;
-    return list;
+// The level file's mistakes as read at the registration, kept by that engine.
+struct TreasureErrors {
+    std::vector<std::string> list;
+};
+std::vector<std::string>& errors(Engine& engine) {
+    return engine.serviceOrMake<TreasureErrors>().list;
 }
 
 std::shared_ptr<const ObjectContainerSO> objectTemplates() {
@@ -282,7 +285,9 @@ void registerDebugEntry() {
 }  // namespace
 
 const std::vector<std::string>& treasureErrors() {
-    return errors();
+    static const std::vector<std::string> none;
+    Engine* engine = Engine::currentOrNull();
+    return engine ? errors(*engine) : none;
 }
 
 void registerTreasure(Engine& engine) {
@@ -298,7 +303,7 @@ void registerTreasure(Engine& engine) {
         if (auto read = files->readResource(kTreasureLevelFile)) text = *read;
     LevelFile file = readLevels(text, kTreasureLevelFile, kTreasureBoardSize, *objectTemplates());
     for (const std::string& e : file.errors) Log::error("content: " + e);
-    errors() = file.errors;
+    errors(engine) = file.errors;
     levels() = std::make_shared<FindTreasureLevelSO>(std::move(file.levels));
     registerDebugEntry();
     engine.addStatsEntry("treasure_cell", []() -> std::optional<Engine::StatsEntry> {
