@@ -333,6 +333,9 @@ LuckySpin& buildSpin(GameObject& menu, Button& openButton) {
     kit::rectOf(cardPicture).place({0.5f, 1}, {220, 220}, {0, -30});
     Text& cardCount = kit::label(card.gameObject(), "Count", "X1", 80, {260, 100});
     kit::rectOf(cardCount).place({0.5f, 0}, {260, 100}, {0, 20});
+    // Where a unit prize goes: the board's reserve, placed from there at the next board.
+    Text& cardWhere = kit::label(card.gameObject(), "Where", "TO THE RESERVE", 44, {420, 70});
+    kit::rectOf(cardWhere).place({0.5f, 0}, {420, 70}, {0, -70});
     card.gameObject().setActive(false);
     GameObject& target = GameObject::create("coinPos", &panel.gameObject());
     target.addComponent<RectTransform>().place({0.5f, 0}, {10, 10}, {0, -200});

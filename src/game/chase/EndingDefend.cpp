@@ -187,7 +187,10 @@ void EndingDefend::sweepCamera() {
     engine::GameObject* end = cameraEndPosition.get();
     if (!camera || !end) return;
     engine::Transform& rig = camera->transform();
-    if (!sweepStart_) sweepStart_ = transform().inverseTransformPoint(rig.position());
+    if (!sweepStart_) {
+        sweepStart_ = transform().inverseTransformPoint(rig.position());
+        camera->Rotate({kSweepTilt, 0, 0}, kSweepSeconds);
+    }
     float share = (timer - kSweepFrom) / kSweepSeconds;
     share = share * share * (3 - 2 * share);  // eased in and out, no jolt at either end
     SweepPose pose = sweepPose(*sweepStart_, localOf(cameraEndPosition), localOf(originPos), share);

@@ -53,6 +53,8 @@ class EndingDefend : public engine::Component {
     // The camera's sweep after a won stand circles the pack to the far side in this time, the
     // pack in the middle of the view all the way.
     static constexpr float kSweepSeconds = 1.5f;
+    // The tilt the camera turns back to on its sweep, looking down on the survivors' way on.
+    static constexpr float kSweepTilt = 50;
     static constexpr float kGunsOff = 2;
     static constexpr float kWalkFrom = 2.5f;
     static constexpr float kWalkDistance = 25;
