@@ -155,6 +155,76 @@ const std::vector<ReadBefore> kReadsBefore = {
     {"cf_map_level_*", PrefKind::Text, {"''"}},
 };
 
+// Keys listed after the capture, by the work that added them: they were read by no one before,
+// and a fresh install may store them now.
+const std::set<std::string> kListedSince = {
+    // the ad policy's fields
+    "cf_type_myopenad",
+    "cf_placement_openad",
+    "android_build_ver_show_bn",
+    "cf_time_reload_banner",
+    "cf_time_change_banner",
+    "cf_time_autoreload_banner",
+    "cf_time_autoreload_bannercl",
+    "cf_type_autoreload_bannercl",
+    "cf_step_banner",
+    "cf_clNumover",
+    "cf_placement_banner",
+    "cf_placement_collapse",
+    "cf_placement_rect",
+    "cf_placement_bnnt",
+    "cf_placement_ntcl",
+    "cf_step_native",
+    "cf_placement_native",
+    "cf_fullTotalOfday",
+    "cf_fullLevelStart",
+    "cf_fullSessionStart",
+    "cf_fullTimeStart",
+    "cf_fullDeltatime",
+    "cf_fullShowPlaying",
+    "cf_fulldefaultnumover",
+    "cf_fullImgDeltatime",
+    "cf_fullFlagFor2vscl",
+    "cf_full_deltalose",
+    "cf_full_deltatfugift",
+    "cf_full_dayactive",
+    "cf_fullNtIsIc",
+    "cf_step_full",
+    "cf_fullsteplevel",
+    "cf_fullNumover",
+    "cf_placement_ntfull",
+    "cf_placement_nticfull",
+    "cf_placement_full",
+    "cf_placement_fullrwinter",
+    "cf_placement_fullrwrw",
+    "cf_full_excluse_run",
+    "cf_type_full_start",
+    "cf_load_maxlow",
+    "cf_full2LevelStart",
+    "cf_full2Deltatime",
+    "cf_full2TypeShow",
+    "cf_full2numover",
+    "cf_full2Starttime",
+    "cf_full2Sessiontime",
+    "cf_full2CountFull",
+    "cf_full2Flag4VN",
+    "cf_full2StepShow",
+    "cf_fullrw",
+    "cf_mask_ads_status",
+    "cf_giftTotalOfday",
+    "cf_giftDeltatime",
+    "cf_step_gift",
+    "cf_placement_gift",
+    "mytarget_banner_floor_ecpm",
+    "mytarget_full_floor_ecpm",
+    "mytarget_gift_floor_ecpm",
+    "yandex_banner_floor_ecpm",
+    "yandex_full_floor_ecpm",
+    "yandex_gift_floor_ecpm",
+    "cf_special_type",
+    "cf_special_data",
+};
+
 std::string defaultText(const PrefKeyEntry& e) {
     switch (e.kind) {
         case PrefKind::Int:
@@ -196,7 +266,8 @@ TEST(PrefKeyListTest, ListsNameEveryKeyReadBeforeWithItsKindAndEveryDefault) {
         EXPECT_EQ(it->second.defaults, std::set<std::string>(r.defaults.begin(), r.defaults.end())) << r.name;
     }
     for (const auto& [name, l] : all)
-        EXPECT_TRUE(before.count(name)) << name << " is listed but was never read";
+        EXPECT_TRUE(before.count(name) || kListedSince.count(name))
+            << name << " is listed but was never read";
 }
 
 // key → (SQLite type, value as stored).
@@ -303,7 +374,8 @@ TEST(PrefKeyListTest, AFreshInstallAndThreeLevelsStoreWhatTheyStoredBefore) {
             EXPECT_EQ(it->second, stored) << r.run << ": " << key;
         }
         for (const auto& [key, stored] : now)
-            EXPECT_TRUE(before.count(key)) << r.run << ": " << key << " is stored now but was not before";
+            EXPECT_TRUE(before.count(key) || kListedSince.count(key))
+                << r.run << ": " << key << " is stored now but was not before";
     }
 }
 
