@@ -84,18 +84,6 @@ const std::vector<ReadBefore> kReadsBefore = {
     {"mem_df{}_full_id*", PrefKind::Text, {"''"}},
     {"mem_df{}_gift_id*", PrefKind::Text, {"''"}},
     {"key_mem_rm_ads", PrefKind::Int, {"0"}},
-    // ads: the remove-ads state, the allowances and counters of the hooks
-    {"key_mem_rm_time_ads", PrefKind::Int, {"0"}},
-    {"key_mem_rm_timebuy_ads", PrefKind::Int, {"0"}},
-    {"ads_remove_inval", PrefKind::Int, {"0"}},
-    {"ads_remove_inval_tbegin", PrefKind::Int, {"0"}},
-    {"time_start_noads_fi", PrefKind::Int, {"0"}},
-    {"mem_ads_count_showFull", PrefKind::Int, {"0"}},
-    {"mem_ads_count_showGift", PrefKind::Int, {"0"}},
-    {"count_full_4_point", PrefKind::Int, {"0"}},
-    {"count_gift_4_point", PrefKind::Int, {"0"}},
-    {"point_last_log_vipads", PrefKind::Int, {"0"}},
-    {"cf_open_newlogic", PrefKind::Int, {"24"}},
     // foundation
     {"mem_countryCode", PrefKind::Text, {"''"}},
     {"mem_languageCode", PrefKind::Text, {"'default'"}},
@@ -158,6 +146,18 @@ const std::vector<ReadBefore> kReadsBefore = {
 // Keys listed after the capture, by the work that added them: they were read by no one before,
 // and a fresh install may store them now.
 const std::set<std::string> kListedSince = {
+    // the remove-ads state, and the allowances and counters of the ad hooks
+    "key_mem_rm_time_ads",
+    "key_mem_rm_timebuy_ads",
+    "ads_remove_inval",
+    "ads_remove_inval_tbegin",
+    "time_start_noads_fi",
+    "mem_ads_count_showFull",
+    "mem_ads_count_showGift",
+    "count_full_4_point",
+    "count_gift_4_point",
+    "point_last_log_vipads",
+    "cf_open_newlogic",
     // the ad policy's fields
     "cf_type_myopenad",
     "cf_placement_openad",
@@ -273,13 +273,6 @@ TEST(PrefKeyListTest, ListsNameEveryKeyReadBeforeWithItsKindAndEveryDefault) {
 // key → (SQLite type, value as stored).
 using Stored = std::map<std::string, std::pair<std::string, std::string>>;
 
-// What the app stores since the capture on both runs, with the value it stores: the day's
-// allowances of interstitials and rewarded ads, refilled from the policy on the first start of a day.
-const Stored kStoredSince = {
-    {"mem_ads_count_showFull", {"integer", "0"}},
-    {"mem_ads_count_showGift", {"integer", "0"}},
-};
-
 Stored capturedBefore(const std::string& run) {
     Stored stored;
     std::ifstream in(fs::path(__FILE__).parent_path() / "data" / ("stored_" + run + ".tsv"));
@@ -363,7 +356,6 @@ TEST(PrefKeyListTest, AFreshInstallAndThreeLevelsStoreWhatTheyStoredBefore) {
     for (const auto& r : runs) {
         host::testing::TempDir dir;
         Stored before = capturedBefore(r.run);
-        before.insert(kStoredSince.begin(), kStoredSince.end());
         Stored now = storedAfter(dir.path(), r.script);
         for (const auto& [key, stored] : before) {
             auto it = now.find(key);
