@@ -273,6 +273,14 @@ TEST(PrefKeyListTest, ListsNameEveryKeyReadBeforeWithItsKindAndEveryDefault) {
 // key → (SQLite type, value as stored).
 using Stored = std::map<std::string, std::pair<std::string, std::string>>;
 
+// What the app stores since the capture on both runs, with the value it stores: the day's
+// allowances of interstitials and rewarded ads, refilled from the policy's daily totals on the
+// first start of a day.
+const Stored kStoredSince = {
+    {"mem_ads_count_showFull", {"integer", "200"}},
+    {"mem_ads_count_showGift", {"integer", "200"}},
+};
+
 Stored capturedBefore(const std::string& run) {
     Stored stored;
     std::ifstream in(fs::path(__FILE__).parent_path() / "data" / ("stored_" + run + ".tsv"));
@@ -356,6 +364,7 @@ TEST(PrefKeyListTest, AFreshInstallAndThreeLevelsStoreWhatTheyStoredBefore) {
     for (const auto& r : runs) {
         host::testing::TempDir dir;
         Stored before = capturedBefore(r.run);
+        before.insert(kStoredSince.begin(), kStoredSince.end());
         Stored now = storedAfter(dir.path(), r.script);
         for (const auto& [key, stored] : before) {
             auto it = now.find(key);
