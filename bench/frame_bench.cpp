@@ -14,6 +14,7 @@
 #include "GameFixture.h"
 #include "host/App.h"
 #include "platform/core/Log.h"
+#include "platform/scene/GameObject.h"
 
 namespace {
 // Allocations of the thread that counts, while it counts. Other threads (the stand-ins') are
@@ -51,11 +52,32 @@ void operator delete[](void* p, std::size_t) noexcept {
 
 namespace {
 
-void BM_IdleFrameAfterHandOver(benchmark::State& state) {
+// Frames stepped after the hand-over before measuring.
+constexpr int kSettleFrames = 15 * 60;
+
+// The analytics and attribution components of the services scene, which the frame without them
+// leaves out.
+constexpr const char* kAnalyticsObjects[] = {"FIRhelper",       "AppsFlyerHelperScript",
+                                             "LogEventManager", "AdjustHelper",
+                                             "FBHelper",        "AnalyticCommonParam"};
+
+// The idle frame; with `withoutAnalytics` the analytics components are destroyed after the
+// hand-over (their services stay installed and idle), so the two figures of one run differ by
+// what the started, idle analytics add to a frame.
+void idleFrame(benchmark::State& state, bool withoutAnalytics) {
     engine::Log::setQuiet(true);
-    auto dir = std::filesystem::temp_directory_path() / "muster-bench-frame";
+    auto dir = std::filesystem::temp_directory_path() /
+               (withoutAnalytics ? "muster-bench-frame-bare" : "muster-bench-frame");
     std::filesystem::remove_all(dir);
     auto app = bench::launchedApp(dir);
+    if (withoutAnalytics) {
+        for (const char* name : kAnalyticsObjects)
+            if (engine::GameObject* object = engine::GameObject::find(name))
+                engine::GameObject::destroy(object);
+    }
+    // Past the starts that the hand-over leaves running (the attribution start, the first day
+    // check), so that both measure an idle frame.
+    for (int i = 0; i < kSettleFrames; ++i) app->step();
     t_allocations = 0;
     t_counting = true;
     for (auto _ : state) app->step();
@@ -67,6 +89,13 @@ void BM_IdleFrameAfterHandOver(benchmark::State& state) {
     std::filesystem::remove_all(dir);
     engine::Log::reset();
 }
+void BM_IdleFrameAfterHandOver(benchmark::State& state) {
+    idleFrame(state, false);
+}
+void BM_IdleFrameWithoutAnalytics(benchmark::State& state) {
+    idleFrame(state, true);
+}
 BENCHMARK(BM_IdleFrameAfterHandOver)->MinTime(1.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IdleFrameWithoutAnalytics)->MinTime(1.0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
