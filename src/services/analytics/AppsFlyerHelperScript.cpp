@@ -176,6 +176,9 @@ void AppsFlyerHelperScript::onConversionDataSuccess(const std::string& conversio
                              ": its value is not a text");
         return;
     }
+    // The ironSource-first logic is for installs that came through ironSource only.
+    if (!checkSameSource("ir"))
+        if (AdsHelper* ads = AdsHelper::Instance()) ads->statusLogicIron = 0;
     if (isLogCon > 0) {
         Myapi::LogEventApi::Instance().LogEvent(Myapi::MyEventLog::AdsMaxConversionData, read.logText + "}",
                                                 true);

@@ -51,7 +51,9 @@ TEST_F(AppsFlyerHelperTest, AFirstConversionSetsTheAttributionReportsItAndResele
     start();
     listenDone();
     AdsHelper::Instance()->dicRegionWait4Campain.emplace();
+    AdsHelper::Instance()->statusLogicIron = 1;
     untilConversion();
+    EXPECT_EQ(AdsHelper::Instance()->statusLogicIron, 0) << "not an ironSource install";
     SDKManager& sdkManager = *SDKManager::Instance();
     EXPECT_EQ(sdkManager.mediaSource, "facebook ads");
     EXPECT_EQ(sdkManager.mediaCampain, "us_test camp");
@@ -88,7 +90,9 @@ TEST_F(AppsFlyerHelperTest, AShortSourceIsStoredWithoutAnEventAndIronsourceIsRec
     EXPECT_THAT(events, Contains("af_cam_" + std::string(25, 'c')));
     conversion = R"({"media_source":"ironsource_int"})";
     start();
+    AdsHelper::Instance()->statusLogicIron = 1;
     untilConversion();
+    EXPECT_EQ(AdsHelper::Instance()->statusLogicIron, 1);
     EXPECT_TRUE(AppsFlyerHelperScript::checkSameSource("ir"));
     EXPECT_FALSE(AppsFlyerHelperScript::checkSameSource("gg"));
     AppsFlyerHelperScript::Instance()->mapNewMediaSource("gg,ironsource_int");
