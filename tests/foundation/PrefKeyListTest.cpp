@@ -299,10 +299,11 @@ TEST(PrefKeyListTest, ListsNameEveryKeyReadBeforeWithItsKindAndEveryDefault) {
 using Stored = std::map<std::string, std::pair<std::string, std::string>>;
 
 // What the app stores since the capture on both runs, with the value it stores: the day's
-// allowances of interstitials and rewarded ads, refilled from the policy on the first start of a day.
+// allowances of interstitials and rewarded ads, refilled from the policy's daily totals on the
+// first start of a day.
 const Stored kStoredSince = {
-    {"mem_ads_count_showFull", {"integer", "0"}},
-    {"mem_ads_count_showGift", {"integer", "0"}},
+    {"mem_ads_count_showFull", {"integer", "200"}},
+    {"mem_ads_count_showGift", {"integer", "200"}},
 };
 
 Stored capturedBefore(const std::string& run) {
