@@ -1,6 +1,6 @@
 // The stored-key lists against what the app stored before the keys were listed: the names and
-// defaults its readers used, and the settings a fresh install and three played levels leave in
-// settings.db (captured from that code with the driver, seed 1, in data/).
+// defaults its readers used, and the settings a fresh install and four played levels (a backward
+// one among them) leave in settings.db (captured with the driver, seed 1, in data/).
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -84,18 +84,6 @@ const std::vector<ReadBefore> kReadsBefore = {
     {"mem_df{}_full_id*", PrefKind::Text, {"''"}},
     {"mem_df{}_gift_id*", PrefKind::Text, {"''"}},
     {"key_mem_rm_ads", PrefKind::Int, {"0"}},
-    // ads: the remove-ads state, the allowances and counters of the hooks
-    {"key_mem_rm_time_ads", PrefKind::Int, {"0"}},
-    {"key_mem_rm_timebuy_ads", PrefKind::Int, {"0"}},
-    {"ads_remove_inval", PrefKind::Int, {"0"}},
-    {"ads_remove_inval_tbegin", PrefKind::Int, {"0"}},
-    {"time_start_noads_fi", PrefKind::Int, {"0"}},
-    {"mem_ads_count_showFull", PrefKind::Int, {"0"}},
-    {"mem_ads_count_showGift", PrefKind::Int, {"0"}},
-    {"count_full_4_point", PrefKind::Int, {"0"}},
-    {"count_gift_4_point", PrefKind::Int, {"0"}},
-    {"point_last_log_vipads", PrefKind::Int, {"0"}},
-    {"cf_open_newlogic", PrefKind::Int, {"24"}},
     // foundation
     {"mem_countryCode", PrefKind::Text, {"''"}},
     {"mem_languageCode", PrefKind::Text, {"'default'"}},
@@ -158,6 +146,18 @@ const std::vector<ReadBefore> kReadsBefore = {
 // Keys listed after the capture, by the work that added them: they were read by no one before,
 // and a fresh install may store them now.
 const std::set<std::string> kListedSince = {
+    // the remove-ads state, and the allowances and counters of the ad hooks
+    "key_mem_rm_time_ads",
+    "key_mem_rm_timebuy_ads",
+    "ads_remove_inval",
+    "ads_remove_inval_tbegin",
+    "time_start_noads_fi",
+    "mem_ads_count_showFull",
+    "mem_ads_count_showGift",
+    "count_full_4_point",
+    "count_gift_4_point",
+    "point_last_log_vipads",
+    "cf_open_newlogic",
     // the ad policy's fields
     "cf_type_myopenad",
     "cf_placement_openad",
@@ -223,6 +223,31 @@ const std::set<std::string> kListedSince = {
     "yandex_gift_floor_ecpm",
     "cf_special_type",
     "cf_special_data",
+    // the analytics, revenue reporting and attribution
+    "get_gcm_id",
+    "is_enable_push_notification",
+    "mem_t_req_noti",
+    "mem_count_req_noti",
+    "flag_log_4check_err",
+    "ad_va_divide",
+    "is_log_admob_va2af",
+    "is_log_admob_va2af_me",
+    "mem_va_of_ad_postfir",
+    "cf_post_ad_ntsplash",
+    "cf_post_ad_ntfull2",
+    "cf_threshold_troas",
+    "cf_threshold_troasgr",
+    "cf_threshold_top",
+    "mem_paid_admob_ltv",
+    "mem_paid_iron_ltv",
+    "mem_paid_max_ltv",
+    "mem_tcpa_ltv_top",
+    "analy_pr_countShowAdsFull",
+    "analy_pr_countShowAdsGift",
+    "analy_pr_spendMoneyBuySkin",
+    "analy_pr_selectCurrentGun",
+    "analy_pr_spendMoneyBuyGun",
+    "analy_pr_totalEarnMoney",
 };
 
 std::string defaultText(const PrefKeyEntry& e) {
@@ -274,10 +299,11 @@ TEST(PrefKeyListTest, ListsNameEveryKeyReadBeforeWithItsKindAndEveryDefault) {
 using Stored = std::map<std::string, std::pair<std::string, std::string>>;
 
 // What the app stores since the capture on both runs, with the value it stores: the day's
-// allowances of interstitials and rewarded ads, refilled from the policy on the first start of a day.
+// allowances of interstitials and rewarded ads, refilled from the policy's daily totals on the
+// first start of a day.
 const Stored kStoredSince = {
-    {"mem_ads_count_showFull", {"integer", "0"}},
-    {"mem_ads_count_showGift", {"integer", "0"}},
+    {"mem_ads_count_showFull", {"integer", "200"}},
+    {"mem_ads_count_showGift", {"integer", "200"}},
 };
 
 Stored capturedBefore(const std::string& run) {
@@ -314,7 +340,7 @@ const char* sqliteType(PrefKind kind) {
 
 TEST(PrefKeyListTest, EveryKeyStoredBeforeIsListedWithTheKindItWasStoredAs) {
     std::map<std::string, Listed> all = listed();
-    for (const char* run : {"fresh", "play3"}) {
+    for (const char* run : {"fresh", "play4"}) {
         Stored before = capturedBefore(run);
         ASSERT_FALSE(before.empty()) << run;
         for (const auto& [key, stored] : before) {
@@ -352,13 +378,13 @@ Stored storedAfter(const fs::path& dir, const std::string& script) {
     return stored;
 }
 
-TEST(PrefKeyListTest, AFreshInstallAndThreeLevelsStoreWhatTheyStoredBefore) {
+TEST(PrefKeyListTest, AFreshInstallAndFourLevelsStoreWhatTheyStoredBefore) {
     const struct {
         const char* run;
         const char* script;
     } runs[] = {
         {"fresh", "until analytics finish_loading 30\nwait 2\n"},
-        {"play3", "until analytics finish_loading 30\nplay 3\n"},
+        {"play4", "until analytics finish_loading 30\nplay 4\n"},
     };
     for (const auto& r : runs) {
         host::testing::TempDir dir;
