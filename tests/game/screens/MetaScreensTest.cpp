@@ -142,7 +142,8 @@ TEST_F(MetaScreensTest, TheCardsRedrawWhenTheCoinsChangeElsewhere) {
 // were until the wheel is opened again.
 TEST_F(MetaScreensTest, TheWheelPaysWhatThePointerShowsAndKeepsItsLabels) {
     // A stored board, so that a fresh draw of the unit slots would change their levels.
-    menuWith({{"game_res_lv_normal", 3}, {"chess_info", R"({"highestMeleeLevel":6,"highestRangerLevel":6})"}});
+    menuWith(
+        {{"game_res_lv_normal", 3}, {"chess_info", R"({"highestMeleeLevel":6,"highestRangerLevel":6})"}});
     ASSERT_TRUE(tap("openLuckySpinBtn"));
     LuckySpin& spin = wheel();
     auto labels = [&] {
