@@ -31,8 +31,8 @@ void LevelBadge::update() {
     engine::TextMesh* label = text.get();
     AICharacter* u = unit.get();
     if (!label || !u) return;
-    bool shown = badgeShown(int(GameManager::GameState), int(GameManager::BattleState), u->level) &&
-                 onTheBoard(*u);
+    bool shown =
+        badgeShown(int(GameManager::GameState), int(GameManager::BattleState), u->level) && onTheBoard(*u);
     if (shown) label->text = std::to_string(u->level);
     if (label->enabled() != shown) label->setEnabled(shown);
 }
