@@ -12,8 +12,10 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "ads/core/AdsHelper.h"
 #include "host/App.h"
 #include "platform/core/Log.h"
+#include "platform/scene/GameObject.h"
 
 namespace {
 // Allocations of the thread that counts, while it counts. Other threads (the stand-ins') are
@@ -51,11 +53,16 @@ void operator delete[](void* p, std::size_t) noexcept {
 
 namespace {
 
-void BM_IdleFrameAfterHandOver(benchmark::State& state) {
+// Idle frames after the hand-over; without the orchestrator when `withOrchestrator` is false.
+void idleFrames(benchmark::State& state, bool withOrchestrator) {
     engine::Log::setQuiet(true);
     auto dir = std::filesystem::temp_directory_path() / "muster-bench-frame";
     std::filesystem::remove_all(dir);
     auto app = bench::launchedApp(dir);
+    if (!withOrchestrator) {
+        if (muster::AdsHelper* ads = muster::AdsHelper::Instance()) engine::GameObject::destroy(ads);
+        app->step();
+    }
     t_allocations = 0;
     t_counting = true;
     for (auto _ : state) app->step();
@@ -67,6 +74,17 @@ void BM_IdleFrameAfterHandOver(benchmark::State& state) {
     std::filesystem::remove_all(dir);
     engine::Log::reset();
 }
+
+void BM_IdleFrameAfterHandOver(benchmark::State& state) {
+    idleFrames(state, true);
+}
 BENCHMARK(BM_IdleFrameAfterHandOver)->MinTime(1.0)->Unit(benchmark::kMicrosecond);
+
+// The same frame without the ads orchestrator: the difference is what the orchestrator, its
+// timed-removal check and its hooks add to a frame.
+void BM_IdleFrameWithoutAdsOrchestrator(benchmark::State& state) {
+    idleFrames(state, false);
+}
+BENCHMARK(BM_IdleFrameWithoutAdsOrchestrator)->MinTime(1.0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

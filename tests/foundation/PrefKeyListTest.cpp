@@ -143,6 +143,14 @@ const std::vector<ReadBefore> kReadsBefore = {
     {"cf_map_level_*", PrefKind::Text, {"''"}},
 };
 
+// Keys listed after the capture, by the work that added them: they were read by no one before,
+// and a fresh install may store them now.
+const std::set<std::string> kListedSince = {
+    // the ads orchestrator's start-up and policy adoption
+    "mem_topen_game", "cf_use_native_cl", "cf_ntcl_clos_w_click", "mem_num_fullrw", "mem_fullrw_tshow",
+    "mem_cf_login_iron", "cf_check_ad_err", "cf_open_newlogic", "cf_ads_placement",
+};
+
 std::string defaultText(const PrefKeyEntry& e) {
     switch (e.kind) {
         case PrefKind::Int:
@@ -184,7 +192,7 @@ TEST(PrefKeyListTest, ListsNameEveryKeyReadBeforeWithItsKindAndEveryDefault) {
         EXPECT_EQ(it->second.defaults, std::set<std::string>(r.defaults.begin(), r.defaults.end())) << r.name;
     }
     for (const auto& [name, l] : all)
-        EXPECT_TRUE(before.count(name)) << name << " is listed but was never read";
+        EXPECT_TRUE(before.count(name) || kListedSince.count(name)) << name << " is listed but was never read";
 }
 
 // key → (SQLite type, value as stored).
@@ -283,7 +291,8 @@ TEST(PrefKeyListTest, AFreshInstallAndThreeLevelsStoreWhatTheyStoredBefore) {
             EXPECT_EQ(it->second, stored) << r.run << ": " << key;
         }
         for (const auto& [key, stored] : now)
-            EXPECT_TRUE(before.count(key)) << r.run << ": " << key << " is stored now but was not before";
+            EXPECT_TRUE(before.count(key) || kListedSince.count(key))
+                << r.run << ": " << key << " is stored now but was not before";
     }
 }
 

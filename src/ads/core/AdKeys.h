@@ -29,7 +29,25 @@
     FAMILY(Text, kAdapterFullId, "mem_df{}_full_id", "") \
     FAMILY(Text, kAdapterGiftId, "mem_df{}_gift_id", "") \
     /* Bit mask of the remove-ads purchases and rewards (see AdsHelper::isRemoveAds). */ \
-    KEY(Int, kRemoveAdsMask, "key_mem_rm_ads", 0)
+    KEY(Int, kRemoveAdsMask, "key_mem_rm_ads", 0) \
+    /* ---- the orchestrator's start-up and policy adoption ---- */ \
+    /* First open of the app, device-local seconds; -1 until the first creation stores it. */ \
+    KEY(Int, kFirstOpenSeconds, "mem_topen_game", -1) \
+    /* 1: collapsible banners are served as collapsible native ads. */ \
+    KEY(Int, kUseNativeCollapse, "cf_use_native_cl", 1) \
+    /* 1: a collapsible native ad closes when tapped. */ \
+    KEY(Int, kNativeCollapseCloseOnClick, "cf_ntcl_clos_w_click", 0) \
+    /* Rewarded interstitials shown over all launches, and the last one's time (seconds). */ \
+    KEY(Int, kFullRwCount, "mem_num_fullrw", 0) \
+    KEY(Int, kFullRwShownSeconds, "mem_fullrw_tshow", 0) \
+    /* The ironSource logic switch, kept only for users the ironSource source brought. */ \
+    KEY(Int, kIronLogic, "mem_cf_login_iron", 0) \
+    /* 1: the plug-in checks ad errors. */ \
+    KEY(Int, kCheckAdErrors, "cf_check_ad_err", 0) \
+    /* The start-up load variant of the launch's first ad (AdsHelper::isNewlogFirtOpen). */ \
+    KEY(Int, kFirstOpenVariant, "cf_open_newlogic", 24) \
+    /* The placement rules' JSON from remote configuration; empty: the built-in rules. */ \
+    KEY(Text, kAdsPlacementRules, "cf_ads_placement", "")
 // clang-format on
 
 namespace muster::ad_keys {
