@@ -63,10 +63,14 @@ const Stored& storedPolicy() {
         policy.parserDayActive(joined(kRecords, ";", [](int i) {
             return std::to_string(i * 5 + 1) + "," + std::to_string(i * 5 + 5) + ",30,2";
         }));
-        policy.specialData = "[" + joined(kRecords, ",", [&](int i) {
-            return R"({"start":)" + std::to_string(i * 2) + R"(,"end":)" + std::to_string(i * 2 + 2) +
-                   R"(,"delta":30000,"full":")" + steps + R"(","gift":")" + steps + R"("})";
-        }) + "]";
+        policy.specialData = "[" +
+                             joined(kRecords, ",",
+                                    [&](int i) {
+                                        return R"({"start":)" + std::to_string(i * 2) + R"(,"end":)" +
+                                               std::to_string(i * 2 + 2) + R"(,"delta":30000,"full":")" +
+                                               steps + R"(","gift":")" + steps + R"("})";
+                                    }) +
+                             "]";
         policy.saveAllConfig();
         settings->commit();
         return view.stored();
@@ -76,10 +80,13 @@ const Stored& storedPolicy() {
 
 // The rules text with 30 members, each naming two placements.
 std::string placementRules() {
-    return "{" + joined(kRuleMembers, ",", [](int i) {
-        return R"("full_p)" + std::to_string(i) + R"(,cl_p)" + std::to_string(i) +
-               R"(":{"flag":1,"lv":3,"num":2,"del_time":30,"over":1,"apply_interval":0})";
-    }) + "}";
+    return "{" +
+           joined(kRuleMembers, ",",
+                  [](int i) {
+                      return R"("full_p)" + std::to_string(i) + R"(,cl_p)" + std::to_string(i) +
+                             R"(":{"flag":1,"lv":3,"num":2,"del_time":30,"over":1,"apply_interval":0})";
+                  }) +
+           "}";
 }
 
 // An engine whose store holds `stored`, with the orchestrator's scene registered: the queue,
@@ -164,7 +171,10 @@ void BM_PolicySaveFrameOnTheDesktopStore(benchmark::State& state) {
     }
     engine::Log::reset();
 }
-BENCHMARK(BM_PolicySaveFrameOnTheDesktopStore)->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_PolicySaveFrameOnTheDesktopStore)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5);
 
 void BM_ConfigWithRegionWithThirtyRuleMembers(benchmark::State& state) {
     engine::Log::setQuiet(true);
@@ -177,8 +187,6 @@ void BM_ConfigWithRegionWithThirtyRuleMembers(benchmark::State& state) {
     state.counters["rules"] = double(ads.listAdCf.size());
     engine::Log::reset();
 }
-BENCHMARK(BM_ConfigWithRegionWithThirtyRuleMembers)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5);
+BENCHMARK(BM_ConfigWithRegionWithThirtyRuleMembers)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 }  // namespace

@@ -144,8 +144,8 @@ TEST_F(GuardTest, TheLevelLogNamesItsEventsByModeLevelAndOutcome) {
 TEST_F(GuardTest, TheLevelTimerRunsOnRealTimeExceptWhileTheGameStandsAndLongLevelsRecheckTheAds) {
     // A special condition for the first 5 s of play: its interval stays in force until a long
     // level's end re-checks the ads (a short level's end does not).
-    SDKManager& sdk = start({{"cf_special_type", 1},
-                             {"cf_special_data", std::string(R"([{"start":0,"end":5,"delta":12345}])")}});
+    SDKManager& sdk = start(
+        {{"cf_special_type", 1}, {"cf_special_data", std::string(R"([{"start":0,"end":5,"delta":12345}])")}});
     ASSERT_EQ(ads().fullDeltalTimeCurr, 12345);
     for (double seconds : {8.0, 11.0}) {
         device.clear();

@@ -94,10 +94,10 @@ TEST_F(GameHelperTest, CreationReadsTheStoreAndAsksTheLanguageFirstFrameConfigur
     EXPECT_THAT(device.reports, Contains("MutilLanguage.initRes()"));
     device.clear();
     frame();
-    EXPECT_THAT(device.methods(), ElementsAre("ShowconsentCMP(false)",
-                                              "configAppOpenAd(3, 1, 1, 30, \"sandbox-app-open-0001\")",
-                                              "getDetectedCountryCode()", "isVn()", "getAdsIdentify()",
-                                              "cfCheckAdErr(false)"))
+    EXPECT_THAT(
+        device.methods(),
+        ElementsAre("ShowconsentCMP(false)", "configAppOpenAd(3, 1, 1, 30, \"sandbox-app-open-0001\")",
+                    "getDetectedCountryCode()", "isVn()", "getAdsIdentify()", "cfCheckAdErr(false)"))
         << "the orchestrator's first frame comes after the facade's";
     EXPECT_EQ(helper.countryCode, "us");
     EXPECT_EQ(stored("mem_countryCode"), "<none>") << "only the country message stores the code";

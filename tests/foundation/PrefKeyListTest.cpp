@@ -147,8 +147,8 @@ const std::vector<ReadBefore> kReadsBefore = {
 // and a fresh install may store them now.
 const std::set<std::string> kListedSince = {
     // the ads orchestrator's start-up and policy adoption
-    "mem_topen_game", "cf_use_native_cl", "cf_ntcl_clos_w_click", "mem_num_fullrw", "mem_fullrw_tshow",
-    "mem_cf_login_iron", "cf_check_ad_err", "cf_open_newlogic", "cf_ads_placement",
+    "mem_topen_game",    "cf_use_native_cl", "cf_ntcl_clos_w_click", "mem_num_fullrw",   "mem_fullrw_tshow",
+    "mem_cf_login_iron", "cf_check_ad_err",  "cf_open_newlogic",     "cf_ads_placement",
 };
 
 std::string defaultText(const PrefKeyEntry& e) {
@@ -192,7 +192,8 @@ TEST(PrefKeyListTest, ListsNameEveryKeyReadBeforeWithItsKindAndEveryDefault) {
         EXPECT_EQ(it->second.defaults, std::set<std::string>(r.defaults.begin(), r.defaults.end())) << r.name;
     }
     for (const auto& [name, l] : all)
-        EXPECT_TRUE(before.count(name) || kListedSince.count(name)) << name << " is listed but was never read";
+        EXPECT_TRUE(before.count(name) || kListedSince.count(name))
+            << name << " is listed but was never read";
 }
 
 // key → (SQLite type, value as stored).

@@ -22,7 +22,8 @@ std::optional<Json> first(const std::vector<Json>& records, const std::string& k
         if (r.is_object() && r["kind"] == kind && r["name"] == name && test(r["data"])) return r;
     return std::nullopt;
 }
-std::optional<Json> first(const std::vector<Json>& records, const std::string& kind, const std::string& name) {
+std::optional<Json> first(const std::vector<Json>& records, const std::string& kind,
+                          const std::string& name) {
     return first(records, kind, name, [](const Json&) { return true; });
 }
 

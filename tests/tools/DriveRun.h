@@ -30,7 +30,8 @@ inline std::string readFile(const fs::path& path) {
 }
 
 // Runs the driver in `dir` (its working and temporary folder) on `script`.
-inline DriveRun drive(const fs::path& dir, const std::string& script, const std::string& options = "--seed 7") {
+inline DriveRun drive(const fs::path& dir, const std::string& script,
+                      const std::string& options = "--seed 7") {
     std::ofstream(dir / "script.txt") << script;
     std::string command = "cd '" + dir.string() + "' && TMPDIR='" + dir.string() +
                           "' '" MUSTER_BUILD_DIR "/muster-drive' " + options + " script.txt 2>stderr.txt";

@@ -13,18 +13,18 @@
 
 #include "ads/core/AdState.h"
 #include "ads/core/contract/AdCfPlacement.h"
-#include "ads/core/policy/ObjectAdsCf.h"
-#include "ads/core/policy/PlacementRules.h"
 #include "ads/core/orchestrator/AdsRegistry.h"
 #include "ads/core/orchestrator/AdsStartup.h"
 #include "ads/core/orchestrator/ShowWalkState.h"
 #include "ads/core/orchestrator/SpecialConditions.h"
 #include "ads/core/orchestrator/StepListBuilders.h"
-#include "platform/text/OrderedMap.h"
+#include "ads/core/policy/ObjectAdsCf.h"
+#include "ads/core/policy/PlacementRules.h"
 #include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RegisteredInstance.h"
+#include "platform/text/OrderedMap.h"
 
 namespace muster {
 

@@ -36,10 +36,11 @@ class AdapterListsTest : public apptest::AppFixture {
     AdsRegistry registry(const std::map<int, bool>& networks) {
         AdapterSlots slots;
         const std::map<int, engine::Handle<AdsBase>*> slotOf = {
-            {0, &slots.adsAdmobMy},  {1, &slots.adsFb},          {3, &slots.adsIron},
-            {6, &slots.adsApplovinMax}, {8, &slots.adsMyTarget}, {9, &slots.adsMyYandex},
-            {10, &slots.adsAdmobMyLower}, {11, &slots.adsApplovinMaxLow}, {12, &slots.adsToponMe},
-            {60, &slots.adsApplovinMaxMy}};
+            {0, &slots.adsAdmobMy},       {1, &slots.adsFb},
+            {3, &slots.adsIron},          {6, &slots.adsApplovinMax},
+            {8, &slots.adsMyTarget},      {9, &slots.adsMyYandex},
+            {10, &slots.adsAdmobMyLower}, {11, &slots.adsApplovinMaxLow},
+            {12, &slots.adsToponMe},      {60, &slots.adsApplovinMaxMy}};
         for (auto [id, enabled] : networks) *slotOf.at(id) = adapter(id, enabled);
         if (networks.contains(0)) slots.adsAdmob = adapter(0, false);
         AdsRegistry r;
@@ -80,8 +81,8 @@ TEST_F(AdapterListsTest, AStepValueResolvesToAnEnabledNetwork) {
     struct Case {
         int type;
         int network;  // -1: none
-    } cases[] = {{0, 0},   {20, 0},  {21, 0},  {24, 0},  {25, 0}, {3, -1},   {30, -1},
-                 {60, 60}, {61, 60}, {62, 6},  {70, -1}, {71, -1}, {99, -1}, {8, -1}};
+    } cases[] = {{0, 0},   {20, 0},  {21, 0}, {24, 0},  {25, 0},  {3, -1},  {30, -1},
+                 {60, 60}, {61, 60}, {62, 6}, {70, -1}, {71, -1}, {99, -1}, {8, -1}};
     for (auto c : cases) {
         AdsBase* a = r.getAdsFromId(c.type);
         EXPECT_EQ(a ? a->adsType : -1, c.network) << c.type;
@@ -97,19 +98,55 @@ TEST_F(AdapterListsTest, FullScreenListsKeepOnlyWhatTheirNetworksServe) {
         std::vector<int> wantCircle, wantRe;
     } cases[] = {
         {"interstitial codes stand for AdMob; 99 and Facebook's absent 70 go",
-         {{0, true}, {3, true}}, FullScreenSteps::Interstitial, {3, 20, 99}, {70}, {3, 20}, {}},
-        {"a network switched off goes", {{0, true}, {3, false}}, FullScreenSteps::Interstitial,
-         {3, 20, 99}, {70}, {20}, {}},
-        {"24 and 25 serve interstitials, 21 does not", {{0, true}}, FullScreenSteps::Interstitial,
-         {24, 25, 21}, {0}, {24, 25}, {0}},
-        {"empty: the ironSource and MAX networks, in registration order", {{6, true}, {3, true}, {8, true}},
-         FullScreenSteps::Interstitial, {99}, {}, {3, 6}, {}},
+         {{0, true}, {3, true}},
+         FullScreenSteps::Interstitial,
+         {3, 20, 99},
+         {70},
+         {3, 20},
+         {}},
+        {"a network switched off goes",
+         {{0, true}, {3, false}},
+         FullScreenSteps::Interstitial,
+         {3, 20, 99},
+         {70},
+         {20},
+         {}},
+        {"24 and 25 serve interstitials, 21 does not",
+         {{0, true}},
+         FullScreenSteps::Interstitial,
+         {24, 25, 21},
+         {0},
+         {24, 25},
+         {0}},
+        {"empty: the ironSource and MAX networks, in registration order",
+         {{6, true}, {3, true}, {8, true}},
+         FullScreenSteps::Interstitial,
+         {99},
+         {},
+         {3, 6},
+         {}},
         {"empty with no such network: AdMob", {{8, true}}, FullScreenSteps::Interstitial, {}, {}, {0}, {}},
-        {"second interstitial codes 21 and 61; no fallbacks", {{0, true}, {60, true}},
-         FullScreenSteps::SecondInterstitial, {20, 21, 24, 61}, {62}, {20, 21, 61}, {}},
-        {"second interstitial left empty", {{8, true}}, FullScreenSteps::SecondInterstitial, {20}, {21}, {}, {}},
-        {"rewarded drops every step code, then falls back to AdMob", {{0, true}},
-         FullScreenSteps::Rewarded, {20}, {0}, {0}, {0}},
+        {"second interstitial codes 21 and 61; no fallbacks",
+         {{0, true}, {60, true}},
+         FullScreenSteps::SecondInterstitial,
+         {20, 21, 24, 61},
+         {62},
+         {20, 21, 61},
+         {}},
+        {"second interstitial left empty",
+         {{8, true}},
+         FullScreenSteps::SecondInterstitial,
+         {20},
+         {21},
+         {},
+         {}},
+        {"rewarded drops every step code, then falls back to AdMob",
+         {{0, true}},
+         FullScreenSteps::Rewarded,
+         {20},
+         {0},
+         {0},
+         {0}},
     };
     for (auto& c : cases) {
         AdsRegistry r = registry(c.networks);

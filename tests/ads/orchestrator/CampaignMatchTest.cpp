@@ -18,23 +18,22 @@ TEST(CampaignMatch, SelectorsMatchByPrefixAndSource) {
         {"abc", "abc_xyz_ir_d7", "", 1},
         {"abc_xyz", "abc_xyz_ir_d7", "", 1},
         {"abc_xyw", "abc_xyz_ir_d7", "", 0},
-        {"ab", "abc_xyz", "", 0},  // a prefix must end at "_"
+        {"ab", "abc_xyz", "", 0},     // a prefix must end at "_"
         {"ABC_Any", "abc_q", "", 1},  // keys are compared in lower case
         {"cany", "whatever", "", 1},
-        {"cany_any_ir", "whatever", "", 0},  // a source that matches nothing
-        {"abc_any_ir", "abc_xyz_ir_d7", "fb", 1},  // the campaign's own third piece is the source
+        {"cany_any_ir", "whatever", "", 0},                   // a source that matches nothing
+        {"abc_any_ir", "abc_xyz_ir_d7", "fb", 1},             // the campaign's own third piece is the source
         {"abc_any_ir,abc_xyz_ir", "abc_xyz_ir_d7", "fb", 2},  // ... and the walk goes on
         {"abc_any_ir,abc", "abc_xyz_ir_d7", "fb", 2},
         {"abc_any_ir,abc", "abc_xyz_ir_d7", "ir", 1},  // a media-source match ends the key
-        {"abc_any_i", "abc_xyz_i", "", 1},  // a source under 2 characters counts as none
+        {"abc_any_i", "abc_xyz_i", "", 1},             // a source under 2 characters counts as none
         {",,abc,", "abc_x", "", 1},
         {"zzz,abc", "abc_x", "", 1},
     };
     for (const auto& c : cases) {
         const std::string source = c.mediaSource;
-        const int applied = campaignApplications(c.key, c.campaign, [&](std::string_view s) {
-            return !source.empty() && s == source;
-        });
+        const int applied = campaignApplications(
+            c.key, c.campaign, [&](std::string_view s) { return !source.empty() && s == source; });
         EXPECT_EQ(applied, c.applications) << c.key << " against " << c.campaign << " from " << source;
     }
 }

@@ -56,7 +56,6 @@ class OrchestratorFixture : public apptest::AppFixture {
   protected:
     using Stored = std::map<std::string, engine::SettingValue>;
 
-
     // Loads the scene and runs its creation steps (no frame yet).
     muster::AdsHelper& create(Stored stored = {}, Networks networks = Networks()) {
         launch(std::move(stored));
@@ -68,7 +67,8 @@ class OrchestratorFixture : public apptest::AppFixture {
             engine::GameObject::create("AdsProcessCB", &root).addComponent<muster::AdsProcessCB>();
             auto& sdk = engine::GameObject::create("SDKManager", &root).addComponent<muster::SDKManager>();
             sdk.flagShowSplashLoading = 3;  // no splash
-            sdk.PopupShowFirstAds = engine::Handle<engine::GameObject>(&engine::GameObject::create("Cover", &root));
+            sdk.PopupShowFirstAds =
+                engine::Handle<engine::GameObject>(&engine::GameObject::create("Cover", &root));
             engine::GameObject::create("GameHelper", &root).addComponent<muster::GameHelper>();
             auto& ads = engine::GameObject::create("AdsHelper", &root).addComponent<muster::AdsHelper>();
             ads.OpenAdIdAndroid = "built-in-open";
@@ -134,7 +134,9 @@ class OrchestratorFixture : public apptest::AppFixture {
 
     std::string stored(const char* key) { return settings->getString(key, "<none>"); }
     int storedInt(const char* key) { return settings->getInt(key, -999); }
-    size_t reported(const std::string& line) const { return apptest::DeviceCalls::count(device.reports, line); }
+    size_t reported(const std::string& line) const {
+        return apptest::DeviceCalls::count(device.reports, line);
+    }
 
     apptest::DeviceCalls device;
     std::map<int, AdapterCalls*> adapters;

@@ -101,10 +101,11 @@ TEST_F(PolicyAdoptionTest, HeldPoliciesAreDroppedWhenNoCampaignSelectsThem) {
 }
 
 TEST_F(PolicyAdoptionTest, SpecialConditionsBySessionReplaceTheStepListsInTheirRange) {
-    const Stored special = {{"cf_special_type", 0},
-                            {"cf_special_data", std::string(R"([{"start":1,"end":3,"delta":1,"full":"cir:6#re:0",)"
-                                                            R"("gift":"cir:6#re:3"}])")},
-                            {"cf_step_full", std::string("cir:3#re:6")}};
+    const Stored special = {
+        {"cf_special_type", 0},
+        {"cf_special_data", std::string(R"([{"start":1,"end":3,"delta":1,"full":"cir:6#re:0",)"
+                                        R"("gift":"cir:6#re:3"}])")},
+        {"cf_step_full", std::string("cir:3#re:6")}};
     struct Case {
         int launchesBefore;
         bool special;
@@ -123,12 +124,12 @@ TEST_F(PolicyAdoptionTest, SpecialConditionsBySessionReplaceTheStepListsInTheirR
 }
 
 TEST_F(PolicyAdoptionTest, SpecialConditionsByPlayTimeChangeAtLevelEnds) {
-    AdsHelper& ads = start({{"cf_special_type", 1},
-                            {"cf_special_data",
-                             std::string(R"([{"start":0,"end":600,"delta":45000,"full":"cir:6"},)"
-                                         R"({"start":600,"end":3600,"full":"cir:3,6"}])")},
-                            {"cf_step_full", std::string("cir:0#re:3")}},
-                           {.enabled = {{0, true}, {3, true}, {6, true}}});
+    AdsHelper& ads =
+        start({{"cf_special_type", 1},
+               {"cf_special_data", std::string(R"([{"start":0,"end":600,"delta":45000,"full":"cir:6"},)"
+                                               R"({"start":600,"end":3600,"full":"cir:3,6"}])")},
+               {"cf_step_full", std::string("cir:0#re:3")}},
+              {.enabled = {{0, true}, {3, true}, {6, true}}});
     EXPECT_THAT(ads.currConfig.fullStepShowCircle, ElementsAre(6));
     EXPECT_EQ(ads.fullDeltalTimeCurr, 45000);
     SDKManager& sdk = *SDKManager::Instance();

@@ -11,10 +11,14 @@ void AdsRegistry::registerAdapters(const AdapterSlots& slots) {
     if (slots.adsAdmob) listAds.set(id::kAdmob, slots.adsAdmobMy);
     listAds.set(id::kFacebook, slots.adsFb);
     const std::pair<int, const engine::Handle<AdsBase>*> inOrder[] = {
-        {id::kAdmobLowFloor, &slots.adsAdmobMyLower}, {id::kIronSource, &slots.adsIron},
-        {id::kApplovinMax, &slots.adsApplovinMax},    {id::kApplovinMaxMy, &slots.adsApplovinMaxMy},
-        {id::kApplovinMaxLow, &slots.adsApplovinMaxLow}, {id::kMyTarget, &slots.adsMyTarget},
-        {id::kYandex, &slots.adsMyYandex},            {id::kTopon, &slots.adsToponMe},
+        {id::kAdmobLowFloor, &slots.adsAdmobMyLower},
+        {id::kIronSource, &slots.adsIron},
+        {id::kApplovinMax, &slots.adsApplovinMax},
+        {id::kApplovinMaxMy, &slots.adsApplovinMaxMy},
+        {id::kApplovinMaxLow, &slots.adsApplovinMaxLow},
+        {id::kMyTarget, &slots.adsMyTarget},
+        {id::kYandex, &slots.adsMyYandex},
+        {id::kTopon, &slots.adsToponMe},
     };
     for (const auto& [network, slot] : inOrder)
         if (*slot) listAds.set(network, *slot);
