@@ -31,6 +31,7 @@ constexpr int kRuleMembers = 30;
 class BenchAdapter : public muster::UnservedAdapter {
   public:
     std::string getname() override { return "bench"; }
+    void AdsAwake() override { setIsEnable(true); }
 };
 
 // A list of `n` records made by `record(i)`, joined by `separator`.
@@ -105,7 +106,6 @@ struct Launch {
             auto adapter = [&root](int id) {
                 auto& a = engine::GameObject::create("Adapter", &root).addComponent<BenchAdapter>();
                 a.adsType = id;
-                a.setIsEnable(true);
                 return engine::Handle<muster::AdsBase>(&a);
             };
             ads.adsAdmob = adapter(0);

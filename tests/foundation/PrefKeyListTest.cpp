@@ -147,8 +147,15 @@ const std::vector<ReadBefore> kReadsBefore = {
 // and a fresh install may store them now.
 const std::set<std::string> kListedSince = {
     // the ads orchestrator's start-up and policy adoption
-    "mem_topen_game",    "cf_use_native_cl", "cf_ntcl_clos_w_click", "mem_num_fullrw",   "mem_fullrw_tshow",
-    "mem_cf_login_iron", "cf_check_ad_err",  "cf_open_newlogic",     "cf_ads_placement",
+    "mem_topen_game",
+    "cf_use_native_cl",
+    "cf_ntcl_clos_w_click",
+    "mem_num_fullrw",
+    "mem_fullrw_tshow",
+    "mem_cf_login_iron",
+    "cf_check_ad_err",
+    "cf_open_newlogic",
+    "cf_ads_placement",
     // the ad policy's fields
     "cf_type_myopenad",
     "cf_placement_openad",
@@ -214,6 +221,13 @@ const std::set<std::string> kListedSince = {
     "yandex_gift_floor_ecpm",
     "cf_special_type",
     "cf_special_data",
+};
+
+// Keys read before but stored only since: the policy saved at every start writes its app-open
+// settings too.
+const std::set<std::string> kStoredSince = {
+    "cf_open_ad_type",    "cf_open_ad_showat",     "cf_open_ad_show_firstopen",
+    "cf_open_ad_deltime", "cf_open_ad_level_show", "cf_open_ad_wait_first",
 };
 
 std::string defaultText(const PrefKeyEntry& e) {
@@ -357,7 +371,7 @@ TEST(PrefKeyListTest, AFreshInstallAndThreeLevelsStoreWhatTheyStoredBefore) {
             EXPECT_EQ(it->second, stored) << r.run << ": " << key;
         }
         for (const auto& [key, stored] : now)
-            EXPECT_TRUE(before.count(key) || kListedSince.count(key))
+            EXPECT_TRUE(before.count(key) || kListedSince.count(key) || kStoredSince.count(key))
                 << r.run << ": " << key << " is stored now but was not before";
     }
 }

@@ -46,8 +46,7 @@ get cf_fullDeltatime
     EXPECT_EQ(args[1], 1);
     EXPECT_EQ(args[2], 1);
     EXPECT_EQ(args[3], 30);
-    EXPECT_TRUE(args[4].is_string() && args[4].get<std::string>().find("ca-app-pub") != std::string::npos)
-        << args[4];
+    EXPECT_EQ(args[4], "sandbox-app-open-0001") << "the id table's app-open id for the plug-in";
     const double firstFrame = (*config)["t"];
 
     auto adErrors = first(run.records, "plugin", "cfCheckAdErr");

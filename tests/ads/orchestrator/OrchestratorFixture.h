@@ -23,6 +23,7 @@ namespace muster::adtest {
 
 // What a test adapter was asked.
 struct AdapterCalls {
+    bool enabled = false;  // what the adapter's own set-up turns on
     bool throwOnInit = false;
     int inits = 0;
     std::vector<std::string> loads, cleared;
@@ -32,6 +33,7 @@ template <class Base>
 class RecordingAdapter : public Base {
   public:
     std::string getname() override { return "recording"; }
+    void AdsAwake() override { this->setIsEnable(calls.enabled); }
     void InitAds() override {
         ++calls.inits;
         if (calls.throwOnInit) throw std::runtime_error("bridge failed");
@@ -88,7 +90,7 @@ class OrchestratorFixture : public apptest::AppFixture {
                     a = &other, calls = &other.calls;
                 }
                 a->adsType = id;
-                a->setIsEnable(on);
+                calls->enabled = on;
                 calls->throwOnInit = id == networks.throwing;
                 adapters[id] = calls;
                 objects[id] = a;
