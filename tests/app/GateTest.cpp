@@ -73,7 +73,8 @@ TEST_F(GateTest, BothGatesShowTheInterstitialOnceAtTheEndAndHandOverOnce) {
     EXPECT_NE(visible("UIChooseAge"), nullptr);
     EXPECT_EQ(sdk.currPlacement, "choose_age");
     // The launch's first-ad path asks for its own interstitial; none comes between the gates.
-    EXPECT_EQ(reports("AdsHelper.showFull(placement=full_chooseage"), 0u) << "no interstitial between the gates";
+    EXPECT_EQ(reports("AdsHelper.showFull(placement=full_chooseage"), 0u)
+        << "no interstitial between the gates";
     EXPECT_EQ(handOvers, 0);
 
     auto* age = visibleComponent<WrapperChoiseAge>();
