@@ -144,6 +144,7 @@ void BM_OrchestratorCreationAndFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_OrchestratorCreationAndFirstFrame)
     ->UseManualTime()
+    ->Iterations(200)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5);
 

@@ -84,6 +84,18 @@ const std::vector<ReadBefore> kReadsBefore = {
     {"mem_df{}_full_id*", PrefKind::Text, {"''"}},
     {"mem_df{}_gift_id*", PrefKind::Text, {"''"}},
     {"key_mem_rm_ads", PrefKind::Int, {"0"}},
+    // ads: the remove-ads state, the allowances and counters of the hooks
+    {"key_mem_rm_time_ads", PrefKind::Int, {"0"}},
+    {"key_mem_rm_timebuy_ads", PrefKind::Int, {"0"}},
+    {"ads_remove_inval", PrefKind::Int, {"0"}},
+    {"ads_remove_inval_tbegin", PrefKind::Int, {"0"}},
+    {"time_start_noads_fi", PrefKind::Int, {"0"}},
+    {"mem_ads_count_showFull", PrefKind::Int, {"0"}},
+    {"mem_ads_count_showGift", PrefKind::Int, {"0"}},
+    {"count_full_4_point", PrefKind::Int, {"0"}},
+    {"count_gift_4_point", PrefKind::Int, {"0"}},
+    {"point_last_log_vipads", PrefKind::Int, {"0"}},
+    {"cf_open_newlogic", PrefKind::Int, {"24"}},
     // foundation
     {"mem_countryCode", PrefKind::Text, {"''"}},
     {"mem_languageCode", PrefKind::Text, {"'default'"}},
@@ -223,13 +235,6 @@ const std::set<std::string> kListedSince = {
     "cf_special_data",
 };
 
-// Keys read before but stored only since: the policy saved at every start writes its app-open
-// settings too.
-const std::set<std::string> kStoredSince = {
-    "cf_open_ad_type",    "cf_open_ad_showat",     "cf_open_ad_show_firstopen",
-    "cf_open_ad_deltime", "cf_open_ad_level_show", "cf_open_ad_wait_first",
-};
-
 std::string defaultText(const PrefKeyEntry& e) {
     switch (e.kind) {
         case PrefKind::Int:
@@ -277,6 +282,16 @@ TEST(PrefKeyListTest, ListsNameEveryKeyReadBeforeWithItsKindAndEveryDefault) {
 
 // key → (SQLite type, value as stored).
 using Stored = std::map<std::string, std::pair<std::string, std::string>>;
+
+// What the app stores since the capture on both runs, with the value it stores: the day's
+// allowances of interstitials and rewarded ads, refilled from the policy on the first start of a day,
+// and the app-open settings of the policy saved at every start.
+const Stored kStoredSince = {
+    {"mem_ads_count_showFull", {"integer", "0"}},    {"mem_ads_count_showGift", {"integer", "0"}},
+    {"cf_open_ad_type", {"integer", "3"}},           {"cf_open_ad_showat", {"integer", "1"}},
+    {"cf_open_ad_show_firstopen", {"integer", "1"}}, {"cf_open_ad_deltime", {"integer", "30"}},
+    {"cf_open_ad_level_show", {"integer", "1"}},     {"cf_open_ad_wait_first", {"integer", "60"}},
+};
 
 Stored capturedBefore(const std::string& run) {
     Stored stored;
@@ -361,6 +376,7 @@ TEST(PrefKeyListTest, AFreshInstallAndThreeLevelsStoreWhatTheyStoredBefore) {
     for (const auto& r : runs) {
         host::testing::TempDir dir;
         Stored before = capturedBefore(r.run);
+        before.insert(kStoredSince.begin(), kStoredSince.end());
         Stored now = storedAfter(dir.path(), r.script);
         for (const auto& [key, stored] : before) {
             auto it = now.find(key);
@@ -371,7 +387,7 @@ TEST(PrefKeyListTest, AFreshInstallAndThreeLevelsStoreWhatTheyStoredBefore) {
             EXPECT_EQ(it->second, stored) << r.run << ": " << key;
         }
         for (const auto& [key, stored] : now)
-            EXPECT_TRUE(before.count(key) || kListedSince.count(key) || kStoredSince.count(key))
+            EXPECT_TRUE(before.count(key) || kListedSince.count(key))
                 << r.run << ": " << key << " is stored now but was not before";
     }
 }

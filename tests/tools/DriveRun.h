@@ -1,5 +1,6 @@
 #pragma once
-// Runs the test driver on a script in a folder of its own and reads back its records.
+// Runs the test driver program on a script, in a folder of the test's own, and gives its exit
+// code, its output and standard error, and its records, one JSON value per output line.
 
 #include <sys/wait.h>
 
@@ -13,8 +14,6 @@
 
 namespace drivetest {
 
-namespace fs = std::filesystem;
-
 struct DriveRun {
     int exitCode = -1;
     std::string out;
@@ -22,7 +21,7 @@ struct DriveRun {
     std::vector<nlohmann::json> records;
 };
 
-inline std::string readFile(const fs::path& path) {
+inline std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path);
     std::stringstream all;
     all << in.rdbuf();
@@ -30,7 +29,7 @@ inline std::string readFile(const fs::path& path) {
 }
 
 // Runs the driver in `dir` (its working and temporary folder) on `script`.
-inline DriveRun drive(const fs::path& dir, const std::string& script,
+inline DriveRun drive(const std::filesystem::path& dir, const std::string& script,
                       const std::string& options = "--seed 7") {
     std::ofstream(dir / "script.txt") << script;
     std::string command = "cd '" + dir.string() + "' && TMPDIR='" + dir.string() +

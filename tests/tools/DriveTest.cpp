@@ -20,6 +20,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+
 using drivetest::drive;
 using drivetest::DriveRun;
 using drivetest::readFile;

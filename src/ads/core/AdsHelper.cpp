@@ -3,7 +3,10 @@
 #include "ads/admob/AdsAdmobMy.h"
 #include "ads/core/AdKeys.h"
 #include "ads/core/AdsBase.h"
+#include "ads/core/hooks/AdHooks.h"
+#include "ads/core/hooks/TransitionBackdrop.h"
 #include "ads/core/orchestrator/CampaignMatch.h"
+#include "ads/core/removal/RemovalRules.h"
 #include "ads/networks/mytarget/AdsMyTarget.h"
 #include "ads/networks/yandex/AdsMyYandex.h"
 #include "app/SDKManager.h"
@@ -18,12 +21,12 @@
 #include "platform/scene/GameObject.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
+#include "platform/time/Time.h"
 #include "services/analytics/AppsFlyerHelperScript.h"
 
 namespace muster {
 
 namespace {
-constexpr int kRemovedWithRewardedMask = 2 | 4;
 constexpr int kOpenAdNotConfigured = -1;
 constexpr int64_t kMillisPerSecond = 1000;
 // The built-in placement rules, a resource of the app.
@@ -34,6 +37,8 @@ constexpr size_t kMinCampaign = 4;
 constexpr std::string_view kIronSource = "ir";
 // The special condition's measure: sessions for type 0, play seconds otherwise.
 constexpr int kSpecialBySessions = 0;
+// The banner family of the policy's kind switches.
+constexpr int kBannerFamily = 0;
 
 std::string yesNo(bool value) {
     return value ? "true" : "false";
@@ -62,6 +67,7 @@ void AdsHelper::awake() {
                                 .adsMyTarget = adsMyTarget,
                                 .adsMyYandex = adsMyYandex,
                                 .adsToponMe = adsToponMe});
+    cfStatusRemoveAdsInterval = 1;
     auto& prefs = PlayerPrefsBase::Instance();
     useNativeCollapse = prefs.get(ad_keys::kUseNativeCollapse);
     isNtclCloseWhenClick = prefs.get(ad_keys::kNativeCollapseCloseOnClick);
@@ -69,6 +75,7 @@ void AdsHelper::awake() {
     fullRwTimeShow = int64_t(prefs.get(ad_keys::kFullRwShownSeconds)) * kMillisPerSecond;
     currConfig = ObjectAdsCf("default", "default");
     currConfig.loadFromPlayerPrefs();
+    setIsAdsShowing(false);
     isShowFulled = false;
     startup_.isInitSuc = false;
     walk_.isWaitShowBanner = false;
@@ -76,6 +83,8 @@ void AdsHelper::awake() {
     listStepShowBNCircle.clear();
     listStepShowBNRe.clear();
     listStepShowNative.clear();
+    countFullShowOfDay = currConfig.fullTotalOfday;
+    countGiftShowOfDay = currConfig.giftTotalOfday;
     if (isRemoveAds(0)) GameHelper::setRemoveAds4OpenAds(1);
     firstFrameDue_ = true;
 }
@@ -84,14 +93,16 @@ void AdsHelper::start() {
     if (!firstFrameDue_) return;  // the second orchestrator does no first-frame work
     firstFrameDue_ = false;
     walk_.resetPositions();
-    isNewlogFirtOpen = PlayerPrefsBase::Instance().get(ad_keys::kFirstOpenVariant);
     currConfig.checkDayActive();
+    checkTotalShowGiftFull();
     checkSpecialCon(true);
     initAllLists();
     statusLogicIron = PlayerPrefsBase::Instance().get(ad_keys::kIronLogic);
     if (!AppsFlyerHelperScript::checkSameSource(kIronSource)) statusLogicIron = 0;
     startup_.wrapperInitAds(*this);
     startRoutine(startup_.readinessTimer(*this));
+    countTryCheckRemoveInterval = 0;
+    checkRemoveAdsInterval();
     GameHelper::cfCheckAdErr(PlayerPrefsBase::Instance().get(ad_keys::kCheckAdErrors) == 1);
 }
 
@@ -175,6 +186,7 @@ void AdsHelper::configWithRegion(bool iSFromFir) {
     if (GameHelper* device = GameHelper::Instance())
         device->configAppOpenAd(currConfig.OpenAdShowtype, currConfig.OpenAdShowat,
                                 currConfig.OpenAdIsShowFirstOpen, currConfig.OpenAdDelTimeOpen, id);
+    if (isDisableAds(kBannerFamily)) hideBanner(0, false);
 }
 
 void AdsHelper::clearInstance() {
@@ -257,11 +269,6 @@ const std::string& AdsHelper::builtInRules() {
     return *builtInRules_;
 }
 
-bool AdsHelper::isRemoveAds(int flagCheckGift) {
-    int mask = PlayerPrefsBase::Instance().get(ad_keys::kRemoveAdsMask);
-    if (flagCheckGift == 1) return (mask & kRemovedWithRewardedMask) != 0;
-    return mask != 0;
-}
 
 int AdsHelper::isShowOpenAds(bool isShowFirst) const {
     auto& prefs = PlayerPrefsBase::Instance();
@@ -377,6 +384,105 @@ void AdsHelper::hideBannerCollapse(bool isDestroy) {
 
 void AdsHelper::freeNative(AdsNativeObject* /*nativeObj*/) {
     engine::ServiceReports::sdk("AdsHelper", "freeNative");
+}
+
+// ---- removal, hooks and counters ----
+void AdsHelper::update() {
+    removal_.step(engine::Time::deltaTime());
+}
+
+bool AdsHelper::isRemoveAds(int flagCheckGift) {
+    AdsHelper* live = Instance();
+    return AdRemoval::isRemoveAds(live ? &live->removal_ : nullptr, flagCheckGift);
+}
+
+void AdsHelper::setRemoveAds(int flag, int timeRemoveHours, int timeBuy) {
+    AdsHelper* live = Instance();
+    if (!AdRemoval::grant(live ? &live->removal_ : nullptr, flag, timeRemoveHours, timeBuy) || !live) return;
+    // The banner and banner-native ads (twice over, as the grant always has), the collapsible
+    // banner kept for later, and the rectangle banner.
+    live->hideBanner(0, false);
+    live->hideBanner(0, false);
+    live->hideBannerRect();
+}
+
+void AdsHelper::ResetAdsTime() {
+    removal_.ResetAdsTime();
+}
+void AdsHelper::resetAdsSub() {
+    AdRemoval::resetAdsSub();
+}
+int64_t AdsHelper::timePurchaseRemoveAdWithTime() {
+    return AdRemoval::timePurchaseRemoveAdWithTime();
+}
+bool AdsHelper::isDisableAds(int flag) const {
+    return removal::familySwitchedOff(currConfig.maskAdsStatus, flag);
+}
+bool AdsHelper::isNoAdsTime() const {
+    return AdRemoval::isNoAdsTime();
+}
+void AdsHelper::setStartTimeNoAds() {
+    AdRemoval::setStartTimeNoAds();
+}
+void AdsHelper::removeAdsWithTimeInterval(int timeIntervalInHour, std::function<void(bool)> result) {
+    removal_.removeAdsWithTimeInterval(timeIntervalInHour, std::move(result));
+}
+void AdsHelper::checkRemoveAdsInterval() {
+    removal_.checkRemoveAdsInterval();
+}
+bool AdsHelper::isRemoveAdsInterval() const {
+    return removal_.isRemoveAdsInterval();
+}
+
+void AdsHelper::onAdLoad(const std::string& placement, const std::string& adFormat,
+                         const std::string& adUnitId, const std::string& mediation) {
+    AdHooks::onAdLoad(placement, adFormat, adUnitId, mediation);
+}
+void AdsHelper::onAdLoadResult(const std::string& placement, const std::string& adFormat,
+                               const std::string& adUnitId, const std::string& mediation,
+                               const std::string& adNetwork, bool loadResult) {
+    AdHooks::onAdLoadResult(placement, adFormat, adUnitId, mediation, adNetwork, loadResult);
+}
+void AdsHelper::onAdShowStart(const std::string& placement, const std::string& adFormat,
+                              const std::string& mediation, const std::string& adUnitId) {
+    AdHooks::onAdShowStart(placement, adFormat, mediation, adUnitId);
+}
+void AdsHelper::onAdShowEnd(const std::string& placement, const std::string& adFormat,
+                            const std::string& mediation, const std::string& adNetwork,
+                            const std::string& adUnitId, bool isShow, const std::string& resion) {
+    AdHooks::onAdShowEnd(placement, adFormat, mediation, adNetwork, adUnitId, isShow, resion);
+}
+void AdsHelper::onAdClick(const std::string& placement, const std::string& adFormat,
+                          const std::string& mediation, const std::string& adNetwork,
+                          const std::string& adUnitId) {
+    AdHooks::onAdClick(placement, adFormat, mediation, adNetwork, adUnitId);
+}
+void AdsHelper::onAdImpresstion(const std::string& placement, const std::string& adUnitId,
+                                const std::string& adFormat, const std::string& mediation,
+                                const std::string& adNetwork, float revalue, int64_t originMicro) {
+    AdHooks::onAdImpresstion(placement, adUnitId, adFormat, mediation, adNetwork, revalue, originMicro);
+}
+
+void AdsHelper::setIsAdsShowing(bool isshow) {
+    counters_.setIsAdsShowing(isshow);
+}
+void AdsHelper::checkTotalShowGiftFull() {
+    const SDKManager* sdk = SDKManager::Instance();
+    counters_.checkTotalShowGiftFull(currConfig.fullTotalOfday, currConfig.giftTotalOfday,
+                                     sdk && sdk->flagNewDay);
+    isNewlogFirtOpen = PlayerPrefsBase::Instance().get(ad_keys::kFirstOpenVariant);
+}
+void AdsHelper::subCountShowFull() {
+    counters_.subCountShowFull();
+}
+void AdsHelper::subCountShowGift() {
+    counters_.subCountShowGift();
+}
+void AdsHelper::checkLogVipAds() {
+    AdCounters::checkLogVipAds();
+}
+void AdsHelper::showTransFullGift() {
+    muster::showTransFullGift(bgFullGift);
 }
 
 }  // namespace muster

@@ -6,15 +6,16 @@ void LogEventManager::awake() {
     Registration::claim(*this);
 }
 
-void LogEventManager::LogAdsShow(const std::string&, const std::string&, const std::string&, const std::string&, int,
-                                 const std::string&, float) {}
+void LogEventManager::LogAdsShow(const std::string&, const std::string&, const std::string&,
+                                 const std::string&, int, const std::string&, float) {}
 
-void LogEventManager::LogAdsRevenue(const std::string&, const std::string&, const std::string&, const std::string&,
-                                    double) {}
+void LogEventManager::LogAdsRevenue(const std::string&, const std::string&, const std::string&,
+                                    const std::string&, double) {}
 
-void LogEventManager::LogAdLoad(const std::string&, const std::string&, const std::string&, const std::string&, bool,
-                                float) {}
+void LogEventManager::LogAdLoad(const std::string&, const std::string&, const std::string&,
+                                const std::string&, bool, float) {}
 
-void LogEventManager::LogAdClick(const std::string&, const std::string&, const std::string&, const std::string&) {}
+void LogEventManager::LogAdClick(const std::string&, const std::string&, const std::string&,
+                                 const std::string&) {}
 
 }  // namespace muster

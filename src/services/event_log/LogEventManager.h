@@ -18,17 +18,18 @@ class LogEventManager : public engine::Component {
     // normalised network as ad_network; durations in seconds, revenue in US dollars.
     void LogAdsShow(const std::string& position, const std::string& ad_format, const std::string& ad_platform,
                     const std::string& ad_network, int is_show, const std::string& reason, float duration);
-    void LogAdsRevenue(const std::string& ad_format, const std::string& position, const std::string& ad_network,
-                       const std::string& ad_platform, double value);
-    void LogAdLoad(const std::string& ad_format, const std::string& ad_platform, const std::string& ad_network,
-                   const std::string& position, bool is_load, float load_time);
-    void LogAdClick(const std::string& ad_format, const std::string& ad_platform, const std::string& ad_network,
-                    const std::string& position);
+    void LogAdsRevenue(const std::string& ad_format, const std::string& position,
+                       const std::string& ad_network, const std::string& ad_platform, double value);
+    void LogAdLoad(const std::string& ad_format, const std::string& ad_platform,
+                   const std::string& ad_network, const std::string& position, bool is_load, float load_time);
+    void LogAdClick(const std::string& ad_format, const std::string& ad_platform,
+                    const std::string& ad_network, const std::string& position);
 
     void awake() override;
 
   private:
-    using Registration = engine::RegisteredInstance<LogEventManager, engine::SecondInstance::DestroyComponent>;
+    using Registration =
+        engine::RegisteredInstance<LogEventManager, engine::SecondInstance::DestroyComponent>;
 };
 
 }  // namespace muster

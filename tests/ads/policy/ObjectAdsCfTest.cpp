@@ -15,6 +15,9 @@
 #include "ads/core/policy/ConditionTexts.h"
 #include "app/AppFixture.h"
 #include "app/SDKManager.h"
+#include "content/Content.h"
+#include "host/TempDir.h"
+#include "host/desktop/DiskFiles.h"
 #include "platform/scene/GameObject.h"
 
 using namespace muster;
@@ -349,6 +352,23 @@ TEST_F(ObjectAdsCfTest, ABrokenStoredSpecialListLogsItsLineAndLoadingGoesOn) {
         EXPECT_TRUE(noted) << text;
     }
     EXPECT_THAT(loaded({{"cf_special_data", std::string("[1]")}}).listSpecialShow, IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ObjectAdsCfTest, TheOrchestratorsPolicyTakesItsBuiltInEntriesFromTheShippedTable) {
+    launch();
+    host::testing::TempDir dir;
+    app->provide<engine::Files>(std::make_shared<host::DiskFiles>(dir.path() / "data", MUSTER_ASSET_DIR));
+    content::registerContent(*app);
+    app->loadScene(content::kServicesScene);
+    ASSERT_NE(AdsHelper::Instance(), nullptr);
+    const ObjectAdsCf& cf = AdsHelper::Instance()->currConfig;
+    EXPECT_EQ(cf.adCfPlacementGift, ids.AdmobPlGift());
+    EXPECT_EQ(cf.mytargetStepFloorECPMFull, ids.TargetFullFloor());
+    EXPECT_NE(cf.adCfPlacementGift->find("ca-app-pub"), std::string::npos);
 }
 
 }  // namespace
