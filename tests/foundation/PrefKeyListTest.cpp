@@ -160,6 +160,7 @@ const std::vector<ReadBefore> kReadsBefore = {
 const std::set<std::string> kListedSince = {
     // the ads orchestrator's start-up and policy adoption
     "mem_topen_game",
+    "mem_count_to_show",
     "cf_use_native_cl",
     "cf_ntcl_clos_w_click",
     "mem_num_fullrw",

@@ -101,6 +101,8 @@
     /* ---- the orchestrator's start-up and policy adoption ---- */ \
     /* First open of the app, device-local seconds; -1 until the first creation stores it. */ \
     KEY(Int, kFirstOpenSeconds, "mem_topen_game", -1) \
+    /* Full-screen ads shown over all launches. */ \
+    KEY(Int, kCountToShow, "mem_count_to_show", 0) \
     /* 1: collapsible banners are served as collapsible native ads. */ \
     KEY(Int, kUseNativeCollapse, "cf_use_native_cl", 1) \
     /* 1: a collapsible native ad closes when tapped. */ \

@@ -69,6 +69,7 @@ void AdsHelper::awake() {
                                 .adsToponMe = adsToponMe});
     cfStatusRemoveAdsInterval = 1;
     auto& prefs = PlayerPrefsBase::Instance();
+    countTotalShowAds = prefs.get(ad_keys::kCountToShow);
     useNativeCollapse = prefs.get(ad_keys::kUseNativeCollapse);
     isNtclCloseWhenClick = prefs.get(ad_keys::kNativeCollapseCloseOnClick);
     fullRwNumTotal = prefs.get(ad_keys::kFullRwCount);
@@ -268,7 +269,6 @@ const std::string& AdsHelper::builtInRules() {
     }
     return *builtInRules_;
 }
-
 
 int AdsHelper::isShowOpenAds(bool isShowFirst) const {
     auto& prefs = PlayerPrefsBase::Instance();

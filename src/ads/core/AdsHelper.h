@@ -173,6 +173,8 @@ class AdsHelper : public engine::Component {
     // The wait-for-ad overlay that the start-up controller shows and hides; none yet.
     engine::Handle<engine::GameObject> obWaitAd;
 
+    // Full-screen ads shown over all launches; read at creation, kept by the interstitial walk.
+    static inline int countTotalShowAds = 0;
     // Settings read at creation.
     int useNativeCollapse = 1;
     int isNtclCloseWhenClick = 0;

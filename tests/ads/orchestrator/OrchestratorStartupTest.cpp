@@ -49,6 +49,22 @@ TEST_F(OrchestratorStartupTest, TheFirstOpenTimeIsKeptOnlyWhenItLiesBeforeNow) {
     }
 }
 
+TEST_F(OrchestratorStartupTest, CreationReadsItsSettingsWithTheirUnits) {
+    AdsHelper& ads = create({{"mem_count_to_show", 7},
+                             {"cf_use_native_cl", 0},
+                             {"cf_ntcl_clos_w_click", 1},
+                             {"mem_num_fullrw", 4},
+                             {"mem_fullrw_tshow", 1'900'000'000}});
+    EXPECT_EQ(AdsHelper::countTotalShowAds, 7);
+    EXPECT_EQ(ads.useNativeCollapse, 0);
+    EXPECT_EQ(ads.isNtclCloseWhenClick, 1);
+    EXPECT_EQ(ads.fullRwNumTotal, 4);
+    EXPECT_EQ(ads.fullRwTimeShow, 1'900'000'000'000) << "stored in seconds, held in ms without wrapping";
+    AdsHelper& fresh = create();
+    EXPECT_EQ(AdsHelper::countTotalShowAds, 0);
+    EXPECT_EQ(fresh.useNativeCollapse, 1);
+}
+
 TEST_F(OrchestratorStartupTest, TheFirstFrameStartsEachAdapterOnceAndLoadsOnGameTime) {
     AdsHelper& ads = start({}, {.enabled = {{0, true}, {3, true}}});
     EXPECT_EQ(adapters[0]->inits, 1);
