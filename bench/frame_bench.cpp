@@ -53,16 +53,41 @@ void operator delete[](void* p, std::size_t) noexcept {
 
 namespace {
 
-// Idle frames after the hand-over; without the orchestrator when `withOrchestrator` is false.
-void idleFrames(benchmark::State& state, bool withOrchestrator) {
+// Frames stepped after the hand-over before measuring.
+constexpr int kSettleFrames = 15 * 60;
+
+// The analytics and attribution components of the services scene, which the frame without them
+// leaves out.
+constexpr const char* kAnalyticsObjects[] = {"FIRhelper",       "AppsFlyerHelperScript",
+                                             "LogEventManager", "AdjustHelper",
+                                             "FBHelper",        "AnalyticCommonParam"};
+
+// What the services scene is given before the frames are measured. The figures of one run
+// differ by what the left-out part adds to an idle frame: without the orchestrator, its hooks
+// and its 5 s check; without the analytics components (their services stay installed and idle),
+// what the started, idle analytics add.
+enum class Variant { AsLaunched, WithoutOrchestrator, TimedRemovalRunning, WithoutAnalytics };
+
+void idleFrames(benchmark::State& state, Variant variant) {
     engine::Log::setQuiet(true);
-    auto dir = std::filesystem::temp_directory_path() / "muster-bench-frame";
+    auto dir =
+        std::filesystem::temp_directory_path() / ("muster-bench-frame-" + std::to_string(int(variant)));
     std::filesystem::remove_all(dir);
     auto app = bench::launchedApp(dir);
-    if (!withOrchestrator) {
-        if (muster::AdsHelper* ads = muster::AdsHelper::Instance()) engine::GameObject::destroy(ads);
-        app->step();
+    if (variant == Variant::WithoutOrchestrator) {
+        engine::GameObject::destroy(muster::AdsHelper::Instance());
+        muster::AdsHelper::clearInstance();
+    } else if (variant == Variant::TimedRemovalRunning) {
+        // Its expiry check then counts game time every frame.
+        muster::AdsHelper::setRemoveAds(1, 24, 0);
+    } else if (variant == Variant::WithoutAnalytics) {
+        for (const char* name : kAnalyticsObjects)
+            if (engine::GameObject* object = engine::GameObject::find(name))
+                engine::GameObject::destroy(object);
     }
+    // Past the starts that the hand-over leaves running (the attribution start, the first day
+    // check), so that every variant measures an idle frame.
+    for (int i = 0; i < kSettleFrames; ++i) app->step();
     t_allocations = 0;
     t_counting = true;
     for (auto _ : state) app->step();
@@ -76,15 +101,23 @@ void idleFrames(benchmark::State& state, bool withOrchestrator) {
 }
 
 void BM_IdleFrameAfterHandOver(benchmark::State& state) {
-    idleFrames(state, true);
+    idleFrames(state, Variant::AsLaunched);
 }
 BENCHMARK(BM_IdleFrameAfterHandOver)->MinTime(1.0)->Unit(benchmark::kMicrosecond);
 
-// The same frame without the ads orchestrator: the difference is what the orchestrator, its
-// timed-removal check and its hooks add to a frame.
-void BM_IdleFrameWithoutAdsOrchestrator(benchmark::State& state) {
-    idleFrames(state, false);
+void BM_IdleFrameWithoutTheOrchestrator(benchmark::State& state) {
+    idleFrames(state, Variant::WithoutOrchestrator);
 }
-BENCHMARK(BM_IdleFrameWithoutAdsOrchestrator)->MinTime(1.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IdleFrameWithoutTheOrchestrator)->MinTime(1.0)->Unit(benchmark::kMicrosecond);
+
+void BM_IdleFrameWithATimedRemovalRunning(benchmark::State& state) {
+    idleFrames(state, Variant::TimedRemovalRunning);
+}
+BENCHMARK(BM_IdleFrameWithATimedRemovalRunning)->MinTime(1.0)->Unit(benchmark::kMicrosecond);
+
+void BM_IdleFrameWithoutAnalytics(benchmark::State& state) {
+    idleFrames(state, Variant::WithoutAnalytics);
+}
+BENCHMARK(BM_IdleFrameWithoutAnalytics)->MinTime(1.0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -84,18 +84,6 @@ const std::vector<ReadBefore> kReadsBefore = {
     {"mem_df{}_full_id*", PrefKind::Text, {"''"}},
     {"mem_df{}_gift_id*", PrefKind::Text, {"''"}},
     {"key_mem_rm_ads", PrefKind::Int, {"0"}},
-    // ads: the remove-ads state, the allowances and counters of the hooks
-    {"key_mem_rm_time_ads", PrefKind::Int, {"0"}},
-    {"key_mem_rm_timebuy_ads", PrefKind::Int, {"0"}},
-    {"ads_remove_inval", PrefKind::Int, {"0"}},
-    {"ads_remove_inval_tbegin", PrefKind::Int, {"0"}},
-    {"time_start_noads_fi", PrefKind::Int, {"0"}},
-    {"mem_ads_count_showFull", PrefKind::Int, {"0"}},
-    {"mem_ads_count_showGift", PrefKind::Int, {"0"}},
-    {"count_full_4_point", PrefKind::Int, {"0"}},
-    {"count_gift_4_point", PrefKind::Int, {"0"}},
-    {"point_last_log_vipads", PrefKind::Int, {"0"}},
-    {"cf_open_newlogic", PrefKind::Int, {"24"}},
     // foundation
     {"mem_countryCode", PrefKind::Text, {"''"}},
     {"mem_languageCode", PrefKind::Text, {"'default'"}},
@@ -167,8 +155,19 @@ const std::set<std::string> kListedSince = {
     "mem_fullrw_tshow",
     "mem_cf_login_iron",
     "cf_check_ad_err",
-    "cf_open_newlogic",
     "cf_ads_placement",
+    // the remove-ads state, and the allowances and counters of the ad hooks
+    "key_mem_rm_time_ads",
+    "key_mem_rm_timebuy_ads",
+    "ads_remove_inval",
+    "ads_remove_inval_tbegin",
+    "time_start_noads_fi",
+    "mem_ads_count_showFull",
+    "mem_ads_count_showGift",
+    "count_full_4_point",
+    "count_gift_4_point",
+    "point_last_log_vipads",
+    "cf_open_newlogic",
     // the ad policy's fields
     "cf_type_myopenad",
     "cf_placement_openad",
@@ -234,6 +233,31 @@ const std::set<std::string> kListedSince = {
     "yandex_gift_floor_ecpm",
     "cf_special_type",
     "cf_special_data",
+    // the analytics, revenue reporting and attribution
+    "get_gcm_id",
+    "is_enable_push_notification",
+    "mem_t_req_noti",
+    "mem_count_req_noti",
+    "flag_log_4check_err",
+    "ad_va_divide",
+    "is_log_admob_va2af",
+    "is_log_admob_va2af_me",
+    "mem_va_of_ad_postfir",
+    "cf_post_ad_ntsplash",
+    "cf_post_ad_ntfull2",
+    "cf_threshold_troas",
+    "cf_threshold_troasgr",
+    "cf_threshold_top",
+    "mem_paid_admob_ltv",
+    "mem_paid_iron_ltv",
+    "mem_paid_max_ltv",
+    "mem_tcpa_ltv_top",
+    "analy_pr_countShowAdsFull",
+    "analy_pr_countShowAdsGift",
+    "analy_pr_spendMoneyBuySkin",
+    "analy_pr_selectCurrentGun",
+    "analy_pr_spendMoneyBuyGun",
+    "analy_pr_totalEarnMoney",
 };
 
 std::string defaultText(const PrefKeyEntry& e) {
@@ -285,9 +309,8 @@ TEST(PrefKeyListTest, ListsNameEveryKeyReadBeforeWithItsKindAndEveryDefault) {
 using Stored = std::map<std::string, std::pair<std::string, std::string>>;
 
 // What the app stores since the capture on both runs, with the value it stores: the day's
-// allowances of interstitials and rewarded ads, refilled from the policy's day totals (200) on the first
-// start of a day,
-// and the app-open settings of the policy saved at every start.
+// allowances of interstitials and rewarded ads, refilled from the policy's daily totals on the
+// first start of a day, and the app-open settings of the policy saved at every start.
 const Stored kStoredSince = {
     {"mem_ads_count_showFull", {"integer", "200"}},  {"mem_ads_count_showGift", {"integer", "200"}},
     {"cf_open_ad_type", {"integer", "3"}},           {"cf_open_ad_showat", {"integer", "1"}},
