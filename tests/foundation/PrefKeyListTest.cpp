@@ -146,6 +146,18 @@ const std::vector<ReadBefore> kReadsBefore = {
 // Keys listed after the capture, by the work that added them: they were read by no one before,
 // and a fresh install may store them now.
 const std::set<std::string> kListedSince = {
+    // the remove-ads state, and the allowances and counters of the ad hooks
+    "key_mem_rm_time_ads",
+    "key_mem_rm_timebuy_ads",
+    "ads_remove_inval",
+    "ads_remove_inval_tbegin",
+    "time_start_noads_fi",
+    "mem_ads_count_showFull",
+    "mem_ads_count_showGift",
+    "count_full_4_point",
+    "count_gift_4_point",
+    "point_last_log_vipads",
+    "cf_open_newlogic",
     // the ad policy's fields
     "cf_type_myopenad",
     "cf_placement_openad",
@@ -211,6 +223,31 @@ const std::set<std::string> kListedSince = {
     "yandex_gift_floor_ecpm",
     "cf_special_type",
     "cf_special_data",
+    // the analytics, revenue reporting and attribution
+    "get_gcm_id",
+    "is_enable_push_notification",
+    "mem_t_req_noti",
+    "mem_count_req_noti",
+    "flag_log_4check_err",
+    "ad_va_divide",
+    "is_log_admob_va2af",
+    "is_log_admob_va2af_me",
+    "mem_va_of_ad_postfir",
+    "cf_post_ad_ntsplash",
+    "cf_post_ad_ntfull2",
+    "cf_threshold_troas",
+    "cf_threshold_troasgr",
+    "cf_threshold_top",
+    "mem_paid_admob_ltv",
+    "mem_paid_iron_ltv",
+    "mem_paid_max_ltv",
+    "mem_tcpa_ltv_top",
+    "analy_pr_countShowAdsFull",
+    "analy_pr_countShowAdsGift",
+    "analy_pr_spendMoneyBuySkin",
+    "analy_pr_selectCurrentGun",
+    "analy_pr_spendMoneyBuyGun",
+    "analy_pr_totalEarnMoney",
 };
 
 std::string defaultText(const PrefKeyEntry& e) {
@@ -260,6 +297,14 @@ TEST(PrefKeyListTest, ListsNameEveryKeyReadBeforeWithItsKindAndEveryDefault) {
 
 // key → (SQLite type, value as stored).
 using Stored = std::map<std::string, std::pair<std::string, std::string>>;
+
+// What the app stores since the capture on both runs, with the value it stores: the day's
+// allowances of interstitials and rewarded ads, refilled from the policy's daily totals on the
+// first start of a day.
+const Stored kStoredSince = {
+    {"mem_ads_count_showFull", {"integer", "200"}},
+    {"mem_ads_count_showGift", {"integer", "200"}},
+};
 
 Stored capturedBefore(const std::string& run) {
     Stored stored;
@@ -344,6 +389,7 @@ TEST(PrefKeyListTest, AFreshInstallAndThreeLevelsStoreWhatTheyStoredBefore) {
     for (const auto& r : runs) {
         host::testing::TempDir dir;
         Stored before = capturedBefore(r.run);
+        before.insert(kStoredSince.begin(), kStoredSince.end());
         Stored now = storedAfter(dir.path(), r.script);
         for (const auto& [key, stored] : before) {
             auto it = now.find(key);

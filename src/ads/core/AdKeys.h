@@ -97,7 +97,27 @@
     FAMILY(Text, kAdapterFullId, "mem_df{}_full_id", "") \
     FAMILY(Text, kAdapterGiftId, "mem_df{}_gift_id", "") \
     /* Bit mask of the remove-ads purchases and rewards (see AdsHelper::isRemoveAds). */ \
-    KEY(Int, kRemoveAdsMask, "key_mem_rm_ads", 0)
+    KEY(Int, kRemoveAdsMask, "key_mem_rm_ads", 0) \
+    /* ---- removal, hooks and counters ---- */ \
+    /* The time-limited removal (mask bit 8): its length in hours, its start in device seconds. */ \
+    KEY(Int, kTimedRemovalHours, "key_mem_rm_time_ads", 0) \
+    KEY(Int, kTimedRemovalStart, "key_mem_rm_timebuy_ads", 0) \
+    /* The removal measured on server time: its length in minutes (0: none), its start in server */ \
+    /* minutes since 1970. */ \
+    KEY(Int, kServerRemovalMinutes, "ads_remove_inval", 0) \
+    KEY(Int, kServerRemovalBegin, "ads_remove_inval_tbegin", 0) \
+    /* Start of the four-hour no-ads window, device minutes since 1970 (0: none). */ \
+    KEY(Int, kNoAdsWindowStart, "time_start_noads_fi", 0) \
+    /* Interstitials and rewarded ads still allowed today; read with the policy's day totals as */ \
+    /* their defaults (ObjectAdsCf::fullTotalOfday, giftTotalOfday). */ \
+    KEY(Int, kFullLeftToday, "mem_ads_count_showFull", 0) \
+    KEY(Int, kGiftLeftToday, "mem_ads_count_showGift", 0) \
+    /* Interstitials and rewarded ads shown since install, and the last score milestone sent. */ \
+    KEY(Int, kFullShownCount, "count_full_4_point", 0) \
+    KEY(Int, kGiftShownCount, "count_gift_4_point", 0) \
+    KEY(Int, kLastScoreMilestone, "point_last_log_vipads", 0) \
+    /* The start-up load variant of the launch's first ad (AdsHelper::isNewlogFirtOpen). */ \
+    KEY(Int, kFirstOpenVariant, "cf_open_newlogic", 24)
 // clang-format on
 
 namespace muster::ad_keys {
