@@ -266,10 +266,11 @@ void buildGates(GameObject& at, const Item& item, Built&) {
         gate.mats = panels;
         GameObject& fx = child(g, "Burst", {0, 2, 0});
         // A gain bursts up in a wide gold and blue fountain, a loss drops a heavy red shower:
-        // either reads at a glance, over the crowd, without reading the number again.
+        // either reads at a glance, over the crowd, without reading the number again. Big specks
+        // rather than many: a burst of more than a few dozen costs the draw more buffers.
         BurstStyle sparks;
         const bool loss = type == MathType::Sub;
-        sparks.count = loss ? 60 : 80;
+        sparks.count = 24;
         sparks.colour = loss ? palette::hazard : palette::gold;
         sparks.colourOther = loss ? palette::enemyRedDark : palette::allyBlue;
         sparks.size = loss ? 0.5f : 0.45f;
