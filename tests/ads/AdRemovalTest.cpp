@@ -81,7 +81,8 @@ TEST_F(AdRemovalTest, ATimedGrantSetsBitEightAndEndsAtTheFirstCheckAfterItsHours
     EXPECT_EQ(ads.timeRmAd, 24 * 3600);
     EXPECT_THAT(openAdRemovals(), ElementsAre("setRemoveAds4OpenAds(1)"));
     EXPECT_THAT(calls.reports, ElementsAre("AdsHelper.hideBanner(type=0, onlyBanner=false)",
-                                           "AdsHelper.hideBanner(type=0, onlyBanner=false)"));
+                                           "AdsHelper.hideBanner(type=0, onlyBanner=false)",
+                                           "AdsHelper.hideBannerCollapse(isDestroy=false)"));
 
     clock->advanceMicros(24 * kMicrosPerHour - 10'000'000);
     app->runSeconds(5.1);

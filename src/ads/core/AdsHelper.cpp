@@ -403,6 +403,7 @@ void AdsHelper::setRemoveAds(int flag, int timeRemoveHours, int timeBuy) {
     // banner kept for later, and the rectangle banner.
     live->hideBanner(0, false);
     live->hideBanner(0, false);
+    live->hideBannerCollapse(false);
     live->hideBannerRect();
 }
 
