@@ -15,6 +15,7 @@
 #include "platform/ui/Kit.h"
 #include "services/analytics/AppsFlyerHelperScript.h"
 #include "services/analytics/FIRhelper.h"
+#include "services/event_log/LogEventManager.h"
 #include "services/purchases/InappHelper.h"
 
 #include <cmath>
@@ -82,6 +83,7 @@ void buildServices(engine::Scene& scene) {
     GameObject::create("AdsProcessCB", &root).addComponent<AdsProcessCB>();
     SDKManager& sdk = GameObject::create("SDKManager", &root).addComponent<SDKManager>();
     GameObject::create("GameHelper", &root).addComponent<GameHelper>();
+    GameObject::create("LogEventManager", &root).addComponent<LogEventManager>();
     GameObject::create("ApiManager", &root).addComponent<ApiManager>();
     GameObject::create("DownLoadUtil", &root).addComponent<DownLoadUtil>();
     GameObject::create("ImageLoader", &root).addComponent<ImageLoader>();
