@@ -141,6 +141,17 @@ const std::vector<ReadBefore> kReadsBefore = {
     {"next_time_spin", PrefKind::Text, {"''"}},
     {"find_treasure_level", PrefKind::Int, {"1"}},
     {"cf_map_level_*", PrefKind::Text, {"''"}},
+    // The event log.
+    {"logs_cache", PrefKind::Text, {"''"}},
+    {"cf_enable_log_vor_lith", PrefKind::Int, {"1"}},
+    {"cf_log_ab_test_key", PrefKind::Text, {"''"}},
+    {"log_user_id", PrefKind::Text, {"''"}},
+    {"logsequenceid", PrefKind::Int, {"1"}},
+    {"log_session_number", PrefKind::Int, {"0"}},
+    {"log_first_time_join_game", PrefKind::Text, {"'0'"}},
+    {"log_last_day_login", PrefKind::Text, {"'0'"}},
+    {"active_day", PrefKind::Int, {"-1"}},
+    {"user_allow_track_ads", PrefKind::Int, {"0"}},
 };
 
 std::string defaultText(const PrefKeyEntry& e) {
@@ -262,6 +273,12 @@ Stored storedAfter(const fs::path& dir, const std::string& script) {
     return stored;
 }
 
+// Keys the event log came to store after the capture: their values are times and an id.
+const std::set<std::string> kStoredSinceTheCapture = {
+    "logs_cache", "log_user_id",        "logsequenceid", "log_session_number", "log_first_time_join_game",
+    "active_day", "log_last_day_login",
+};
+
 TEST(PrefKeyListTest, AFreshInstallAndThreeLevelsStoreWhatTheyStoredBefore) {
     const struct {
         const char* run;
@@ -283,7 +300,9 @@ TEST(PrefKeyListTest, AFreshInstallAndThreeLevelsStoreWhatTheyStoredBefore) {
             EXPECT_EQ(it->second, stored) << r.run << ": " << key;
         }
         for (const auto& [key, stored] : now)
-            EXPECT_TRUE(before.count(key)) << r.run << ": " << key << " is stored now but was not before";
+            EXPECT_TRUE(before.count(key) || kStoredSinceTheCapture.count(key))
+                << r.run << ": " << key << " is stored now but was not before";
+        EXPECT_TRUE(now.count("logs_cache")) << r.run;
     }
 }
 

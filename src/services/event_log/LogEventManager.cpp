@@ -61,7 +61,10 @@ bool unloggedShowFormat(const std::string& format) {
 std::string userId() {
     std::string id = prefs().get(kLogUserId);
     if (id.empty()) {
-        id = engine::randomGuid(engine::Engine::current().random());
+        // From a copy of the engine's seeded source: one seed gives one id, and the game's own
+        // draws stay as they were.
+        engine::Random source = engine::Engine::current().random();
+        id = engine::randomGuid(source);
         prefs().set(kLogUserId, id);
     }
     return id;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/time/Calendar.h"
+#include "services/ServiceKeys.h"
 
 namespace muster {
 
@@ -37,7 +38,8 @@ constexpr std::array<LogRecordKey, 28> kKeys = {{
                             return engine::Json(yyyymmdd(first == 0 ? s.now() : first)); }},
     {"retention_day",   [](std::string_view, Sources& s) {
                             return engine::Json(retentionDay(s.now(), s.firstJoin())); }},
-    {"active_day",      [](std::string_view, Sources& s) { return engine::Json(s.activeDay()); }},
+    // The record's key is the stored counter's name.
+    {service_keys::kLogActiveDay.name, [](std::string_view, Sources& s) { return engine::Json(s.activeDay()); }},
     {"local_hour",      [](std::string_view, Sources& s) { return engine::Json(s.localHour()); }},
     {"local_weekday",   [](std::string_view, Sources& s) { return engine::Json(weekdayText(s.now())); }},
     {"allow_tracking",  [](std::string_view, Sources& s) { return engine::Json(s.allowTracking()); }},

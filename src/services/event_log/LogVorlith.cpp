@@ -260,7 +260,8 @@ void LogVorlith::writeCache() {
         text += each.stored;
     }
     text += ']';
-    prefs().set(kLogsCache, text);
+    prefs().setMoved(kLogsCache, std::move(text));
+    ++cacheWrites_;
 }
 
 std::vector<ObjectLog> LogVorlith::listObjectLog() {

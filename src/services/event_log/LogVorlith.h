@@ -54,6 +54,8 @@ class LogVorlith : public ILogEvent {
     std::vector<ObjectLog> listObjectLog();
     // Writes a pending save now (the frame's end does it; so does the sink's end).
     void writeCache();
+    // Times the cache was written to the store so far.
+    int cacheWrites() const { return cacheWrites_; }
 
   private:
     struct Cached {
@@ -70,6 +72,7 @@ class LogVorlith : public ILogEvent {
     std::vector<Cached> cache_;
     bool loaded_ = false;
     bool dirty_ = false;
+    int cacheWrites_ = 0;
     uint64_t lastBatch_ = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     engine::FrameHook saveHook_;
