@@ -21,6 +21,7 @@
 #include "host/desktop/Window.h"
 #include "host/sandbox/AndroidStandIn.h"
 #include "host/sandbox/AttributionStandIn.h"
+#include "host/sandbox/FirebaseStandIn.h"
 #include "host/sandbox/GamesHelperStandIn.h"
 #include "host/sandbox/PluginUtilStandIn.h"
 #include "host/sandbox/SandboxServer.h"
@@ -47,6 +48,9 @@ namespace host {
 namespace {
 // The app configuration's member with the package id that the platform reports and store links use.
 constexpr const char* kPackageIdMember = "package_id";
+// The app configuration's members with the product name and version the app was built as.
+constexpr const char* kProductNameMember = "product_name";
+constexpr const char* kAppVersionMember = "app_version";
 // The ingest key's member in the app configuration.
 constexpr const char* kIngestKeyMember = "ingest_key";
 // The app configuration's member with the longest side in pixels that a picture may declare.
@@ -179,11 +183,19 @@ void App::installServices() {
     e.provide<engine::Audio>(audio_);
 
     e.provide<engine::ImageCodec>(std::make_shared<SdlImageCodec>(codecOptions(options_.app)));
-    e.provide<engine::Attribution>(std::make_shared<AttributionStandIn>());
+    installFirebaseStandIns(e, options_.sandbox, options_.remoteConfig, *threads_);
+    e.provide<engine::Attribution>(std::make_shared<AttributionStandIn>(
+        AttributionStandIn::Behaviour{options_.sandbox.conversion, options_.sandbox.conversionMillis},
+        *threads_));
     engine::Screen::of(e).setSize(options_.width, options_.height);
     // The sandbox's phone, not the desktop's memory: the app's choices follow the configured device.
     engine::Device::of(e).systemMemoryMb = options_.sandbox.memoryMb;
-    engine::Device::of(e).deviceUniqueIdentifier = options_.sandbox.deviceId;
+    engine::Device& device = engine::Device::of(e);
+    device.deviceUniqueIdentifier = options_.sandbox.deviceId;
+    device.deviceModel = options_.sandbox.deviceModel;
+    device.deviceName = options_.sandbox.deviceName;
+    device.productName = engine::AppValues::of(e).get(kProductNameMember);
+    device.version = engine::AppValues::of(e).get(kAppVersionMember);
     engine::EventSystem::of(e);
     if (mode_ == AppMode::Window) makeRenderer();
 }
@@ -232,6 +244,14 @@ void App::step() {
         manualClock_->advanceMicros(int64_t(engine::kFrameSeconds * 1e6 + 0.5));
     }
     engine_->step();
+}
+
+void App::away(int64_t micros) {
+    engine_->setFocus(false);
+    engine_->pause();
+    if (manualClock_) manualClock_->advanceMicros(micros);
+    engine_->resume();
+    engine_->setFocus(true);
 }
 
 bool App::draw() {

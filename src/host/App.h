@@ -5,6 +5,7 @@
 // The window program and the headless test driver both run one App; they differ in the clock
 // (the machine's or a simulated one), whether a window shows, and whether links leave the machine.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -51,6 +52,10 @@ class App {
     // One frame: stand-in deliveries due by now are settled first (headless: web requests too),
     // then the engine steps.
     void step();
+    // Headless: the app leaves and comes back as a phone's does: the window loses the focus, the
+    // app pauses, the wall clock moves on by `micros` while no frame runs, the app resumes, and
+    // the window gains the focus again.
+    void away(int64_t micros);
     // Draws the present state into the renderer (made on first use in headless mode).
     bool draw();
     GlRenderer* renderer();

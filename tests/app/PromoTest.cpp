@@ -18,6 +18,7 @@
 #include "foundation/web/WebStackFixture.h"
 #include "host/desktop/SdlImageCodec.h"
 #include "host/sandbox/AttributionStandIn.h"
+#include "host/sandbox/SandboxThreads.h"
 #include "platform/analytics/ServiceReports.h"
 #include "platform/graphics/Texture2D.h"
 #include "platform/ui/Button.h"
@@ -141,7 +142,9 @@ class PromoViewTest : public apptest::WebStackFixture {
             engine::GameObject::create("ImageLoader", &root).addComponent<ImageLoader>();
         });
         app->provide<engine::ImageCodec>(std::make_shared<host::SdlImageCodec>());
-        app->provide<engine::Attribution>(std::make_shared<host::AttributionStandIn>());
+        threads = std::make_unique<host::SandboxThreads>(app->wallClock());
+        app->provide<engine::Attribution>(
+            std::make_shared<host::AttributionStandIn>(host::AttributionStandIn::Behaviour{}, *threads));
         engine::AppValues::of(*app).set("package_id", kPackageId);
         engine::ServiceReports::of(*app).addListener([this](const engine::ServiceReport& r) {
             if (r.kind == engine::ServiceReportKind::Attribution) attribution.push_back(r);
@@ -149,6 +152,7 @@ class PromoViewTest : public apptest::WebStackFixture {
         content::registerPromoTemplates(*app);
         texturesAtStart = engine::Texture2D::liveCount();
     }
+    std::unique_ptr<host::SandboxThreads> threads;  // the attribution stand-in's thread
     PromoGame& tile() {
         engine::GameObject* object = app->instantiate(content::kPromoTileResource);
         return *object->getComponent<PromoGame>();

@@ -18,24 +18,61 @@
 #include "platform/device/AppValues.h"
 #include "platform/device/Device.h"
 #include "platform/graphics/ImageCodec.h"
+#include "platform/scene/GameObject.h"
 #include "platform/time/Clocks.h"
 #include "platform/ui/UiDraw.h"
 
 namespace host {
 namespace {
 
-TEST(App, TheEngineSeesTheSandboxDevicesMemory) {
+TEST(App, TheEngineSeesTheSandboxDeviceAndTheAppAsBuilt) {
     testing::TempDir dir;
     std::string sandbox = (dir.path() / "sandbox.json").string();
-    std::ofstream(sandbox) << R"({"memory_mb": 1536})";
+    std::ofstream(sandbox) << R"({"memory_mb": 1536, "device_model": "Test Phone 2", "device_name": "tp2"})";
+    std::string config = (dir.path() / "app.json").string();
+    std::ofstream(config) << R"({"app_version": "2.4.1"})";
     std::string data = (dir.path() / "data").string();
-    const char* argv[] = {"muster", "--data-dir", data.c_str(), "--sandbox", sandbox.c_str()};
-    auto parsed = parseOptions(Program::Game, 5, argv, MUSTER_ASSET_DIR);
+    const char* argv[] = {"muster",        "--data-dir", data.c_str(),  "--sandbox",
+                          sandbox.c_str(), "--config",   config.c_str()};
+    auto parsed = parseOptions(Program::Game, 7, argv, MUSTER_ASSET_DIR);
     ASSERT_TRUE(parsed.options) << parsed.message;
     engine::Log::setQuiet(true);
     {
         App app(*parsed.options, AppMode::Headless);
-        EXPECT_EQ(engine::Device::of(app.engine()).systemMemoryMb, 1536);
+        const engine::Device& device = engine::Device::of(app.engine());
+        EXPECT_EQ(device.systemMemoryMb, 1536);
+        EXPECT_EQ(device.deviceModel, "Test Phone 2");
+        EXPECT_EQ(device.deviceName, "tp2");
+        EXPECT_EQ(device.platformName, "Android");
+        EXPECT_EQ(device.productName, "Muster") << "members not given keep the app's defaults";
+        EXPECT_EQ(device.version, "2.4.1");
+    }
+    engine::Log::setQuiet(false);
+}
+
+// Hears the app's lifecycle calls in their order.
+struct LifecycleProbe final : engine::Component {
+    std::vector<std::string>* heard = nullptr;
+    void onApplicationPause(bool paused) override { heard->push_back(paused ? "pause" : "resume"); }
+    void onApplicationFocus(bool focused) override { heard->push_back(focused ? "focus" : "blur"); }
+};
+
+TEST(App, AwayLosesTheFocusBeforeThePauseAndGainsItAfterTheResume) {
+    testing::TempDir dir;
+    std::string data = (dir.path() / "data").string();
+    const char* argv[] = {"muster-drive", "--data-dir", data.c_str(), "-"};
+    auto parsed = parseOptions(Program::Driver, 4, argv, MUSTER_ASSET_DIR);
+    ASSERT_TRUE(parsed.options) << parsed.message;
+    engine::Log::setQuiet(true);
+    {
+        App app(*parsed.options, AppMode::Headless);
+        std::vector<std::string> heard;
+        engine::GameObject::create("probe").addComponent<LifecycleProbe>().heard = &heard;
+        app.step();
+        const int64_t before = app.manualClock()->utcMillis();
+        app.away(30'000'000);
+        EXPECT_EQ(heard, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
+        EXPECT_EQ(app.manualClock()->utcMillis() - before, 30'000);
     }
     engine::Log::setQuiet(false);
 }

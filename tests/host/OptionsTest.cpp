@@ -52,6 +52,17 @@ TEST_F(OptionsTest, BadOptionsAndFilesGiveOneLineAndExitCodeTwo) {
     std::string badConversion = write("conversion.json", R"({"conversion": "organic"})");
     std::string badKey = write("key.json", R"({"ingest_key": 12})");
     std::string badDelay = write("delay.json", R"({"delay_ms": {"admob": -5}})");
+    std::string badServices[] = {
+        write("fb1.json", R"({"firebase": {"dependency_status": "Fine"}})"),
+        write("fb2.json", R"({"firebase": {"fetch_status": "success"}})"),
+        write("fb3.json", R"({"firebase": {"fetch_ms": -1}})"),
+        write("fb4.json", R"({"firebase": {"token_ms": 2.5}})"),
+        write("fb5.json", R"({"firebase": {"fetch_completes": "yes"}})"),
+        write("fb6.json", R"({"firebase": {"ready_later_ms": 5}})"),
+        write("fb7.json", R"({"firebase": 300})"),
+        write("af1.json", R"({"attribution": {"conversion_ms": "soon"}})"),
+        write("af2.json", R"({"attribution": {"conversion_ms": 90000000}})"),
+    };
     struct Case {
         Program program;
         std::vector<std::string> args;
@@ -76,6 +87,15 @@ TEST_F(OptionsTest, BadOptionsAndFilesGiveOneLineAndExitCodeTwo) {
         {Program::Game, {"--sandbox", badConversion}, "'conversion'"},
         {Program::Game, {"--sandbox", badDelay}, "'delay_ms.admob'"},
         {Program::Game, {"--config", badKey}, "'ingest_key'"},
+        {Program::Game, {"--sandbox", badServices[0]}, "'firebase.dependency_status'"},
+        {Program::Game, {"--sandbox", badServices[1]}, "'firebase.fetch_status'"},
+        {Program::Game, {"--sandbox", badServices[2]}, "'firebase.fetch_ms'"},
+        {Program::Game, {"--sandbox", badServices[3]}, "'firebase.token_ms'"},
+        {Program::Game, {"--sandbox", badServices[4]}, "'firebase.fetch_completes'"},
+        {Program::Game, {"--sandbox", badServices[5]}, "'firebase.ready_later_ms'"},
+        {Program::Game, {"--sandbox", badServices[6]}, "'firebase'"},
+        {Program::Game, {"--sandbox", badServices[7]}, "'attribution.conversion_ms'"},
+        {Program::Game, {"--sandbox", badServices[8]}, "'attribution.conversion_ms'"},
         {Program::Game, {"extra"}, "extra"},
         {Program::Driver, {}, "SCRIPT"},
         {Program::Driver, {(dir_ / "nope.txt").string()}, "nope.txt"},
@@ -108,7 +128,9 @@ TEST_F(OptionsTest, DefaultsComeFromTheAssetFilesAndGivenFilesOverrideSingleMemb
     std::string sandbox = write("sandbox.json", R"({"country": "vn", "online": false,
         "fill": {"admob": false}, "delay_ms": {"yandex": 2500},
         "conversion": {"af_status": "Non-organic", "media_source": "sandbox_ads", "is_first_launch": true},
-        "start_time": "2031-06-15T08:30:00Z", "utc_offset_minutes": 420})");
+        "start_time": "2031-06-15T08:30:00Z", "utc_offset_minutes": 420,
+        "firebase": {"dependency_status": "UnavailableMissing", "fetch_status": "Failure", "fetch_ms": 20},
+        "attribution": {"conversion_ms": 40}})");
     std::string config =
         write("app.json", R"({"ingest_url": "http://127.0.0.1:9/push", "ingest_key": "k2"})");
     std::string remote =
@@ -124,9 +146,15 @@ TEST_F(OptionsTest, DefaultsComeFromTheAssetFilesAndGivenFilesOverrideSingleMemb
     EXPECT_TRUE(o.sandbox.network("ironsource").fill);
     EXPECT_EQ(o.sandbox.network("yandex").delayMillis, 2500);
     ASSERT_TRUE(o.sandbox.conversion);
-    EXPECT_EQ(o.sandbox.conversion->size(), 3u);
-    EXPECT_EQ(o.sandbox.conversion->at(2), (std::pair<std::string, std::string>{"is_first_launch", "true"}));
+    // The service's payload as given, in the file's order, typed values kept.
+    EXPECT_EQ(*o.sandbox.conversion,
+              R"({"af_status":"Non-organic","media_source":"sandbox_ads","is_first_launch":true})");
     EXPECT_EQ(o.sandbox.startUtcMillis, 1'939'278'600'000);
+    EXPECT_EQ(o.sandbox.firebase.fetchStatus, engine::LastFetchStatus::Failure);
+    EXPECT_EQ(o.sandbox.firebase.dependencyStatus, engine::DependencyStatus::UnavailableMissing);
+    EXPECT_EQ(o.sandbox.firebase.fetchMillis, 20);
+    EXPECT_EQ(o.sandbox.firebase.readyMillis, d.sandbox.firebase.readyMillis);
+    EXPECT_EQ(o.sandbox.conversionMillis, 40);
     EXPECT_EQ(o.sandbox.utcOffsetMinutes, 420);
     EXPECT_EQ(o.app.ingestUrl, "http://127.0.0.1:9/push");
     EXPECT_EQ(o.app.ingestKey, "k2");

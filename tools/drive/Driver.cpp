@@ -77,6 +77,18 @@ Json valueJson(const engine::JavaValue& v) {
     return nullptr;
 }
 
+// Analytics parameters as a record's data: texts as texts, doubles as numbers.
+Json paramsJson(const engine::AnalyticsParams& params) {
+    Json data = Json::object();
+    for (auto& p : params) {
+        if (auto* text = std::get_if<std::string>(&p.value))
+            data[p.name] = *text;
+        else
+            data[p.name] = std::get<double>(p.value);
+    }
+    return data;
+}
+
 // The silent audio of the driver, which reports every clip it is asked to play.
 class RecordingAudio final : public engine::NullAudio {
   public:
@@ -141,21 +153,15 @@ void Driver::installObservers() {
     engine::Engine& e = live_->engine();
     engine::Analytics::of(e).addListener(
         [this](std::string_view event, const engine::AnalyticsParams& params) {
-            Json data = Json::object();
-            for (auto& p : params) {
-                if (auto* text = std::get_if<std::string>(&p.value))
-                    data[p.name] = *text;
-                else
-                    data[p.name] = std::get<double>(p.value);
-            }
-            recorder_.emit(now(), "analytics", std::string(event), dump(data));
+            recorder_.emit(now(), "analytics", std::string(event), dump(paramsJson(params)));
         });
     engine::ServiceReports::of(e).addListener([this](const engine::ServiceReport& report) {
         using K = engine::ServiceReportKind;
-        const char* kind = report.kind == K::Attribution ? "attribution"
-                           : report.kind == K::Sdk       ? "sdk"
-                                                         : "ad";
-        Json data = Json::object();
+        const char* kind = report.kind == K::Attribution        ? "attribution"
+                           : report.kind == K::Sdk              ? "sdk"
+                           : report.kind == K::AnalyticsService ? "analytics_service"
+                                                                : "ad";
+        Json data = paramsJson(report.params);
         for (auto& [name, value] : report.args) data[name] = value;
         recorder_.emit(now(), kind, report.name, dump(data));
     });
@@ -270,10 +276,7 @@ std::string Driver::perform(const command::Drag& c) {
 }
 
 std::string Driver::perform(const command::Away& c) {
-    engine::Engine& e = live_->engine();
-    e.pause();
-    live_->manualClock()->advanceMicros(int64_t(std::llround(c.seconds * 1e6)));
-    e.resume();
+    live_->away(int64_t(std::llround(c.seconds * 1e6)));
     return "";
 }
 

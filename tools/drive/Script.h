@@ -57,7 +57,8 @@ struct Drag {
     static Drag parse(Words& words);
 };
 
-// `away S`: pauses the app, moves the wall clock on by S seconds, resumes.
+// `away S`: the app leaves and comes back as on a phone: focus lost, pause, the wall clock moves
+// on by S seconds, resume, focus gained.
 struct Away {
     static constexpr std::string_view verb = "away";
     double seconds = 0;

@@ -21,16 +21,6 @@ std::string yesNo(bool value) {
 }
 }  // namespace
 
-void ObjectAdsCf::loadFromPlayerPrefs() {
-    auto& prefs = PlayerPrefsBase::Instance();
-    OpenAdShowtype = prefs.get(ad_keys::kOpenAdType);
-    OpenAdShowat = prefs.get(ad_keys::kOpenAdShowAt);
-    OpenAdIsShowFirstOpen = prefs.get(ad_keys::kOpenAdFirstOpen);
-    OpenAdDelTimeOpen = prefs.get(ad_keys::kOpenAdInterval);
-    OpenadLvshow = prefs.get(ad_keys::kOpenAdLevel);
-    OpenAdTimeWaitShowFirst = prefs.get(ad_keys::kOpenAdFirstWait);
-}
-
 void AdsHelper::awake() {
     if (!Registration::claim(*this)) return;  // a second one, destroyed
     currConfig.loadFromPlayerPrefs();

@@ -11,6 +11,7 @@
 
 #include "ads/core/AdState.h"
 #include "ads/core/contract/AdCfPlacement.h"
+#include "ads/core/policy/ObjectAdsCf.h"
 #include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -19,20 +20,6 @@
 namespace muster {
 
 class AdsBase;
-
-// The ads configuration in force; these are the fields the start-up road and the device facade
-// read. Construction values here; the orchestrator loads the stored policy at its creation.
-struct ObjectAdsCf {
-    int OpenAdShowtype = 4;
-    int OpenAdShowat = 0;
-    int OpenAdIsShowFirstOpen = 0;
-    int OpenAdDelTimeOpen = 0;
-    int OpenadLvshow = 0;
-    int OpenAdTimeWaitShowFirst = 0;
-
-    // Reads the app-open fields from the settings store, with the policy's load defaults.
-    void loadFromPlayerPrefs();
-};
 
 class AdsNativeObject;
 
@@ -91,6 +78,7 @@ class AdsHelper : public engine::Component {
     // The built-in app-open ad-unit id, set in the scene from the id table: the default of the
     // stored id that remote configuration writes.
     std::string OpenAdIdAndroid;
+    // The policy in force, loaded from the settings store at creation.
     ObjectAdsCf currConfig;
     // Campaign policies read by remote configuration before attribution data arrived, by their
     // selector text, until `checkCampain` applies or drops them; none while nothing is held.
@@ -98,6 +86,9 @@ class AdsHelper : public engine::Component {
     // The kind of the launch's first ad for the device facade; below 0 none.
     int isNewlogFirtOpen = -1;
     bool isShowFulled = false;
+    // The ironSource logic switch of the attribution's media source: at 1 the "ru" policy puts
+    // ironSource before myTarget in its step texts.
+    int statusLogicIron = 0;
     int count4AdShowing = 0;
     // The levels of the last interstitial and rewarded requests, for the loads after a close.
     int levelCurr4Full = 0;

@@ -189,9 +189,53 @@ SandboxConfig readSandbox(const Json& json, const std::string& what) {
             throw OptionError{fmt::format("{}: member 'start_time' must read as 2030-01-01T12:00:00Z", what)};
         s.startUtcMillis = *millis;
     }
-    if (auto it = json.find("conversion"); it != json.end() && it->is_object()) {
-        s.conversion.emplace();
-        for (auto& [key, value] : it->items()) s.conversion->emplace_back(key, textOf(value));
+    if (auto it = json.find("conversion"); it != json.end() && it->is_object()) s.conversion = it->dump();
+    s.deviceModel = member<std::string>(json, "device_model", s.deviceModel);
+    s.deviceName = member<std::string>(json, "device_name", s.deviceName);
+    auto delay = [&](const Json& object, const std::string& path, int64_t fallback) {
+        auto it = object.find(path.substr(path.find('.') + 1));
+        if (it == object.end()) return fallback;
+        if (!it->is_number_integer() || it->get<int64_t>() < 0 || it->get<int64_t>() > kMaxDelayMillis)
+            throw OptionError{
+                fmt::format("{}: member '{}' must be a whole number of milliseconds", what, path)};
+        return it->get<int64_t>();
+    };
+    if (auto it = json.find("attribution"); it != json.end()) {
+        if (!it->is_object())
+            throw OptionError{fmt::format("{}: member 'attribution' must be an object", what)};
+        s.conversionMillis = delay(*it, "attribution.conversion_ms", s.conversionMillis);
+    }
+    if (auto it = json.find("firebase"); it != json.end()) {
+        if (!it->is_object()) throw OptionError{fmt::format("{}: member 'firebase' must be an object", what)};
+        FirebaseBehaviour& f = s.firebase;
+        if (auto status = it->find("dependency_status"); status != it->end()) {
+            auto known = status->is_string() ? engine::dependencyStatusFromName(status->get<std::string>())
+                                             : std::nullopt;
+            if (!known)
+                throw OptionError{
+                    fmt::format("{}: member 'firebase.dependency_status' must be \"Available\" or an "
+                                "\"Unavailable...\" status",
+                                what)};
+            f.dependencyStatus = *known;
+        }
+        if (auto status = it->find("fetch_status"); status != it->end()) {
+            auto known = status->is_string() ? engine::lastFetchStatusFromName(status->get<std::string>())
+                                             : std::nullopt;
+            if (!known)
+                throw OptionError{fmt::format(
+                    "{}: member 'firebase.fetch_status' must be \"Success\", \"Failure\" or \"Pending\"",
+                    what)};
+            f.fetchStatus = *known;
+        }
+        if (auto completes = it->find("fetch_completes"); completes != it->end()) {
+            if (!completes->is_boolean())
+                throw OptionError{
+                    fmt::format("{}: member 'firebase.fetch_completes' must be true or false", what)};
+            f.fetchCompletes = completes->get<bool>();
+        }
+        f.readyMillis = delay(*it, "firebase.ready_ms", f.readyMillis);
+        f.fetchMillis = delay(*it, "firebase.fetch_ms", f.fetchMillis);
+        f.tokenMillis = delay(*it, "firebase.token_ms", f.tokenMillis);
     }
     auto perNetwork = [&](const char* key, auto apply) {
         auto it = json.find(key);

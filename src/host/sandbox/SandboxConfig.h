@@ -1,7 +1,8 @@
 #pragma once
 // How the sandbox's stand-ins behave, read from the sandbox configuration file: the device's
-// country, language, memory and identifiers, whether the network is reachable, the attribution
-// conversion data, how the plug-in's utilities answer (their delay, the country message, which
+// country, language, memory, model, name and identifiers, whether the network is reachable, the
+// attribution conversion data and its delay, how the app services (analytics, messaging, remote
+// configuration) answer and when, how the plug-in's utilities answer (their delay, the country message, which
 // methods fail), and per ad network whether loads fill, how long each answer takes on the wall
 // clock, and whether shows fail or are refused. For the test driver also the simulated clock's
 // start and zone.
@@ -14,6 +15,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/firebase/FirebaseApp.h"
+#include "platform/firebase/RemoteConfig.h"
+
 namespace host {
 
 struct NetworkBehaviour {
@@ -23,14 +27,30 @@ struct NetworkBehaviour {
     bool showRefusal = false;   // a show is refused at once
 };
 
+// The app services' answers: the dependency check's status and delay, the remote configuration's
+// fetch delay and outcome, and when the push token arrives. Delays are wall-clock milliseconds.
+struct FirebaseBehaviour {
+    engine::DependencyStatus dependencyStatus = engine::DependencyStatus::Available;
+    int64_t readyMillis = 300;  // until the dependency check answers
+    int64_t fetchMillis = 500;  // until a fetch completes
+    engine::LastFetchStatus fetchStatus = engine::LastFetchStatus::Success;
+    bool fetchCompletes = true;  // false: the fetch task never completes in time
+    int64_t tokenMillis = 1000;  // from the token handler's arrival to the token
+};
+
 struct SandboxConfig {
     std::string country = "us";
     std::string language = "en";
     int memoryMb = 4096;
     bool online = true;
-    // The attribution conversion data (key, value as text; other JSON values as their JSON text),
-    // or none when the install counts as organic without data.
-    std::optional<std::vector<std::pair<std::string, std::string>>> conversion;
+    // The attribution conversion data as the JSON text of its object, or none when the service
+    // has no data for the install; delivered this long after each start of the service.
+    std::optional<std::string> conversion;
+    int64_t conversionMillis = 1500;
+    FirebaseBehaviour firebase;
+    // What the device calls itself.
+    std::string deviceModel = "Sandbox Phone S7";
+    std::string deviceName = "sandbox-phone";
     std::map<std::string, NetworkBehaviour, std::less<>> networks;
     // The Android platform's answers.
     int sdkLevel = 33;

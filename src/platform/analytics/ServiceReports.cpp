@@ -22,6 +22,12 @@ void ServiceReports::sdk(std::string_view service, std::string_view operation, c
     send({ServiceReportKind::Sdk, std::string(service) + "." + std::string(operation), args});
 }
 
+void ServiceReports::analyticsService(std::string_view event, const AnalyticsParams& params) {
+    ServiceReport report{ServiceReportKind::AnalyticsService, std::string(event), {}};
+    report.params = params;
+    send(std::move(report));
+}
+
 void ServiceReports::adShown(std::string_view network, std::string_view adKind) {
     send(
         {ServiceReportKind::Ad, "shown", {{"network", std::string(network)}, {"kind", std::string(adKind)}}});

@@ -87,7 +87,7 @@ void FIRhelper::onClickPromoGame(const std::shared_ptr<PromoGameOb>& game) {
     PromoSelection::current().clicked(game);
     logEvent("click_promo");
     if (auto* attribution = engine::Attribution::currentOrNull())
-        attribution->crossPromotionClick(game->appid, kPromoCampaign,
+        attribution->openStoreAttributed(game->appid, kPromoCampaign,
                                          {{"af_promo_appid", StoreLinks::packageId()}});
     GameHelper* device = GameHelper::Instance();
     if (!device) return;
