@@ -95,8 +95,8 @@ class LogEventManager::Sources : public LogRecordSources {
         return current;
     }
     std::string userId() override { return muster::userId(); }
-    std::string appName() override { return engine::AppValues::current().get("product_name"); }
-    std::string appVersion() override { return engine::AppValues::current().get("app_version"); }
+    std::string appName() override { return engine::Device::current().productName; }
+    std::string appVersion() override { return engine::Device::current().version; }
     std::string language() override {
         GameHelper* helper = GameHelper::Instance();
         return helper ? helper->languageCode : std::string();
@@ -105,7 +105,10 @@ class LogEventManager::Sources : public LogRecordSources {
         GameHelper* helper = GameHelper::Instance();
         return helper ? helper->countryCode : std::string();
     }
-    std::string deviceInfo() override { return ","; }
+    std::string deviceInfo() override {
+        const engine::Device& device = engine::Device::current();
+        return device.deviceModel + "," + device.deviceName;
+    }
     int sessionNumber() override { return prefs().get(kLogSessionNumber); }
     std::string sessionId() override { return SessionID.value_or(std::string()); }
     int64_t firstJoin() override { return storedMillis(kLogFirstTimeJoinGame); }
@@ -142,7 +145,7 @@ class LogEventManager::Sources : public LogRecordSources {
         return abTestText(ABTestKeys, groups);
     }
     int currentLevel() override { return GameRes::LevelCommon(); }
-    std::string platform() override { return "Android"; }
+    std::string platform() override { return engine::Device::current().platformName; }
 
   private:
     static std::string attribution(std::string SDKManager::*field) {

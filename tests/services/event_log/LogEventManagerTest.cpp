@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "foundation/Md5.h"
+#include "platform/device/Device.h"
 #include "services/event_log/EventLogFixture.h"
 #include "services/event_log/LogRecord.h"
 #include "services/event_log/LogVorlith.h"
@@ -25,6 +26,11 @@ class LogEventManagerTest : public EventLogFixture {};
 
 TEST_F(LogEventManagerTest, TheFirstRecordOfAnInstallCarriesTheCommonKeysInOrderAndIsPostedWithTwoHeaders) {
     launchLog();
+    engine::Device& device = engine::Device::of(*app);
+    device.deviceModel = "Pixel 7";
+    device.deviceName = "sandbox";
+    device.productName = "Muster";
+    device.version = "1.2.0";
     frames(2);  // the first frame logs and probes; the probe's answer posts
     ASSERT_EQ(backend->posts.size(), 1u);
     const engine::WebRequest& post = *backend->posts[0];
@@ -50,6 +56,10 @@ TEST_F(LogEventManagerTest, TheFirstRecordOfAnInstallCarriesTheCommonKeysInOrder
     EXPECT_EQ(record["local_weekday"].text(), "3 - Tuesday");
     EXPECT_EQ(record["local_hour"].asLong(), 12);
     EXPECT_EQ(record["connection_type"].text(), "wifi");
+    EXPECT_EQ(record["device_info"].text(), "Pixel 7,sandbox");
+    EXPECT_EQ(record["app_name"].text(), "Muster");
+    EXPECT_EQ(record["app_version"].text(), "1.2.0");
+    EXPECT_EQ(record["platform"].text(), "Android");
     EXPECT_EQ(record["_ts"], record["timestamp"]);
     const std::string userId = record["user_id"].text();
     EXPECT_EQ(userId.size(), 36u);
