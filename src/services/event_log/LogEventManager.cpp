@@ -41,9 +41,12 @@ int64_t storedMillis(TextKey key) {
     return engine::tryParseLong(prefs().get(key)).value_or(0);
 }
 
-const std::string& orNone(const std::string& text) {
-    static const std::string none = kNone;
-    return text.empty() ? none : text;
+// An ad event's parameters: the ad's names in the event's order, "none" for an empty one.
+using NamedText = std::pair<const char*, const std::string&>;
+engine::Json adNames(std::initializer_list<NamedText> names) {
+    engine::Json params = engine::Json::dict();
+    for (const auto& [name, text] : names) params.set(name, text.empty() ? std::string(kNone) : text);
+    return params;
 }
 
 // Ad formats the show shortcut leaves out: banners and natives are reported by their own views.
@@ -260,11 +263,10 @@ void LogEventManager::LogAdsShow(const std::string& position, const std::string&
                                  const std::string& reason, float duration) {
     if (unloggedShowFormat(ad_format)) return;
     if (ad_format == "full" && AdsHelper::isRemoveAds(0)) return;
-    engine::Json params = engine::Json::dict();
-    params.set("position", orNone(position));
-    params.set("ad_format", orNone(ad_format));
-    params.set("ad_network", orNone(ad_network));
-    params.set("ad_platform", orNone(ad_platform));
+    engine::Json params = adNames({{"position", position},
+                                   {"ad_format", ad_format},
+                                   {"ad_network", ad_network},
+                                   {"ad_platform", ad_platform}});
     params.set("is_show", is_show);
     params.set("reason", reason);
     params.set("duration", duration);
@@ -274,11 +276,10 @@ void LogEventManager::LogAdsShow(const std::string& position, const std::string&
 void LogEventManager::LogAdsRevenue(const std::string& ad_format, const std::string& position,
                                     const std::string& ad_network, const std::string& ad_platform,
                                     double value) {
-    engine::Json params = engine::Json::dict();
-    params.set("position", orNone(position));
-    params.set("ad_format", orNone(ad_format));
-    params.set("ad_network", orNone(ad_network));
-    params.set("ad_platform", orNone(ad_platform));
+    engine::Json params = adNames({{"position", position},
+                                   {"ad_format", ad_format},
+                                   {"ad_network", ad_network},
+                                   {"ad_platform", ad_platform}});
     params.set("value", value);
     LogEvent("ad_revenue", params);
 }
@@ -286,11 +287,10 @@ void LogEventManager::LogAdsRevenue(const std::string& ad_format, const std::str
 void LogEventManager::LogAdLoad(const std::string& ad_format, const std::string& ad_platform,
                                 const std::string& ad_network, const std::string& position, bool is_load,
                                 float load_time) {
-    engine::Json params = engine::Json::dict();
-    params.set("ad_format", orNone(ad_format));
-    params.set("ad_platform", orNone(ad_platform));
-    params.set("ad_network", orNone(ad_network));
-    params.set("position", orNone(position));
+    engine::Json params = adNames({{"ad_format", ad_format},
+                                   {"ad_platform", ad_platform},
+                                   {"ad_network", ad_network},
+                                   {"position", position}});
     params.set("load_time", load_time);
     params.set("is_load", is_load ? 1 : 0);
     LogEvent("ad_load", params);
@@ -298,11 +298,10 @@ void LogEventManager::LogAdLoad(const std::string& ad_format, const std::string&
 
 void LogEventManager::LogAdClick(const std::string& ad_format, const std::string& ad_platform,
                                  const std::string& ad_network, const std::string& position) {
-    engine::Json params = engine::Json::dict();
-    params.set("ad_format", orNone(ad_format));
-    params.set("ad_platform", orNone(ad_platform));
-    params.set("ad_network", orNone(ad_network));
-    params.set("position", orNone(position));
+    engine::Json params = adNames({{"ad_format", ad_format},
+                                   {"ad_platform", ad_platform},
+                                   {"ad_network", ad_network},
+                                   {"position", position}});
     LogEvent("ad_click", params);
 }
 
