@@ -39,10 +39,10 @@ struct LoadedAdIds {
     AdIdsConfig table;
     std::vector<std::string> errors;
 };
-// The id table as read at the scene's registration.
-LoadedAdIds& adIds() {
-    static LoadedAdIds loaded;
-    return loaded;
+// The id table as read at the scene's registration, kept by that engine: another engine's
+// registration (a test's bare app) neither sees nor leaves its mistakes.
+LoadedAdIds& adIds(engine::Engine& engine = engine::Engine::current()) {
+    return engine.serviceOrMake<LoadedAdIds>();
 }
 
 // The first-ad cover hides the game completely, in the splash's colours: first child the
@@ -113,12 +113,15 @@ void buildServices(engine::Scene& scene) {
 }  // namespace
 
 const std::vector<std::string>& servicesTableErrors() {
-    return adIds().errors;
+    static const std::vector<std::string> none;
+    engine::Engine* engine = engine::Engine::currentOrNull();
+    return engine ? adIds(*engine).errors : none;
 }
 
 void registerServicesScene(engine::Engine& engine) {
-    adIds() = {};
-    adIds().table = AdIdsConfig::load(engine, adIds().errors);
+    LoadedAdIds& loaded = adIds(engine);
+    loaded = {};
+    loaded.table = AdIdsConfig::load(engine, loaded.errors);
     engine.registerScene(kServicesScene, "Services", buildServices);
 }
 

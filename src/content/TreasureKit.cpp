@@ -68,9 +68,12 @@ class WidthFit : public Component {
     }
 };
 
-std::vector<std::string>& errors() {
-    static std::vector<std::string> list;
-    return list;
+// The level file's mistakes as read at the registration, kept by that engine.
+struct TreasureErrors {
+    std::vector<std::string> list;
+};
+std::vector<std::string>& errors(Engine& engine) {
+    return engine.serviceOrMake<TreasureErrors>().list;
 }
 
 std::shared_ptr<const ObjectContainerSO> objectTemplates() {
@@ -303,7 +306,9 @@ void registerDebugEntry() {
 }  // namespace
 
 const std::vector<std::string>& treasureErrors() {
-    return errors();
+    static const std::vector<std::string> none;
+    Engine* engine = Engine::currentOrNull();
+    return engine ? errors(*engine) : none;
 }
 
 void registerTreasure(Engine& engine) {
@@ -319,7 +324,7 @@ void registerTreasure(Engine& engine) {
         if (auto read = files->readResource(kTreasureLevelFile)) text = *read;
     LevelFile file = readLevels(text, kTreasureLevelFile, kTreasureBoardSize, *objectTemplates());
     for (const std::string& e : file.errors) Log::error("content: " + e);
-    errors() = file.errors;
+    errors(engine) = file.errors;
     levels() = std::make_shared<FindTreasureLevelSO>(std::move(file.levels));
     registerDebugEntry();
     engine.addStatsEntry("treasure_cell", []() -> std::optional<Engine::StatsEntry> {

@@ -22,7 +22,9 @@ struct Listener final : AttributionConversionListener {
     void onConversionDataSuccess(const std::string& data) override { heard.push_back("success " + data); }
     void onConversionDataFail(const std::string& error) override { heard.push_back("fail " + error); }
     void onAppOpenAttribution(const std::string& data) override { heard.push_back("open " + data); }
-    void onAppOpenAttributionFailure(const std::string& error) override { heard.push_back("open-fail " + error); }
+    void onAppOpenAttributionFailure(const std::string& error) override {
+        heard.push_back("open-fail " + error);
+    }
 };
 
 class AttributionStandInTest : public ::testing::Test {
@@ -35,7 +37,8 @@ class AttributionStandInTest : public ::testing::Test {
         });
     }
     void use(std::optional<std::string> conversion) {
-        standIn = std::make_shared<AttributionStandIn>(AttributionStandIn::Behaviour{conversion, 1500}, threads);
+        standIn =
+            std::make_shared<AttributionStandIn>(AttributionStandIn::Behaviour{conversion, 1500}, threads);
         engine.provide<Attribution>(standIn);
     }
     void advance(int64_t millis) {
@@ -73,7 +76,8 @@ TEST_F(AttributionStandInTest, WithoutConversionDataTheListenerHearsAFailureAndW
     service.initialise("dev-key-123456", "com.muster.crowd", listener);
     service.start();
     advance(1500);
-    EXPECT_EQ(listener->heard, std::vector<std::string>{std::string("fail ") + AttributionStandIn::kNoConversionError});
+    EXPECT_EQ(listener->heard,
+              std::vector<std::string>{std::string("fail ") + AttributionStandIn::kNoConversionError});
 
     // A listener let go before the answer arrives hears nothing, and nothing breaks.
     service.start();
@@ -98,19 +102,20 @@ TEST_F(AttributionStandInTest, RecordsEachOperationWithoutTheDeveloperKey) {
     service.crossPromotionImpression("com.other.game", "promo", {{"af_promo_appid", "com.muster.crowd"}});
     service.openStoreAttributed("com.other.game", "promo", {});
     service.log("didReceiveConversionDataWithError", "organic");
-    EXPECT_EQ(records, (std::vector<std::string>{
-                           "attribution.setDebug enabled=false",
-                           std::string("attribution.setHost prefix= host=") + Attribution::kStandardHostName,
-                           "attribution.initialise app_id=com.muster.crowd has_key=true listener=true",
-                           "attribution.start",
-                           "af_level_achieved",
-                           "attribution.reportAdRevenue monetization_network=admob mediation_network=GoogleAdMob "
-                           "currency=USD revenue=0.0025 placement=full_default ad_type=interstitial",
-                           "cross_promotion_impression appid=com.other.game campaign=promo "
-                           "af_promo_appid=com.muster.crowd",
-                           "cross_promotion_click appid=com.other.game campaign=promo",
-                           "attribution.log tag=didReceiveConversionDataWithError text=organic",
-                       }));
+    EXPECT_EQ(records,
+              (std::vector<std::string>{
+                  "attribution.setDebug enabled=false",
+                  std::string("attribution.setHost prefix= host=") + Attribution::kStandardHostName,
+                  "attribution.initialise app_id=com.muster.crowd has_key=true listener=true",
+                  "attribution.start",
+                  "af_level_achieved",
+                  "attribution.reportAdRevenue monetization_network=admob mediation_network=GoogleAdMob "
+                  "currency=USD revenue=0.0025 placement=full_default ad_type=interstitial",
+                  "cross_promotion_impression appid=com.other.game campaign=promo "
+                  "af_promo_appid=com.muster.crowd",
+                  "cross_promotion_click appid=com.other.game campaign=promo",
+                  "attribution.log tag=didReceiveConversionDataWithError text=organic",
+              }));
     EXPECT_EQ(Log::mask("key dev-key-123456"), "key ***") << "the key is masked wherever it turns up";
 }
 

@@ -107,7 +107,8 @@ TEST_F(FirebaseStandInTest, AFetchThenActivationServesThePublishedValues) {
     advance(0);
     EXPECT_EQ(activations, (std::vector<bool>{true, false})) << "nothing new fetched";
     EXPECT_EQ(reportNames(ServiceReportKind::Sdk),
-              (std::vector<std::string>{"remote_config.fetch", "remote_config.activate", "remote_config.activate"}));
+              (std::vector<std::string>{"remote_config.fetch", "remote_config.activate",
+                                        "remote_config.activate"}));
     EXPECT_EQ(reports.front().args, (ServiceArgs{{"cache_age_seconds", "0"}}));
 }
 
@@ -176,7 +177,13 @@ TEST_F(FirebaseStandInTest, AnalyticsEventsAreRecordedWithTypedParametersAndBadN
     EXPECT_EQ(std::get<double>(reports[0].params[1].value), 0.0025);
     EXPECT_TRUE(warnings.empty());
 
-    const char* rejected[] = {"", "1st_level", "has space", "has.dot", "firebase_own", "ga_x", "session_start",
+    const char* rejected[] = {"",
+                              "1st_level",
+                              "has space",
+                              "has.dot",
+                              "firebase_own",
+                              "ga_x",
+                              "session_start",
                               "a_name_of_forty_one_characters_is_too_lon"};
     for (const char* name : rejected) {
         warnings.clear();
@@ -185,7 +192,8 @@ TEST_F(FirebaseStandInTest, AnalyticsEventsAreRecordedWithTypedParametersAndBadN
         EXPECT_EQ(reports.back().name, name) << "still recorded";
     }
     warnings.clear();
-    analytics.logEvent("Level_success_0001", {{"bad-param", std::string("x")}, {"ok", std::string(101, 'v')}});
+    analytics.logEvent("Level_success_0001",
+                       {{"bad-param", std::string("x")}, {"ok", std::string(101, 'v')}});
     EXPECT_EQ(warnings.size(), 2u) << "a bad parameter name and an overlong text value";
     warnings.clear();
     analytics.logEvent("a_name_of_forty_characters_is_just_right");

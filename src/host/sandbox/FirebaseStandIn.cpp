@@ -29,10 +29,11 @@ constexpr size_t kMaxUserPropertyValueLength = 36;
 constexpr std::array<std::string_view, 3> kReservedPrefixes{"firebase_", "google_", "ga_"};
 // Event names the service keeps for its own events.
 constexpr std::array<std::string_view, 20> kReservedEvents{
-    "ad_activeview", "ad_click",        "ad_exposure",      "ad_impression_internal", "ad_query",
-    "ad_reward",     "adunit_exposure", "app_background",   "app_clear_data",         "app_exception",
-    "app_remove",    "app_update",      "app_upgrade",      "error",                  "first_open",
-    "first_visit",   "in_app_purchase", "os_update",        "session_start",          "user_engagement"};
+    "ad_activeview",   "ad_click",      "ad_exposure",     "ad_impression_internal",
+    "ad_query",        "ad_reward",     "adunit_exposure", "app_background",
+    "app_clear_data",  "app_exception", "app_remove",      "app_update",
+    "app_upgrade",     "error",         "first_open",      "first_visit",
+    "in_app_purchase", "os_update",     "session_start",   "user_engagement"};
 
 // Made-up tokens have this many random hexadecimal digits after their prefix.
 constexpr int kTokenDigits = 40;
@@ -52,8 +53,7 @@ std::string nameProblem(std::string_view name, size_t maxLength, std::string_vie
 }
 
 void warnDropped(std::string_view subject, std::string_view name, const std::string& problem) {
-    engine::Log::warning(
-        fmt::format("the analytics service would drop {} '{}': {}", subject, name, problem));
+    engine::Log::warning(fmt::format("the analytics service would drop {} '{}': {}", subject, name, problem));
 }
 
 std::string madeUpToken(std::string_view deviceId) {
@@ -88,7 +88,8 @@ RemoteConfigStandIn::RemoteConfigStandIn(const FirebaseBehaviour& behaviour, Val
     : behaviour_(behaviour), published_(std::move(published)), threads_(threads) {}
 
 void RemoteConfigStandIn::fetch(int64_t cacheAgeSeconds, FetchDone done) {
-    engine::ServiceReports::sdk("remote_config", "fetch", {{"cache_age_seconds", engine::toText(cacheAgeSeconds)}});
+    engine::ServiceReports::sdk("remote_config", "fetch",
+                                {{"cache_age_seconds", engine::toText(cacheAgeSeconds)}});
     std::weak_ptr<State> weak = state_;
     // A fetch that does not complete in time leaves the status pending and brings no values.
     const bool completes = behaviour_.fetchCompletes;
@@ -134,7 +135,8 @@ engine::RemoteValue RemoteConfigStandIn::value(std::string_view key) const {
 
 std::string AnalyticsServiceStandIn::eventNameProblem(std::string_view name) {
     std::string problem = nameProblem(name, kMaxEventNameLength, "name");
-    if (problem.empty() && std::find(kReservedEvents.begin(), kReservedEvents.end(), name) != kReservedEvents.end())
+    if (problem.empty() &&
+        std::find(kReservedEvents.begin(), kReservedEvents.end(), name) != kReservedEvents.end())
         problem = "a name the service keeps for its own events";
     return problem;
 }
@@ -163,11 +165,13 @@ void AnalyticsServiceStandIn::logEvent(std::string_view name, const engine::Anal
 }
 
 void AnalyticsServiceStandIn::setUserProperty(std::string_view name, std::string_view value) {
-    if (auto problem = userPropertyNameProblem(name); !problem.empty()) warnDropped("the user property", name, problem);
+    if (auto problem = userPropertyNameProblem(name); !problem.empty())
+        warnDropped("the user property", name, problem);
     if (value.size() > kMaxUserPropertyValueLength)
         warnDropped("the value of user property", name,
                     fmt::format("a text longer than {} characters", kMaxUserPropertyValueLength));
-    engine::ServiceReports::sdk("analytics", "setUserProperty", {{"name", std::string(name)}, {"value", std::string(value)}});
+    engine::ServiceReports::sdk("analytics", "setUserProperty",
+                                {{"name", std::string(name)}, {"value", std::string(value)}});
 }
 
 // ---- messaging ----
@@ -291,7 +295,8 @@ void installFirebaseStandIns(engine::Engine& engine, const SandboxConfig& config
     engine.provide<engine::RemoteConfig>(
         std::make_shared<RemoteConfigStandIn>(config.firebase, std::move(published), threads));
     engine.provide<engine::AnalyticsService>(std::make_shared<AnalyticsServiceStandIn>());
-    engine.provide<engine::Messaging>(std::make_shared<MessagingStandIn>(config.firebase, config.deviceId, threads));
+    engine.provide<engine::Messaging>(
+        std::make_shared<MessagingStandIn>(config.firebase, config.deviceId, threads));
 }
 
 }  // namespace host

@@ -9,15 +9,19 @@ namespace engine {
 
 std::string_view lastFetchStatusName(LastFetchStatus status) {
     switch (status) {
-        case LastFetchStatus::Success: return "Success";
-        case LastFetchStatus::Failure: return "Failure";
-        case LastFetchStatus::Pending: return "Pending";
+        case LastFetchStatus::Success:
+            return "Success";
+        case LastFetchStatus::Failure:
+            return "Failure";
+        case LastFetchStatus::Pending:
+            return "Pending";
     }
     return "Failure";
 }
 
 std::optional<LastFetchStatus> lastFetchStatusFromName(std::string_view name) {
-    for (LastFetchStatus status : {LastFetchStatus::Success, LastFetchStatus::Failure, LastFetchStatus::Pending})
+    for (LastFetchStatus status :
+         {LastFetchStatus::Success, LastFetchStatus::Failure, LastFetchStatus::Pending})
         if (lastFetchStatusName(status) == name) return status;
     return std::nullopt;
 }
