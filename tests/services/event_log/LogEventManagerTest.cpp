@@ -11,6 +11,7 @@
 #include "foundation/Md5.h"
 #include "platform/device/Device.h"
 #include "services/event_log/EventLogFixture.h"
+#include "services/event_log/LogPrefs.h"
 #include "services/event_log/LogRecord.h"
 #include "services/event_log/LogVorlith.h"
 
@@ -270,6 +271,33 @@ TEST_F(LogEventManagerTest, TheDayCheckCountsActiveDaysAndOnlyOneRuns) {
     EXPECT_EQ(settings->getInt("active_day", 99), 1) << "once a day";
     app->setFocus(false);
     EXPECT_EQ(app->stats().routines, routines - 1) << "focus lost stops the check";
+}
+
+TEST_F(LogEventManagerTest, TheStoredAbKeyListNamesTheSettingsOfTheGroups) {
+    auto& log = launchLog({{"cf_log_ab_test_key", engine::SettingValue(R"(["ab1","ab2"])")},
+                           {"ab1", engine::SettingValue("default")},
+                           {"ab2", engine::SettingValue("g2")}});
+    backend->probeOnline = false;
+    frames(1);
+    EXPECT_EQ(storedCache()[0]["log"]["ab_test"].text(), "g2");
+    LogEventManager::SetABTestKey("not a list");
+    EXPECT_FALSE(LogEventManager::ABTestKeys.has_value());
+    EXPECT_EQ(settings->getString("cf_log_ab_test_key", ""), R"(["ab1","ab2"])") << "the stored list stays";
+    log.LogEvent("after");
+    frames(1);
+    EXPECT_EQ(storedCache()[1]["log"]["ab_test"].text(), "default");
+}
+
+TEST_F(LogEventManagerTest, LogPrefsReadABoolOnlyFromTheInt1) {
+    launchLog({{"flag_two", engine::SettingValue(2)}});
+    EXPECT_FALSE(LogPrefs::GetBool("flag_two", true));
+    EXPECT_TRUE(LogPrefs::GetBool("flag_absent", true));
+    LogPrefs::SetBool("flag_set", true);
+    EXPECT_EQ(settings->getInt("flag_set", 0), 1);
+    LogPrefs::SetString("text", "t");
+    LogPrefs::SetInt("number", 4);
+    EXPECT_EQ(LogPrefs::GetString("text", ""), "t");
+    EXPECT_EQ(LogPrefs::GetInt("number", 0), 4);
 }
 
 TEST_F(LogEventManagerTest, IsDuplicateComparesRecordsWithoutTheirTimesAndSequence) {
