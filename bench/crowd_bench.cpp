@@ -5,12 +5,15 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
+#include <vector>
 
 #include "GameFixture.h"
 
 #include "game/crowd/CrowdController.h"
 #include "game/flow/GameManager.h"
 #include "game/track/GateItem.h"
+#include "game/track/LevelController.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -53,6 +56,11 @@ struct Run : bench::GameScene {
 
 void BM_CrowdFrame(benchmark::State& state) {
     Run run(18);  // a long track with cannons, pendulums and road enemies
+    // The track's gates would change the crowd while it is measured: the frame is timed at the
+    // size asked for.
+    std::vector<GateItem*> gates;
+    if (auto* level = LevelController::Instance()) level->gameObject().getComponentsInChildren(gates, true);
+    for (GateItem* g : gates) g->gameObject().setActive(false);
     run.grow(int(state.range(0)));
     engine::Input& input = engine::Input::of(*run.engine);
     input.pushPointerDown({270, 700});
@@ -76,13 +84,15 @@ BENCHMARK(BM_CrowdFrame)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond)->Iter
 void BM_TripleGate(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        Run run(1);
-        // Warm the pool: 510 runners out and back.
-        run.grow(510);
+        // The last track: its best line ends on a triple of well over 170, so the level keeps
+        // resting runners enough for it.
+        auto run = std::make_unique<Run>(24);
+        // Warm the pool: 510 runners out and back, as the level before left them.
+        run->grow(510);
         GameManager::Instance()->CreateLevel();
         GameManager::Instance()->StartLevel();
-        run.engine->runFrames(2);
-        run.grow(170);
+        run->engine->runFrames(2);
+        run->grow(170);
         engine::GameObject& o = engine::GameObject::create("Triple");
         o.transform().setPosition({200, 0, 0});
         auto& gate = o.addComponent<GateItem>();
@@ -91,10 +101,12 @@ void BM_TripleGate(benchmark::State& state) {
         gate.amount = 3;
         state.ResumeTiming();
         gate.Spawn(CrowdController::Instance());
-        run.engine->step();
+        run->engine->step();
         state.PauseTiming();
         if (CrowdController::Instance()->count() != 510)
             state.SkipWithError("the gate did not triple the crowd");
+        // The engine's teardown is not the gate's cost.
+        run.reset();
         state.ResumeTiming();
     }
 }

@@ -1,9 +1,9 @@
-// The driver's `play 10` from a fresh install, headless and without drawing, at seed 1: the bot
-// plays ten levels one at a time, menus, results, chests and offers included, and each level is
+// The driver's `play 30` from a fresh install, headless and without drawing, at seed 1: the bot
+// plays thirty levels one at a time, menus, results, chests and offers included, and each level is
 // timed from the menu it starts at (the first from the splash) to the menu of the next.
 //
 // Figures: `real_time_x`, simulated seconds per second of wall time over the whole run, and the
-// slowest level's (`slowest_level`, `slowest_x`); and from the third menu to the last the growth
+// slowest level's (`slowest_level`, `slowest_x`); and from the fifth menu to the last the growth
 // of resident memory (`memory_growth_mb`) and of the live objects, tweens and routines, as the
 // driver's `stats` record counts them, each menu taken once it has stood for three seconds. The objects
 // include the next level's track and board, which differ from level to level, so `steady_objects_growth`
@@ -27,10 +27,10 @@
 
 namespace {
 
-constexpr int kLevels = 10;
+constexpr int kLevels = 30;
 // The menus sampled are those after each level: the first of them is the second menu of the run,
-// so the third menu is the second sampled.
-constexpr int kFirstCompared = 1;
+// so the fifth menu is the fourth sampled.
+constexpr int kFirstCompared = 3;
 // Each menu is sampled once it has stood this long, so that what its showing started (the coins
 // counting up, a burst) has ended.
 constexpr int kSettleFrames = 180;
@@ -79,7 +79,7 @@ Menu sample(host::App& app) {
     return m;
 }
 
-void BM_PlayTenLevels(benchmark::State& state) {
+void BM_PlayThirtyLevels(benchmark::State& state) {
     engine::Log::setQuiet(true);
     for (auto _ : state) {
         bench::BenchFolder folder;
@@ -123,20 +123,20 @@ void BM_PlayTenLevels(benchmark::State& state) {
                 m.steadyObjects, m.tweens, m.routines, m.memoryMb);
         }
         state.SetIterationTime(wallTotal);
-        const Menu& third = menus[kFirstCompared];
+        const Menu& fifth = menus[kFirstCompared];
         const Menu& last = menus.back();
         state.counters["real_time_x"] = wallTotal > 0 ? simTotal / wallTotal : 0;
         state.counters["slowest_level"] = slowestLevel;
         state.counters["slowest_x"] = slowest;
-        state.counters["memory_growth_mb"] = last.memoryMb - third.memoryMb;
-        state.counters["objects_growth"] = double(last.objects - third.objects);
-        state.counters["steady_objects_growth"] = double(last.steadyObjects - third.steadyObjects);
-        state.counters["tweens_growth"] = double(last.tweens - third.tweens);
-        state.counters["routines_growth"] = double(last.routines - third.routines);
+        state.counters["memory_growth_mb"] = last.memoryMb - fifth.memoryMb;
+        state.counters["objects_growth"] = double(last.objects - fifth.objects);
+        state.counters["steady_objects_growth"] = double(last.steadyObjects - fifth.steadyObjects);
+        state.counters["tweens_growth"] = double(last.tweens - fifth.tweens);
+        state.counters["routines_growth"] = double(last.routines - fifth.routines);
         app.reset();
     }
     engine::Log::reset();
 }
-BENCHMARK(BM_PlayTenLevels)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_PlayThirtyLevels)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -29,12 +29,17 @@ build numbers-fuzz tests/fuzz/NumbersFuzz.cpp
 clang++ "${flags[@]}" tests/fuzz/AppLogFuzz.cpp src/foundation/web/AppLogRecord.cpp src/foundation/web/CacheFileName.cpp \
   src/foundation/web/HttpDate.cpp src/foundation/DateTime.cpp src/platform/time/Calendar.cpp src/platform/text/Base64.cpp "${text_sources[@]}" \
   -o "$out/applog-fuzz"
+clang++ "${flags[@]}" tests/fuzz/PolicyFuzz.cpp src/ads/core/policy/ConditionTexts.cpp \
+  src/ads/core/policy/ConditionRecords.cpp src/ads/core/policy/PlacementRules.cpp "${text_sources[@]}" -o "$out/policy-fuzz"
 seed "$out/corpus-json" '{"a":[1,2.5,"x",null,true],"b":{"c":-1}}' '[{"level":3,"typeAd":"Reward"}]' '"\u00e9\ud83d\ude00"'
 seed "$out/corpus-numbers" '42' '-2147483648' '0.8' '1e-7' '+3.5E+2' 'Infinity' ' 12 '
 seed "$out/corpus-applog" '1893499200000;s;0;s;http://sandbox.test/log/login?gameid=0;s;{"country":"us"}' \
   'Tue, 01 Jan 2030 12:00:00 GMT' 'http://sandbox.test/promo/a.png' '12;s;x;s;u;s;{"a":";s;"}'
+seed "$out/corpus-policy" 'cir:8,18#re:0,10' '1,10,2;11,99,1' '1;5;cir:20#re:0&6;999;cir:3#re:0,10' '-1,2,5,90,90,240' \
+  '1,3,60,2;abcd;4,9,30,1' '{"1,3;10,12":{"dtShow":60,"dCall":2},"5,2":{}}' \
+  '[{"start":1,"end":5,"delta":30000,"full":"cir:\"20"}]' '{"full_a,full_b":{"flag":0,"lv":"5"},"cl_x":3}'
 
-for target in json-fuzz numbers-fuzz applog-fuzz; do
+for target in json-fuzz numbers-fuzz applog-fuzz policy-fuzz; do
   corpus="$out/corpus-${target%-fuzz}"
   echo "fuzz: $target for ${seconds}s"
   "$out/$target" -max_total_time="$seconds" -print_final_stats=0 "$corpus" 2>"$out/$target.log" || {

@@ -74,7 +74,8 @@ void buildLanguageGate(GameObject& root) {
     auto [frame, panel] = shellkit::popupFrame(root, kLanguagePanel, kLanguagePanelY, true);
     GameObject& p = panel.gameObject();
     shellkit::badge(panel, shellkit::iconPath("globe"), kBadgeSize);
-    Text& title = kit::title(p, "Title", "Choose a language", kTitleSize);
+    Text& title =
+        shellkit::localised(kit::title(p, "Title", "Choose a language", kTitleSize), "choose_language");
     at(title, Vec2(0, kTitleY));
     Button& close = kit::closeButton(p, "Close");
     at(close, kCloseAt);
@@ -140,9 +141,12 @@ void buildAgeGate(GameObject& root) {
     auto [frame, panel] = shellkit::popupFrame(root, kAgePanel, kAgePanelY, true);
     GameObject& p = panel.gameObject();
     shellkit::badge(panel, shellkit::iconPath("cake"), kBadgeSize);
-    Text& title = kit::title(p, "Title", "How old are you?", kAgeTitleSize);
+    Text& title =
+        shellkit::localised(kit::title(p, "Title", "How old are you?", kAgeTitleSize), "choose_age");
     at(title, Vec2(0, kAgeTitleY));
-    Text& hint = kit::label(p, "Hint", "Pick your age with the arrows", kit::kSmallFontSize, kHintSize);
+    Text& hint = shellkit::localised(
+        kit::label(p, "Hint", "Pick your age with the arrows", kit::kSmallFontSize, kHintSize),
+        "choose_age_hint");
     hint.colour = palette::panelBorder;
     hint.outlineWidth = 0;
     at(hint, Vec2(0, kHintY));

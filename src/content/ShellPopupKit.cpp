@@ -1,5 +1,6 @@
 #include "content/ShellPopupKit.h"
 
+#include "app/localisation/TextMutil.h"
 #include "app/popups/PopIn.h"
 #include "platform/ui/Kit.h"
 #include "platform/ui/RectTransform.h"
@@ -53,6 +54,11 @@ Button& iconButton(GameObject& parent, const std::string& name, const std::strin
 
 void at(Component& element, Vec2 position) {
     kit::rectOf(element).setAnchoredPosition(position);
+}
+
+engine::Text& localised(engine::Text& label, const std::string& key) {
+    label.gameObject().addComponent<TextMutil>().key = key;
+    return label;
 }
 
 }  // namespace muster::content::shellkit

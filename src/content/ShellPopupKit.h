@@ -34,5 +34,7 @@ engine::Button& iconButton(engine::GameObject& parent, const std::string& name, 
                            engine::Vec2 size, float iconSize);
 // Places an element at `position` from its parent's centre.
 void at(engine::Component& element, engine::Vec2 position);
+// Binds a label to its localisation key, so that it follows the language and its font.
+engine::Text& localised(engine::Text& label, const std::string& key);
 
 }  // namespace muster::content::shellkit

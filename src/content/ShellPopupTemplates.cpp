@@ -30,20 +30,21 @@ constexpr float kButtonY = -290;
 constexpr Vec2 kCloseAt{385, 355};
 
 // A panel's title in the kit's heavy type, and a body text in the panel's ink, wrapped.
-Text& titleOf(GameObject& panel, const std::string& text) {
+Text& titleOf(GameObject& panel, const std::string& key, const std::string& text) {
     Text& title = kit::title(panel, "Title", text, kTitleSize);
     at(title, Vec2(0, kTitleY));
-    return title;
+    return shellkit::localised(title, key);
 }
 
-Text& messageOf(GameObject& panel, const std::string& text, Vec2 size = kMessageSize, float y = kMessageY) {
+Text& messageOf(GameObject& panel, const std::string& key, const std::string& text, Vec2 size = kMessageSize,
+                float y = kMessageY) {
     Text& message = kit::label(panel, "Message", text, kit::kBodyFontSize, size);
     message.colour = palette::panelBorder;
     message.outlineWidth = 0;
     message.wrap = true;
     message.bestFit = true;
     at(message, Vec2(0, y));
-    return message;
+    return shellkit::localised(message, key);
 }
 
 Button& bottomButton(GameObject& panel, const std::string& name, const std::string& label,
@@ -57,8 +58,8 @@ void buildNoConnection(GameObject& root) {
     auto [frame, panel] = shellkit::popupFrame(root, kPanel, 0, false);
     GameObject& p = panel.gameObject();
     shellkit::badge(panel, shellkit::iconPath("no_connection"), kBadgeSize);
-    Text& title = titleOf(p, PopupNoConnectionCtr::kDefaultTitle);
-    Text& message = messageOf(p, PopupNoConnectionCtr::kDefaultMessage);
+    Text& title = titleOf(p, "no_connection_title", PopupNoConnectionCtr::kDefaultTitle);
+    Text& message = messageOf(p, "no_connection_message", PopupNoConnectionCtr::kDefaultMessage);
     Button& ok = bottomButton(p, "OK", "OK", kit::ButtonColour::Green);
     PopupNoConnectionCtr& ctr = root.addComponent<PopupNoConnectionCtr>();
     ctr.title = Handle<Text>(&title);
@@ -79,9 +80,9 @@ void buildRate(GameObject& root) {
     auto [frame, panel] = shellkit::popupFrame(root, kRatePanel, 0, false);
     GameObject& p = panel.gameObject();
     shellkit::badge(panel, shellkit::iconPath("star"), kBadgeSize);
-    Text& title = kit::title(p, "Title", "Enjoying Muster?", kTitleSize);
+    Text& title = shellkit::localised(kit::title(p, "Title", "Enjoying Muster?", kTitleSize), "rate_title");
     at(title, Vec2(0, kTitleY + 20));
-    messageOf(p, "Tap the stars to rate the game", kRateMessageSize, kRateMessageY);
+    messageOf(p, "rate_message", "Tap the stars to rate the game", kRateMessageSize, kRateMessageY);
     Button& close = kit::closeButton(p, "Close");
     at(close, Vec2(kCloseAt.x + 10, kCloseAt.y + 20));
 
@@ -111,8 +112,9 @@ void buildUpdate(GameObject& root) {
     auto [frame, panel] = shellkit::popupFrame(root, kPanel, 0, false);
     GameObject& p = panel.gameObject();
     shellkit::badge(panel, shellkit::iconPath("update"), kBadgeSize);
-    Text& title = titleOf(p, "New version!");
-    Text& message = messageOf(p, "A new version of Muster is ready, with new levels and fixes.");
+    Text& title = titleOf(p, "update_title", "New version!");
+    Text& message =
+        messageOf(p, "update_message", "A new version of Muster is ready, with new levels and fixes.");
     Button& update = bottomButton(p, "Update", "Update", kit::ButtonColour::Green);
     Button& close = kit::closeButton(p, "Close");
     at(close, kCloseAt);
@@ -128,8 +130,8 @@ void buildNotSupportIAP(GameObject& root) {
     auto [frame, panel] = shellkit::popupFrame(root, kPanel, 0, false);
     GameObject& p = panel.gameObject();
     shellkit::badge(panel, shellkit::iconPath("shop_off"), kBadgeSize);
-    titleOf(p, "Shop closed");
-    messageOf(p, "Purchases are not available on this device.");
+    titleOf(p, "shop_closed_title", "Shop closed");
+    messageOf(p, "shop_closed_message", "Purchases are not available on this device.");
     Button& ok = bottomButton(p, "OK", "OK", kit::ButtonColour::Green);
     Handle<GameObject> popup(&root);
     ok.onClick.addListener([popup] {

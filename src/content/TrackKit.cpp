@@ -203,15 +203,29 @@ struct Built {
 
 using Builder = std::function<void(GameObject& at, const Item& item, Built& built)>;
 
+// The frame of one gate in one theme. The theme gives the wood, sand, ice or neon of its posts; a
+// gain wears ally-blue caps on a plain beam, a loss hazard-striped posts under a beam of red
+// spikes, so that the kind reads before the number does.
 void gateVisual(GameObject& gate, bool loss, int theme) {
     static const Colour posts[4] = {palette::wood, palette::sandDark, palette::ice, palette::hex(0x8F6BFF)};
     Colour post = posts[theme];
-    for (float side : {-1.0f, 1.0f})
+    Colour trim = loss ? palette::hazard : palette::allyBlue;
+    for (float side : {-1.0f, 1.0f}) {
         placeMesh(gate, "Post", unitBox(), {side * kGateHalf, kGateHeight / 2, 0}, {},
                   {0.45f, kGateHeight + 0.4f, 0.45f}, post);
+        if (loss)
+            for (float y : {0.8f, 2.0f, 3.2f})
+                placeMesh(gate, "Stripe", unitBox(), {side * kGateHalf, y, 0}, {}, {0.5f, 0.35f, 0.5f},
+                          palette::hazardStripe);
+        placeMesh(gate, "Cap", loss ? unitBox() : unitSphere(), {side * kGateHalf, kGateHeight + 0.55f, 0},
+                  loss ? Vec3{0, 45, 0} : Vec3{}, {0.7f, 0.7f, 0.7f}, trim);
+    }
     placeMesh(gate, "Beam", unitBox(), {0, kGateHeight + 0.1f, 0}, {}, {2 * kGateHalf + 0.6f, 0.4f, 0.45f},
-              post);
-    (void)loss;
+              loss ? palette::enemyRedDark : post);
+    if (loss)
+        for (float x = -kGateHalf + 0.6f; x < kGateHalf - 0.3f; x += 0.9f)
+            placeMesh(gate, "Spike", unitCylinder(), {x, kGateHeight + 0.5f, 0}, {}, {0.25f, 0.4f, 0.25f},
+                      palette::hazard);
 }
 
 void buildGates(GameObject& at, const Item& item, Built&) {
@@ -251,13 +265,17 @@ void buildGates(GameObject& at, const Item& item, Built&) {
             Material::create(palette::gateGain, "GateGain"), Material::create(palette::gateLoss, "GateLoss")};
         gate.mats = panels;
         GameObject& fx = child(g, "Burst", {0, 2, 0});
+        // A gain bursts up in a wide gold and blue fountain, a loss drops a heavy red shower:
+        // either reads at a glance, over the crowd, without reading the number again.
         BurstStyle sparks;
-        sparks.count = 24;
-        sparks.colour = type == MathType::Sub ? palette::hazard : palette::gold;
-        sparks.colourOther = type == MathType::Sub ? palette::enemyRedDark : palette::allyBlue;
-        sparks.size = 0.22f;
-        sparks.speed = 6;
-        sparks.lifetime = 0.5f;
+        const bool loss = type == MathType::Sub;
+        sparks.count = loss ? 60 : 80;
+        sparks.colour = loss ? palette::hazard : palette::gold;
+        sparks.colourOther = loss ? palette::enemyRedDark : palette::allyBlue;
+        sparks.size = loss ? 0.5f : 0.45f;
+        sparks.speed = loss ? 7 : 11;
+        sparks.lifetime = loss ? 0.8f : 0.9f;
+        sparks.gravity = loss ? 3 : 1.2f;
         addBurst(fx, sparks);
         std::string shown = label;
         if (!shown.empty() && shown[0] == 'X') shown[0] = 'x';

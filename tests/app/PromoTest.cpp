@@ -249,7 +249,17 @@ TEST_F(PromoViewTest, TheListShowsAsManyGamesAsItHasAndHidesTheRest) {
     EXPECT_TRUE(list.listGames[1]->gameObject().activeSelf());
     EXPECT_FALSE(list.listGames[2]->gameObject().activeSelf());
     ASSERT_TRUE(pumpUntilBackground([&] { return list.listGames[1]->isLoadOk; }));
+    ASSERT_TRUE(pumpUntilBackground([&] { return list.listGames[0]->isLoadOk; }));
     EXPECT_EQ(list.listGames[1]->gameOb->name, "b");
+    // Each tile shown with its picture reports one impression, though it was already active.
+    for (const char* appid : {"id.a", "id.b"})
+        EXPECT_EQ(std::count_if(attribution.begin(), attribution.end(),
+                                [&](const engine::ServiceReport& r) {
+                                    return r.name == "cross_promotion_impression" && !r.args.empty() &&
+                                           r.args.front().second == appid;
+                                }),
+                  1)
+            << appid;
 
     // Tapped: the click goes out, the store opens, and an impression follows each later showing.
     attribution.clear();
@@ -302,15 +312,18 @@ TEST_F(PromoViewTest, TheRotatingButtonKeepsItsGameForNinetySecondsOfDeviceTime)
     EXPECT_EQ(shownTile.gameOb, b);
 }
 
-TEST_F(PromoViewTest, TheRotatingButtonShowsNothingUntilAPictureIsCached) {
+TEST_F(PromoViewTest, TheRotatingButtonShowsItsPickOnceItsPictureArrives) {
     PromoSelection::current().store({game("a", {"towers-1.svg"})});
     engine::GameObject* object = app->instantiate(content::kPromoButtonResource);
     auto& button = *object->getComponent<WrapperBtOtherGame>();
-    pump(3);
-    EXPECT_EQ(button.gameProCurr, nullptr);
-    EXPECT_FALSE(button.gameOther->gameObject().activeSelf());
+    pump(1);
     EXPECT_TRUE(logged("mysdk: promo showPromoGame 2"));
     EXPECT_GT(button.timeShoPromogame, 0) << "the pick is made; its picture is on its way";
+    EXPECT_FALSE(button.gameOther->gameObject().activeSelf()) << "nothing shows before its picture";
+    ASSERT_TRUE(pumpUntilBackground([&] { return button.gameOther->isLoadOk; }));
+    EXPECT_TRUE(button.gameOther->gameObject().activeSelf()) << "not left hidden until the next check";
+    ASSERT_NE(button.gameProCurr, nullptr);
+    EXPECT_EQ(button.gameProCurr->name, "a");
 }
 
 }  // namespace

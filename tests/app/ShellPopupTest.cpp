@@ -8,6 +8,7 @@
 #include "app/popups/PopupNoConnectionCtr.h"
 #include "app/popups/PopupRateCtl.h"
 #include "app/popups/UpdateGameController.h"
+#include "platform/graphics/Texture2D.h"
 #include "platform/ui/Screen.h"
 #include "ui/PopupManager.h"
 
@@ -27,6 +28,9 @@ TEST_F(ShellPopupTest, TheNoConnectionPopupReplacesShortTextsIsReusedAndClosesWi
         {"", "", "Warning!", fallback},
         {"Hold on", "Offline", "Hold on", "Offline"},
         {"Oops!", "Gone.", "Warning!", fallback},
+        // Length counts characters, not bytes: five Cyrillic letters are ten bytes.
+        {"Ошибк", "Связь", "Warning!", fallback},
+        {"Ошибка", "Связи нет", "Ошибка", "Связи нет"},
     };
     engine::GameObject* first = nullptr;
     for (const Case& c : cases) {
@@ -113,6 +117,9 @@ TEST_F(ShellPopupTest, OldVersionsShowNothingAndAForcedUpdateHasNoClose) {
     EXPECT_FALSE(update->btClose->activeSelf());
     EXPECT_EQ(update->txtTitle->text, "Big news");
     EXPECT_NE(update->txtDes->text, "Go") << "texts of 3 characters or fewer stay";
+    sdk.showUpdate(25, 2, "com.muster.crowd", "", "Новое", "新版本");
+    EXPECT_EQ(update->txtTitle->text, "Новое");
+    EXPECT_NE(update->txtDes->text, "新版本") << "three characters of nine bytes are still three";
     ASSERT_TRUE(press("Update"));
     EXPECT_NE(visible("PopupUpdate"), nullptr) << "a forced update stays";
 
@@ -213,6 +220,29 @@ TEST_F(ShellPopupTest, TheOwnOpenAdReportsShownAndHiddenOnceAndLocksItsCloseForT
     EXPECT_FALSE(popup.btClose->isInteractable()) << "locked again at each show";
     popup.gameObject().setActive(false);
     EXPECT_EQ(heard, (std::vector<int>{1, 2}));
+}
+
+TEST_F(ShellPopupTest, AReusedOwnOpenAdWithoutAPictureShowsTheDrawnOneNotThePreviousAds) {
+    SDKManager& sdk = start();
+    MyOpenAdsOb plain;
+    plain.gameId = "com.other.game";
+    ASSERT_TRUE(sdk.shellPopups().showMyOpenAds(plain, [](int) {}));
+    PopupMyOpenAds& popup = *sdk.shellPopups().myOpenAds;
+    const std::string drawnPath = popup.imgContent->sprite();
+    const std::shared_ptr<engine::Sprite> drawn = popup.imgContent->spriteObject();
+    popup.gameObject().setActive(false);
+
+    MyOpenAdsOb pictured = plain;
+    pictured.texture = std::make_shared<engine::Texture2D>(4, 4, std::vector<uint8_t>(64, 200));
+    ASSERT_TRUE(sdk.shellPopups().showMyOpenAds(pictured, [](int) {}));
+    ASSERT_EQ(&popup, sdk.shellPopups().myOpenAds.get()) << "the popup is reused";
+    ASSERT_TRUE(popup.imgContent->spriteObject());
+    EXPECT_NE(popup.imgContent->spriteObject(), drawn);
+    popup.gameObject().setActive(false);
+
+    ASSERT_TRUE(sdk.shellPopups().showMyOpenAds(plain, [](int) {}));
+    EXPECT_EQ(popup.imgContent->spriteObject(), drawn) << "not the previous ad's picture";
+    EXPECT_EQ(popup.imgContent->sprite(), drawnPath);
 }
 
 TEST_F(ShellPopupTest, TheOwnOpenAdOpensAWebAddressAsALinkAndAnAppIdAsItsStorePage) {

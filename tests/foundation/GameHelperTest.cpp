@@ -86,7 +86,9 @@ TEST_F(GameHelperTest, CreationReadsTheStoreAndAsksTheLanguageFirstFrameConfigur
     EXPECT_EQ(helper.deviceid, "");
     EXPECT_EQ(helper.languageCode, "pt") << "the plug-in's answer, lower-cased";
     EXPECT_EQ(stored("mem_languageCode"), "pt");
-    EXPECT_THAT(device.methods(), ElementsAre("getLanguageCode()")) << "no other call at creation";
+    // The orchestrator's count of ads on screen starts at 0 and tells the facade so.
+    EXPECT_THAT(device.methods(), ElementsAre("getLanguageCode()", "setAllowShowOpen(true)"))
+        << "no other call at creation";
     EXPECT_THAT(device.reports, Contains("FIRhelper.checkGroupTier(countrycode=)"));
     EXPECT_THAT(device.reports, Contains("MutilLanguage.initRes()"));
     device.clear();
@@ -303,11 +305,9 @@ TEST_F(GameHelperTest, AdsOnScreenAndTheVetoWithholdThePermission) {
     GameHelper& helper = start();
     AdsHelper& ads = *AdsHelper::Instance();
     device.clear();
-    ads.count4AdShowing = 1;
-    helper.setFlagAdShowing();
-    ads.count4AdShowing = 0;
+    ads.setIsAdsShowing(true);  // tells the facade itself
     helper.isAlowShowOpen = false;
-    helper.setFlagAdShowing();
+    ads.setIsAdsShowing(false);
     helper.isAlowShowOpen = true;
     helper.setFlagAdShowing();
     EXPECT_THAT(device.methods(),

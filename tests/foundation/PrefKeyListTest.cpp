@@ -84,6 +84,18 @@ const std::vector<ReadBefore> kReadsBefore = {
     {"mem_df{}_full_id*", PrefKind::Text, {"''"}},
     {"mem_df{}_gift_id*", PrefKind::Text, {"''"}},
     {"key_mem_rm_ads", PrefKind::Int, {"0"}},
+    // ads: the remove-ads state, the allowances and counters of the hooks
+    {"key_mem_rm_time_ads", PrefKind::Int, {"0"}},
+    {"key_mem_rm_timebuy_ads", PrefKind::Int, {"0"}},
+    {"ads_remove_inval", PrefKind::Int, {"0"}},
+    {"ads_remove_inval_tbegin", PrefKind::Int, {"0"}},
+    {"time_start_noads_fi", PrefKind::Int, {"0"}},
+    {"mem_ads_count_showFull", PrefKind::Int, {"0"}},
+    {"mem_ads_count_showGift", PrefKind::Int, {"0"}},
+    {"count_full_4_point", PrefKind::Int, {"0"}},
+    {"count_gift_4_point", PrefKind::Int, {"0"}},
+    {"point_last_log_vipads", PrefKind::Int, {"0"}},
+    {"cf_open_newlogic", PrefKind::Int, {"24"}},
     // foundation
     {"mem_countryCode", PrefKind::Text, {"''"}},
     {"mem_languageCode", PrefKind::Text, {"'default'"}},
@@ -141,17 +153,87 @@ const std::vector<ReadBefore> kReadsBefore = {
     {"next_time_spin", PrefKind::Text, {"''"}},
     {"find_treasure_level", PrefKind::Int, {"1"}},
     {"cf_map_level_*", PrefKind::Text, {"''"}},
-    // The event log.
-    {"logs_cache", PrefKind::Text, {"''"}},
-    {"cf_enable_log_vor_lith", PrefKind::Int, {"1"}},
-    {"cf_log_ab_test_key", PrefKind::Text, {"''"}},
-    {"log_user_id", PrefKind::Text, {"''"}},
-    {"logsequenceid", PrefKind::Int, {"1"}},
-    {"log_session_number", PrefKind::Int, {"0"}},
-    {"log_first_time_join_game", PrefKind::Text, {"'0'"}},
-    {"log_last_day_login", PrefKind::Text, {"'0'"}},
-    {"active_day", PrefKind::Int, {"-1"}},
-    {"user_allow_track_ads", PrefKind::Int, {"0"}},
+};
+
+// Keys listed after the capture, by the work that added them: they were read by no one before,
+// and a fresh install may store them now.
+const std::set<std::string> kListedSince = {
+    // the event log's
+    "logs_cache",
+    "cf_enable_log_vor_lith",
+    "cf_log_ab_test_key",
+    "log_user_id",
+    "logsequenceid",
+    "log_session_number",
+    "log_first_time_join_game",
+    "log_last_day_login",
+    "active_day",
+    "user_allow_track_ads",
+    // the ad policy's fields
+    "cf_type_myopenad",
+    "cf_placement_openad",
+    "android_build_ver_show_bn",
+    "cf_time_reload_banner",
+    "cf_time_change_banner",
+    "cf_time_autoreload_banner",
+    "cf_time_autoreload_bannercl",
+    "cf_type_autoreload_bannercl",
+    "cf_step_banner",
+    "cf_clNumover",
+    "cf_placement_banner",
+    "cf_placement_collapse",
+    "cf_placement_rect",
+    "cf_placement_bnnt",
+    "cf_placement_ntcl",
+    "cf_step_native",
+    "cf_placement_native",
+    "cf_fullTotalOfday",
+    "cf_fullLevelStart",
+    "cf_fullSessionStart",
+    "cf_fullTimeStart",
+    "cf_fullDeltatime",
+    "cf_fullShowPlaying",
+    "cf_fulldefaultnumover",
+    "cf_fullImgDeltatime",
+    "cf_fullFlagFor2vscl",
+    "cf_full_deltalose",
+    "cf_full_deltatfugift",
+    "cf_full_dayactive",
+    "cf_fullNtIsIc",
+    "cf_step_full",
+    "cf_fullsteplevel",
+    "cf_fullNumover",
+    "cf_placement_ntfull",
+    "cf_placement_nticfull",
+    "cf_placement_full",
+    "cf_placement_fullrwinter",
+    "cf_placement_fullrwrw",
+    "cf_full_excluse_run",
+    "cf_type_full_start",
+    "cf_load_maxlow",
+    "cf_full2LevelStart",
+    "cf_full2Deltatime",
+    "cf_full2TypeShow",
+    "cf_full2numover",
+    "cf_full2Starttime",
+    "cf_full2Sessiontime",
+    "cf_full2CountFull",
+    "cf_full2Flag4VN",
+    "cf_full2StepShow",
+    "cf_fullrw",
+    "cf_mask_ads_status",
+    "cf_giftTotalOfday",
+    "cf_giftDeltatime",
+    "cf_step_gift",
+    "cf_placement_gift",
+    "mytarget_banner_floor_ecpm",
+    "mytarget_full_floor_ecpm",
+    "mytarget_gift_floor_ecpm",
+    "yandex_banner_floor_ecpm",
+    "yandex_full_floor_ecpm",
+    "yandex_gift_floor_ecpm",
+    "cf_special_type",
+    "cf_special_data",
 };
 
 std::string defaultText(const PrefKeyEntry& e) {
@@ -195,11 +277,19 @@ TEST(PrefKeyListTest, ListsNameEveryKeyReadBeforeWithItsKindAndEveryDefault) {
         EXPECT_EQ(it->second.defaults, std::set<std::string>(r.defaults.begin(), r.defaults.end())) << r.name;
     }
     for (const auto& [name, l] : all)
-        EXPECT_TRUE(before.count(name)) << name << " is listed but was never read";
+        EXPECT_TRUE(before.count(name) || kListedSince.count(name))
+            << name << " is listed but was never read";
 }
 
 // key → (SQLite type, value as stored).
 using Stored = std::map<std::string, std::pair<std::string, std::string>>;
+
+// What the app stores since the capture on both runs, with the value it stores: the day's
+// allowances of interstitials and rewarded ads, refilled from the policy on the first start of a day.
+const Stored kStoredSince = {
+    {"mem_ads_count_showFull", {"integer", "0"}},
+    {"mem_ads_count_showGift", {"integer", "0"}},
+};
 
 Stored capturedBefore(const std::string& run) {
     Stored stored;
@@ -273,12 +363,6 @@ Stored storedAfter(const fs::path& dir, const std::string& script) {
     return stored;
 }
 
-// Keys the event log came to store after the capture: their values are times and an id.
-const std::set<std::string> kStoredSinceTheCapture = {
-    "logs_cache", "log_user_id",        "logsequenceid", "log_session_number", "log_first_time_join_game",
-    "active_day", "log_last_day_login",
-};
-
 TEST(PrefKeyListTest, AFreshInstallAndThreeLevelsStoreWhatTheyStoredBefore) {
     const struct {
         const char* run;
@@ -290,6 +374,7 @@ TEST(PrefKeyListTest, AFreshInstallAndThreeLevelsStoreWhatTheyStoredBefore) {
     for (const auto& r : runs) {
         host::testing::TempDir dir;
         Stored before = capturedBefore(r.run);
+        before.insert(kStoredSince.begin(), kStoredSince.end());
         Stored now = storedAfter(dir.path(), r.script);
         for (const auto& [key, stored] : before) {
             auto it = now.find(key);
@@ -300,7 +385,7 @@ TEST(PrefKeyListTest, AFreshInstallAndThreeLevelsStoreWhatTheyStoredBefore) {
             EXPECT_EQ(it->second, stored) << r.run << ": " << key;
         }
         for (const auto& [key, stored] : now)
-            EXPECT_TRUE(before.count(key) || kStoredSinceTheCapture.count(key))
+            EXPECT_TRUE(before.count(key) || kListedSince.count(key))
                 << r.run << ": " << key << " is stored now but was not before";
         EXPECT_TRUE(now.count("logs_cache")) << r.run;
     }

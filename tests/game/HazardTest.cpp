@@ -40,7 +40,7 @@ class HazardTest : public gametest::GameFixture {
 
 }  // namespace
 
-TEST_F(HazardTest, TntDropsFlashesAndStaysDeadlyAndRestartsOnEveryTouch) {
+TEST_F(HazardTest, TntDropsFlashesAndStaysDeadlyAndRunsFromItsFirstTouch) {
     GameObject& o = GameObject::create("TNT");
     o.transform().setPosition({40, 0, 0});
     auto& tnt = o.addComponent<TrapTNT>();
@@ -55,18 +55,23 @@ TEST_F(HazardTest, TntDropsFlashesAndStaysDeadlyAndRestartsOnEveryTouch) {
     EXPECT_FLOAT_EQ(barrel.transform().position().y, 10.5f) << "lifted 10 units";
     tnt.StartTNT();
     app->runSeconds(0.3);
-    float halfway = barrel.transform().localPosition().y;
-    EXPECT_GT(halfway, 0.5f);
-    tnt.StartTNT();  // a second runner: the drop starts again from where the barrel is
-    app->runSeconds(0.6);
-    EXPECT_NEAR(barrel.transform().localPosition().y, 0.5f, 1e-4f);
-    EXPECT_FALSE(box.enabled()) << "not deadly while it flashes";
+    EXPECT_GT(barrel.transform().localPosition().y, 0.5f);
+    // The runners behind touch it too, again and again: the blast is not put off.
     float peak = 1;
-    for (int i = 0; i < 70; ++i) {
+    for (int i = 0; i < 90; ++i) {  // 1.5 s at 60 frames a second
+        if (i % 10 == 0) tnt.StartTNT();
         app->step();
         peak = std::max(peak, tnt.matTNT->getFloat(engine::Material::kIntensity, 1));
+        if (i == 15) {
+            EXPECT_NEAR(barrel.transform().localPosition().y, 0.5f, 1e-4f) << "landed 0.5 s in";
+        }
+        if (i == 20) {
+            EXPECT_FALSE(box.enabled()) << "not deadly while it flashes";
+        }
     }
     EXPECT_NEAR(peak, 2, 0.05f);
+    EXPECT_TRUE(box.enabled()) << "deadly 1.7 s after the first touch";
+    app->runSeconds(1);
     EXPECT_TRUE(box.enabled()) << "the spot stays deadly";
 }
 

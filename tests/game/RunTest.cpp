@@ -17,6 +17,7 @@
 #include "game/track/EnvironmentController.h"
 #include "game/track/GateItem.h"
 #include "game/track/LevelController.h"
+#include "game/units/AnimatorHandle.h"
 #include "platform/physics/Collider.h"
 #include "platform/pool/PoolManager.h"
 #include "platform/scene/GameObject.h"
@@ -284,4 +285,30 @@ TEST_F(RunTest, StoredValuesNeverIndexOutsideTheTables) {
     ASSERT_EQ(level->currentLevel.size(), 1u);
     EXPECT_EQ(level->currentLevel[0].pathRes, "Modules/Track01") << "a level below 1 builds the first track";
     EXPECT_EQ(GameRes::GetLevel(Level_type::Normal), -3) << "the stored number stays";
+}
+
+TEST_F(RunTest, TheCrowdRunsFromTheStartOfTheRunBeforeAnyDrag) {
+    start({{"check_firstplay", 1}});
+    grow(12);
+    play();  // the Play tap's press and release are over before the run starts
+    app->runFrames(20);
+    ASSERT_GT(runners(), 1);
+    for (auto& r : *crowd().crowd) {
+        AnimatorHandle* animator = r ? r->animatorHandle.get() : nullptr;
+        ASSERT_TRUE(animator);
+        EXPECT_EQ(animator->GetFloat("MoveAmount"), 1) << "every runner runs, none glides";
+    }
+}
+
+TEST_F(RunTest, APassedGatePairDropsOutOfViewAtOnce) {
+    start({{"check_firstplay", 1}});
+    play();
+    engine::GameObject& pair = engine::GameObject::create("GatePair");
+    pair.transform().setPosition({50, 0, 0});
+    GateItem& g = gate(MathType::Add, 2);
+    g.transform().setParent(&pair.transform());
+    g.Spawn(&crowd());
+    app->runSeconds(0.35);
+    // The frame is about 4.5 units tall: 6 units down it is under the road.
+    EXPECT_LE(pair.transform().position().y, -6 + 1e-3f);
 }

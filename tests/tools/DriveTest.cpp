@@ -15,44 +15,15 @@
 #include <vector>
 
 #include "host/TempDir.h"
+#include "tools/DriveRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct DriveRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-    std::vector<nlohmann::json> records;
-};
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
-
-// Runs the driver in `dir` (its working and temporary folder) on `script`.
-DriveRun drive(const fs::path& dir, const std::string& script, const std::string& options = "--seed 7") {
-    std::ofstream(dir / "script.txt") << script;
-    std::string command = "cd '" + dir.string() + "' && TMPDIR='" + dir.string() +
-                          "' '" MUSTER_BUILD_DIR "/muster-drive' " + options + " script.txt 2>stderr.txt";
-    DriveRun run;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-    int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.err = readFile(dir / "stderr.txt");
-    std::istringstream lines(run.out);
-    for (std::string line; std::getline(lines, line);)
-        run.records.push_back(nlohmann::json::parse(line, nullptr, false));
-    return run;
-}
+using drivetest::drive;
+using drivetest::DriveRun;
+using drivetest::readFile;
 
 // The output with the measured memory figure blanked.
 std::string withoutMemory(const std::string& out) {

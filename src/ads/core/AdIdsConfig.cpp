@@ -1,5 +1,6 @@
 #include "ads/core/AdIdsConfig.h"
 
+#include "foundation/PerEngine.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/Files.h"
@@ -15,6 +16,11 @@ constexpr std::string_view kAdmobMark = "ca-app-pub";
 // The placement-entry grammar's separators, which no id may hold.
 constexpr std::string_view kSeparators = ",;#";
 constexpr size_t kFloorLength = 3;
+
+// The engine's copy of the table it loaded.
+struct ShippedTable {
+    AdIdsConfig table;
+};
 
 struct AdmobRow {
     const char* member;
@@ -131,7 +137,12 @@ AdIdsConfig AdIdsConfig::load(engine::Engine& engine, engine::TableErrors& error
     else
         table = parse(*text, kAdIdsFile, errors);
     for (size_t i = before; i < errors.size(); ++i) engine::Log::error("content: " + errors[i]);
+    engine.serviceOrMake<ShippedTable>().table = table;
     return table;
+}
+
+const AdIdsConfig& AdIdsConfig::shipped() {
+    return perEngine<ShippedTable>().table;
 }
 
 std::string AdIdsConfig::entry(Admob kind) const {

@@ -49,8 +49,11 @@ class AdIdsConfig {
 
     // Reads the table's text; each mistake goes to `errors`, and a table with any keeps no ids.
     static AdIdsConfig parse(std::string_view text, const std::string& file, engine::TableErrors& errors);
-    // Reads the shipped table from the resources, logging each mistake as an error.
+    // Reads the shipped table from the resources, logging each mistake as an error. The engine
+    // keeps what it read as its `shipped()` table.
     static AdIdsConfig load(engine::Engine& engine, engine::TableErrors& errors);
+    // The table the running engine last loaded; one without ids while none was loaded.
+    static const AdIdsConfig& shipped();
 
     // The plug-in's own app-open ad unit (the orchestrator's `OpenAdIdAndroid`).
     const std::string& pluginOpenAd() const { return pluginOpenAd_; }

@@ -1,8 +1,8 @@
 #pragma once
 // The stored keys of the ads: the app-open configuration that remote configuration writes
-// (cf_open_ad_*), the built-in app-open unit id, the adapters' ad-unit ids from remote
-// configuration, and the remove-ads mask. See
-// foundation/PrefKey.h for the form of a line.
+// (cf_open_ad_*), the rest of the ad policy, the built-in app-open unit id, the adapters' ad-unit
+// ids from remote configuration, and the remove-ads mask. See foundation/PrefKey.h for the form
+// of a line.
 
 #include "foundation/PrefKey.h"
 
@@ -20,6 +20,74 @@
     READ_AS(kOpenAdLevelForRule, kOpenAdLevel, 3) \
     KEY(Int, kOpenAdInterval, "cf_open_ad_deltime", 30) \
     KEY(Int, kOpenAdFirstWait, "cf_open_ad_wait_first", 60) \
+    /* ---- the ad policy (ObjectAdsCf): its stored fields with their load defaults ---- */ \
+    /* Placement entries and floor lists default to the build's id table (AdIdsConfig), so */ \
+    /* their lines say "". Times are ms, but "cf_fullTimeStart", which is seconds. */ \
+    KEY(Int, kOpenAdMyType, "cf_type_myopenad", 0) \
+    KEY(Text, kOpenAdPlacement, "cf_placement_openad", "") \
+    KEY(Int, kBannerBuildVersion, "android_build_ver_show_bn", 0) \
+    KEY(Int, kBannerReloadTime, "cf_time_reload_banner", 36000) \
+    KEY(Int, kBannerChangeTime, "cf_time_change_banner", 15) \
+    KEY(Int, kBannerAutoReload, "cf_time_autoreload_banner", -1) \
+    KEY(Int, kCollapseAutoReload, "cf_time_autoreload_bannercl", -1) \
+    KEY(Int, kCollapseAutoReloadType, "cf_type_autoreload_bannercl", 0) \
+    KEY(Text, kBannerSteps, "cf_step_banner", "cir:3#re:0") \
+    KEY(Text, kCollapseIntervals, "cf_clNumover", "") \
+    KEY(Text, kBannerPlacement, "cf_placement_banner", "") \
+    KEY(Text, kCollapsePlacement, "cf_placement_collapse", "") \
+    KEY(Text, kRectPlacement, "cf_placement_rect", "") \
+    KEY(Text, kBannerNativePlacement, "cf_placement_bnnt", "") \
+    KEY(Text, kNativeCollapsePlacement, "cf_placement_ntcl", "") \
+    KEY(Text, kNativeSteps, "cf_step_native", "0,10") \
+    KEY(Text, kNativePlacement, "cf_placement_native", "") \
+    KEY(Int, kFullPerDay, "cf_fullTotalOfday", 200) \
+    KEY(Int, kFullLevelStart, "cf_fullLevelStart", 1) \
+    KEY(Int, kFullSessionStart, "cf_fullSessionStart", 1) \
+    KEY(Int, kFullStartSeconds, "cf_fullTimeStart", 0) \
+    KEY(Int, kFullInterval, "cf_fullDeltatime", 30000) \
+    KEY(Int, kFullWhilePlaying, "cf_fullShowPlaying", 0) \
+    KEY(Int, kFullDefaultNumover, "cf_fulldefaultnumover", 1) \
+    KEY(Int, kFullImageInterval, "cf_fullImgDeltatime", 90000) \
+    KEY(Int, kFullFlagFor2vscl, "cf_fullFlagFor2vscl", 7) \
+    KEY(Int, kFullDeltaLose, "cf_full_deltalose", 1) \
+    KEY(Int, kFullAfterGift, "cf_full_deltatfugift", 0) \
+    KEY(Text, kFullDayRules, "cf_full_dayactive", "") \
+    KEY(Int, kFullNativeIsIcon, "cf_fullNtIsIc", 1) \
+    KEY(Text, kFullSteps, "cf_step_full", "cir:3#re:0,10,20") \
+    KEY(Text, kFullLevelSteps, "cf_fullsteplevel", "") \
+    KEY(Text, kFullIntervals, "cf_fullNumover", "") \
+    KEY(Text, kNativeFullPlacement, "cf_placement_ntfull", "") \
+    KEY(Text, kNativeIconFullPlacement, "cf_placement_nticfull", "") \
+    KEY(Text, kFullPlacement, "cf_placement_full", "") \
+    KEY(Text, kFullRwInterPlacement, "cf_placement_fullrwinter", "") \
+    KEY(Text, kFullRwRwPlacement, "cf_placement_fullrwrw", "") \
+    KEY(Text, kFullExcludedWhileRunning, "cf_full_excluse_run", "") \
+    KEY(Int, kFullLoadStartType, "cf_type_full_start", 1) \
+    KEY(Int, kFullLoadMaxLow, "cf_load_maxlow", 0) \
+    KEY(Int, kFull2LevelStart, "cf_full2LevelStart", 1) \
+    KEY(Int, kFull2Interval, "cf_full2Deltatime", 30000) \
+    KEY(Int, kFull2ShowType, "cf_full2TypeShow", 3) \
+    KEY(Int, kFull2Numover, "cf_full2numover", 1) \
+    KEY(Int, kFull2StartTime, "cf_full2Starttime", 0) \
+    KEY(Int, kFull2SessionTime, "cf_full2Sessiontime", 3600000) \
+    KEY(Int, kFull2CountFull, "cf_full2CountFull", 0) \
+    KEY(Int, kFull2DeviceFlag, "cf_full2Flag4VN", 0) \
+    KEY(Text, kFull2Steps, "cf_full2StepShow", "cir:20#re:60,61,21,10") \
+    KEY(Text, kFullRw, "cf_fullrw", "-1,2,5,90,90,240") \
+    KEY(Int, kAdKindsMask, "cf_mask_ads_status", 15) \
+    KEY(Int, kGiftPerDay, "cf_giftTotalOfday", 200) \
+    KEY(Int, kGiftInterval, "cf_giftDeltatime", 5000) \
+    KEY(Text, kGiftSteps, "cf_step_gift", "cir:3#re:0") \
+    KEY(Text, kGiftPlacement, "cf_placement_gift", "") \
+    KEY(Text, kMyTargetBannerFloors, "mytarget_banner_floor_ecpm", "") \
+    KEY(Text, kMyTargetFullFloors, "mytarget_full_floor_ecpm", "") \
+    KEY(Text, kMyTargetGiftFloors, "mytarget_gift_floor_ecpm", "") \
+    KEY(Text, kYandexBannerFloors, "yandex_banner_floor_ecpm", "") \
+    KEY(Text, kYandexFullFloors, "yandex_full_floor_ecpm", "") \
+    KEY(Text, kYandexGiftFloors, "yandex_gift_floor_ecpm", "") \
+    KEY(Int, kSpecialType, "cf_special_type", 0) \
+    KEY(Text, kSpecialData, "cf_special_data", "") \
+    /* ---- end of the ad policy ---- */ \
     /* The app-open ad-unit id that remote configuration names; read with the built-in one */ \
     /* (AdsHelper::OpenAdIdAndroid, from the id table) as its default. */ \
     KEY(Text, kOpenAdUnitId, "mem_df0_open_id", "") \
@@ -29,7 +97,27 @@
     FAMILY(Text, kAdapterFullId, "mem_df{}_full_id", "") \
     FAMILY(Text, kAdapterGiftId, "mem_df{}_gift_id", "") \
     /* Bit mask of the remove-ads purchases and rewards (see AdsHelper::isRemoveAds). */ \
-    KEY(Int, kRemoveAdsMask, "key_mem_rm_ads", 0)
+    KEY(Int, kRemoveAdsMask, "key_mem_rm_ads", 0) \
+    /* ---- removal, hooks and counters ---- */ \
+    /* The time-limited removal (mask bit 8): its length in hours, its start in device seconds. */ \
+    KEY(Int, kTimedRemovalHours, "key_mem_rm_time_ads", 0) \
+    KEY(Int, kTimedRemovalStart, "key_mem_rm_timebuy_ads", 0) \
+    /* The removal measured on server time: its length in minutes (0: none), its start in server */ \
+    /* minutes since 1970. */ \
+    KEY(Int, kServerRemovalMinutes, "ads_remove_inval", 0) \
+    KEY(Int, kServerRemovalBegin, "ads_remove_inval_tbegin", 0) \
+    /* Start of the four-hour no-ads window, device minutes since 1970 (0: none). */ \
+    KEY(Int, kNoAdsWindowStart, "time_start_noads_fi", 0) \
+    /* Interstitials and rewarded ads still allowed today; read with the policy's day totals as */ \
+    /* their defaults (ObjectAdsCf::fullTotalOfday, giftTotalOfday). */ \
+    KEY(Int, kFullLeftToday, "mem_ads_count_showFull", 0) \
+    KEY(Int, kGiftLeftToday, "mem_ads_count_showGift", 0) \
+    /* Interstitials and rewarded ads shown since install, and the last score milestone sent. */ \
+    KEY(Int, kFullShownCount, "count_full_4_point", 0) \
+    KEY(Int, kGiftShownCount, "count_gift_4_point", 0) \
+    KEY(Int, kLastScoreMilestone, "point_last_log_vipads", 0) \
+    /* The start-up load variant of the launch's first ad (AdsHelper::isNewlogFirtOpen). */ \
+    KEY(Int, kFirstOpenVariant, "cf_open_newlogic", 24)
 // clang-format on
 
 namespace muster::ad_keys {

@@ -2,6 +2,10 @@
 
 #include "ads/core/AdKeys.h"
 #include "ads/core/AdsBase.h"
+#include "ads/core/hooks/AdHooks.h"
+#include "ads/core/hooks/TransitionBackdrop.h"
+#include "ads/core/removal/RemovalRules.h"
+#include "app/SDKManager.h"
 #include "app/ShellKeys.h"
 #include "foundation/GameHelper.h"
 #include "foundation/GameRes.h"
@@ -9,11 +13,11 @@
 #include "platform/analytics/ServiceReports.h"
 #include "platform/scene/GameObject.h"
 #include "platform/text/Numbers.h"
+#include "platform/time/Time.h"
 
 namespace muster {
 
 namespace {
-constexpr int kRemovedWithRewardedMask = 2 | 4;
 constexpr int kOpenAdNotConfigured = -1;
 
 std::string yesNo(bool value) {
@@ -23,13 +27,12 @@ std::string yesNo(bool value) {
 
 void AdsHelper::awake() {
     if (!Registration::claim(*this)) return;  // a second one, destroyed
+    cfStatusRemoveAdsInterval = 1;
     currConfig.loadFromPlayerPrefs();
-}
-
-bool AdsHelper::isRemoveAds(int flagCheckGift) {
-    int mask = PlayerPrefsBase::Instance().get(ad_keys::kRemoveAdsMask);
-    if (flagCheckGift == 1) return (mask & kRemovedWithRewardedMask) != 0;
-    return mask != 0;
+    setIsAdsShowing(false);
+    countFullShowOfDay = currConfig.fullTotalOfday;
+    countGiftShowOfDay = currConfig.giftTotalOfday;
+    if (isRemoveAds(0)) GameHelper::setRemoveAds4OpenAds(1);
 }
 
 int AdsHelper::isShowOpenAds(bool isShowFirst) const {
@@ -157,6 +160,112 @@ void AdsHelper::hideBanner(int type, bool onlyBanner) {
 
 void AdsHelper::freeNative(AdsNativeObject* /*nativeObj*/) {
     engine::ServiceReports::sdk("AdsHelper", "freeNative");
+}
+
+// ---- removal, hooks and counters ----
+void AdsHelper::start() {
+    if (Instance() != this) return;
+    checkTotalShowGiftFull();
+    countTryCheckRemoveInterval = 0;
+    checkRemoveAdsInterval();
+}
+
+void AdsHelper::update() {
+    removal_.step(engine::Time::deltaTime());
+}
+
+bool AdsHelper::isRemoveAds(int flagCheckGift) {
+    AdsHelper* live = Instance();
+    return AdRemoval::isRemoveAds(live ? &live->removal_ : nullptr, flagCheckGift);
+}
+
+void AdsHelper::setRemoveAds(int flag, int timeRemoveHours, int timeBuy) {
+    AdsHelper* live = Instance();
+    if (!AdRemoval::grant(live ? &live->removal_ : nullptr, flag, timeRemoveHours, timeBuy) || !live) return;
+    // The banner and banner-native ads (twice over, as the grant always has), the collapsible
+    // banner kept for later, and the rectangle banner.
+    live->hideBanner(0, false);
+    live->hideBanner(0, false);
+    live->hideBannerRect();
+}
+
+void AdsHelper::ResetAdsTime() {
+    removal_.ResetAdsTime();
+}
+void AdsHelper::resetAdsSub() {
+    AdRemoval::resetAdsSub();
+}
+int64_t AdsHelper::timePurchaseRemoveAdWithTime() {
+    return AdRemoval::timePurchaseRemoveAdWithTime();
+}
+bool AdsHelper::isDisableAds(int flag) const {
+    return removal::familySwitchedOff(currConfig.maskAdsStatus, flag);
+}
+bool AdsHelper::isNoAdsTime() const {
+    return AdRemoval::isNoAdsTime();
+}
+void AdsHelper::setStartTimeNoAds() {
+    AdRemoval::setStartTimeNoAds();
+}
+void AdsHelper::removeAdsWithTimeInterval(int timeIntervalInHour, std::function<void(bool)> result) {
+    removal_.removeAdsWithTimeInterval(timeIntervalInHour, std::move(result));
+}
+void AdsHelper::checkRemoveAdsInterval() {
+    removal_.checkRemoveAdsInterval();
+}
+bool AdsHelper::isRemoveAdsInterval() const {
+    return removal_.isRemoveAdsInterval();
+}
+
+void AdsHelper::onAdLoad(const std::string& placement, const std::string& adFormat,
+                         const std::string& adUnitId, const std::string& mediation) {
+    AdHooks::onAdLoad(placement, adFormat, adUnitId, mediation);
+}
+void AdsHelper::onAdLoadResult(const std::string& placement, const std::string& adFormat,
+                               const std::string& adUnitId, const std::string& mediation,
+                               const std::string& adNetwork, bool loadResult) {
+    AdHooks::onAdLoadResult(placement, adFormat, adUnitId, mediation, adNetwork, loadResult);
+}
+void AdsHelper::onAdShowStart(const std::string& placement, const std::string& adFormat,
+                              const std::string& mediation, const std::string& adUnitId) {
+    AdHooks::onAdShowStart(placement, adFormat, mediation, adUnitId);
+}
+void AdsHelper::onAdShowEnd(const std::string& placement, const std::string& adFormat,
+                            const std::string& mediation, const std::string& adNetwork,
+                            const std::string& adUnitId, bool isShow, const std::string& resion) {
+    AdHooks::onAdShowEnd(placement, adFormat, mediation, adNetwork, adUnitId, isShow, resion);
+}
+void AdsHelper::onAdClick(const std::string& placement, const std::string& adFormat,
+                          const std::string& mediation, const std::string& adNetwork,
+                          const std::string& adUnitId) {
+    AdHooks::onAdClick(placement, adFormat, mediation, adNetwork, adUnitId);
+}
+void AdsHelper::onAdImpresstion(const std::string& placement, const std::string& adUnitId,
+                                const std::string& adFormat, const std::string& mediation,
+                                const std::string& adNetwork, float revalue, int64_t originMicro) {
+    AdHooks::onAdImpresstion(placement, adUnitId, adFormat, mediation, adNetwork, revalue, originMicro);
+}
+
+void AdsHelper::setIsAdsShowing(bool isshow) {
+    counters_.setIsAdsShowing(isshow);
+}
+void AdsHelper::checkTotalShowGiftFull() {
+    const SDKManager* sdk = SDKManager::Instance();
+    counters_.checkTotalShowGiftFull(currConfig.fullTotalOfday, currConfig.giftTotalOfday,
+                                     sdk && sdk->flagNewDay);
+    isNewlogFirtOpen = PlayerPrefsBase::Instance().get(ad_keys::kFirstOpenVariant);
+}
+void AdsHelper::subCountShowFull() {
+    counters_.subCountShowFull();
+}
+void AdsHelper::subCountShowGift() {
+    counters_.subCountShowGift();
+}
+void AdsHelper::checkLogVipAds() {
+    AdCounters::checkLogVipAds();
+}
+void AdsHelper::showTransFullGift() {
+    muster::showTransFullGift(bgFullGift);
 }
 
 }  // namespace muster

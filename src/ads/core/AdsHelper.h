@@ -3,6 +3,7 @@
 // the configuration and the show waterfalls join it later. With no ad network registered it
 // answers as the full orchestrator does then: nothing loads, nothing shows.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -11,7 +12,9 @@
 
 #include "ads/core/AdState.h"
 #include "ads/core/contract/AdCfPlacement.h"
+#include "ads/core/hooks/AdCounters.h"
 #include "ads/core/policy/ObjectAdsCf.h"
+#include "ads/core/removal/AdRemoval.h"
 #include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -30,9 +33,6 @@ class AdsHelper : public engine::Component {
     // null (the analytics gate for some countries turns the ads off this way).
     static void clearInstance();
 
-    // The remove-ads mask "key_mem_rm_ads": with flagCheckGift 1 only a purchase that also
-    // removes rewarded ads counts (bits 2 and 4).
-    static bool isRemoveAds(int flagCheckGift);
     // 0: no app-open ad is due; for the first ad of a launch the configured kind.
     int isShowOpenAds(bool isShowFirst) const;
     // Asks for a native ad at the placement ("nt_" is put in front when missing), unless ads are
@@ -89,7 +89,6 @@ class AdsHelper : public engine::Component {
     // The ironSource logic switch of the attribution's media source: at 1 the "ru" policy puts
     // ironSource before myTarget in its step texts.
     int statusLogicIron = 0;
-    int count4AdShowing = 0;
     // The levels of the last interstitial and rewarded requests, for the loads after a close.
     int levelCurr4Full = 0;
     int levelCurr4Gift = 0;
@@ -104,6 +103,77 @@ class AdsHelper : public engine::Component {
     engine::Handle<engine::GameObject> obWaitAd;
 
     void awake() override;
+
+    // ---- removal, hooks and counters ----
+    // The remove-ads state (removal/AdRemoval.h): whether the purchased removal takes the ads
+    // away, with `flagCheckGift` 1 whether it takes rewarded ads too (bits 2 and 4 of the mask).
+    static bool isRemoveAds(int flagCheckGift);
+    // Grants removal (see AdRemoval::grant); with an orchestrator, its banners are hidden.
+    static void setRemoveAds(int flag, int timeRemoveHours, int timeBuy);
+    void ResetAdsTime();
+    static void resetAdsSub();
+    static int64_t timePurchaseRemoveAdWithTime();
+    // Whether the policy switches an ad family off: 0 banners, 1 interstitials, 2 rewarded ads.
+    bool isDisableAds(int flag) const;
+    bool isNoAdsTime() const;
+    void setStartTimeNoAds();
+    void removeAdsWithTimeInterval(int timeIntervalInHour, std::function<void(bool)> result);
+    void checkRemoveAdsInterval();
+    bool isRemoveAdsInterval() const;
+
+    // The adapters' reports of their ads (hooks/AdHooks.h).
+    static void onAdLoad(const std::string& placement, const std::string& adFormat,
+                         const std::string& adUnitId, const std::string& mediation);
+    static void onAdLoadResult(const std::string& placement, const std::string& adFormat,
+                               const std::string& adUnitId, const std::string& mediation,
+                               const std::string& adNetwork, bool loadResult);
+    static void onAdShowStart(const std::string& placement, const std::string& adFormat,
+                              const std::string& mediation, const std::string& adUnitId);
+    static void onAdShowEnd(const std::string& placement, const std::string& adFormat,
+                            const std::string& mediation, const std::string& adNetwork,
+                            const std::string& adUnitId, bool isShow, const std::string& resion);
+    static void onAdClick(const std::string& placement, const std::string& adFormat,
+                          const std::string& mediation, const std::string& adNetwork,
+                          const std::string& adUnitId);
+    static void onAdImpresstion(const std::string& placement, const std::string& adUnitId,
+                                const std::string& adFormat, const std::string& mediation,
+                                const std::string& adNetwork, float revalue, int64_t originMicro);
+
+    // The counts of ads (hooks/AdCounters.h): one full-screen ad more or fewer on screen.
+    void setIsAdsShowing(bool isshow);
+    // Today's allowances, refilled from the policy's day totals on a new day; and the start-up
+    // load variant of the first ad.
+    void checkTotalShowGiftFull();
+    void subCountShowFull();
+    void subCountShowGift();
+    void checkLogVipAds();
+    // The backdrop around a full-screen ad (hooks/TransitionBackdrop.h).
+    void showTransFullGift();
+
+    // The full-screen backdrop with its spinner card as first child; set in the scene.
+    engine::Handle<engine::GameObject> bgFullGift;
+
+  private:
+    AdRemoval removal_{*this};
+    AdCounters counters_;
+
+  public:
+    // The collaborators' state by its given names.
+    int& countTryCheckRemoveInterval = removal_.countTryCheckRemoveInterval;
+    int& flagTimeRmAd = removal_.flagTimeRmAd;
+    int& timeRmAd = removal_.timeRmAd;
+    float& time4CheckTimeRm = removal_.time4CheckTimeRm;
+    int& cfStatusRemoveAdsInterval = removal_.cfStatusRemoveAdsInterval;
+    int& countFullShowOfDay = counters_.countFullShowOfDay;
+    int& countGiftShowOfDay = counters_.countGiftShowOfDay;
+    // Full-screen ads on screen now; changed only through setIsAdsShowing.
+    const int& count4AdShowing = counters_.adsShowing();
+    static constexpr int LowPoint4LogVipAds = AdCounters::LowPoint4LogVipAds;
+    static constexpr int StepPoint4LogVipAds = AdCounters::StepPoint4LogVipAds;
+
+    void start() override;
+    void update() override;
+    // ---- end of removal, hooks and counters ----
 
   private:
     // Tests script the ads side (what showFull answers, what is loaded) through this one seam.

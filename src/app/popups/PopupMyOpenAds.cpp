@@ -29,9 +29,21 @@ void PopupMyOpenAds::awake() {
 void PopupMyOpenAds::initAds(const MyOpenAdsOb& ad, std::function<void(int)> cbShow) {
     myads = ad;
     _cbShow = std::move(cbShow);
-    if (ad.texture)
-        if (engine::Image* content = imgContent.get())
-            content->setSprite(ImageLoader::CreateSprite(ad.texture));
+    engine::Image* content = imgContent.get();
+    if (!content) return;
+    if (!keptDefault_) {
+        keptDefault_ = true;
+        defaultPath_ = content->sprite();
+        defaultSprite_ = content->spriteObject();
+    }
+    if (ad.texture) {
+        content->setSprite(ImageLoader::CreateSprite(ad.texture));
+    } else if (defaultSprite_) {
+        content->setSprite(defaultSprite_);
+    } else {
+        content->setSprite(std::shared_ptr<engine::Sprite>());
+        if (!defaultPath_.empty()) content->setSprite(defaultPath_);
+    }
 }
 
 void PopupMyOpenAds::onEnable() {

@@ -40,7 +40,12 @@ class PopupMyOpenAds : public engine::Component {
 
   private:
     void reportHidden();
-    float locked_ = 0;  // game seconds left before the close can be pressed
+    float locked_ = 0;
+    // The picture the popup was made with: an ad without a picture of its own shows it, never
+    // the picture of the ad before.
+    bool keptDefault_ = false;
+    std::string defaultPath_;
+    std::shared_ptr<engine::Sprite> defaultSprite_;  // game seconds left before the close can be pressed
 };
 
 }  // namespace muster

@@ -1,6 +1,7 @@
 #include "app/popups/PopupNoConnectionCtr.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/text/LetterCase.h"
 #include "platform/ui/RectTransform.h"
 
 namespace muster {
@@ -16,8 +17,9 @@ void PopupNoConnectionCtr::awake() {
 void PopupNoConnectionCtr::show(const std::string& titleText, const std::string& msg) {
     if (auto* rect = getComponent<engine::RectTransform>()) rect->stretch(0);
     if (engine::Text* t = title.get())
-        t->text = titleText.size() < kMinTextLength ? kDefaultTitle : titleText;
-    if (engine::Text* m = msgtxt.get()) m->text = msg.size() < kMinTextLength ? kDefaultMessage : msg;
+        t->text = engine::codePointCount(titleText) < kMinTextLength ? kDefaultTitle : titleText;
+    if (engine::Text* m = msgtxt.get())
+        m->text = engine::codePointCount(msg) < kMinTextLength ? kDefaultMessage : msg;
 }
 
 void PopupNoConnectionCtr::onClickOk() {

@@ -1,6 +1,7 @@
 #include "app/popups/UpdateGameController.h"
 
 #include "foundation/GameHelper.h"
+#include "platform/text/LetterCase.h"
 
 namespace muster {
 
@@ -24,9 +25,9 @@ void UpdateGameController::showUpdate(int verup, int status, const std::string& 
     if (engine::GameObject* close = btClose.get()) close->setActive(status != kForced);
     gameObject().setActive(true);
     if (engine::GameObject* parent = gameObject().parent()) parent->setActive(true);
-    if (title.size() >= kMinTextLength)
+    if (engine::codePointCount(title) >= kMinTextLength)
         if (engine::Text* t = txtTitle.get()) t->text = title;
-    if (des.size() >= kMinTextLength)
+    if (engine::codePointCount(des) >= kMinTextLength)
         if (engine::Text* d = txtDes.get()) d->text = des;
     statusUpdate = status;
     gameidUpdate = gameid;
@@ -38,7 +39,7 @@ void UpdateGameController::onClickUpdate() {
     GameHelper* device = GameHelper::Instance();
     if (!device) return;
     // Both go through the device's link opener, which takes only web and store links.
-    if (linkUpdate.size() >= kMinTextLength)
+    if (engine::codePointCount(linkUpdate) >= kMinTextLength)
         device->gotoLink(linkUpdate);
     else
         device->gotoStore(gameidUpdate);

@@ -61,10 +61,14 @@ void PromoGame::showFirst(std::shared_ptr<engine::Sprite> sprite) {
     if (!image) return;
     // The pictures of the last show go; the one on screen goes once the new one replaces it.
     ListTT.clear();
+    // A tile already on screen (a list shows its tiles before their pictures come) is shown
+    // with its picture now: that is its impression, as a tile made visible has in its enable.
+    const bool alreadyShown = isActiveAndEnabled();
     isLoadOk = true;
     image->setSprite(sprite);
     ListTT.push_back(std::move(sprite));
     gameObject().setActive(true);
+    if (alreadyShown) reportImpression();
     if (auto* pop = getComponent<UiAnimation>()) pop->play(kPopInClip);
     loadOtherPictures();
 }
@@ -124,11 +128,16 @@ engine::Routine PromoGame::animate() {
     }
 }
 
-void PromoGame::onEnable() {
-    if (!isLoadOk || !gameOb) return;
+void PromoGame::reportImpression() {
+    if (!gameOb) return;
     if (auto* attribution = engine::Attribution::currentOrNull())
         attribution->crossPromotionImpression(gameOb->appid, kCampaign,
                                               {{"af_promo_appid", StoreLinks::packageId()}});
+}
+
+void PromoGame::onEnable() {
+    if (!isLoadOk || !gameOb) return;
+    reportImpression();
     // Shown again with all its pictures: the flip-book goes on from its first picture.
     startAnimationWhenReady();
 }

@@ -60,6 +60,8 @@ class PromoGame : public engine::Component {
 
   private:
     void showFirst(std::shared_ptr<engine::Sprite> sprite);
+    // Tells the attribution that the tile is seen with its picture.
+    void reportImpression();
     void loadOtherPictures();
     void pictureArrived(size_t slot, std::shared_ptr<engine::Sprite> sprite);
     void startAnimationWhenReady();

@@ -60,8 +60,14 @@ void WrapperBtOtherGame::showPromoGame() {
     if (!game) return;
     logStep(2);
     auto* files = engine::Engine::current().service<engine::Files>();
-    if (!files || game->getImg(0).empty() || !files->exists(PromoSelection::cachedIconPath(*game))) return;
-    showFromCache(game, true);
+    if (!files || game->getImg(0).empty()) return;
+    if (files->exists(PromoSelection::cachedIconPath(*game))) {
+        showFromCache(game, true);
+        return;
+    }
+    // A pick whose icon is not cached yet loads it: the tile shows once the picture arrives,
+    // rather than staying hidden until some later check finds it cached.
+    present(game, nullptr);
 }
 
 void WrapperBtOtherGame::showFromCache(std::shared_ptr<PromoGameOb> game, bool fallBack) {

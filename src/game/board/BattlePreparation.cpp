@@ -51,8 +51,32 @@ void standStill(AllyRunner& runner, engine::Vec3 towards) {
 }
 }  // namespace
 
-ChessManager readStoredRecord(const std::string& text) {
-    return parseChessManager(text, warn);
+ChessManager readStoredRecord(const std::string& text, std::string_view setting) {
+    return parseChessManager(text, warn, setting);
+}
+
+ChessManager BattlePreparation::storedBoard() const {
+    ChessManager record = readStoredRecord(PlayerPrefsUtil::chessInfo());
+    if (const ChessContainerSO* table = board_.allyContainer.get())
+        clampHighestLevels(record, table->HighestLevel(ChessType::MELEE),
+                           table->HighestLevel(ChessType::RANGER));
+    return record;
+}
+
+ChessManager BattlePreparation::generatorBudget() const {
+    ChessManager budget = board_.chessManager;
+    const ChessContainerSO* table = board_.allyContainer.get();
+    const GridManager* grid = board_.gridManager.get();
+    auto has = [table](int level, ChessType type) { return table && table->GetChess(level, type); };
+    std::vector<ChessStats> standing;
+    int tiles = grid ? grid->width * grid->height : 0;
+    for (size_t i : placeablePieces(budget.chessPieces, tiles, has, [](const std::string&) {}))
+        standing.push_back(budget.chessPieces[i]);
+    budget.chessPieces = std::move(standing);
+    if (const ChessContainerSO* enemies = board_.enemyContainer.get())
+        clampHighestLevels(budget, enemies->HighestLevel(ChessType::MELEE),
+                           enemies->HighestLevel(ChessType::RANGER));
+    return budget;
 }
 
 void BattlePreparation::Initialize() {
@@ -60,7 +84,7 @@ void BattlePreparation::Initialize() {
     if (auto* rig = CameraController::Instance()) board_.cam = rig->mainCamera;
     PlayerPrefsUtil::countShowSupply(PlayerPrefsUtil::countShowSupply() + 1);
     if (SupplyCoin* flyer = board_.supplyCoin.get()) flyer->Deactive();
-    board_.chessManager = readStoredRecord(PlayerPrefsUtil::chessInfo());
+    board_.chessManager = storedBoard();
     board_.allyCrowd.clear();
     board_.enemyCrowd.clear();
     board_.listTemp = std::make_shared<UnitHandles>();
@@ -113,21 +137,24 @@ void BattlePreparation::SpawnEnemy() {
 void BattlePreparation::GenerateEnemyLevel() {
     std::string stored = BattleController::enemyDataPref();
     if (!stored.empty()) {
-        if (placeEnemies(readStoredRecord(stored).chessPieces) > 0) return;
+        if (placeEnemies(readStoredRecord(stored, game_keys::kEnemyArmy.name).chessPieces) > 0) return;
         warn("board: the stored enemy army has no unit to place; a new one is made");
     }
     engine::Random& random = engine::Engine::current().random();
     IntRange R = [&random](int a, int b) { return rangeR(random, a, b); };
-    GeneratedArmy made = generateEnemyArmy(board_.chessManager, PlayerPrefsUtil::countTypeLevelEnemy(), R);
+    GeneratedArmy made = generateEnemyArmy(generatorBudget(), PlayerPrefsUtil::countTypeLevelEnemy(), R);
     PlayerPrefsUtil::countTypeLevelEnemy(made.nextPattern);
     BattleController::enemyDataPref(writeChessManager(made.army));
-    placeEnemies(made.army.chessPieces);
+    if (placeEnemies(made.army.chessPieces) > 0) return;
+    // An army that cannot stand is not kept: every launch would place nothing again.
+    warn("board: the generated enemy army has no unit to place");
+    BattleController::enemyDataPref("");
 }
 
 void BattlePreparation::PrepareBattle() {
     if (prepared_) return;
     prepared_ = true;
-    board_.chessManager = readStoredRecord(PlayerPrefsUtil::chessInfo());
+    board_.chessManager = storedBoard();
     board_.hasCallSupport = false;
     GameManager::GameState = GameState::ENDGAME;
     if (auto* rig = CameraController::Instance()) {

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "foundation/GameKeys.h"
 #include "game/board/ChessRecord.h"
 #include "platform/routine/Routine.h"
 
@@ -30,13 +31,18 @@ class BattlePreparation {
   private:
     // Places the army's pieces that can stand on the enemy grid; how many it placed.
     int placeEnemies(const std::vector<ChessStats>& pieces);
+    // The player's record as the board can hold it: highest levels within the unit table.
+    ChessManager storedBoard() const;
+    // What the army generator may count of the player's board: only the pieces that can stand
+    // on it, so that unplaceable stored pieces do not swell the enemy's budget.
+    ChessManager generatorBudget() const;
     void walkOn();
     engine::Routine openSoon();
     BattleController& board_;
     bool prepared_ = false;
 };
 
-// The record stored in a setting, read with warnings to the log.
-ChessManager readStoredRecord(const std::string& text);
+// The record stored in the setting `setting`, read with warnings to the log.
+ChessManager readStoredRecord(const std::string& text, std::string_view setting = game_keys::kChessInfo.name);
 
 }  // namespace muster

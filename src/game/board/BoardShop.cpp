@@ -42,7 +42,7 @@ void BoardShop::BuyAlly(ChessType type) {
     int price = data->GetPriceChess(type);
     if (GameRes::getRes(RES_type::GOLD, 0) < price) return;
     if (!board_.allyContainer || !board_.allyContainer->GetChess(1, type)) return;
-    data->AddCoin(-price, 0, std::string("buy_") + (type == ChessType::MELEE ? "melee" : "ranger") + "_ally");
+    data->AddCoin(-price, 0, std::string("buy_") + chessTypeName(type) + "_ally");
     data->UpgradePriceChess(type, 1);
     playUpgrade();
     place(1, type, true);

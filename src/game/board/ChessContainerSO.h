@@ -21,6 +21,8 @@ class ChessContainerSO : public engine::Component {
     std::vector<ChessInfo> chesses;
     // The first entry of that level and kind, or none.
     const ChessInfo* GetChess(int level, ChessType type) const;
+    // The highest level of that kind in the table, 0 when it has none.
+    int HighestLevel(ChessType type) const;
 };
 
 }  // namespace muster

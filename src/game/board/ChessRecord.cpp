@@ -1,5 +1,6 @@
 #include "game/board/ChessRecord.h"
 
+#include <algorithm>
 #include <set>
 
 #include "platform/text/Json.h"
@@ -28,12 +29,12 @@ bool readPiece(const Json& j, ChessStats& out) {
     return true;
 }
 
-std::vector<ChessStats> readPieces(const Json& list, const char* field,
+std::vector<ChessStats> readPieces(const Json& list, const std::string& setting, const char* field,
                                    const std::function<void(const std::string&)>& warn) {
     std::vector<ChessStats> out;
     const Json::List* items = list.asList();
     if (!items) {
-        if (!list.isNull()) warn(std::string("board record: \"") + field + "\" is not a list");
+        if (!list.isNull()) warn(setting + ": \"" + field + "\" is not a list");
         return out;
     }
     for (size_t i = 0; i < items->size(); ++i) {
@@ -41,7 +42,7 @@ std::vector<ChessStats> readPieces(const Json& list, const char* field,
         if (readPiece((*items)[i], piece))
             out.push_back(piece);
         else
-            warn(std::string("board record: ") + field + " entry " + std::to_string(i) + " cannot be read");
+            warn(setting + ": " + field + " entry " + std::to_string(i) + " cannot be read");
     }
     return out;
 }
@@ -64,20 +65,27 @@ const char* chessTypeName(ChessType type) {
     return type == ChessType::MELEE ? "MELEE" : "RANGER";
 }
 
-ChessManager parseChessManager(const std::string& text, const std::function<void(const std::string&)>& warn) {
+ChessManager parseChessManager(const std::string& text, const std::function<void(const std::string&)>& warn,
+                               std::string_view setting) {
     ChessManager record;
     if (text.empty()) return record;
+    const std::string name = "\"" + std::string(setting) + "\"";
     std::optional<Json> json = Json::parse(text);
     if (!json || !json->isDict()) {
-        warn("board record cannot be read; it counts as empty");
+        warn(name + " cannot be read; it counts as empty");
         return record;
     }
-    record.chessPieces = readPieces((*json)["chessPieces"], "chessPieces", warn);
-    record.reinforcement = readPieces((*json)["reinforcement"], "reinforcement", warn);
+    record.chessPieces = readPieces((*json)["chessPieces"], name, "chessPieces", warn);
+    record.reinforcement = readPieces((*json)["reinforcement"], name, "reinforcement", warn);
     int high = 1;
     if (readInt((*json)["highestMeleeLevel"], high) && high >= 1) record.highestMeleeLevel = high;
     if (readInt((*json)["highestRangerLevel"], high) && high >= 1) record.highestRangerLevel = high;
     return record;
+}
+
+void clampHighestLevels(ChessManager& record, int topMelee, int topRanger) {
+    record.highestMeleeLevel = std::clamp(record.highestMeleeLevel, 1, std::max(1, topMelee));
+    record.highestRangerLevel = std::clamp(record.highestRangerLevel, 1, std::max(1, topRanger));
 }
 
 std::string writeChessManager(const ChessManager& record) {

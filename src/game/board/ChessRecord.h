@@ -7,8 +7,10 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "foundation/GameKeys.h"
 #include "game/flow/DataManager.h"
 
 namespace muster {
@@ -28,8 +30,13 @@ struct ChessManager {
 
 const char* chessTypeName(ChessType type);
 
-// The record in `text`; empty text is a new record. `warn` hears of every part left out.
-ChessManager parseChessManager(const std::string& text, const std::function<void(const std::string&)>& warn);
+// The record in `text`, read from the setting `setting`; empty text is a new record. `warn`
+// hears of every part left out, by the setting's name.
+ChessManager parseChessManager(const std::string& text, const std::function<void(const std::string&)>& warn,
+                               std::string_view setting = game_keys::kChessInfo.name);
+// Holds the highest levels to the levels the unit table has (at least 1): a stored level above
+// them would make an army of units that cannot be placed.
+void clampHighestLevels(ChessManager& record, int topMelee, int topRanger);
 std::string writeChessManager(const ChessManager& record);
 
 // The positions in `pieces` that can stand on a grid of `tiles` tiles: a level above 0, a

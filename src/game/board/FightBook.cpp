@@ -75,6 +75,8 @@ void FightBook::StartBattle() {
     board_.currentAllyHealth = board_.totalAllyHealth;
     board_.currentEnemyHealth = board_.totalEnemyHealth;
     if (BattlePanel* panel = board_.BattlePanel()) panel->OnFightStarted();
+    // An army with nobody left to fight (none could be placed) is beaten at once.
+    if (board_.enemyCrowd.empty()) won();
 }
 
 void FightBook::OnAllyTakeDamage(const DamageInfo& damageInfo) {
@@ -112,6 +114,10 @@ void FightBook::OnAllyDie(AICharacter* character) {
 void FightBook::RemoveEnemy(AICharacter* character) {
     removeFrom(board_.enemyCrowd, character);
     if (!board_.enemyCrowd.empty()) return;
+    won();
+}
+
+void FightBook::won() {
     FinishBattle(true);
     for (auto& h : board_.allyFighter)
         if (AICharacter* u = h.get()) u->SetMoveAmount(0);

@@ -36,6 +36,8 @@ class FightBook {
   private:
     void faceAndCheer(AICharacter& unit);
     engine::Routine cheerSoon();
+    // The battle is won: the fighters stand still and cheer a moment later.
+    void won();
     BattleController& board_;
 };
 

@@ -73,6 +73,8 @@ void CrowdMovement::UpdateLogic() {
     }
 
     MoveVertical();
+    // The crowd runs from the start of the run, steered or not.
+    moveAmount = backward() ? -1.0f : 1.0f;
     if (input && input->pointerHeld())
         MoveHorizontal(pointerX);
     else
@@ -110,7 +112,6 @@ void CrowdMovement::MoveHorizontal(float pointerX) {
         ++count4DesreaseRot;
         DecreaseRotation();
     }
-    moveAmount = backward() ? -1.0f : 1.0f;
 }
 
 void CrowdMovement::MoveHorizontally() {

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <string_view>
+#include <unordered_map>
+
 #include "ads/core/AdsHelper.h"
 #include "app/SDKManager.h"
 #include "foundation/GameRes.h"
@@ -45,6 +48,8 @@ struct PoolKeep {
     const char* pool;
     int perTemplate;
 };
+// However far a road multiplies its crowd, no more runners than this rest between levels.
+constexpr int kRunnersKeptAtMost = 600;
 constexpr PoolKeep kPoolKeep[] = {{AICharacter::kCharacterPool, 2}, {"Projectile", 8}, {"FX", 2}};
 
 // The statics live for the process on a phone; here they start afresh with every engine, so
@@ -165,9 +170,18 @@ void GameManager::CreateLevel() {
     if (auto* audio = AudioManager::Instance()) audio->Play("music_menu", true);
     // The new track and crowd have taken what they need; what still rests beyond the cap is
     // the last level's peak.
+    // The runners the level's best line needs stay too: its first big gate takes them from the
+    // pool instead of building hundreds in one frame.
+    std::unordered_map<std::string, int> runnersNeeded;
+    if (auto* builder = levelController.get(); builder && crowdController) {
+        int peak = bestLinePeak(crowdController.get()->count(), builder->road, kRunnersKeptAtMost);
+        for (const std::string& path : builder->roadRunners) runnersNeeded[path] = peak;
+    }
     for (const PoolKeep& keep : kPoolKeep)
         if (engine::Pool* pool = engine::PoolManager::current().find(keep.pool))
-            pool->trimResting(keep.perTemplate);
+            pool->trimResting(keep.perTemplate, keep.pool == std::string_view(AICharacter::kCharacterPool)
+                                                    ? runnersNeeded
+                                                    : std::unordered_map<std::string, int>{});
     engine::PoolManager::current().releaseFreed();
 }
 

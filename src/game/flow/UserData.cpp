@@ -2,15 +2,27 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
 namespace muster {
 
 namespace {
 using Json = nlohmann::ordered_json;
 
+// Read wide and held to the int range: a stored number beyond it must not wrap into a level or
+// a cost of the other sign.
 int memberOf(const Json& object, const char* name) {
     auto it = object.find(name);
     if (it == object.end() || !it->is_number()) return 0;
-    return it->get<int>();
+    if (it->is_number_unsigned()) return int(std::min<uint64_t>(it->get<uint64_t>(), uint64_t(INT_MAX)));
+    if (it->is_number_integer())
+        return int(std::clamp<int64_t>(it->get<int64_t>(), int64_t(INT_MIN), int64_t(INT_MAX)));
+    double v = it->get<double>();
+    if (std::isnan(v)) return 0;
+    return int(std::clamp(v, double(INT_MIN), double(INT_MAX)));
 }
 }  // namespace
 

@@ -31,8 +31,11 @@ void TrapTNT::start() {
 }
 
 void TrapTNT::StartTNT() {
+    // The first touch lights it; the runners behind must not keep putting off the blast, or it
+    // goes off behind the crowd that set it off.
+    if (lit_) return;
+    lit_ = true;
     tweenTint(BntUpBridge.get(), trapColours::pressed, kButtonSeconds);
-    sequence_.kill();
     engine::Handle<TrapTNT> self(this);
     sequence_ = engine::tweens::sequence();
     bool first = true;

@@ -38,6 +38,7 @@ class TrapTNT : public engine::Component {
   private:
     void explode();
     engine::Sequence sequence_;
+    bool lit_ = false;
 };
 
 }  // namespace muster

@@ -204,13 +204,14 @@ void LuckySpin::Spin() {
     // The turn starts from the wheel's present angle, read as the transform holds it.
     float start = wheelCircle ? wheelCircle->transform().localEulerAngles().z : angle_;
     setWheelAngle(start);
-    ticker_.emplace(start, halfPieceAngle);
+    ticker_.emplace(start, pieceAngle);
     engine::Handle<LuckySpin> self(this);
     turn_ = engine::tweens::value(start, wheel::turnTarget(landing), wheel::kTurnSeconds,
                                   [self](float v) {
                                       if (!self) return;
                                       self->setWheelAngle(v);
-                                      if (self->ticker_ && self->ticker_->update(v)) play("TickSpin");
+                                      int ticks = self->ticker_ ? self->ticker_->update(v) : 0;
+                                      for (int i = 0; i < ticks; ++i) play("TickSpin");
                                   })
                 .setEase(engine::Ease::InOutCubic)
                 .onComplete([self, prize] {

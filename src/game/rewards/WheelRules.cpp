@@ -99,15 +99,20 @@ int slotUnderPointer(float wheelDegrees, int pieces) {
     return slot % pieces;
 }
 
-bool Ticker::update(float present) {
-    bool tick = false;
-    if (std::fabs(previous_ - current_) >= half_) {
-        tick = onLine_;
-        onLine_ = !onLine_;
-        previous_ = current_;
-    }
-    current_ = present;
-    return tick;
+namespace {
+int64_t slotOf(float angle, float piece) {
+    return piece > 0 ? int64_t(std::floor(double(angle) / double(piece))) : 0;
+}
+}  // namespace
+
+Ticker::Ticker(float startAngle, float pieceAngle)
+    : piece_(pieceAngle), slot_(slotOf(startAngle, pieceAngle)) {}
+
+int Ticker::update(float present) {
+    int64_t slot = slotOf(present, piece_);
+    int64_t ticks = slot > slot_ ? slot - slot_ : slot_ - slot;
+    slot_ = slot;
+    return int(std::min<int64_t>(ticks, INT32_MAX));
 }
 
 bool newDay(int64_t storedLocalMillis, int64_t nowLocalMillis) {

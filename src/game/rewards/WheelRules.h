@@ -67,17 +67,17 @@ inline float turnTarget(float landingAngle) {
 // The slot under the pointer for a wheel turned by `wheelDegrees`.
 int slotUnderPointer(float wheelDegrees, int pieces);
 
-// One tick per slot of travel: fed the wheel's unwrapped angle on every update of the turn.
+// One tick per slot of travel: fed the wheel's unwrapped angle on every update of the turn, it
+// counts every change of floor(angle / pieceAngle), however many slots pass in one update.
 class Ticker {
   public:
-    Ticker(float startAngle, float halfPiece)
-        : previous_(startAngle), current_(startAngle), half_(halfPiece) {}
-    // True when this update sounds a tick.
-    bool update(float presentAngle);
+    Ticker(float startAngle, float pieceAngle);
+    // How many ticks this update sounds.
+    int update(float presentAngle);
 
   private:
-    float previous_, current_, half_;
-    bool onLine_ = false;
+    float piece_;
+    int64_t slot_;
 };
 
 // Whether the daily counters reset: the local calendar day (year, month and day) changed.

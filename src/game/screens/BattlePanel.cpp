@@ -163,17 +163,18 @@ void BattlePanel::UnlockNewChess(AICharacter* chess) {
     ChessType type = chess->chessType;
     int level = chess->level;
     float health = chess->stats.health, damage = chess->stats.damage;
-    engine::Handle<BattlePanel> self(this);
-    invoke(
-        [self, type, level, health, damage] {
-            if (!self) return;
-            if (UnlockCard* card = self->unlockCard.get()) card->Show();
-            if (auto* audio = AudioManager::Instance()) audio->PlayOneShot("unlock_new_chess", 1, 0);
-            if (UnlockCard* card = self->unlockCard.get()) card->UpdateDisplay(type, level, health, damage);
-            if (ChessInfoCtrl* info = self->chessInfoCtrl.get())
-                info->UnlockChess(type, level, health, damage);
-        },
-        kUnlockDelay);
+    startRoutine(unlockSoon(type, level, health, damage));
+}
+
+engine::Routine BattlePanel::unlockSoon(ChessType type, int level, float health, float damage) {
+    co_await engine::seconds(kUnlockDelay);
+    // The modal card would hide a fight that started in the meantime: it waits for its end.
+    if (GameManager::BattleState == BattleState::FIGHT)
+        co_await engine::waitUntil([] { return GameManager::BattleState != BattleState::FIGHT; });
+    if (UnlockCard* card = unlockCard.get()) card->Show();
+    if (auto* audio = AudioManager::Instance()) audio->PlayOneShot("unlock_new_chess", 1, 0);
+    if (UnlockCard* card = unlockCard.get()) card->UpdateDisplay(type, level, health, damage);
+    if (ChessInfoCtrl* info = chessInfoCtrl.get()) info->UnlockChess(type, level, health, damage);
 }
 
 void BattlePanel::HideUnlockCard() {

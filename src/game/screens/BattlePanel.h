@@ -89,6 +89,8 @@ class BattlePanel : public ScreenUI {
     void UpdateEnemyHealth(float share);
 
   private:
+    // Shows the unlock card shortly after the unit that earned it, never over a running fight.
+    engine::Routine unlockSoon(ChessType type, int level, float health, float damage);
     std::vector<BuyAllyButton*> buyButtons() const;
     bool wired_ = false;
 };

@@ -8,13 +8,13 @@
 
 namespace muster {
 
-void CountUp::run(engine::Text* label, int startValue, int endValue, float delayTime) {
+void CountUp::run(engine::Text* label, int startValue, int endValue, float delayTime, std::string prefix) {
     if (tween_) tween_.kill(true);
     if (!label) return;
     engine::Handle<engine::Text> h(label);
     tween_ = engine::tweens::value(float(startValue), float(endValue), kSeconds,
-                                   [h](float v) {
-                                       if (h) h->text = SdkUtil::convertMoneyToString(int64_t(v));
+                                   [h, prefix = std::move(prefix)](float v) {
+                                       if (h) h->text = prefix + SdkUtil::convertMoneyToString(int64_t(v));
                                    })
                  .setEase(engine::Ease::Linear)
                  .setDelay(delayTime);

@@ -3,6 +3,8 @@
 // shares: a running count jumps to its end, then a new one counts from start to end over 0.5 s
 // after a delay, showing each value in the compact money form.
 
+#include <string>
+
 #include "platform/core/Handle.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tween.h"
@@ -17,7 +19,8 @@ namespace muster {
 class CountUp {
   public:
     static constexpr float kSeconds = 0.5f;
-    void run(engine::Text* label, int startValue, int endValue, float delayTime);
+    // `prefix` stays before every value shown (the result's "X").
+    void run(engine::Text* label, int startValue, int endValue, float delayTime, std::string prefix = {});
     bool running() const { return bool(tween_); }
 
   private:

@@ -42,9 +42,17 @@ void EndGame::ShowResult(bool win, float healthLeft, bool deathOnRoad) {
     UIManager* ui = UIManager::Instance();
     if (!ui) return;
     if (EndGame* shown = ui->GetScreen<EndGame>(ScreenName::ENDGAME);
-        shown && shown->resultLevel_ == currentLevelKey() && (shown->continued_ || shown->winBooked_)) {
-        engine::Log::info("EndGame: a later result for a level already decided is ignored");
-        return;
+        shown && shown->resultLevel_ == currentLevelKey() && shown->resultId_ > 0) {
+        if (shown->continued_ || shown->winBooked_ || shown->bonusTaken_) {
+            engine::Log::info("EndGame: a later result for a level already decided is ignored");
+            return;
+        }
+        // The card of this level is up: it takes the later result in place, without a second
+        // entrance, so that what it shows is what Continue pays at any moment.
+        if (shown->gameObject().activeInHierarchy()) {
+            shown->UpdateResult(win, healthLeft, deathOnRoad);
+            return;
+        }
     }
     if (EndGame* screen = ui->ShowScreen<EndGame>(ScreenName::ENDGAME, nullptr))
         screen->DisplayResult(win, healthLeft, deathOnRoad);
@@ -121,6 +129,23 @@ void EndGame::DisplayResult(bool win, float healthLeft, bool deathOnRoad) {
         shown->gameObject().setActive(true);
         if (auto* t = shown->coinTxt.get()) t->text = "X" + std::to_string(rewardCoin);
         shown->Show();
+    }
+    if (win) bookWin(level);
+}
+
+void EndGame::UpdateResult(bool win, float healthLeft, bool deathOnRoad) {
+    const int level = GameRes::GetLevel(Level_type::Normal);
+    ResultDisplay* before = shownDisplay();
+    isWin = win;
+    rewardCoin = rewards::resultReward(rewards::resultKind(win, deathOnRoad), healthLeft, level);
+    ResultDisplay* now = shownDisplay();
+    if (before && before != now) before->gameObject().setActive(false);
+    if (now) {
+        if (now != before) {
+            now->gameObject().setActive(true);
+            now->ShowInPlace();
+        }
+        if (auto* t = now->coinTxt.get()) t->text = "X" + std::to_string(rewardCoin);
     }
     if (win) bookWin(level);
 }
@@ -213,7 +238,7 @@ void EndGame::GetCoin() {
     if (!bar || bonusTaken_) return;
     bonusTaken_ = true;
     int target = bar->currentCoin;
-    UpdateCoinText(display->coinTxt.get(), rewardCoin, target, 0);
+    tween.run(display->coinTxt.get(), rewardCoin, target, 0, "X");
     if (auto* audio = AudioManager::Instance()) audio->PlayOneShot("collect_coin", 1, 0);
     // Taken the plain way already: the reward pays what the multiplier adds, once.
     if (continued_ && target > paid_) {

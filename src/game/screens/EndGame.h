@@ -7,8 +7,10 @@
 // after a rewarded ad.
 //
 // Every result reaches the screen through `ShowResult`, whoever ends the level (the battle, the
-// crowd lost on the road, a lost defence). Once Continue has run for a level, a later result
-// for that level is ignored: it would hide the chest or stop the way back, and pay again.
+// crowd lost on the road, a lost defence). A later result for the level on screen changes the
+// card in place (a lost defence follows the crowd's road death by about half a second); once
+// Continue has run or the win is booked, it is ignored: it would hide the chest or stop the way
+// back, and pay again.
 
 #include "game/screens/CoinDisplay.h"
 #include "game/screens/ScreenUI.h"
@@ -53,6 +55,8 @@ class EndGame : public ScreenUI {
     void Initialize(UIManager* manager) override;
     void ActiveScreen() override;
     void DisplayResult(bool win, float healthLeft, bool deathOnRoad);
+    // A later result for the level whose card is up: amount, labels and kind change in place.
+    void UpdateResult(bool win, float healthLeft, bool deathOnRoad);
     void Continue();
     void Skip();
     void GetCoin();

@@ -54,6 +54,23 @@ void ResultDisplay::Show() {
             },
             kBackdropAlpha, kSlideSeconds);
     }
+    startControls();
+}
+
+void ResultDisplay::ShowInPlace() {
+    if (auto* panel = popup.get()) {
+        slide_.kill();
+        engine::Vec3 at = panel->transform().localPosition();
+        panel->transform().setLocalPosition({at.x, restY(), at.z});
+    }
+    if (auto* dim = bgImg.get()) {
+        dim_.kill();
+        dim->colour.a = kBackdropAlpha;
+    }
+    startControls();
+}
+
+void ResultDisplay::startControls() {
     if (auto* bar = bonus.get()) bar->Active(true);
     if (auto* glow = GlowRect.get()) {
         // One turn per eight seconds however often the display is shown.

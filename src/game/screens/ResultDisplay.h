@@ -49,6 +49,8 @@ class ResultDisplay : public engine::Component {
     void Initialize(EndGame* screen);
     // The entrance: the panel slides in, the backdrop dims, the bar sweeps, the glow turns.
     void Show();
+    // The display at its place at once, for a card that replaces another without an entrance.
+    void ShowInPlace();
     void OnContinue();
     void setNativeClickable(bool clickable);
 
@@ -58,6 +60,8 @@ class ResultDisplay : public engine::Component {
     virtual const char* continuePlacement() const = 0;
 
   private:
+    // The bar sweeps, the glow turns and Continue is offered.
+    void startControls();
     engine::Tween slide_, dim_;
     bool bound_ = false;
 };

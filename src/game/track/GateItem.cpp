@@ -101,7 +101,7 @@ void GateItem::Spawn(CrowdController* crowd) {
     if (auto* burst = gameObject().getComponentInChildren<engine::ParticleSystem>()) burst->play();
     if (engine::Transform* pair = transform().parent()) {
         engine::Vec3 p = pair->position();
-        engine::tweens::moveY(*pair, p.y - kSinkDepth, kSinkSeconds).setEase(engine::Ease::Linear);
+        engine::tweens::moveY(*pair, p.y - kSinkDepth, kSinkSeconds).setEase(engine::Ease::InQuad);
     }
 }
 

@@ -28,8 +28,10 @@ enum class MathType { Add = 0, Sub = 1, Mul = 2 };
 
 class GateItem : public engine::Component, public engine::TriggerListener {
   public:
+    // A passed pair drops below the road at once: it would stand in the lower third of the
+    // screen while the crowd runs on.
     static constexpr float kSinkDepth = 6;
-    static constexpr float kSinkSeconds = 2;
+    static constexpr float kSinkSeconds = 0.3f;
 
     MathType typeGate = MathType::Add;
     int amount = 1;

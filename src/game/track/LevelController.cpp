@@ -89,6 +89,8 @@ void LevelController::LoadMap(int level) {
         PlayerPrefsUtil::countTheme(next > kThemes - 1 || next < 0 ? 0 : next);
     }
     currentLevel.clear();
+    road.clear();
+    roadRunners.clear();
     engine::Random& random = engine::Engine::current().random();
     if (GameManager::GameMode == GAMEMODE::NORMAL) {
         if (const ModuleInfo* m = pickNormal(modulesContainer.mapStart, level, mapHasGen, random))
@@ -140,6 +142,8 @@ void LevelController::GenerateLevel() {
                                " has no ModuleInfo; the level builds without it");
             continue;
         }
+        std::vector<RoadStep> steps = roadSteps(*made, roadRunners);
+        road.insert(road.end(), steps.begin(), steps.end());
         const ModuleInfo& m = model->moduleInfo;
         float sinH = std::sin(heading * engine::kDeg2Rad);
         if (turned) {

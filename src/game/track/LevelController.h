@@ -4,10 +4,12 @@
 // battle board and the scenery. A moment later it collects the track's splines, along which the
 // crowd runs.
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "game/Singleton.h"
+#include "game/track/BestLine.h"
 #include "game/track/ModuleInfo.h"
 #include "platform/core/Handle.h"
 #include "platform/spline/Spline.h"
@@ -34,6 +36,10 @@ class LevelController : public Singleton<LevelController> {
     std::string battleController = "Board/BattleController";
     engine::Handle<BattleController> currentBattleController;
     float mapLength = 0;
+    // The gate pairs and waiting runners of the built road in road order, and the runner
+    // templates they take from the pool.
+    std::vector<RoadStep> road;
+    std::set<std::string> roadRunners;
     int testStatus = 0, levelTest = 0, theme = 0;
     std::vector<int> mapHasGen;
 

@@ -123,16 +123,18 @@ void Pool::despawnAll() {
     for (GameObject* o : out) despawn(o);
 }
 
-void Pool::trimResting(int keepPerTemplate) {
-    keepPerTemplate = std::max(keepPerTemplate, 0);
+void Pool::trimResting(int keepPerTemplate, const std::unordered_map<std::string, int>& keepFor) {
     for (auto& [path, ids] : resting_) {
+        auto more = keepFor.find(path);
+        int keep =
+            std::max(more == keepFor.end() ? keepPerTemplate : std::max(keepPerTemplate, more->second), 0);
         std::erase_if(ids, [this](int id) {
             auto it = members_.find(id);
             return it == members_.end() || !it->second.object || it->second.spawned;
         });
-        if (int(ids.size()) <= keepPerTemplate) continue;
+        if (int(ids.size()) <= keep) continue;
         // The most recently returned stay: they are the ones the next spawn takes.
-        auto extra = ids.begin() + std::ptrdiff_t(ids.size() - size_t(keepPerTemplate));
+        auto extra = ids.begin() + std::ptrdiff_t(ids.size() - size_t(keep));
         for (auto it = ids.begin(); it != extra; ++it) {
             auto m = members_.find(*it);
             if (GameObject* o = m->second.object.get()) GameObject::destroy(o);

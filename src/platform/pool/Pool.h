@@ -40,8 +40,9 @@ class Pool {
     void despawnAll();
     // Destroys resting members beyond `keepPerTemplate` of each template, so that a pool does
     // not keep the peak of the busiest level for ever. Meant for quiet moments (a level's end,
-    // the menu): the next peak builds again what it needs.
-    void trimResting(int keepPerTemplate);
+    // the menu): the next peak builds again what it needs. `keepFor` names templates that keep
+    // more, as many as the coming level is known to need.
+    void trimResting(int keepPerTemplate, const std::unordered_map<std::string, int>& keepFor = {});
 
     bool isSpawned(const GameObject* object) const;
     bool isMember(const GameObject* object) const;

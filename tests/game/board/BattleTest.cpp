@@ -311,6 +311,40 @@ TEST_F(BattleTest, UnreadableStoredRecordsCountAsEmptyAndAnEmptyArmyIsMadeAnew) 
     EXPECT_EQ(int(board().allyCrowd.size()), runners());
 }
 
+TEST_F(BattleTest, StoredLevelsAboveTheTableAreHeldToItAndUnplaceablePiecesDoNotSwellTheArmy) {
+    // One piece that can stand (melee 2 on tile 0) beside pieces that cannot, and highest
+    // levels far above the table's 11, on a level whose army is generated.
+    toBoard(
+        {{"chess_info", R"({"chessPieces":[{"type":0,"level":2,"index":0},{"type":0,"level":40,"index":1},)"
+                        R"({"type":1,"level":9,"index":99},{"type":1,"level":0,"index":3}],)"
+                        R"("reinforcement":[],"highestMeleeLevel":40,"highestRangerLevel":3000})"},
+         {"game_res_lv_normal", 40}});
+    EXPECT_EQ(board().chessManager.highestMeleeLevel, 11);
+    EXPECT_EQ(board().chessManager.highestRangerLevel, 11);
+    ASSERT_FALSE(board().enemyCrowd.empty()) << "the army stands";
+    for (auto& h : board().enemyCrowd) {
+        ASSERT_TRUE(h);
+        EXPECT_LE(h->level, 11);
+    }
+    // The budget is the placeable level sum, 2, plus at most 4 + 3: with pieces of level 5 and
+    // up (half the top level), no side gets more than two. The stored bad pieces would add 49.
+    EXPECT_LE(board().enemyCrowd.size(), 4u) << "bad stored pieces add nothing to the budget";
+    EXPECT_NE(PlayerPrefsUtil::chessInfo().find("\"highestMeleeLevel\":11"), std::string::npos)
+        << "the held level is what is saved";
+}
+
+TEST_F(BattleTest, AFightWithNoEnemyLeftEndsAsAWinAtOnce) {
+    toBoard();
+    for (auto& h : board().enemyCrowd)
+        if (h) engine::PoolManager::current().pool("Character").despawn(&h->gameObject());
+    board().enemyCrowd.clear();
+    GameManager::Instance()->StartBattle();
+    app->runFrames(1);
+    EXPECT_EQ(GameManager::BattleState, BattleState::FINISH);
+    app->runSeconds(2.5);
+    EXPECT_TRUE(sent("level_001_win"));
+}
+
 TEST_F(BattleTest, TheSupportOfferIsModalAndClosedOnceTaken) {
     toBoard({{"count_lose", 2}, {"key_mem_rm_ads", 6}});
     ASSERT_TRUE(board().characterSupport) << "two losses bring the plane";

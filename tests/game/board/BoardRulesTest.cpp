@@ -150,11 +150,28 @@ TEST(ChessRecord, BadTextCountsAsEmptyAndBadPiecesAreLeftOutWithAWarning) {
         {"empty lists", R"({"chessPieces": [], "reinforcement": []})", 0, false},
     };
     for (const Case& c : cases) {
+        // Each warning names the setting it was read from: the board's and the army's read alike.
         bool warned = false;
-        ChessManager r = parseChessManager(c.text, [&](const std::string&) { warned = true; });
+        ChessManager r = parseChessManager(
+            c.text,
+            [&](const std::string& w) {
+                warned = true;
+                EXPECT_EQ(w.rfind("\"chess_enemy_pref\"", 0), 0u) << w;
+            },
+            "chess_enemy_pref");
         EXPECT_EQ(r.chessPieces.size(), c.pieces) << c.what;
         EXPECT_EQ(warned, c.warned) << c.what;
         EXPECT_GE(r.highestMeleeLevel, 1) << c.what;
+    }
+}
+
+TEST(ChessRecord, HighestLevelsAreHeldToTheTable) {
+    for (auto [stored, held] : {std::pair{40, 11}, {11, 11}, {3, 3}, {1, 1}}) {
+        ChessManager r;
+        r.highestMeleeLevel = r.highestRangerLevel = stored;
+        clampHighestLevels(r, 11, 11);
+        EXPECT_EQ(r.highestMeleeLevel, held);
+        EXPECT_EQ(r.highestRangerLevel, held);
     }
 }
 

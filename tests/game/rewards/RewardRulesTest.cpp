@@ -131,15 +131,22 @@ TEST(WheelRules, EveryLandingStopsThePrizeUnderThePointer) {
     }
 }
 
-TEST(WheelRules, OneTickSoundsPerSlotOfTravel) {
-    const float half = 22.5f;
-    wheel::Ticker ticker(315, half);
-    int ticks = 0;
-    // The whole turn in small steps of the unwrapped angle, past zero and far below it.
+TEST(WheelRules, OneTickSoundsPerSlotOfTravelHoweverLargeTheStep) {
+    const float piece = 45;
     const float end = wheel::turnTarget(-90);
-    for (float angle = 315; angle >= end; angle -= 0.5f) ticks += ticker.update(angle) ? 1 : 0;
-    const int slotsTravelled = int((315 - end) / (2 * half));
-    EXPECT_NEAR(ticks, slotsTravelled, 1);
+    const int slotsTravelled = int(std::floor(315 / piece) - std::floor(end / piece));
+    // The whole turn, past zero and far below it: in small steps, and in steps of nearly half a
+    // slot and of more than a slot, as a fast turn at 60 frames a second makes them.
+    for (float step : {0.5f, 21.8f, 50.0f, 130.0f}) {
+        wheel::Ticker ticker(315, piece);
+        int ticks = 0;
+        float angle = 315;
+        while (angle > end) {
+            angle = std::max(end, angle - step);
+            ticks += ticker.update(angle);
+        }
+        EXPECT_EQ(ticks, slotsTravelled) << "step " << step;
+    }
 }
 
 TEST(WheelRules, TheDailyCountersResetWhenTheCalendarDayChanges) {

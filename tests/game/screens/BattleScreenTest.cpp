@@ -288,6 +288,23 @@ TEST_F(BattleScreenTest, ANewUnitLevelPopsTheUnlockCardWhichCollectsOnlyOnceGrow
     GameManager::BattleState = BattleState::PREPARE;
 }
 
+TEST_F(BattleScreenTest, AnUnlockCardDueAfterTheFightStartedWaitsForItsEnd) {
+    toBoard();
+    clearBoard();
+    AICharacter* a = put(2, ChessType::MELEE, 0);
+    put(2, ChessType::MELEE, 1);
+    ASSERT_TRUE(board().DropOnTile(tile(1), a));
+    GameManager::Instance()->StartBattle();
+    ASSERT_EQ(GameManager::BattleState, BattleState::FIGHT);
+    UnlockCard& card = *panel().unlockCard;
+    app->runSeconds(1);
+    EXPECT_FALSE(card.gameObject().activeSelf()) << "the fight stays in view";
+    for (int i = 0; i < 60 * 60 && GameManager::BattleState == BattleState::FIGHT; ++i) app->runFrames(1);
+    ASSERT_EQ(GameManager::BattleState, BattleState::FINISH);
+    app->step();
+    EXPECT_TRUE(card.gameObject().activeSelf()) << "the card comes once the fight is decided";
+}
+
 TEST_F(BattleScreenTest, TheMergeHandGlidesOneLoopAtATimeAndWaitsBehindTheUnlockCard) {
     toBoard();
     BattleTutorial& hand = *panel().battleTutorial;

@@ -28,6 +28,7 @@
 #include "platform/input/Input.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -222,7 +223,7 @@ TEST_F(ResultScreenTest, TheMultiplierStopsWithTheRewardAndContinuePaysTheMultip
         float stopped = b.currentPoint;
         app->runSeconds(0.6);
         EXPECT_EQ(b.currentPoint, stopped) << "the arrow stands still";
-        EXPECT_EQ(screen().winDisplay->coinTxt->text, std::to_string(multiplied));
+        EXPECT_EQ(screen().winDisplay->coinTxt->text, "X" + std::to_string(multiplied)) << "the X stays";
         ASSERT_TRUE(tap("continueBtn"));
         EXPECT_EQ(gold(), multiplied);
     }
@@ -290,6 +291,29 @@ TEST_F(ResultScreenTest, ALaterResultForADecidedLevelIsIgnored) {
     result(false, 0, true);
     EXPECT_TRUE(screen().isWin);
     EXPECT_EQ(level(), after);
+}
+
+TEST_F(ResultScreenTest, ALaterResultChangesTheOpenCardInPlaceAndContinuePaysWhatItShows) {
+    begin(4);
+    for (bool tapEarly : {true, false}) {
+        result(false, 0, true);
+        ResultDisplay& card = *screen().loseDisplay;
+        engine::Vec3 rest = card.popup->transform().localPosition();
+        float dim = card.bgImg->colour.a;
+        float faded = screen().canvasGroup->alpha;
+        // The lost defence's own result, about half a second after the road death.
+        EndGame::ShowResult(false, 0.5f, false);
+        app->step();
+        EXPECT_EQ(card.popup->transform().localPosition().y, rest.y) << "no second slide";
+        EXPECT_FLOAT_EQ(card.bgImg->colour.a, dim) << "no second fade";
+        EXPECT_GE(screen().canvasGroup->alpha, faded) << "the screen's fade is not started again";
+        EXPECT_EQ(card.coinTxt->text, "X250");
+        int before = gold();
+        if (!tapEarly) app->runSeconds(2);
+        ASSERT_TRUE(tap("continueBtn"));
+        EXPECT_EQ(gold() - before, 250) << "Continue pays what the card shows";
+        app->runSeconds(6);
+    }
 }
 
 TEST_F(ResultScreenTest, ALostDefenceAfterTheRoadDeathWasContinuedLeavesTheChestOpen) {

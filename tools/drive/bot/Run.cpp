@@ -66,7 +66,7 @@ class Run final : public Policy {
     static constexpr float kLongestForecast = 2;
     static constexpr float kMoving = 0.3f;
     // A normal run chooses its line afresh at every look.
-    Steering steering_{kPressHeight, kClose, Steering::Memory::Fresh};
+    Steering steering_{kPressHeight, kClose, Steering::Memory::Keep};
     Motion motion_;
     engine::Vec3 centre_{0};
     double centreAt_ = 0;

@@ -1,0 +1,64 @@
+#pragma once
+// An ad network in test mode, as the sandbox offers it: full-screen and rewarded test ads asked
+// for by network name and ad-unit id, shown, taken off screen and forgotten. It answers later,
+// never inside the call, and from its own thread, as a network's SDK does: an adapter posts each
+// answer to the main thread before it touches anything. The host installs one as a service of the
+// engine; without one, no test ad is to be had.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class TestAdKind { Interstitial, Rewarded };
+
+// One loaded (or loading) test ad; 0 is none.
+using TestAdId = uint64_t;
+
+// What the network reports about one ad.
+struct TestAdEvent {
+    enum class Type {
+        Loaded,      // ready to show
+        LoadFailed,  // no fill or an error: `reason`
+        Shown,       // on screen
+        ShowFailed,  // could not be shown: `reason`
+        Clicked,
+        Paid,      // a paid impression: `valueMicros`
+        Rewarded,  // a rewarded ad earned its reward
+        Closed,    // off screen again; nothing more is reported of it
+    };
+    Type type = Type::Loaded;
+    TestAdId ad = 0;
+    std::string reason;
+    // The network that served the ad (a mediated source); the asked network when it served itself.
+    std::string servedBy;
+    // Paid value in millionths of a US dollar.
+    int64_t valueMicros = 0;
+};
+
+class TestAdNetwork {
+  public:
+    // Called on the network's own thread, one event at a time, in order.
+    using Listener = std::function<void(const TestAdEvent&)>;
+
+    virtual ~TestAdNetwork() = default;
+
+    // Asks `network` for an ad of `kind` under `unitId`; the answer (Loaded or LoadFailed) comes
+    // to `listener`, as every later event of that ad does.
+    virtual TestAdId load(std::string_view network, TestAdKind kind, std::string_view unitId,
+                          Listener listener) = 0;
+    // Shows a loaded ad: Shown (with Paid and, for a rewarded ad that ran its course, Rewarded)
+    // and at last Closed, or ShowFailed.
+    virtual void show(TestAdId ad) = 0;
+    // Takes an ad on screen off it: Closed.
+    virtual void hide(TestAdId ad) = 0;
+    // Forgets the ad; nothing more is reported of it.
+    virtual void destroy(TestAdId ad) = 0;
+
+    // The running engine's test network, or null.
+    static TestAdNetwork* currentOrNull();
+};
+
+}  // namespace engine

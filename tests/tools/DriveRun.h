@@ -1,0 +1,52 @@
+#pragma once
+// Runs the test driver program on a script, in a folder of the test's own, and gives its exit
+// code, its output and standard error, and its records, one JSON value per output line.
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace drivetest {
+
+struct DriveRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+    std::vector<nlohmann::json> records;
+};
+
+inline std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+// Runs the driver in `dir` (its working and temporary folder) on `script`.
+inline DriveRun drive(const std::filesystem::path& dir, const std::string& script,
+                      const std::string& options = "--seed 7") {
+    std::ofstream(dir / "script.txt") << script;
+    std::string command = "cd '" + dir.string() + "' && TMPDIR='" + dir.string() +
+                          "' '" MUSTER_BUILD_DIR "/muster-drive' " + options + " script.txt 2>stderr.txt";
+    DriveRun run;
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
+    int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.err = readFile(dir / "stderr.txt");
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);)
+        run.records.push_back(nlohmann::json::parse(line, nullptr, false));
+    return run;
+}
+
+}  // namespace drivetest
