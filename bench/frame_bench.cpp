@@ -13,8 +13,10 @@
 
 #include "AllocationCount.h"
 #include "GameFixture.h"
+#include "ads/core/AdsHelper.h"
 #include "host/App.h"
 #include "platform/core/Log.h"
+#include "platform/scene/GameObject.h"
 
 namespace {
 // Allocations of the thread that counts, while it counts. Other threads (the stand-ins') are
@@ -63,11 +65,22 @@ long stopCountingAllocations() {
 
 namespace {
 
-void BM_IdleFrameAfterHandOver(benchmark::State& state) {
+// What the orchestrator is given before the frames are measured.
+enum class Orchestrator { AsLaunched, Removed, TimedRemovalRunning };
+
+void idleFrames(benchmark::State& state, Orchestrator orchestrator) {
     engine::Log::setQuiet(true);
     auto dir = std::filesystem::temp_directory_path() / "muster-bench-frame";
     std::filesystem::remove_all(dir);
     auto app = bench::launchedApp(dir);
+    if (orchestrator == Orchestrator::Removed) {
+        engine::GameObject::destroy(muster::AdsHelper::Instance());
+        muster::AdsHelper::clearInstance();
+    } else if (orchestrator == Orchestrator::TimedRemovalRunning) {
+        // Its expiry check then counts game time every frame.
+        muster::AdsHelper::setRemoveAds(1, 24, 0);
+    }
+    app->step();
     t_allocations = 0;
     t_counting = true;
     for (auto _ : state) app->step();
@@ -79,6 +92,21 @@ void BM_IdleFrameAfterHandOver(benchmark::State& state) {
     std::filesystem::remove_all(dir);
     engine::Log::reset();
 }
+void BM_IdleFrameAfterHandOver(benchmark::State& state) {
+    idleFrames(state, Orchestrator::AsLaunched);
+}
 BENCHMARK(BM_IdleFrameAfterHandOver)->MinTime(1.0)->Unit(benchmark::kMicrosecond);
+
+// The same frame without the ads orchestrator, and with its time-limited removal running: what
+// the orchestrator and its 5 s check add to an idle frame is the difference within one run.
+void BM_IdleFrameWithoutTheOrchestrator(benchmark::State& state) {
+    idleFrames(state, Orchestrator::Removed);
+}
+BENCHMARK(BM_IdleFrameWithoutTheOrchestrator)->MinTime(1.0)->Unit(benchmark::kMicrosecond);
+
+void BM_IdleFrameWithATimedRemovalRunning(benchmark::State& state) {
+    idleFrames(state, Orchestrator::TimedRemovalRunning);
+}
+BENCHMARK(BM_IdleFrameWithATimedRemovalRunning)->MinTime(1.0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -193,14 +193,19 @@ TEST_F(AdsSandboxNetworkTest, ARewardedAdAnswersItsRewardBeforeItsClose) {
     for (bool earned : {true, false}) {
         SetUp();
         AdsSandboxNetwork& a = adapter();
-        network->script("admob", TestAdKind::Rewarded).reward = earned;
+        auto& script = network->script("admob", TestAdKind::Rewarded);
+        script.reward = earned;
+        script.onScreenMillis = 12'000;  // longer than a record counts as on screen
         Heard load, show;
         a.loadGift("gift_spin", load.cb());
         app->runSeconds(0.5);
         ASSERT_THAT(load.states, ElementsAre(AD_State::AD_LOAD_OK));
         EXPECT_EQ(a.getGiftLoaded("gift_default"), 1);
         ASSERT_TRUE(a.showGift("gift_spin", 0, show.cb()));
-        app->runSeconds(4);
+        app->runSeconds(11.5);
+        AdPlacementFull& record = *a.getPlGift("gift_spin");
+        EXPECT_FALSE(record.getShowing()) << "a record counts as on screen for 11 s at most";
+        app->runSeconds(1.5);
         EXPECT_THAT(show.states,
                     ElementsAre(AD_State::AD_SHOW, earned ? AD_State::AD_REWARD_OK : AD_State::AD_REWARD_FAIL,
                                 AD_State::AD_CLOSE))

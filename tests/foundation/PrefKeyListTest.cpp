@@ -84,18 +84,6 @@ const std::vector<ReadBefore> kReadsBefore = {
     {"mem_df{}_full_id*", PrefKind::Text, {"''"}},
     {"mem_df{}_gift_id*", PrefKind::Text, {"''"}},
     {"key_mem_rm_ads", PrefKind::Int, {"0"}},
-    // ads: the remove-ads state, the allowances and counters of the hooks
-    {"key_mem_rm_time_ads", PrefKind::Int, {"0"}},
-    {"key_mem_rm_timebuy_ads", PrefKind::Int, {"0"}},
-    {"ads_remove_inval", PrefKind::Int, {"0"}},
-    {"ads_remove_inval_tbegin", PrefKind::Int, {"0"}},
-    {"time_start_noads_fi", PrefKind::Int, {"0"}},
-    {"mem_ads_count_showFull", PrefKind::Int, {"0"}},
-    {"mem_ads_count_showGift", PrefKind::Int, {"0"}},
-    {"count_full_4_point", PrefKind::Int, {"0"}},
-    {"count_gift_4_point", PrefKind::Int, {"0"}},
-    {"point_last_log_vipads", PrefKind::Int, {"0"}},
-    {"cf_open_newlogic", PrefKind::Int, {"24"}},
     // foundation
     {"mem_countryCode", PrefKind::Text, {"''"}},
     {"mem_languageCode", PrefKind::Text, {"'default'"}},
@@ -169,6 +157,18 @@ const std::set<std::string> kListedSince = {
     "log_last_day_login",
     "active_day",
     "user_allow_track_ads",
+    // the remove-ads state, and the allowances and counters of the ad hooks
+    "key_mem_rm_time_ads",
+    "key_mem_rm_timebuy_ads",
+    "ads_remove_inval",
+    "ads_remove_inval_tbegin",
+    "time_start_noads_fi",
+    "mem_ads_count_showFull",
+    "mem_ads_count_showGift",
+    "count_full_4_point",
+    "count_gift_4_point",
+    "point_last_log_vipads",
+    "cf_open_newlogic",
     // the ad policy's fields
     "cf_type_myopenad",
     "cf_placement_openad",
@@ -285,10 +285,11 @@ TEST(PrefKeyListTest, ListsNameEveryKeyReadBeforeWithItsKindAndEveryDefault) {
 using Stored = std::map<std::string, std::pair<std::string, std::string>>;
 
 // What the app stores since the capture on both runs, with the value it stores: the day's
-// allowances of interstitials and rewarded ads, refilled from the policy on the first start of a day.
+// allowances of interstitials and rewarded ads, refilled from the policy's daily totals on the
+// first start of a day.
 const Stored kStoredSince = {
-    {"mem_ads_count_showFull", {"integer", "0"}},
-    {"mem_ads_count_showGift", {"integer", "0"}},
+    {"mem_ads_count_showFull", {"integer", "200"}},
+    {"mem_ads_count_showGift", {"integer", "200"}},
 };
 
 Stored capturedBefore(const std::string& run) {

@@ -48,7 +48,8 @@ std::string stored(const DriveRun& run, const std::string& key) {
     std::string value;
     for (auto& r : run.records)
         if (r.is_object() && r.value("kind", "") == "setting" && r.value("name", "") == key)
-            value = r["data"]["value"].is_string() ? r["data"]["value"].get<std::string>() : r["data"]["value"].dump();
+            value = r["data"]["value"].is_string() ? r["data"]["value"].get<std::string>()
+                                                   : r["data"]["value"].dump();
     return value;
 }
 
@@ -105,7 +106,8 @@ TEST(BadRecordDriveTest, APlayerRecordBeyondTheIntRangeShowsTheHeldLevelAndCanno
     auto data = nlohmann::json::parse(stored(run, "qrn_user_data"), nullptr, false);
     ASSERT_TRUE(data.is_object()) << stored(run, "qrn_user_data");
     int64_t power = data["levelPower"].get<int64_t>();
-    EXPECT_TRUE(power == 3000000000 || power == 2147483647) << power << ": no upgrade bought with a negative cost";
+    EXPECT_TRUE(power == 3000000000 || power == 2147483647)
+        << power << ": no upgrade bought with a negative cost";
     std::string gold = stored(run, "game_res_gold");
     EXPECT_TRUE(gold == "null" || gold == "0") << "no coins paid out by a negative cost: " << gold;
 }

@@ -158,7 +158,9 @@ void AdsSandboxNetwork::handle(const Kind& kind, const std::string& recordName, 
     auto* found = recordsOf(kind).find(recordName);
     AdPlacementFull* record = found ? found->get() : nullptr;
     AdECPMItem* unit = record ? unitNamed(*record, unitId) : nullptr;
-    // An answer about an ad this adapter no longer holds (cleared, or its units replaced).
+    // An answer about an ad this adapter no longer holds (cleared, shown and closed, or its units
+    // replaced). The show's own reports go by the ad alone: an ad may stay on screen longer than
+    // the record counts it as showing.
     if (!unit || adOf(*unit) != event.ad) return;
     switch (event.type) {
         case TestAdEvent::Type::Loaded:
@@ -166,7 +168,7 @@ void AdsSandboxNetwork::handle(const Kind& kind, const std::string& recordName, 
             if (unit->isLoading) onLoadAnswer(kind, *record, unitId, event);
             return;
         case TestAdEvent::Type::Shown:
-            if (record->isShowing) postResult(record->cbShow, AD_State::AD_SHOW);
+            postResult(record->cbShow, AD_State::AD_SHOW);
             return;
         case TestAdEvent::Type::Clicked:
             AdsHelper::onAdClick(record->showPl(), kind.format, networkName, unit->adnetname, unitId);
@@ -177,13 +179,13 @@ void AdsSandboxNetwork::handle(const Kind& kind, const std::string& recordName, 
                                        float(unit->revenue), event.valueMicros);
             return;
         case TestAdEvent::Type::Rewarded:
-            if (record->isShowing) isRewardCom = true;
+            isRewardCom = true;
             return;
         case TestAdEvent::Type::Closed:
-            if (record->isShowing) onShowEnd(kind, *record, unitId, true, "");
+            onShowEnd(kind, *record, unitId, true, "");
             return;
         case TestAdEvent::Type::ShowFailed:
-            if (record->isShowing) onShowEnd(kind, *record, unitId, false, event.reason);
+            onShowEnd(kind, *record, unitId, false, event.reason);
             return;
     }
 }

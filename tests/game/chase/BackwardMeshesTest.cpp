@@ -57,7 +57,8 @@ TEST_F(BackwardMeshesTest, TwentyDrawnLevelsKeepTheCachedMeshesAndTheRenderersBu
         drawnFrames(5);
     }
     // Once the first levels have brought every kind of chaser, the counts stand still: the
-    // second round of the eight tracks holds what the first did, give or take a burst.
+    // second round of the eight tracks holds what the first did, give or take a burst and a
+    // gate kind of its own. A leak grows by a mesh or more a level, twelve over these levels.
     auto most = [](const std::vector<long>& v, size_t from, size_t to) {
         return *std::max_element(v.begin() + long(from), v.begin() + long(to));
     };
@@ -68,8 +69,8 @@ TEST_F(BackwardMeshesTest, TwentyDrawnLevelsKeepTheCachedMeshesAndTheRenderersBu
     for (size_t i = 0; i < cached.size(); ++i)
         counts += std::to_string(cached[i]) + "/" + std::to_string(held[i]) + " ";
     for (const std::vector<long>* v : {&cached, &held}) {
-        EXPECT_LE(most(*v, 8, 20), most(*v, 0, 8)) << counts;
-        EXPECT_LE(most(*v, 8, 20) - least(*v, 8, 20), 2) << counts;
+        EXPECT_LE(most(*v, 8, 20), most(*v, 0, 8) + 2) << counts;
+        EXPECT_LE(most(*v, 8, 20) - least(*v, 8, 20), 3) << counts;
     }
 }
 
