@@ -65,22 +65,41 @@ long stopCountingAllocations() {
 
 namespace {
 
-// What the orchestrator is given before the frames are measured.
-enum class Orchestrator { AsLaunched, Removed, TimedRemovalRunning };
+// Frames stepped after the hand-over before measuring.
+constexpr int kSettleFrames = 15 * 60;
 
-void idleFrames(benchmark::State& state, Orchestrator orchestrator) {
+// The analytics and attribution components of the services scene, which the frame without them
+// leaves out.
+constexpr const char* kAnalyticsObjects[] = {"FIRhelper",       "AppsFlyerHelperScript",
+                                             "LogEventManager", "AdjustHelper",
+                                             "FBHelper",        "AnalyticCommonParam"};
+
+// What the services scene is given before the frames are measured. The figures of one run
+// differ by what the left-out part adds to an idle frame: without the orchestrator, its hooks
+// and its 5 s check; without the analytics components (their services stay installed and idle),
+// what the started, idle analytics add.
+enum class Variant { AsLaunched, WithoutOrchestrator, TimedRemovalRunning, WithoutAnalytics };
+
+void idleFrames(benchmark::State& state, Variant variant) {
     engine::Log::setQuiet(true);
-    auto dir = std::filesystem::temp_directory_path() / "muster-bench-frame";
+    auto dir =
+        std::filesystem::temp_directory_path() / ("muster-bench-frame-" + std::to_string(int(variant)));
     std::filesystem::remove_all(dir);
     auto app = bench::launchedApp(dir);
-    if (orchestrator == Orchestrator::Removed) {
+    if (variant == Variant::WithoutOrchestrator) {
         engine::GameObject::destroy(muster::AdsHelper::Instance());
         muster::AdsHelper::clearInstance();
-    } else if (orchestrator == Orchestrator::TimedRemovalRunning) {
+    } else if (variant == Variant::TimedRemovalRunning) {
         // Its expiry check then counts game time every frame.
         muster::AdsHelper::setRemoveAds(1, 24, 0);
+    } else if (variant == Variant::WithoutAnalytics) {
+        for (const char* name : kAnalyticsObjects)
+            if (engine::GameObject* object = engine::GameObject::find(name))
+                engine::GameObject::destroy(object);
     }
-    app->step();
+    // Past the starts that the hand-over leaves running (the attribution start, the first day
+    // check), so that every variant measures an idle frame.
+    for (int i = 0; i < kSettleFrames; ++i) app->step();
     t_allocations = 0;
     t_counting = true;
     for (auto _ : state) app->step();
@@ -92,21 +111,25 @@ void idleFrames(benchmark::State& state, Orchestrator orchestrator) {
     std::filesystem::remove_all(dir);
     engine::Log::reset();
 }
+
 void BM_IdleFrameAfterHandOver(benchmark::State& state) {
-    idleFrames(state, Orchestrator::AsLaunched);
+    idleFrames(state, Variant::AsLaunched);
 }
 BENCHMARK(BM_IdleFrameAfterHandOver)->MinTime(1.0)->Unit(benchmark::kMicrosecond);
 
-// The same frame without the ads orchestrator, and with its time-limited removal running: what
-// the orchestrator and its 5 s check add to an idle frame is the difference within one run.
 void BM_IdleFrameWithoutTheOrchestrator(benchmark::State& state) {
-    idleFrames(state, Orchestrator::Removed);
+    idleFrames(state, Variant::WithoutOrchestrator);
 }
 BENCHMARK(BM_IdleFrameWithoutTheOrchestrator)->MinTime(1.0)->Unit(benchmark::kMicrosecond);
 
 void BM_IdleFrameWithATimedRemovalRunning(benchmark::State& state) {
-    idleFrames(state, Orchestrator::TimedRemovalRunning);
+    idleFrames(state, Variant::TimedRemovalRunning);
 }
 BENCHMARK(BM_IdleFrameWithATimedRemovalRunning)->MinTime(1.0)->Unit(benchmark::kMicrosecond);
+
+void BM_IdleFrameWithoutAnalytics(benchmark::State& state) {
+    idleFrames(state, Variant::WithoutAnalytics);
+}
+BENCHMARK(BM_IdleFrameWithoutAnalytics)->MinTime(1.0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

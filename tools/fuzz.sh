@@ -29,6 +29,10 @@ build numbers-fuzz tests/fuzz/NumbersFuzz.cpp
 clang++ "${flags[@]}" tests/fuzz/AppLogFuzz.cpp src/foundation/web/AppLogRecord.cpp src/foundation/web/CacheFileName.cpp \
   src/foundation/web/HttpDate.cpp src/foundation/DateTime.cpp src/platform/time/Calendar.cpp src/platform/text/Base64.cpp "${text_sources[@]}" \
   -o "$out/applog-fuzz"
+clang++ "${flags[@]}" tests/fuzz/ConversionFuzz.cpp src/services/analytics/ConversionPayload.cpp \
+  src/platform/text/LetterCase.cpp "${text_sources[@]}" -o "$out/conversion-fuzz"
+clang++ "${flags[@]}" tests/fuzz/ThresholdFuzz.cpp src/services/analytics/revenue/RevenueThresholds.cpp \
+  "${text_sources[@]}" -o "$out/threshold-fuzz"
 clang++ "${flags[@]}" tests/fuzz/PolicyFuzz.cpp src/ads/core/policy/ConditionTexts.cpp \
   src/ads/core/policy/ConditionRecords.cpp src/ads/core/policy/PlacementRules.cpp "${text_sources[@]}" -o "$out/policy-fuzz"
 seed "$out/corpus-json" '{"a":[1,2.5,"x",null,true],"b":{"c":-1}}' '[{"level":3,"typeAd":"Reward"}]' '"\u00e9\ud83d\ude00"'
@@ -39,7 +43,11 @@ seed "$out/corpus-policy" 'cir:8,18#re:0,10' '1,10,2;11,99,1' '1;5;cir:20#re:0&6
   '1,3,60,2;abcd;4,9,30,1' '{"1,3;10,12":{"dtShow":60,"dCall":2},"5,2":{}}' \
   '[{"start":1,"end":5,"delta":30000,"full":"cir:\"20"}]' '{"full_a,full_b":{"flag":0,"lv":"5"},"cl_x":3}'
 
-for target in json-fuzz numbers-fuzz applog-fuzz policy-fuzz; do
+seed "$out/corpus-conversion" '{"media_source":"Facebook Ads","campaign":"US_Test Camp","af_status":"Non-organic"}' \
+  '{"media_source":null,"is_first_launch":true,"n":3.5}' '{"campaign":"\u00e9\"x"}' '[]'
+seed "$out/corpus-threshold" '1000,40,10' '470,660,920,1350,2340' ',,5,x,7' '2147483648,1,1'
+
+for target in json-fuzz numbers-fuzz applog-fuzz policy-fuzz conversion-fuzz threshold-fuzz; do
   corpus="$out/corpus-${target%-fuzz}"
   echo "fuzz: $target for ${seconds}s"
   "$out/$target" -max_total_time="$seconds" -print_final_stats=0 "$corpus" 2>"$out/$target.log" || {

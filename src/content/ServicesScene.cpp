@@ -13,7 +13,10 @@
 #include "foundation/web/ImageLoader.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Kit.h"
+#include "services/analytics/AdjustHelper.h"
+#include "services/analytics/AnalyticCommonParam.h"
 #include "services/analytics/AppsFlyerHelperScript.h"
+#include "services/analytics/FBHelper.h"
 #include "services/analytics/FIRhelper.h"
 #include "services/event_log/LogEventManager.h"
 #include "services/purchases/InappHelper.h"
@@ -77,13 +80,17 @@ void buildFirstAdCover(engine::GameObject& cover) {
 void buildServices(engine::Scene& scene) {
     using namespace engine;
     GameObject& root = scene.createRoot("Services");
-    // Creation order matters: analytics first, the queue, the controller, the device facade and
-    // the web client, downloads and pictures before the ads orchestrator.
+    // Creation order matters: analytics first, the queue, the controller, the device facade, the
+    // analytics stubs and counters, and the web client, downloads and pictures before the ads
+    // orchestrator.
     GameObject::create("FIRhelper", &root).addComponent<FIRhelper>();
     GameObject::create("AdsProcessCB", &root).addComponent<AdsProcessCB>();
     SDKManager& sdk = GameObject::create("SDKManager", &root).addComponent<SDKManager>();
     GameObject::create("GameHelper", &root).addComponent<GameHelper>();
     GameObject::create("LogEventManager", &root).addComponent<LogEventManager>();
+    GameObject::create("AdjustHelper", &root).addComponent<AdjustHelper>();
+    GameObject::create("FBHelper", &root).addComponent<FBHelper>();
+    GameObject::create("AnalyticCommonParam", &root).addComponent<AnalyticCommonParam>();
     GameObject::create("ApiManager", &root).addComponent<ApiManager>();
     GameObject::create("DownLoadUtil", &root).addComponent<DownLoadUtil>();
     GameObject::create("ImageLoader", &root).addComponent<ImageLoader>();

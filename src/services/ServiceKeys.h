@@ -23,7 +23,42 @@
     /* Days on which the app was active, counted from 0; -1 before the first day check. */ \
     KEY(Int, kLogActiveDay, "active_day", -1) \
     /* The tracking consent, written by the consent answer. */ \
-    KEY(Int, kUserAllowTrackAds, "user_allow_track_ads", 0)
+    KEY(Int, kUserAllowTrackAds, "user_allow_track_ads", 0) \
+    /* ---- analytics facade, revenue reporting and attribution ---- */ \
+    /* The push token, and whether the device follows the push topic. */ \
+    KEY(Text, kPushToken, "get_gcm_id", "") \
+    KEY(Int, kPushEnabled, "is_enable_push_notification", 1) \
+    /* The notification permission's last request (UTC seconds) and how many were made. */ \
+    KEY(Int, kNotifyAskedAt, "mem_t_req_noti", 0) \
+    KEY(Int, kNotifyAskCount, "mem_count_req_noti", 0) \
+    /* 101 switches the diagnostic events on. */ \
+    KEY(Int, kCheckErrFlag, "flag_log_4check_err", 0) \
+    /* Revenue tuning: the AdMob divisor, AdMob revenue to attribution (also through ironSource), */ \
+    /* the reported share in percent and the native ads' shares. */ \
+    KEY(Int, kAdmobDivide, "ad_va_divide", 1000000000) \
+    KEY(Int, kAdmobToAttribution, "is_log_admob_va2af", 1) \
+    KEY(Int, kAdmobToAttributionViaIron, "is_log_admob_va2af_me", 0) \
+    KEY(Int, kPostPercent, "mem_va_of_ad_postfir", 100) \
+    KEY(Float, kPostNativeSplash, "cf_post_ad_ntsplash", 1.0f) \
+    KEY(Float, kPostNativeFull2, "cf_post_ad_ntfull2", 1.0f) \
+    /* The revenue chunk in ten-thousandths of a dollar; the tier check reads 0 as "not set". */ \
+    KEY(Int, kChunkThreshold, "cf_threshold_troas", 40) \
+    READ_AS(kChunkThresholdSet, kChunkThreshold, 0) \
+    KEY(Text, kTierThresholds, "cf_threshold_troasgr", "1000,40,10") \
+    KEY(Text, kMilestoneThresholds, "cf_threshold_top", "470,660,920,1350,2340") \
+    /* Revenue since the last chunk: AdMob in whole value units, the others in dollars; and the */ \
+    /* lifetime revenue in dollars, which only grows. */ \
+    KEY(Float, kAdmobSinceChunk, "mem_paid_admob_ltv", 0.0f) \
+    KEY(Float, kIronSinceChunk, "mem_paid_iron_ltv", 0.0f) \
+    KEY(Float, kMaxSinceChunk, "mem_paid_max_ltv", 0.0f) \
+    KEY(Float, kLifetimeRevenue, "mem_tcpa_ltv_top", 0.0f) \
+    /* Analytics counters kept for the ads. */ \
+    KEY(Int, kCountShowAdsFull, "analy_pr_countShowAdsFull", 0) \
+    KEY(Int, kCountShowAdsGift, "analy_pr_countShowAdsGift", 0) \
+    KEY(Int, kSpendMoneyBuySkin, "analy_pr_spendMoneyBuySkin", 0) \
+    KEY(Int, kSelectCurrentGun, "analy_pr_selectCurrentGun", 0) \
+    KEY(Int, kSpendMoneyBuyGun, "analy_pr_spendMoneyBuyGun", 0) \
+    KEY(Int, kTotalEarnMoney, "analy_pr_totalEarnMoney", 0)
 // clang-format on
 
 namespace muster::service_keys {

@@ -49,6 +49,9 @@ class GameHelperTest : public apptest::AppFixture {
     // orchestrator and the start-up controller; runs its creation steps and, with `frames`, as
     // many frames.
     GameHelper& start(Stored stored = {}, int frames = 0, bool withAds = true) {
+        // Below Android 13 the analytics asks for no notification permission: the Java calls
+        // seen are the facade's own.
+        sandbox.sdkLevel = 32;
         launch(std::move(stored));
         device.attach(*app);
         app->registerScene(0, "Services", [withAds](engine::Scene& scene) {
@@ -76,6 +79,11 @@ class GameHelperTest : public apptest::AppFixture {
         frame();
     }
     std::string stored(const char* key) { return settings->getString(key, "<none>"); }
+    // The analytics' log line of a country's revenue tier.
+    static std::string tierLine(int tier, const std::string& code) {
+        return "mysdk: fir check troas get from group IdxTroasTier=" + std::to_string(tier) +
+               " countrycode=" + code;
+    }
 
     apptest::DeviceCalls device;
 };
@@ -89,7 +97,7 @@ TEST_F(GameHelperTest, CreationReadsTheStoreAndAsksTheLanguageFirstFrameConfigur
     // The orchestrator's count of ads on screen starts at 0 and tells the facade so.
     EXPECT_THAT(device.methods(), ElementsAre("getLanguageCode()", "setAllowShowOpen(true)"))
         << "no other call at creation";
-    EXPECT_THAT(device.reports, Contains("FIRhelper.checkGroupTier(countrycode=)"));
+    EXPECT_TRUE(logged(tierLine(0, ""))) << "the tier of no country yet";
     EXPECT_THAT(device.reports, Contains("MutilLanguage.initRes()"));
     device.clear();
     frame();
@@ -106,10 +114,11 @@ TEST_F(GameHelperTest, AStoredCountryIsNotDetectedAgainAndIsCheckedAtCreationAnd
         EXPECT_TRUE(device.called("getDetectedCountryCode()")) << "stored '" << code << "'";
         device.clear();
     }
+    lines.clear();
     GameHelper& helper = start({{"mem_countryCode", std::string("us")}}, 1);
     EXPECT_FALSE(device.called("getDetectedCountryCode()"));
     EXPECT_EQ(helper.countryCode, "us");
-    EXPECT_EQ(apptest::DeviceCalls::count(device.reports, "FIRhelper.checkGroupTier(countrycode=US)"), 2u);
+    EXPECT_EQ(apptest::DeviceCalls::count(lines, tierLine(0, "US")), 2u);
     EXPECT_TRUE(logged("mysdk: GameHelper Start countryCode=us"));
 }
 
@@ -141,7 +150,7 @@ TEST_F(GameHelperTest, TheVietnamFlagFollowsDetectionAndIsNotAskedOnceSet) {
         if (c.event) {
             EXPECT_TRUE(sent(c.event)) << c.event;
         } else {
-            EXPECT_TRUE(events.empty());
+            EXPECT_THAT(events, ElementsAre("Login")) << "only the analytics' own, at its creation";
         }
         device.clear();
     }
@@ -176,8 +185,7 @@ TEST_F(GameHelperTest, ACountryMessageSetsTheCodeAtOnceAndReSelectsTheAdsOnlyWhe
     helper.HandleGetCountryCode("us");
     frame();
     EXPECT_EQ(stored("mem_countryCode"), "us");
-    EXPECT_THAT(device.reports, Contains("FIRhelper.checkcounty()"));
-    EXPECT_THAT(device.reports, Contains("FIRhelper.checkGroupTier(countrycode=US)"));
+    EXPECT_TRUE(logged(tierLine(0, "US")));
     EXPECT_THAT(device.reports, Not(Contains("AdsHelper.configWithRegion(iSFromFir=false)")));
     device.clear();
     helper.HandleGetCountryCode("DE");
@@ -189,10 +197,21 @@ TEST_F(GameHelperTest, ACountryMessageSetsTheCodeAtOnceAndReSelectsTheAdsOnlyWhe
     // Two messages before a frame both act on the later code.
     helper.HandleGetCountryCode("FR");
     helper.HandleGetCountryCode("IT");
-    device.clear();
+    lines.clear();
     frame();
-    EXPECT_EQ(apptest::DeviceCalls::count(device.reports, "FIRhelper.checkGroupTier(countrycode=IT)"), 2u);
+    EXPECT_EQ(apptest::DeviceCalls::count(lines, tierLine(1, "IT")), 2u);
     EXPECT_EQ(stored("mem_countryCode"), "it");
+}
+
+TEST_F(GameHelperTest, ACountryMessageHasTheAnalyticsCheckTheCountryThirtySecondsLater) {
+    start({}, 1);
+    app->runFrames(31 * 60);  // past the analytics' own check after its first frame
+    ASSERT_NE(AdsHelper::Instance(), nullptr);
+    GameHelper::Instance()->HandleGetCountryCode("CN");
+    app->runFrames(29 * 60);
+    EXPECT_NE(AdsHelper::Instance(), nullptr);
+    app->runFrames(2 * 60);
+    EXPECT_EQ(AdsHelper::Instance(), nullptr) << "ads are off in that country";
 }
 
 TEST_F(GameHelperTest, ThePluginsMessagesReachTheFacadeByNameAndUnknownOnesAreLogged) {

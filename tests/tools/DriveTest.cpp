@@ -551,3 +551,59 @@ TEST(DriveTest, TheShippedNotificationScheduleIsHandedOverTenSecondsInOncePerVer
     EXPECT_EQ(find(second, "plugin", "setupPushNotify"), nullptr)
         << "the same version is not handed over again";
 }
+
+// The names of the records of `kind`, in order.
+std::vector<std::string> namesOf(const DriveRun& run, const std::string& kind) {
+    std::vector<std::string> names;
+    for (auto& r : run.records)
+        if (r.is_object() && r["kind"] == kind) names.push_back(r["name"]);
+    return names;
+}
+
+bool loggedLine(const DriveRun& run, const std::string& text) {
+    for (auto& r : run.records)
+        if (r.is_object() && r["kind"] == "log" && r["data"]["text"] == text) return true;
+    return false;
+}
+
+TEST(DriveTest, AFreshStartShowsTheAnalyticsAndAttributionStartAndAPaidImpressionItsRevenue) {
+    host::testing::TempDir dir;
+    DriveRun run = drive(dir.path(), "wait 15\npaid admob 2500000\nwait 0.1\n", "--seed 1");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::vector<std::string> channel = namesOf(run, "analytics");
+    ASSERT_FALSE(channel.empty());
+    EXPECT_EQ(channel.front(), "Login") << "the engine's channel hears the login at creation";
+    EXPECT_EQ(std::count(channel.begin(), channel.end(), "login"), 0);
+    // The service starts with its timing event and its login, then the events queued before.
+    std::vector<std::string> service = namesOf(run, "analytics_service");
+    ASSERT_GE(service.size(), 3u);
+    EXPECT_EQ(service[0], "fir_init_1");
+    EXPECT_EQ(service[1], "login");
+    EXPECT_EQ(service[2], "check_isvna2us_0") << "queued before the service started";
+    EXPECT_TRUE(loggedLine(run, "mysdk: fir InitializeFirebase"));
+    EXPECT_NE(find(run, "sdk", "remote_config.fetch"), nullptr);
+    EXPECT_TRUE(loggedLine(run, "mysdk: fir fetchRemote"));
+    EXPECT_EQ(find(run, "sdk", "remote_config.activate"), nullptr) << "nothing activated yet";
+    std::vector<std::string> sdk = namesOf(run, "sdk");
+    std::vector<std::string> attribution;
+    for (const std::string& name : sdk)
+        if (name.rfind("attribution.", 0) == 0) attribution.push_back(name);
+    ASSERT_GE(attribution.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(attribution.begin(), attribution.begin() + 5),
+              (std::vector<std::string>{"attribution.setDebug", "attribution.setHost",
+                                        "attribution.initialise", "attribution.start", "attribution.log"}))
+        << "no conversion data for a fresh sandbox install";
+    const std::string devKey = nlohmann::json::parse(
+        readFile(fs::path(MUSTER_ASSET_DIR) / "config/app.json"))["attribution_dev_key"];
+    EXPECT_EQ(run.out.find(devKey), std::string::npos);
+    // paid admob 2500000: the attribution record at once, "ad_impression" a moment later.
+    const nlohmann::json* revenue = find(run, "sdk", "attribution.reportAdRevenue");
+    ASSERT_NE(revenue, nullptr);
+    EXPECT_EQ((*revenue)["data"]["revenue"], "0.0025");
+    EXPECT_EQ((*revenue)["data"]["mediation_network"], "GoogleAdMob");
+    const nlohmann::json* impression = find(run, "analytics_service", "ad_impression");
+    ASSERT_NE(impression, nullptr);
+    EXPECT_EQ((*impression)["data"]["value"], 0.0025);
+    EXPECT_EQ((*impression)["data"]["ad_platform"], "admob");
+    EXPECT_GT((*impression)["t"].get<double>(), (*revenue)["t"].get<double>());
+}

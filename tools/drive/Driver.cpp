@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "content/Content.h"
+#include "foundation/GameHelper.h"
 #include "foundation/web/ApiManager.h"
 #include "foundation/web/DownLoadUtil.h"
 #include "foundation/web/ImageLoader.h"
@@ -35,6 +36,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiWalk.h"
 #include "platform/web/Web.h"
+#include "services/analytics/FIRhelper.h"
 #include "services/promotion/PromoSelection.h"
 
 namespace muster::drive {
@@ -282,6 +284,28 @@ std::string Driver::perform(const command::Away& c) {
 
 std::string Driver::perform(const command::Network& c) {
     live_->web().setReachable(c.on);
+    return "";
+}
+
+std::string Driver::perform(const command::Paid& c) {
+    // As the adapters report: AdMob through its plug-in's paid event, the others in dollars.
+    constexpr const char* kPlacement = "full_default";
+    constexpr const char* kFormat = "interstitial";
+    constexpr const char* kUnit = "sandbox-unit";
+    GameHelper* device = GameHelper::Instance();
+    const std::string country = device ? device->countryCode : "";
+    switch (c.network) {
+        case command::Paid::Network::Admob:
+            FIRhelper::logEventAdsPaidAdmob(kPlacement, kFormat, "admob", kUnit, c.billionths, c.billionths,
+                                            "USD");
+            break;
+        case command::Paid::Network::Iron:
+            FIRhelper::logEventAdsPaidIron(kPlacement, kFormat, "ironsource", kUnit, c.dollars, country);
+            break;
+        case command::Paid::Network::Max:
+            FIRhelper::logEventAdsPaidMax(kPlacement, kFormat, "applovin", kUnit, c.dollars, kUnit, country);
+            break;
+    }
     return "";
 }
 

@@ -44,6 +44,7 @@ class Driver {
     std::string perform(const command::Drag& c);
     std::string perform(const command::Away& c);
     std::string perform(const command::Network& c);
+    std::string perform(const command::Paid& c);
     std::string perform(const command::Play& c);
     std::string perform(const command::Monkey& c);
     std::string perform(const command::Setting& c);

@@ -131,6 +131,21 @@ Network Network::parse(Words& words) {
     return {.on = state == "on"};
 }
 
+Paid Paid::parse(Words& words) {
+    std::vector<std::string> w = words.take(2, 2);
+    Paid paid;
+    if (w[0] == "admob") {
+        std::optional<int64_t> value = engine::tryParseLong(w[1]);
+        if (!value || *value < 0) throw BadWords{"expects a whole number of billionths"};
+        paid.billionths = *value;
+        return paid;
+    }
+    if (w[0] != "iron" && w[0] != "max") throw BadWords{"expects admob, iron or max"};
+    paid.network = w[0] == "iron" ? Network::Iron : Network::Max;
+    paid.dollars = Words::number(w[1], "expects a number of dollars");
+    return paid;
+}
+
 Play Play::parse(Words& words) {
     std::vector<std::string> w = words.take(1, 4);
     Play play;

@@ -195,13 +195,25 @@ struct Show {
     static Show parse(Words& words);
 };
 
+// `paid admob|iron|max VALUE`: one paid impression reported as an ad adapter would, at placement
+// "full_default", format "interstitial", unit "sandbox-unit": AdMob's VALUE in billionths of a
+// US dollar (a whole number), the others' in US dollars.
+struct Paid {
+    static constexpr std::string_view verb = "paid";
+    enum class Network { Admob, Iron, Max };
+    Network network = Network::Admob;
+    int64_t billionths = 0;  // AdMob
+    double dollars = 0;      // ironSource and MAX
+    static Paid parse(Words& words);
+};
+
 }  // namespace command
 
 using Action = std::variant<command::Wait, command::Until, command::Tap, command::Drag, command::Away,
                             command::Network, command::Play, command::Monkey, command::Setting, command::Get,
                             command::Screenshot, command::Ui, command::Sight, command::Stats, command::Board,
                             command::Image, command::Download, command::OnlineTime, command::Key,
-                            command::LowMemory, command::Promo, command::Show>;
+                            command::LowMemory, command::Promo, command::Show, command::Paid>;
 
 struct Command {
     Action action;

@@ -24,6 +24,7 @@
 #include "game/screens/LoseUI.h"
 #include "game/screens/ResultDisplay.h"
 #include "game/screens/UIManager.h"
+#include "host/sandbox/AttributionStandIn.h"
 #include "platform/analytics/ServiceReports.h"
 #include "platform/input/Input.h"
 #include "platform/tween/Tweens.h"
@@ -54,6 +55,9 @@ class ResultScreenTest : public GameFixture {
         stored.emplace("cf_count_open_checkcon", 0);
         start(std::move(stored));
         web = webtest::provideSilentWeb(*app);
+        // Level milestones go to the attribution service; its stand-in reports them.
+        app->provide<engine::Attribution>(
+            std::make_shared<host::AttributionStandIn>(host::AttributionStandIn::Behaviour{}, *threads));
         engine::GameObject::create("AdsHelper").addComponent<AdsHelper>();
         engine::ServiceReports::of(*app).addListener([this](const engine::ServiceReport& r) {
             if (r.kind == engine::ServiceReportKind::Attribution) attributions.push_back(r.name);
