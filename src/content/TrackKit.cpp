@@ -27,6 +27,7 @@
 #include "game/track/EnvironmentController.h"
 #include "game/track/GateItem.h"
 #include "game/track/ItemMapModel.h"
+#include "game/track/SceneryClearance.h"
 #include "game/units/AnimatorHandle.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
@@ -266,10 +267,11 @@ void buildGates(GameObject& at, const Item& item, Built&) {
         gate.mats = panels;
         GameObject& fx = child(g, "Burst", {0, 2, 0});
         // A gain bursts up in a wide gold and blue fountain, a loss drops a heavy red shower:
-        // either reads at a glance, over the crowd, without reading the number again.
+        // either reads at a glance, over the crowd, without reading the number again. Big specks
+        // rather than many: a burst of more than a few dozen costs the draw more buffers.
         BurstStyle sparks;
         const bool loss = type == MathType::Sub;
-        sparks.count = loss ? 60 : 80;
+        sparks.count = 24;
         sparks.colour = loss ? palette::hazard : palette::gold;
         sparks.colourOther = loss ? palette::enemyRedDark : palette::allyBlue;
         sparks.size = loss ? 0.5f : 0.45f;
@@ -931,6 +933,7 @@ void buildGroundPiece(GameObject& root, float length, int variety, bool empty) {
                 GameObject& prop = placeMesh(v, "Prop", set.props[kind], {x, 0, z},
                                              {0, float(i * 47 + variety * 20), 0}, Vec3(s));
                 addShadow(prop, 1.3f * s);
+                prop.addComponent<SceneryProp>();
             }
         }
         ctrl.themes.emplace_back(&v);

@@ -1,6 +1,6 @@
 // The stored-key lists against what the app stored before the keys were listed: the names and
-// defaults its readers used, and the settings a fresh install and three played levels leave in
-// settings.db (captured from that code with the driver, seed 1, in data/).
+// defaults its readers used, and the settings a fresh install and four played levels (a backward
+// one among them) leave in settings.db (captured with the driver, seed 1, in data/).
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -351,7 +351,7 @@ const char* sqliteType(PrefKind kind) {
 
 TEST(PrefKeyListTest, EveryKeyStoredBeforeIsListedWithTheKindItWasStoredAs) {
     std::map<std::string, Listed> all = listed();
-    for (const char* run : {"fresh", "play3"}) {
+    for (const char* run : {"fresh", "play4"}) {
         Stored before = capturedBefore(run);
         ASSERT_FALSE(before.empty()) << run;
         for (const auto& [key, stored] : before) {
@@ -389,13 +389,13 @@ Stored storedAfter(const fs::path& dir, const std::string& script) {
     return stored;
 }
 
-TEST(PrefKeyListTest, AFreshInstallAndThreeLevelsStoreWhatTheyStoredBefore) {
+TEST(PrefKeyListTest, AFreshInstallAndFourLevelsStoreWhatTheyStoredBefore) {
     const struct {
         const char* run;
         const char* script;
     } runs[] = {
         {"fresh", "until analytics finish_loading 30\nwait 2\n"},
-        {"play3", "until analytics finish_loading 30\nplay 3\n"},
+        {"play4", "until analytics finish_loading 30\nplay 4\n"},
     };
     for (const auto& r : runs) {
         host::testing::TempDir dir;

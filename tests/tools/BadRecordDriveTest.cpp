@@ -3,44 +3,18 @@
 // table, and a player record with numbers beyond the int range.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "host/TempDir.h"
+#include "tools/DriveRun.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using drivetest::DriveRun;
 
-struct DriveRun {
-    int exitCode = -1;
-    std::vector<nlohmann::json> records;
-};
-
-DriveRun drive(const fs::path& dir, const std::string& script) {
-    std::ofstream(dir / "script.txt") << script;
-    std::string command = "cd '" + dir.string() + "' && TMPDIR='" + dir.string() +
-                          "' '" MUSTER_BUILD_DIR "/muster-drive' --seed 3 script.txt 2>stderr.txt";
-    DriveRun run;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::string out;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);)
-        run.records.push_back(nlohmann::json::parse(line, nullptr, false));
-    return run;
+DriveRun drive(const std::filesystem::path& dir, const std::string& script) {
+    return drivetest::drive(dir, script, "--seed 3");
 }
 
 // The stored text of a setting, as `get` printed it last.
