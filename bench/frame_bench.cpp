@@ -11,6 +11,7 @@
 #include <new>
 #include <string>
 
+#include "AllocationCount.h"
 #include "GameFixture.h"
 #include "ads/core/AdsHelper.h"
 #include "host/App.h"
@@ -50,6 +51,17 @@ void operator delete(void* p, std::size_t) noexcept {
 void operator delete[](void* p, std::size_t) noexcept {
     std::free(p);
 }
+
+namespace bench {
+void startCountingAllocations() {
+    t_allocations = 0;
+    t_counting = true;
+}
+long stopCountingAllocations() {
+    t_counting = false;
+    return t_allocations;
+}
+}  // namespace bench
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "services/analytics/AppsFlyerHelperScript.h"
 #include "services/analytics/FBHelper.h"
 #include "services/analytics/FIRhelper.h"
+#include "services/event_log/LogEventManager.h"
 #include "services/purchases/InappHelper.h"
 
 #include <cmath>
@@ -102,6 +103,7 @@ void buildServices(engine::Scene& scene) {
     GameObject::create("AdsProcessCB", &root).addComponent<AdsProcessCB>();
     SDKManager& sdk = GameObject::create("SDKManager", &root).addComponent<SDKManager>();
     GameObject::create("GameHelper", &root).addComponent<GameHelper>();
+    GameObject::create("LogEventManager", &root).addComponent<LogEventManager>();
     GameObject::create("AdjustHelper", &root).addComponent<AdjustHelper>();
     GameObject::create("FBHelper", &root).addComponent<FBHelper>();
     GameObject::create("AnalyticCommonParam", &root).addComponent<AnalyticCommonParam>();

@@ -41,6 +41,9 @@ std::string PlayerPrefsBase::getString(std::string_view key, std::string_view de
 void PlayerPrefsBase::setString(std::string_view key, std::string_view value) const {
     store().setString(key, std::string(value));
 }
+void PlayerPrefsBase::setMoved(TextKey key, std::string value) const {
+    store().setString(key.name, std::move(value));
+}
 bool PlayerPrefsBase::HasKey(std::string_view key) const {
     return store().hasKey(key);
 }

@@ -38,6 +38,8 @@ class PlayerPrefsBase {
     void set(IntKey key, int value) const { setInt(key.name, value); }
     void set(FloatKey key, float value) const { setFloat(key.name, value); }
     void set(TextKey key, std::string_view value) const { setString(key.name, value); }
+    // A long text handed over without a copy (a cache written whole).
+    void setMoved(TextKey key, std::string value) const;
     // The key unchanged.
     std::string getKey(std::string_view key) const { return std::string(key); }
 

@@ -137,7 +137,9 @@ void App::installServices() {
     serverOptions.dataFolder = options_.dataDir;
     serverOptions.pictureFolder = assetDir_ / "promo";
     serverOptions.ingestKey = options_.app.get(kIngestKeyMember);
-    serverOptions.utcMillis = [&e] { return e.wallClock().utcMillis(); };
+    // The server answers from its own threads, also while the app is torn down: it holds the
+    // simulated clock itself, or reads the system clock the window's engine runs on.
+    if (manualClock_) serverOptions.utcMillis = [clock = manualClock_] { return clock->utcMillis(); };
     server_ = std::make_unique<SandboxServer>(serverOptions);
     if (!server_->start())
         engine::Log::error("the sandbox server could not start; sandbox addresses will fail");

@@ -72,6 +72,7 @@ class App {
     engine::Settings& settings() { return *settings_; }
     engine::Web& web() { return *web_; }
     SandboxThreads& sandboxThreads() { return *threads_; }
+    SandboxServer& sandboxServer() { return *server_; }
     LinkOpener& links() { return *links_; }
     PluginUtilStandIn& plugin() { return *plugin_; }
     engine::Audio& audio() { return *audio_; }

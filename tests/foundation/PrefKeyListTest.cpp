@@ -156,6 +156,17 @@ const std::set<std::string> kListedSince = {
     "mem_cf_login_iron",
     "cf_check_ad_err",
     "cf_ads_placement",
+    // the event log's
+    "logs_cache",
+    "cf_enable_log_vor_lith",
+    "cf_log_ab_test_key",
+    "log_user_id",
+    "logsequenceid",
+    "log_session_number",
+    "log_first_time_join_game",
+    "log_last_day_login",
+    "active_day",
+    "user_allow_track_ads",
     // the remove-ads state, and the allowances and counters of the ad hooks
     "key_mem_rm_time_ads",
     "key_mem_rm_timebuy_ads",
@@ -414,6 +425,7 @@ TEST(PrefKeyListTest, AFreshInstallAndFourLevelsStoreWhatTheyStoredBefore) {
         for (const auto& [key, stored] : now)
             EXPECT_TRUE(before.count(key) || kListedSince.count(key))
                 << r.run << ": " << key << " is stored now but was not before";
+        EXPECT_TRUE(now.count("logs_cache")) << r.run;
     }
 }
 
