@@ -647,7 +647,9 @@ void buildEnding(GameObject& root) {
     auto& defence = root.addComponent<EndingDefend>();
     defence.firstPoint = Handle<GameObject>(&child(root, "firstPoint", {0, 0, 1}));
     defence.originPos = Handle<GameObject>(&child(root, "originPos", {0, 0, -2}));
-    defence.cameraPosition = Handle<GameObject>(&child(root, "cameraPosition", {0, 24, -21}));
+    // Low behind the pack, which then stands in the lower part of the screen with the road the
+    // chasers come down above it.
+    defence.cameraPosition = Handle<GameObject>(&child(root, "cameraPosition", {0, 20, -16}));
     defence.cameraEndPosition =
         Handle<GameObject>(&child(root, "cameraEndPosition", {0, 21, 12}, {0, 180, 0}));
     std::vector<Vec3> line{{0, 0, 6}, {0, 0, -kEndingRoad}};

@@ -17,6 +17,7 @@
 #include "game/units/DamageDisplayManager.h"
 #include "game/units/EnemyCharacter.h"
 #include "game/units/Laser.h"
+#include "game/units/LevelBadge.h"
 #include "game/units/LongHand.h"
 #include "game/units/Magic.h"
 #include "game/units/Melee.h"
@@ -262,6 +263,10 @@ ParticleSystem& trail(GameObject& o, Colour colour, float size) {
 
 // The actions layer of the figures' controller holds every attack state.
 constexpr int kActionsLayer = 1;
+// A board unit's level badge: above the health bar's place, big enough to read from the board's
+// camera.
+constexpr float kBadgeHeight = 3.3f;
+constexpr float kBadgeSize = 1.1f;
 
 std::vector<MoveSetInfo> moveSets(const WeaponDef& w) {
     std::vector<MoveSetInfo> out;
@@ -291,6 +296,18 @@ void addHealthBar(GameObject& root, AICharacter& unit, Side side, float height) 
     sprite.fillbar = Handle<GameObject>(&fill);
     unit.spriteBar = Handle<SpriteBar>(&sprite);
     bar.setActive(false);
+}
+
+void addLevelBadge(GameObject& root, AICharacter& unit) {
+    GameObject& at = child(root, "LevelBadge", {0, kBadgeHeight, 0});
+    auto& text = at.addComponent<TextMesh>();
+    text.size = kBadgeSize;
+    text.colour = palette::textGold;
+    text.faceCamera = true;
+    text.setEnabled(false);
+    auto& badge = at.addComponent<LevelBadge>();
+    badge.unit = Handle<AICharacter>(&unit);
+    badge.text = Handle<TextMesh>(&text);
 }
 
 void addMergeEffects(GameObject& root, AllyCharacter& ally) {
@@ -594,7 +611,10 @@ void addFighterParts(GameObject& root, Side side, const UnitDef& def) {
     if (model) addWeapon(root, *model, def);
     if (auto* handle = root.getComponent<AIAnimator>()) handle->model = Handle<GameObject>(model);
     addHealthBar(root, *unit, side, 2.6f);
-    if (auto* ally = dynamic_cast<AllyCharacter*>(unit)) addMergeEffects(root, *ally);
+    if (auto* ally = dynamic_cast<AllyCharacter*>(unit)) {
+        addMergeEffects(root, *ally);
+        addLevelBadge(root, *unit);
+    }
     // A player tells the units on the board apart by side, kind and level.
     GameObject& markAt = child(root, "Mark", {0, 0, 0});
     auto& mark = markAt.addComponent<Seen>();
@@ -710,7 +730,9 @@ void registerBattleUnits(Engine& engine) {
     engine.registerTemplate(kDamageNumber, [](GameObject& root) {
         auto& number = root.addComponent<DamageDisplay>();
         auto& text = root.addComponent<TextMesh>();
-        text.size = 0.8f;
+        // Small enough that the numbers of a brawl, spread about their units, stay apart at the
+        // fight's close camera.
+        text.size = 0.6f;
         number.text = Handle<TextMesh>(&text);
     });
     engine.registerTemplate(kTile, buildTile);

@@ -8,6 +8,7 @@
 #include "game/board/BattleController.h"
 #include "game/board/GridManager.h"
 #include "game/board/SupplyCoin.h"
+#include "game/track/SceneryClearance.h"
 #include "game/units/AnimatorHandle.h"
 #include "platform/engine/Engine.h"
 #include "platform/graphics/MeshBuilder.h"
@@ -28,6 +29,7 @@ constexpr float kAllyRow = 6;
 constexpr float kEnemyRow = 24;
 constexpr float kArenaZ = 19;
 constexpr float kArenaRadius = 22;
+constexpr float kClearMargin = 2;
 constexpr int kGridWidth = 5;
 constexpr int kGridHeight = 4;
 constexpr int kTileSize = 3;
@@ -44,6 +46,8 @@ ChessContainerSO& table(GameObject& root, const char* name, std::vector<ChessInf
 }
 
 void buildArena(GameObject& root) {
+    // No tree or rock of the track's scenery stands on the board or its battlefield.
+    child(root, "KeepClear", {0, 0, kArenaZ}).addComponent<KeepClear>().radius = kArenaRadius + kClearMargin;
     Colour stone = palette::hex(0xB09A7C);
     placeMesh(root, "Arena", unitCylinder(), {0, -0.2f, kArenaZ}, {},
               {2 * kArenaRadius, 0.5f, 2 * kArenaRadius}, stone);
@@ -137,7 +141,8 @@ void buildBattleBoard(GameObject& root, BattleController& board) {
     board.allyAnchor = Handle<GameObject>(&child(root, "AllyAnchor", {0, 0, kAllyRow}));
     board.enemyAnchor = Handle<GameObject>(&child(root, "EnemyAnchor", {0, 0, kEnemyRow}));
     board.cameraPos = Handle<GameObject>(&child(root, "CameraPrepare", {0, 24, -7}));
-    board.cameraPos2 = Handle<GameObject>(&child(root, "CameraFight", {0, 25, -5}));
+    // Close enough that the units fill the screen, aimed at the middle of the arena where they meet.
+    board.cameraPos2 = Handle<GameObject>(&child(root, "CameraFight", {0, 17, 4}));
     board.allyContainer = Handle<ChessContainerSO>(&table(root, "AllyTable", unitTable(Side::Ally)));
     board.enemyContainer = Handle<ChessContainerSO>(&table(root, "EnemyTable", unitTable(Side::Enemy)));
     board.specialContainer = Handle<ChessContainerSO>(&table(root, "SupportTable", supportTable()));

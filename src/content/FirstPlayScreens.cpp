@@ -16,10 +16,12 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kFlagFolder = "/usr/share/iso-flags-svg/country-4x3/";
+// The country flags among the assets, where China's is drawn as plain shapes that every
+// rasteriser draws whole.
+constexpr const char* kFlagFolder = "Flags/";
 
 struct Language {
-    const char* flag;  // the country file of iso-flags-svg
+    const char* flag;  // the country's file in the flag folder
     const char* name;  // in its own script
 };
 const Language kLanguages[] = {
@@ -29,6 +31,7 @@ const Language kLanguages[] = {
 };
 constexpr int kLanguageColumns = 2;
 constexpr Vec2 kEntrySize{400, 128};
+constexpr Vec2 kNameBox{222, 90};
 
 Image& header(Image& panel, const char* text, float width) {
     Image& h = kit::panel(panel.gameObject(), "Header", {width, 130});
@@ -51,9 +54,10 @@ LanguageElement& languageEntry(GameObject& parent, const Language& language, Vec
     Image& flag = kit::icon(entry, "Flag", std::string(kFlagFolder) + language.flag + ".svg", {112, 84});
     flag.preserveAspect = false;
     kit::rectOf(flag).place({0, 0.5f}, {112, 84}, {22, 0});
-    Text& name = darkText(entry, "Name", language.name, 50, {240, 90});
+    // The name's box stops short of the frame, so that long names shrink clear of its border.
+    Text& name = darkText(entry, "Name", language.name, 50, kNameBox);
     name.align = TextAlign::Left;
-    kit::rectOf(name).place({0, 0.5f}, {240, 90}, {150, 0});
+    kit::rectOf(name).place({0, 0.5f}, kNameBox, {150, 0});
     auto& element = entry.addComponent<LanguageElement>();
     element.ClickBtn = Handle<Button>(&button);
     element.ObjImg = Handle<Image>(&frame);
@@ -133,12 +137,19 @@ ChooseAgeScreen& buildAgeScreen(GameObject& uiRoot) {
     return screen;
 }
 
+namespace {
+constexpr Vec2 kSubscribeCard{960, 1240};
+constexpr float kCoverDim = 0.9f;
+}  // namespace
+
 void attachSubscribePopup(EndGame& endGame, GameObject* coinTarget) {
     GameObject& root = GameObject::create("SubcribePopup", &endGame.gameObject());
     root.addComponent<RectTransform>().stretch();
-    kit::backdrop(root);
-    Image& card = kit::panel(root, "Card", {880, 1000});
-    kit::rectOf(card).place({0.5f, 0.5f}, {880, 1000}, {0, 40});
+    // The popup covers the result card it opens over, its title ribbon and its Continue: a
+    // darker dim and a card as big as the result's, so that no second set of controls shows.
+    kit::backdrop(root).colour = palette::withAlpha(palette::backdrop, kCoverDim);
+    Image& card = kit::panel(root, "Card", kSubscribeCard);
+    kit::rectOf(card).place({0.5f, 0.5f}, kSubscribeCard, {0, 40});
     header(card, "SUBSCRIBE", 620);
     Image& screen = kit::panel(card.gameObject(), "Screen", {520, 330});
     screen.colour = palette::hex(0xFF3B3B);

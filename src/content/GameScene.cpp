@@ -11,6 +11,7 @@
 #include "content/Props.h"
 #include "content/ResultScreens.h"
 #include "content/TrackKit.h"
+#include "content/WidthFit.h"
 #include "game/board/ChessContainerSO.h"
 #include "game/chase/EnemyFactory.h"
 #include "game/crowd/CrowdController.h"
@@ -56,6 +57,11 @@ namespace {
 using namespace engine;
 
 constexpr int kGameCanvasOrder = 0;
+// The main camera's vertical field, and the screen shape the game's views are framed for.
+constexpr float kMainFieldOfView = 60;
+constexpr float kFramedAspect = 9.0f / 16.0f;
+constexpr float kLoadingDim = 0.92f;
+constexpr float kTipCloseInset = 26;
 
 // What the track table gave, kept for every build of the scene.
 std::shared_ptr<TrackTable>& tracks() {
@@ -100,8 +106,13 @@ CameraController& buildCamera(Scene& scene) {
     GameObject& cameraObject = GameObject::create("Main Camera", &holder);
     cameraObject.setTag(Camera::kMainTag);
     Camera& camera = cameraObject.addComponent<Camera>();
-    camera.fieldOfView = 60;
+    camera.fieldOfView = kMainFieldOfView;
     camera.farClipPlane = 400;
+    // The road, the board and the chase are framed for 9:16; a taller phone sees more above and
+    // below instead of losing the board's outer columns and the chasers at the sides.
+    auto& fit = cameraObject.addComponent<WidthFit>();
+    fit.baseFieldOfView = kMainFieldOfView;
+    fit.halfWidthTan = WidthFit::halfWidthAt(kMainFieldOfView, kFramedAspect);
     auto& controller = rig.addComponent<CameraController>();
     controller.pivot = Handle<GameObject>(&pivot);
     controller.holderCamera = Handle<GameObject>(&holder);
@@ -170,7 +181,8 @@ Ingame& buildIngame(GameObject& canvas) {
 
 LoadingScreen& buildLoading(GameObject& canvas) {
     GameObject& s = screenRoot(canvas, "Loading");
-    kit::backdrop(s);
+    // Dark enough that the board's units and bars under it do not show through.
+    kit::backdrop(s).colour = palette::withAlpha(palette::backdrop, kLoadingDim);
     auto& screen = s.addComponent<LoadingScreen>();
     screen.screenName = ScreenName::LOADING;
     GameObject& def = GameObject::create("RootDefault", &s);
@@ -178,8 +190,9 @@ LoadingScreen& buildLoading(GameObject& canvas) {
     GameObject& cf = GameObject::create("RootCf", &s);
     cf.addComponent<RectTransform>().stretch();
     for (GameObject* root : {&def, &cf}) {
-        Text& t = hudLabel(*root, "Title", "Next track", kit::kTitleFontSize, {900, 150});
+        Text& t = hudLabel(*root, "Title", LoadingScreen::kNextTitle, kit::kTitleFontSize, {900, 150});
         kit::rectOf(t).place({0.5f, 0.5f}, {900, 150}, {0, 160});
+        screen.titles.emplace_back(&t);
     }
     kit::ProgressBar& bar = kit::progressBar(s, "Progress", {700, 70});
     kit::rectOf(bar).place({0.5f, 0.5f}, {700, 70}, {0, -40});
@@ -191,7 +204,8 @@ LoadingScreen& buildLoading(GameObject& canvas) {
     tipText.colour = palette::textDark;
     tipText.outlineWidth = 0;
     Button& close = kit::closeButton(tip.gameObject());
-    kit::rectOf(close).place({1, 1}, kit::kCloseButtonSize, {-10, -10});
+    // Inside the tip's border, not across it.
+    kit::rectOf(close).place({1, 1}, kit::kCloseButtonSize, {-kTipCloseInset, -kTipCloseInset});
     screen.RootDefault = Handle<GameObject>(&def);
     screen.RootCf = Handle<GameObject>(&cf);
     screen.PopupRootCf = Handle<GameObject>(&tip.gameObject());

@@ -138,6 +138,8 @@ UpgradeButton& upgradeCard(GameObject& parent, const char* name, const char* tit
 
 // ---- settings ----
 
+constexpr Vec2 kSwitchWordBox{286, 90};
+
 Button& switchRow(GameObject& panel, const char* name, const char* word, const char* sprite, float y) {
     GameObject& row = GameObject::create(name, &panel);
     row.addComponent<RectTransform>().place({0.5f, 0.5f}, {700, 150}, {0, y});
@@ -147,9 +149,10 @@ Button& switchRow(GameObject& panel, const char* name, const char* word, const c
     Button& b = row.addComponent<Button>();
     Image& icon = kit::icon(row, "Icon", sprite, {110, 110});
     kit::rectOf(icon).place({0, 0.5f}, {110, 110}, {24, 0});
-    Text& label = darkText(row, "Label", word, 56, {320, 90});
+    // The word's box ends well short of the switch, so that a long word shrinks clear of it.
+    Text& label = darkText(row, "Label", word, 56, kSwitchWordBox);
     label.align = TextAlign::Left;
-    kit::rectOf(label).place({0, 0.5f}, {320, 90}, {150, 0});
+    kit::rectOf(label).place({0, 0.5f}, kSwitchWordBox, {150, 0});
     // The third child: the switch picture.
     Image& picture = kit::icon(row, "Picture", "ui/switch-on.svg", {200, 100});
     kit::rectOf(picture).place({1, 0.5f}, {200, 100}, {-24, 0});
@@ -264,7 +267,9 @@ LuckySpin& buildSpin(GameObject& menu, Button& openButton) {
     auto& spin = root.addComponent<LuckySpin>();
     spin.wheelPieces = wheelPieces();
     GameObject& holder = stretched(root, "holder");
-    kit::backdrop(holder).colour = palette::withAlpha(palette::textOutline, 0.8f);
+    // Opaque: the menu's level title and Play button would show through the wheel's title
+    // and its buttons.
+    kit::backdrop(holder).colour = palette::withAlpha(palette::textOutline, 1.0f);
     Image& panel = kit::panel(holder, "Panel", {1000, 1640});
     kit::rectOf(panel).place({0.5f, 0.5f}, {1000, 1640}, {0, 0});
     panel.colour = palette::withAlpha(palette::panelHeader, 0.0f);
@@ -328,6 +333,9 @@ LuckySpin& buildSpin(GameObject& menu, Button& openButton) {
     kit::rectOf(cardPicture).place({0.5f, 1}, {220, 220}, {0, -30});
     Text& cardCount = kit::label(card.gameObject(), "Count", "X1", 80, {260, 100});
     kit::rectOf(cardCount).place({0.5f, 0}, {260, 100}, {0, 20});
+    // Where a unit prize goes: the board's reserve, placed from there at the next board.
+    Text& cardWhere = kit::label(card.gameObject(), "Where", "TO THE RESERVE", 44, {420, 70});
+    kit::rectOf(cardWhere).place({0.5f, 0}, {420, 70}, {0, -70});
     card.gameObject().setActive(false);
     GameObject& target = GameObject::create("coinPos", &panel.gameObject());
     target.addComponent<RectTransform>().place({0.5f, 0}, {10, 10}, {0, -200});

@@ -316,8 +316,11 @@ ChestRewardPanel& buildChestPanel(GameObject& screen) {
 
 LoseUI& buildLoseUI(GameObject& uiRoot) {
     GameObject& s = stretched(uiRoot, "LoseUI");
-    auto& group = s.addComponent<CanvasGroup>();
-    kit::backdrop(s);
+    // The screen's fade-in dims the scene; the card itself is opaque from its first frame, so
+    // that nothing of the track shows through it.
+    GameObject& fade = stretched(s, "Fade");
+    auto& group = fade.addComponent<CanvasGroup>();
+    kit::backdrop(fade);
     Image& card = kit::panel(s, "Card", {820, 760});
     kit::rectOf(card).place({0.5f, 0.5f}, {820, 760}, {0, 80});
     Text& title =
@@ -338,14 +341,17 @@ LoseUI& buildLoseUI(GameObject& uiRoot) {
 
 EndGame& buildEndGame(GameObject& uiRoot) {
     GameObject& s = stretched(uiRoot, "EndGame");
-    auto& group = s.addComponent<CanvasGroup>();
     auto& win = buildDisplay<WinDisplay>(s, "WinDisplay", "VICTORY!", kit::ButtonColour::Green);
     auto& lose = buildDisplay<LoseDisplay>(s, "LoseDisplay", "DEFEAT", kit::ButtonColour::Red);
 
-    // The top row: the level between the key display and the screen's own gold label.
-    Text& level = kit::label(s, "levelText", "Level 1", 72, {300, 100});
+    // The top row: the level between the key display and the screen's own gold label. The
+    // screen's fade-in is the top row's alone: the result card slides in opaque from its first
+    // frame, over its own dim layer, so that nothing of the scene shows through it.
+    GameObject& top = stretched(s, "TopRow");
+    auto& group = top.addComponent<CanvasGroup>();
+    Text& level = kit::label(top, "levelText", "Level 1", 72, {300, 100});
     kit::rectOf(level).place({0.5f, 1}, {300, 100}, {0, -60});
-    Image& pill = kit::panel(s, "Gold", {330, 100});
+    Image& pill = kit::panel(top, "Gold", {330, 100});
     kit::rectOf(pill).place({1, 1}, {330, 100}, {-40, -60});
     Image& goldIcon = kit::icon(pill.gameObject(), "Icon", "ui/coin.svg", {110, 110});
     kit::rectOf(goldIcon).place({0, 0.5f}, {110, 110}, {0, 0});

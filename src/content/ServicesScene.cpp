@@ -36,6 +36,7 @@ constexpr int kSpinnerDots = 10;
 constexpr float kSpinnerRadius = 90;
 constexpr float kSpinnerDot = 40;
 constexpr float kSpinnerY = 60;
+constexpr engine::Vec2 kBackdropCardSize{960, 620};
 
 struct LoadedAdIds {
     AdIdsConfig table;
@@ -47,17 +48,9 @@ LoadedAdIds& adIds(engine::Engine& engine = engine::Engine::current()) {
     return engine.serviceOrMake<LoadedAdIds>();
 }
 
-// The first-ad cover hides the game completely, in the splash's colours: first child the
-// background, second the spinner and its text (which the common wait hides).
-void buildFirstAdCover(engine::GameObject& cover) {
+// A ring of dots that CoverSpinner turns, with its text below, filling `wait`.
+void buildSpinner(engine::GameObject& wait) {
     using namespace engine;
-    cover.addComponent<RectTransform>().stretch();
-    GameObject& background = GameObject::create("Background", &cover);
-    background.addComponent<RectTransform>().stretch();
-    Image& fill = background.addComponent<Image>();
-    fill.colour = palette::panelHeader;
-    fill.gradientBottom = palette::splashBottom;
-    GameObject& wait = GameObject::create("Wait", &cover);
     wait.addComponent<RectTransform>().stretch();
     CoverSpinner& spinner = wait.addComponent<CoverSpinner>();
     for (int i = 0; i < kSpinnerDots; ++i) {
@@ -76,6 +69,29 @@ void buildFirstAdCover(engine::GameObject& cover) {
     kit::rectOf(text).setAnchoredPosition(Vec2(0, kCoverTextY));
 }
 
+// The first-ad cover hides the game completely, in the splash's colours: first child the
+// background, second the spinner and its text (which the common wait hides).
+void buildFirstAdCover(engine::GameObject& cover) {
+    using namespace engine;
+    cover.addComponent<RectTransform>().stretch();
+    GameObject& background = GameObject::create("Background", &cover);
+    background.addComponent<RectTransform>().stretch();
+    Image& fill = background.addComponent<Image>();
+    fill.colour = palette::panelHeader;
+    fill.gradientBottom = palette::splashBottom;
+    buildSpinner(GameObject::create("Wait", &cover));
+}
+
+// The backdrop behind full-screen ads: it dims the game and takes every tap while an ad loads
+// or shows; its first child is the card with the spinner.
+void buildFullScreenBackdrop(engine::GameObject& backdrop) {
+    using namespace engine;
+    backdrop.addComponent<RectTransform>().stretch();
+    backdrop.addComponent<Image>().colour = palette::backdrop;
+    Image& card = kit::panel(backdrop, "Card", kBackdropCardSize);
+    buildSpinner(GameObject::create("Wait", &card.gameObject()));
+}
+
 void buildServices(engine::Scene& scene) {
     using namespace engine;
     GameObject& root = scene.createRoot("Services");
@@ -92,8 +108,13 @@ void buildServices(engine::Scene& scene) {
     GameObject::create("ApiManager", &root).addComponent<ApiManager>();
     GameObject::create("DownLoadUtil", &root).addComponent<DownLoadUtil>();
     GameObject::create("ImageLoader", &root).addComponent<ImageLoader>();
-    GameObject::create("AdsHelper", &root).addComponent<AdsHelper>().OpenAdIdAndroid =
-        adIds().table.pluginOpenAd();
+    // The adapters' slots stay empty until their networks are wired: nothing is registered.
+    AdsHelper& ads = GameObject::create("AdsHelper", &root).addComponent<AdsHelper>();
+    ads.OpenAdIdAndroid = adIds().table.pluginOpenAd();
+    ads.isFullLoadStart = true;
+    ads.isGiftLoadStart = true;
+    ads.isFullLoadWhenClose = true;
+    ads.isGiftLoadWhenClose = true;
     GameObject::create("AppsFlyerHelperScript", &root)
         .addComponent<AppsFlyerHelperScript>()
         .getConversionData = true;
@@ -104,6 +125,10 @@ void buildServices(engine::Scene& scene) {
     GameObject& cover = GameObject::create("PopupShowFirstAds", &shell);
     buildFirstAdCover(cover);
     cover.setActive(false);
+    GameObject& backdrop = GameObject::create("bgFullGift", &shell);
+    buildFullScreenBackdrop(backdrop);
+    backdrop.setActive(false);
+    ads.bgFullGift = Handle<GameObject>(&backdrop);
     GameObject& update = kit::canvas("CanvasUpdate", kUpdateCanvasOrder, &root);
     update.setActive(false);
 

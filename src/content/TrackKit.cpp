@@ -27,6 +27,7 @@
 #include "game/track/EnvironmentController.h"
 #include "game/track/GateItem.h"
 #include "game/track/ItemMapModel.h"
+#include "game/track/SceneryClearance.h"
 #include "game/units/AnimatorHandle.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
@@ -932,6 +933,7 @@ void buildGroundPiece(GameObject& root, float length, int variety, bool empty) {
                 GameObject& prop = placeMesh(v, "Prop", set.props[kind], {x, 0, z},
                                              {0, float(i * 47 + variety * 20), 0}, Vec3(s));
                 addShadow(prop, 1.3f * s);
+                prop.addComponent<SceneryProp>();
             }
         }
         ctrl.themes.emplace_back(&v);

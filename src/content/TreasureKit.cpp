@@ -7,6 +7,7 @@
 #include "content/FigureClips.h"
 #include "content/Props.h"
 #include "content/Rig.h"
+#include "content/WidthFit.h"
 #include "game/debug/DebugCorner.h"
 #include "game/treasure/Board.h"
 #include "game/treasure/FindTreasureAdventure.h"
@@ -45,28 +46,6 @@ constexpr const char* kPotion = "Treasure/Potion";
 constexpr const char* kMob = "Treasure/Monster";
 constexpr int kCanvasOrder = 40;
 constexpr float kExplorerSpeed = 2.6f;
-
-// Keeps the board's width in view on every screen shape: the vertical field of view widens on
-// screens narrower than the one the view was framed for, so that the horizontal one stays.
-class WidthFit : public Component {
-  public:
-    // The view's vertical field on screens at least as wide as 3:4, and the tangent of the half
-    // horizontal field it keeps on narrower ones.
-    float baseFieldOfView = 50;
-    float halfWidthTan = 0.33f;
-    void start() override { fit(); }
-    void update() override { fit(); }
-
-  private:
-    void fit() {
-        auto* camera = getComponent<Camera>();
-        const Screen& screen = Screen::of(Engine::current());
-        if (!camera || screen.width() <= 0 || screen.height() <= 0) return;
-        float aspect = float(screen.width()) / float(screen.height());
-        float halfTan = std::max(std::tan(glm::radians(baseFieldOfView) / 2), halfWidthTan / aspect);
-        camera->fieldOfView = glm::degrees(2 * std::atan(halfTan));
-    }
-};
 
 // The level file's mistakes as read at the registration, kept by that engine.
 struct TreasureErrors {

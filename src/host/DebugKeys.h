@@ -28,7 +28,8 @@ class DebugKeys {
     // Does what key `digit` (1 to 9) does; false for any other.
     static bool press(int digit, const Target& target);
 
-    static constexpr const char* kPosterFile = "poster.jpg";
+    // The drawn own-ad picture of the sandbox's promotion folder.
+    static constexpr const char* kPosterFile = "ownad.svg";
 };
 
 }  // namespace host

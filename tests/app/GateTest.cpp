@@ -72,7 +72,9 @@ TEST_F(GateTest, BothGatesShowTheInterstitialOnceAtTheEndAndHandOverOnce) {
     EXPECT_EQ(visible("UIChooseLanguage"), nullptr);
     EXPECT_NE(visible("UIChooseAge"), nullptr);
     EXPECT_EQ(sdk.currPlacement, "choose_age");
-    EXPECT_EQ(reports("AdsHelper.showFull"), 0u) << "no interstitial between the gates";
+    // The launch's first-ad path asks for its own interstitial; none comes between the gates.
+    EXPECT_EQ(reports("AdsHelper.showFull(placement=full_chooseage"), 0u)
+        << "no interstitial between the gates";
     EXPECT_EQ(handOvers, 0);
 
     auto* age = visibleComponent<WrapperChoiseAge>();
@@ -94,8 +96,8 @@ TEST_F(GateTest, ARuleSwitchedOffSkipsPreloadAndAdButStillHandsOver) {
     endSplash(sdk);
     ASSERT_TRUE(press("Done"));
     app->step();
-    EXPECT_EQ(reports("AdsHelper.loadFull4ThisTurn"), 0u);
-    EXPECT_EQ(reports("AdsHelper.showFull"), 0u);
+    EXPECT_EQ(reports("AdsHelper.loadFull4ThisTurn(placement=full_chooseage"), 0u);
+    EXPECT_EQ(reports("AdsHelper.showFull(placement=full_chooseage"), 0u);
     EXPECT_EQ(handOvers, 1);
 }
 

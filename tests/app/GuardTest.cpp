@@ -142,7 +142,11 @@ TEST_F(GuardTest, TheLevelLogNamesItsEventsByModeLevelAndOutcome) {
 }
 
 TEST_F(GuardTest, TheLevelTimerRunsOnRealTimeExceptWhileTheGameStandsAndLongLevelsRecheckTheAds) {
-    SDKManager& sdk = start();
+    // A special condition for the first 5 s of play: its interval stays in force until a long
+    // level's end re-checks the ads (a short level's end does not).
+    SDKManager& sdk = start(
+        {{"cf_special_type", 1}, {"cf_special_data", std::string(R"([{"start":0,"end":5,"delta":12345}])")}});
+    ASSERT_EQ(ads().fullDeltalTimeCurr, 12345);
     for (double seconds : {8.0, 11.0}) {
         device.clear();
         sdk.onPlayGame(3, Myapi::LevelPassStatus::Play, "", "", 1);
@@ -155,7 +159,7 @@ TEST_F(GuardTest, TheLevelTimerRunsOnRealTimeExceptWhileTheGameStandsAndLongLeve
         const int before = sdk.totalTimePlayGame;
         sdk.onEndGame(Myapi::LevelPassStatus::Win, "");
         EXPECT_EQ(sdk.totalTimePlayGame - before, int(seconds));
-        EXPECT_EQ(reports("AdsHelper.checkChangeSpecialCon"), seconds > 10 ? 1u : 0u) << seconds;
+        EXPECT_EQ(ads().fullDeltalTimeCurr, seconds > 10 ? ads().currConfig.fullDeltatime : 12345) << seconds;
     }
     EXPECT_EQ(settings->getInt("mem_tot_tim_gpla", 0), 19);
 }

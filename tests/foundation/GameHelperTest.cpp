@@ -31,6 +31,9 @@ namespace {
 
 using Stored = std::map<std::string, engine::SettingValue>;
 
+// What adopting the policy tells the plug-in: its app-open settings with the built-in id.
+constexpr const char* kConfiguredOpenAd = "configAppOpenAd(3, 1, 1, 30, \"sandbox-app-open-0001\")";
+
 // A low-floor adapter that shows whatever it is asked, and keeps the callback.
 class ShowingAdapter : public adtest::QuietAdapter {
   public:
@@ -101,9 +104,11 @@ TEST_F(GameHelperTest, CreationReadsTheStoreAndAsksTheLanguageFirstFrameConfigur
     EXPECT_THAT(device.reports, Contains("MutilLanguage.initRes()"));
     device.clear();
     frame();
-    EXPECT_THAT(device.methods(), ElementsAre("ShowconsentCMP(false)",
-                                              "configAppOpenAd(3, 1, 1, 30, \"sandbox-app-open-0001\")",
-                                              "getDetectedCountryCode()", "isVn()", "getAdsIdentify()"));
+    EXPECT_THAT(
+        device.methods(),
+        ElementsAre("ShowconsentCMP(false)", "configAppOpenAd(3, 1, 1, 30, \"sandbox-app-open-0001\")",
+                    "getDetectedCountryCode()", "isVn()", "getAdsIdentify()", "cfCheckAdErr(false)"))
+        << "the orchestrator's first frame comes after the facade's";
     EXPECT_EQ(helper.countryCode, "us");
     EXPECT_EQ(stored("mem_countryCode"), "<none>") << "only the country message stores the code";
 }
@@ -186,13 +191,13 @@ TEST_F(GameHelperTest, ACountryMessageSetsTheCodeAtOnceAndReSelectsTheAdsOnlyWhe
     frame();
     EXPECT_EQ(stored("mem_countryCode"), "us");
     EXPECT_TRUE(logged(tierLine(0, "US")));
-    EXPECT_THAT(device.reports, Not(Contains("AdsHelper.configWithRegion(iSFromFir=false)")));
+    EXPECT_THAT(device.calls, Not(Contains(kConfiguredOpenAd))) << "the same code: not adopted again";
     device.clear();
     helper.HandleGetCountryCode("DE");
     EXPECT_EQ(helper.countryCode, "de") << "at once";
     EXPECT_TRUE(device.reports.empty()) << "the rest waits for the next frame";
     frame();
-    EXPECT_THAT(device.reports, Contains("AdsHelper.configWithRegion(iSFromFir=false)"));
+    EXPECT_THAT(device.calls, Contains(kConfiguredOpenAd)) << "the policy adopted for the new code";
     EXPECT_EQ(stored("mem_countryCode"), "de");
     // Two messages before a frame both act on the later code.
     helper.HandleGetCountryCode("FR");

@@ -146,6 +146,16 @@ const std::vector<ReadBefore> kReadsBefore = {
 // Keys listed after the capture, by the work that added them: they were read by no one before,
 // and a fresh install may store them now.
 const std::set<std::string> kListedSince = {
+    // the ads orchestrator's start-up and policy adoption
+    "mem_topen_game",
+    "mem_count_to_show",
+    "cf_use_native_cl",
+    "cf_ntcl_clos_w_click",
+    "mem_num_fullrw",
+    "mem_fullrw_tshow",
+    "mem_cf_login_iron",
+    "cf_check_ad_err",
+    "cf_ads_placement",
     // the remove-ads state, and the allowances and counters of the ad hooks
     "key_mem_rm_time_ads",
     "key_mem_rm_timebuy_ads",
@@ -300,10 +310,12 @@ using Stored = std::map<std::string, std::pair<std::string, std::string>>;
 
 // What the app stores since the capture on both runs, with the value it stores: the day's
 // allowances of interstitials and rewarded ads, refilled from the policy's daily totals on the
-// first start of a day.
+// first start of a day, and the app-open settings of the policy saved at every start.
 const Stored kStoredSince = {
-    {"mem_ads_count_showFull", {"integer", "200"}},
-    {"mem_ads_count_showGift", {"integer", "200"}},
+    {"mem_ads_count_showFull", {"integer", "200"}},  {"mem_ads_count_showGift", {"integer", "200"}},
+    {"cf_open_ad_type", {"integer", "3"}},           {"cf_open_ad_showat", {"integer", "1"}},
+    {"cf_open_ad_show_firstopen", {"integer", "1"}}, {"cf_open_ad_deltime", {"integer", "30"}},
+    {"cf_open_ad_level_show", {"integer", "1"}},     {"cf_open_ad_wait_first", {"integer", "60"}},
 };
 
 Stored capturedBefore(const std::string& run) {

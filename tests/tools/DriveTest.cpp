@@ -552,6 +552,39 @@ TEST(DriveTest, TheShippedNotificationScheduleIsHandedOverTenSecondsInOncePerVer
         << "the same version is not handed over again";
 }
 
+// The back key (the desktop's Escape) closes the top popup or panel that has a close control,
+// one a press, and does nothing where none is open.
+TEST(DriveTest, TheBackKeyClosesTheTopPanelAndNothingElse) {
+    host::testing::TempDir dir;
+    DriveRun run = drive(dir.path(),
+                         "setting first_time 1\nsetting check_firstplay 1\nwait 8\n"
+                         "key Escape\nwait 0.5\nui\n"                             // the menu alone
+                         "tap settingButton\nwait 1\nui\nkey Back\nwait 1\nui\n"  // the settings
+                         "tap openLuckySpinBtn\nwait 1\nui\nkey Escape\nwait 1\nui\n"
+                         "tap startButton\nwait 25\ntap Units\nwait 1\nui\nkey Escape\nwait 1\nui\n"
+                         "key Escape\nwait 1\nui\n");
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    std::vector<std::set<std::string>> shown;
+    for (auto& r : run.records) {
+        if (r.value("kind", "") != "ui") continue;
+        std::set<std::string> names;
+        for (auto& c : r["data"]["controls"])
+            if (c.value("reachable", true)) names.insert(c["name"].get<std::string>());
+        shown.push_back(names);
+    }
+    ASSERT_EQ(shown.size(), 8u) << run.out;
+    auto on = [&](size_t i, const char* name) { return shown[i].count(name) > 0; };
+    EXPECT_TRUE(on(0, "startButton")) << "the menu stays as it was";
+    EXPECT_TRUE(on(1, "closeButton") && !on(1, "startButton")) << "the settings lie over the menu";
+    EXPECT_TRUE(!on(2, "closeButton") && on(2, "startButton")) << "the key closed the settings";
+    EXPECT_TRUE(on(3, "spinClose"));
+    EXPECT_TRUE(!on(4, "spinClose") && on(4, "startButton")) << "the key closed the wheel";
+    EXPECT_TRUE(on(5, "Close") && !on(5, "Fight")) << "the units panel lies over the board";
+    EXPECT_TRUE(!on(6, "Close") && on(6, "Fight")) << "the key closed the units panel";
+    EXPECT_TRUE(on(7, "Fight") && on(7, "Units")) << "with nothing open the key leaves the board alone";
+    EXPECT_EQ(find(run, "exception", ""), nullptr);
+}
+
 // The names of the records of `kind`, in order.
 std::vector<std::string> namesOf(const DriveRun& run, const std::string& kind) {
     std::vector<std::string> names;

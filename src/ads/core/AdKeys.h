@@ -98,6 +98,24 @@
     FAMILY(Text, kAdapterGiftId, "mem_df{}_gift_id", "") \
     /* Bit mask of the remove-ads purchases and rewards (see AdsHelper::isRemoveAds). */ \
     KEY(Int, kRemoveAdsMask, "key_mem_rm_ads", 0) \
+    /* ---- the orchestrator's start-up and policy adoption ---- */ \
+    /* First open of the app, device-local seconds; -1 until the first creation stores it. */ \
+    KEY(Int, kFirstOpenSeconds, "mem_topen_game", -1) \
+    /* Full-screen ads shown over all launches. */ \
+    KEY(Int, kCountToShow, "mem_count_to_show", 0) \
+    /* 1: collapsible banners are served as collapsible native ads. */ \
+    KEY(Int, kUseNativeCollapse, "cf_use_native_cl", 1) \
+    /* 1: a collapsible native ad closes when tapped. */ \
+    KEY(Int, kNativeCollapseCloseOnClick, "cf_ntcl_clos_w_click", 0) \
+    /* Rewarded interstitials shown over all launches, and the last one's time (seconds). */ \
+    KEY(Int, kFullRwCount, "mem_num_fullrw", 0) \
+    KEY(Int, kFullRwShownSeconds, "mem_fullrw_tshow", 0) \
+    /* The ironSource logic switch, kept only for users the ironSource source brought. */ \
+    KEY(Int, kIronLogic, "mem_cf_login_iron", 0) \
+    /* 1: the plug-in checks ad errors. */ \
+    KEY(Int, kCheckAdErrors, "cf_check_ad_err", 0) \
+    /* The placement rules' JSON from remote configuration; empty: the built-in rules. */ \
+    KEY(Text, kAdsPlacementRules, "cf_ads_placement", "") \
     /* ---- removal, hooks and counters ---- */ \
     /* The time-limited removal (mask bit 8): its length in hours, its start in device seconds. */ \
     KEY(Int, kTimedRemovalHours, "key_mem_rm_time_ads", 0) \

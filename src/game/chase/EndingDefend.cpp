@@ -1,5 +1,7 @@
 #include "game/chase/EndingDefend.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "game/board/BattleController.h"
@@ -54,8 +56,10 @@ void EndingDefend::StartDefend() {
     else
         GameManager::GameState = GameState::ENDGAME;
     if (auto* camera = CameraController::Instance())
-        if (engine::GameObject* at = cameraPosition.get())
+        if (engine::GameObject* at = cameraPosition.get()) {
             camera->MoveTo(at->transform().position(), kCameraSeconds);
+            camera->Rotate({kDefenceTilt, 0, 0}, kCameraSeconds);
+        }
     if (auto* audio = AudioManager::Instance()) audio->Stop();
 
     CrowdController* crowd = CrowdController::Instance();
@@ -69,6 +73,7 @@ void EndingDefend::StartDefend() {
         if (auto* label = crowd->displayAmount.get()) label->Deactive();
     timer = 0;
     battleState = DefenceBattle::Fighting;
+    sweepStart_.reset();
     finishState = 0;
 
     // The line: rows of up to 13 about the origin's x, 0, −1, 1, −2, 2 ... one unit apart, each
@@ -162,6 +167,37 @@ void EndingDefend::StepChasers(float dt) {
     }
 }
 
+SweepPose sweepPose(engine::Vec3 from, engine::Vec3 to, engine::Vec3 centre, float share) {
+    share = std::clamp(share, 0.0f, 1.0f);
+    auto angleOf = [&](engine::Vec3 p) { return glm::degrees(std::atan2(p.x - centre.x, p.z - centre.z)); };
+    auto radiusOf = [&](engine::Vec3 p) { return std::hypot(p.x - centre.x, p.z - centre.z); };
+    float start = angleOf(from);
+    float turn = std::remainder(angleOf(to) - start, 360.0f);
+    float angle = glm::radians(start + turn * share);
+    float radius = radiusOf(from) + (radiusOf(to) - radiusOf(from)) * share;
+    SweepPose pose;
+    pose.position = {centre.x + std::sin(angle) * radius, from.y + (to.y - from.y) * share,
+                     centre.z + std::cos(angle) * radius};
+    pose.yaw = glm::degrees(angle) + 180;
+    return pose;
+}
+
+void EndingDefend::sweepCamera() {
+    auto* camera = CameraController::Instance();
+    engine::GameObject* end = cameraEndPosition.get();
+    if (!camera || !end) return;
+    engine::Transform& rig = camera->transform();
+    if (!sweepStart_) {
+        sweepStart_ = transform().inverseTransformPoint(rig.position());
+        camera->Rotate({kSweepTilt, 0, 0}, kSweepSeconds);
+    }
+    float share = (timer - kSweepFrom) / kSweepSeconds;
+    share = share * share * (3 - 2 * share);  // eased in and out, no jolt at either end
+    SweepPose pose = sweepPose(*sweepStart_, localOf(cameraEndPosition), localOf(originPos), share);
+    rig.setPosition(transform().transformPoint(pose.position));
+    rig.setRotation(transform().rotation() * engine::quatFromEuler({0, pose.yaw, 0}));
+}
+
 void EndingDefend::StepOutcome(float dt) {
     bool noDefenders = live(defenders).empty();
     bool noChasers = live(chasers).empty();
@@ -185,15 +221,7 @@ void EndingDefend::StepOutcome(float dt) {
     } else if (battleState == DefenceBattle::Won) {
         timer += dt;
         if (finishState == 1 && timer >= kSweepFrom) {
-            auto* camera = CameraController::Instance();
-            engine::GameObject* end = cameraEndPosition.get();
-            if (camera && end) {
-                engine::Transform& rig = camera->transform();
-                rig.setPosition(
-                    engine::moveTowards(rig.position(), end->transform().position(), kSweepSpeed * dt));
-                rig.setRotation(
-                    glm::slerp(rig.rotation(), end->transform().rotation(), std::min(1.0f, kSweepTurn * dt)));
-            }
+            sweepCamera();
             if (timer >= kGunsOff) {
                 for (AllyRunner* d : live(defenders))
                     if (auto* gun = d->allyShooter.get()) gun->Deactive();

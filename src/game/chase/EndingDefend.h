@@ -10,6 +10,7 @@
 // copied, so a death anywhere shows here at once. Deaths can come from inside trigger
 // callbacks, so every walk over either list goes over a snapshot.
 
+#include <optional>
 #include <vector>
 
 #include "game/flow/GameManager.h"
@@ -25,11 +26,23 @@ namespace muster {
 
 enum class DefenceBattle { Idle = 0, Fighting = 1, Lost = 2, Won = 3 };
 
+// Where the camera stands at `share` (0 to 1) of its sweep round the pack: from `from` to `to`
+// (points in the defence's frame) along an arc about `centre`, its distance and height changing
+// evenly on the way, always facing the centre; `yaw` in degrees in the defence's frame.
+struct SweepPose {
+    engine::Vec3 position{0};
+    float yaw = 0;
+};
+SweepPose sweepPose(engine::Vec3 from, engine::Vec3 to, engine::Vec3 centre, float share);
+
 class EndingDefend : public engine::Component {
   public:
     static constexpr float kGatherSpeed = 15;
     static constexpr float kArrived = 1e-10f;
     static constexpr float kCameraSeconds = 2;
+    // The camera's tilt for the stand, lower than the run's, so that the pack stands low on the
+    // screen with the chasers' road in view above it, clear of the coin bar.
+    static constexpr float kDefenceTilt = 40;
     static constexpr float kRowHalfWidth = 6.5f;
     static constexpr float kRowSpacing = 1;
     static constexpr float kRunInDepth = 3;
@@ -37,8 +50,11 @@ class EndingDefend : public engine::Component {
     static constexpr float kInwardMin = 0.05f;
     static constexpr float kLostSeconds = 2;
     static constexpr float kSweepFrom = 0.5f;
-    static constexpr float kSweepSpeed = 20;
-    static constexpr float kSweepTurn = 5;
+    // The camera's sweep after a won stand circles the pack to the far side in this time, the
+    // pack in the middle of the view all the way.
+    static constexpr float kSweepSeconds = 1.5f;
+    // The tilt the camera turns back to on its sweep, looking down on the survivors' way on.
+    static constexpr float kSweepTilt = 50;
     static constexpr float kGunsOff = 2;
     static constexpr float kWalkFrom = 2.5f;
     static constexpr float kWalkDistance = 25;
@@ -68,6 +84,8 @@ class EndingDefend : public engine::Component {
     void StepChasers(float dt);
     void StepOutcome(float dt);
     engine::Vec3 localOf(const engine::Handle<engine::GameObject>& node) const;
+    void sweepCamera();
+    std::optional<engine::Vec3> sweepStart_;  // the camera's place when its sweep began
 };
 
 }  // namespace muster

@@ -13,6 +13,8 @@ namespace {
 constexpr float kSmoothX = 0.2f;
 constexpr float kSmoothYZ = 0.1f;
 constexpr float kTurnRate = 13;
+constexpr engine::Vec3 kBackwardOffset{0, 30, -24};
+constexpr float kBackwardTilt = 42;
 
 engine::Transform* cameraTransform(const engine::Handle<engine::Camera>& camera) {
     return camera ? &camera->transform() : nullptr;
@@ -24,9 +26,11 @@ void CameraController::ResetCamera() {
     rig.setRotation(engine::identityQuat());
     velocityX = velocityY = velocityZ = 0;
     if (GameManager::GameMode == GAMEMODE::BACKWARD) {
-        offset = {0, 23, -20};
-        rig.setPosition({0, 20, -20});
-        if (pivot) pivot->transform().setLocalEulerAngles({50, 0, 0});
+        // Higher and tilted a little less than the road's view, so that the crowd runs in the
+        // middle of the screen with its chasers above it, clear of the coin bar and the title.
+        offset = kBackwardOffset;
+        rig.setPosition({0, kBackwardOffset.y - 3, kBackwardOffset.z});
+        if (pivot) pivot->transform().setLocalEulerAngles({kBackwardTilt, 0, 0});
     } else {
         rig.setPosition({0, 5, -15});
         if (pivot) pivot->transform().setLocalEulerAngles({20, 0, 0});

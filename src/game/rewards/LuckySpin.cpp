@@ -140,6 +140,10 @@ void LuckySpin::showPiece(size_t i) {
 }
 
 void LuckySpin::Active() {
+    if (refreshDue_ && !isSpinning) {
+        refreshDue_ = false;
+        UpdateRewardWheel();
+    }
     if (HolderNative) HolderNative->setActive(PlayerPrefsUtil::nativeLuckySpincf() != 0);
     if (auto* menu = mainMenu.get()) menu->ActiveBoxNativeMainMenu(false);
     if (holder) holder->setActive(true);
@@ -256,12 +260,7 @@ void LuckySpin::CompleteSpin(int prize) {
             if (auto* fx = FXConnection::Instance()) fx->PlayFx3(fx->uiPoint(&gameObject()));
         }
     }
-    engine::Handle<LuckySpin> self(this);
-    invoke(
-        [self] {
-            if (self) self->UpdateRewardWheel();
-        },
-        kRefreshDelay);
+    refreshDue_ = true;
 }
 
 void LuckySpin::update() {

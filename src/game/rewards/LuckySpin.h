@@ -36,8 +36,8 @@ class Piece : public engine::Component {
 
 class LuckySpin : public engine::Component {
   public:
-    static constexpr float kRefreshDelay = 1;
-    static constexpr float kCardHold = 1, kCardFlight = 1;
+    // The unit prize's card stays long enough to read where the units went.
+    static constexpr float kCardHold = 2.5f, kCardFlight = 1;
     static constexpr int kAdLevel = 99;
 
     engine::Handle<engine::GameObject> HolderNative;
@@ -79,6 +79,9 @@ class LuckySpin : public engine::Component {
     bool wired_ = false;
     float angle_ = 0;
     int lastPrize_ = -1;
+    // The pieces are drawn anew when the wheel next opens, not right after a spin: the labels
+    // stay what the player saw the pointer stop on.
+    bool refreshDue_ = false;
     std::optional<wheel::Ticker> ticker_;
     engine::Tween turn_;
 };

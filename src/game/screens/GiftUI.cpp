@@ -100,6 +100,15 @@ void GiftUI::AddKey() {
         engine::tweens::localMoveX(*banner, kBannerOut, kSlideSeconds).setDelay(kOutDelay);
 }
 
+void GiftUI::update() {
+    if (!shownKeys_.changed(DataManager::KeyGift())) return;
+    checkKey();
+    // checkKey only ever shows slots; keys spent since leave theirs empty.
+    int keys = std::clamp(DataManager::KeyGift(), 0, kMaxKeys);
+    for (size_t i = 0; i < endPos.size(); ++i)
+        if (engine::GameObject* slot = endPos[i].get(); slot && int(i) >= keys) slot->setActive(false);
+}
+
 void GiftUI::checkKey() {
     int keys = DataManager::KeyGift();
     if (keys > kMaxKeys - 1) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/screens/Watched.h"
 #include "platform/core/Handle.h"
 #include "platform/math/Math.h"
 #include "platform/scene/Component.h"
@@ -45,8 +46,12 @@ class GiftUI : public engine::Component {
     void checkKey();
     void ResetFx();
 
+    // Shows the held keys again whenever their count changes, spent at the chest too.
+    void update() override;
+
   private:
     void flyToSlot();
+    Watched<int> shownKeys_;
 };
 
 // A row of key icons showing a count: its children show `keySprite` for held keys and

@@ -103,6 +103,10 @@ void MainMenu::OnClickPlay() {
     if (auto* g = GameManager::Instance()) g->CheckConnect([g] { g->StartLevel(); });
 }
 
+void MainMenu::update() {
+    if (shownGold_.changed(gold())) UpdateDisplay();
+}
+
 void MainMenu::UpdateDisplay() {
     for (const StatRow& row : kStats) {
         const int level = levelOf(row);

@@ -7,6 +7,7 @@
 
 #include "game/screens/ScreenUI.h"
 #include "game/screens/UpgradeRules.h"
+#include "game/screens/Watched.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/UiEvent.h"
@@ -60,8 +61,12 @@ class MainMenu : public ScreenUI {
     void RemoveAds();
     void Restore();
 
+    // Redraws the upgrade cards when the coins change by any way, not only by their own taps.
+    void update() override;
+
   private:
     void upgradeStat(int stat);
+    Watched<int> shownGold_;
 };
 
 }  // namespace muster

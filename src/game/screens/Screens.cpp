@@ -9,6 +9,7 @@
 #include "game/flow/DataManager.h"
 #include "game/flow/GameManager.h"
 #include "game/screens/CoinDisplay.h"
+#include "game/screens/EndGame.h"
 #include "game/screens/UIManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -54,8 +55,17 @@ void LoadingScreen::ToggleRoot(bool activeDefault) {
     if (RootCf) RootCf->setActive(!activeDefault);
 }
 
+std::string loadingTitle(bool afterLoss) {
+    return afterLoss ? LoadingScreen::kRetryTitle : LoadingScreen::kNextTitle;
+}
+
 void LoadingScreen::ActiveScreen() {
     if (PopupRootCf) PopupRootCf->setActive(false);
+    auto* ui = uiManager.get();
+    auto* result = ui ? ui->GetScreen<EndGame>(ScreenName::ENDGAME) : nullptr;
+    bool afterLoss = result && result->gameObject().activeSelf() && !result->isWin;
+    for (auto& t : titles)
+        if (engine::Text* title = t.get()) title->text = loadingTitle(afterLoss);
     if (PlayerPrefsUtil::Loadingcf() == 1) {
         ToggleRoot(false);
         invoke(

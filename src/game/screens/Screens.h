@@ -42,11 +42,20 @@ class IngameSlime : public ScreenUI {
     void Initialize(UIManager* manager) override;
 };
 
+// What the loading screen's title says: the next track after a win, the same one again after a
+// loss, which replays the level.
+std::string loadingTitle(bool afterLoss);
+
 class LoadingScreen : public ScreenUI {
   public:
+    static constexpr const char* kNextTitle = "Next track";
+    static constexpr const char* kRetryTitle = "Try again";
+
     engine::Handle<engine::GameObject> RootDefault, RootCf, PopupRootCf;
     engine::Handle<engine::Button> CloseRootCfBtn;
     engine::Handle<engine::kit::ProgressBar> progress;
+    // The title of each root.
+    std::vector<engine::Handle<engine::Text>> titles;
     void Initialize(UIManager* manager) override;
     void ActiveScreen() override;
     void DeactiveScreen() override;

@@ -1,9 +1,11 @@
 #include "game/track/EnvironmentController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/PlayerPrefsUtil.h"
 #include "game/flow/GameManager.h"
+#include "game/track/SceneryClearance.h"
 #include "platform/engine/Engine.h"
 #include "platform/graphics/WorldLighting.h"
 #include "platform/scene/GameObject.h"
@@ -124,6 +126,14 @@ void EnvironmentPooling::HideAllElements() {
     for (auto it = used.rbegin(); it != used.rend(); ++it) HideElement(it->get());
 }
 
+namespace {
+// The ground plane as the scene builds it: its size and the z of its centre, and the ground it
+// keeps beyond either end of a level.
+constexpr float kPlaneSize = 900;
+constexpr float kPlaneCentreZ = 100;
+constexpr float kPlaneMargin = 250;
+}  // namespace
+
 int EnvironmentController::currentTheme() {
     int t = PlayerPrefsUtil::countTheme();
     return t >= 0 && t < kThemes ? t : 0;
@@ -144,12 +154,25 @@ void EnvironmentController::applyTheme() {
 
 void EnvironmentController::DisplayElements(float xSpawn, float zSpawn) {
     applyTheme();
+    // The ground plane lies under the whole level, from the start to well beyond the board, so
+    // that the board's camera never looks past its edge.
+    if (engine::GameObject* ground = plane.get()) {
+        float scale = std::max(1.0f, (std::abs(zSpawn) + 2 * kPlaneMargin) / kPlaneSize);
+        ground->transform().setLocalScale({scale, 1, scale});
+        ground->transform().setPosition({xSpawn / 2, 0, zSpawn / 2 - kPlaneCentreZ * scale});
+    }
     if (GameManager::GameMode == GAMEMODE::BACKWARD) return;
     auto* pool = environmentPooling.get();
     if (!pool) return;
     for (const PiecePlacement& p : sceneryFor(xSpawn, zSpawn))
         pool->DisplayElement(p.position, engine::quatFromEuler({0, p.yaw, 0}),
                              p.kind == PiecePlacement::Kind::Empty, p.kind == PiecePlacement::Kind::Half);
+    // The pieces by the track's end reach over the board: their props there would stand among
+    // the units.
+    std::vector<engine::GameObject*> shown;
+    for (auto& h : pool->usedElements)
+        if (h) shown.push_back(h.get());
+    clearScenery(shown);
 }
 
 void ThemeController::onEnable() {

@@ -20,20 +20,31 @@ engine::Quat facingNumber(engine::Vec3 position, engine::Vec3 camera) {
     return toward * engine::angleAxis(kHalfTurn, engine::vec3::up);
 }
 
+NumberPlacement placeNumber(engine::Random& random, int indexInFrame) {
+    NumberPlacement p;
+    p.offset = {random.range(-NumberPlacement::kSpread, NumberPlacement::kSpread),
+                random.range(0.0f, NumberPlacement::kLift),
+                random.range(-NumberPlacement::kSpread, NumberPlacement::kSpread)};
+    p.delay = float(indexInFrame) * NumberPlacement::kStagger;
+    return p;
+}
+
 void DamageDisplay::Init() {
     isActive = false;
     gameObject().setActive(false);
 }
 
 void DamageDisplay::Show(const std::string& content, engine::Colour colour, engine::Vec3 position,
-                         engine::GameObject* cam) {
+                         engine::GameObject* cam, float wait) {
     isActive = true;
+    delay = wait;
     targetLookAt = engine::Handle<engine::GameObject>(cam);
     transform().setPosition(position);
     gameObject().setActive(true);
     if (engine::TextMesh* t = text.get()) {
         t->colour = colour;
         t->text = content;
+        t->setEnabled(delay <= 0);
     }
     lifeTime = 0;
 }
@@ -41,6 +52,13 @@ void DamageDisplay::Show(const std::string& content, engine::Colour colour, engi
 void DamageDisplay::update() {
     if (!isActive) return;
     float dt = engine::Engine::current().frameTime().deltaTime;
+    if (delay > 0) {
+        delay -= dt;
+        if (delay > 0) return;
+        if (engine::TextMesh* t = text.get()) t->setEnabled(true);
+        dt = -delay;  // the part of the frame after the wait
+        delay = 0;
+    }
     lifeTime += dt;
     transform().setPosition(transform().position() + engine::vec3::up * (speed * dt));
     if (lifeTime >= kLifeSeconds) {
@@ -79,7 +97,11 @@ DamageDisplay* DamageDisplayManager::Add(const std::string& content, engine::Col
         if (auto* rig = CameraController::Instance())
             if (engine::Camera* cam = rig->mainCamera.get())
                 cameraTarget = engine::Handle<engine::GameObject>(&cam->gameObject());
-    free->Show(content, colour, position, cameraTarget.get());
+    int64_t frame = engine::Engine::current().frameTime().frameCount;
+    inFrame_ = frame == frame_ ? inFrame_ + 1 : 0;
+    frame_ = frame;
+    NumberPlacement at = placeNumber(spread_, inFrame_);
+    free->Show(content, colour, position + at.offset, cameraTarget.get(), at.delay);
     return free;
 }
 

@@ -2,8 +2,11 @@
 // The floating numbers of the battle: every hit shows one above the unit it hit, rising for a
 // second while it faces the camera. The manager keeps them for reuse: 15 copies of the number
 // template are made at its start and more when more are alive at once; the list never shrinks
-// and is searched in order for a free one.
+// and is searched in order for a free one. So that numbers stay legible when many land on one
+// unit, each lands a little off the point it was given, and the hits of one frame come out one
+// after another, a moment apart.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "platform/core/Handle.h"
 #include "platform/graphics/DrawList.h"
 #include "platform/math/Math.h"
+#include "platform/time/Clocks.h"
 
 namespace engine {
 class GameObject;
@@ -29,11 +33,13 @@ class DamageDisplay : public engine::Component {
     // Rise in world units per second.
     float speed = 3;
     engine::Handle<engine::GameObject> targetLookAt;
+    // Seconds it waits, unseen, before its life starts (a later hit of the same frame).
+    float delay = 0;
 
     // Inactive and hidden.
     void Init();
     void Show(const std::string& content, engine::Colour colour, engine::Vec3 position,
-              engine::GameObject* cam);
+              engine::GameObject* cam, float wait = 0);
     void update() override;
 };
 
@@ -41,9 +47,23 @@ class DamageDisplay : public engine::Component {
 // the camera and then turns half round, since world text is read looking along its +z.
 engine::Quat facingNumber(engine::Vec3 position, engine::Vec3 camera);
 
+// Where a number lands and when it shows: a random point within `kSpread` of the hit across
+// the ground and up to `kLift` above it, and, for the n-th number of a frame (from 0), n steps
+// of `kStagger` seconds later.
+struct NumberPlacement {
+    static constexpr float kSpread = 1.4f;
+    static constexpr float kLift = 1.2f;
+    static constexpr float kStagger = 0.08f;
+    engine::Vec3 offset{0};
+    float delay = 0;
+};
+NumberPlacement placeNumber(engine::Random& random, int indexInFrame);
+
 class DamageDisplayManager : public Singleton<DamageDisplayManager> {
   public:
     static constexpr int kStartCount = 15;
+    // The spread's own random source, so that the numbers draw nothing from the game's.
+    static constexpr uint64_t kSpreadSeed = 17;
 
     engine::Handle<engine::GameObject> cameraTarget;
     // The template of one number; its root carries a `DamageDisplay`.
@@ -58,6 +78,9 @@ class DamageDisplayManager : public Singleton<DamageDisplayManager> {
 
   private:
     DamageDisplay* make();
+    engine::Random spread_{kSpreadSeed};
+    int64_t frame_ = -1;  // the frame of the last number, and how many came in it
+    int inFrame_ = 0;
 };
 
 }  // namespace muster

@@ -128,6 +128,9 @@ TTF_Font* FontCache::face(const std::string& file, int pixelSize, int outline) {
             return nullptr;
         }
         ++faceOpens_;
+        // The wide face has only a regular weight: emboldened, its Cyrillic, Hangul and Chinese
+        // names stand among the heavy Latin ones without looking thin.
+        if (file == wideFile_ && file != defaultFile_) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
         found = faces_.emplace(file, OpenFace{std::move(font), pixelSize, 0, frame_}).first;
     }
     OpenFace& open = found->second;

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "platform/engine/Engine.h"
+#include "platform/input/Key.h"
+#include "platform/ui/BackControl.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -162,8 +164,22 @@ std::optional<VisibleControl> EventSystem::findControl(std::string_view key) con
 void EventSystem::processFrame() {
     Input& input = Input::of(engine_);
     for (const PointerEvent& e : input.pointerEvents()) processPointer(e);
+    if (input.keyPressedThisFrame(Key::Back)) pressBackControl();
     // Layout may have moved under a still pointer; the flag follows the present frame.
     if (havePosition_) overUi_ = raycast(data_.position) != nullptr;
+}
+
+bool EventSystem::pressBackControl() {
+    auto controls = visibleControls();
+    // Drawing order: the last one drawn lies on top.
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+        if (!it->reachable || !it->interactable) continue;
+        auto* button = dynamic_cast<Button*>(it->control);
+        if (!button || !button->getComponent<BackControl>()) continue;
+        button->press();
+        return true;
+    }
+    return false;
 }
 
 void EventSystem::processPointer(const PointerEvent& e) {

@@ -3,8 +3,8 @@
 // event against the canvases and hands pointer events (down, up, click, enter, exit, begin
 // drag, drag, end drag) to the components that handle them (see PointerEvents.h). It also
 // answers what lies under a point and which controls are on screen, for the test driver's
-// `ui` record and its taps by name. One lives in each engine, as a service; canvases register
-// with it while enabled. Points are screen pixels, y down.
+// `ui` record and its taps by name, and hands the back key to the topmost close control. One lives in each
+// engine, as a service; canvases register with it while enabled. Points are screen pixels, y down.
 
 #include <optional>
 #include <string>
@@ -74,6 +74,9 @@ class EventSystem {
     // Handles this frame's pointer events; the input phase calls it.
     void processFrame();
     void processPointer(const PointerEvent& event);
+    // The back key: presses the topmost close control (a `BackControl`) that a tap could reach;
+    // false when there is none, as with no popup open or one that cannot be left.
+    bool pressBackControl();
 
   private:
     void updateHover(GameObject* hit);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/BackControl.h"
 #include "platform/ui/Canvas.h"
 
 namespace engine::kit {
@@ -154,6 +155,7 @@ Button& button(GameObject& parent, std::string name, std::string text, ButtonCol
 
 Button& closeButton(GameObject& parent, std::string name) {
     Button& close = button(parent, std::move(name), "X", ButtonColour::Red, kCloseButtonSize);
+    close.gameObject().addComponent<BackControl>();
     const float round = kCloseButtonSize.y / 2;
     for (auto* part : {close.transform().find("Base"), close.transform().find("Face")})
         if (auto* image = part ? part->gameObject().getComponent<Image>() : nullptr)

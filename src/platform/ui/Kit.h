@@ -64,7 +64,7 @@ Text& title(GameObject& parent, std::string name, std::string text, Vec2 size);
 // the Button (a clear hit area) > Base, Face > Label.
 Button& button(GameObject& parent, std::string name, std::string label, ButtonColour colour,
                Vec2 size = kButtonSize);
-// A round red button with an X.
+// A round red button with an X; the back key presses it (a `BackControl`).
 Button& closeButton(GameObject& parent, std::string name = "Close");
 // The label of a kit button (the first text inside it), or null.
 Text* labelOf(Button& button);

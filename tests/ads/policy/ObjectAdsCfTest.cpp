@@ -352,6 +352,9 @@ TEST_F(ObjectAdsCfTest, ABrokenStoredSpecialListLogsItsLineAndLoadingGoesOn) {
         EXPECT_TRUE(noted) << text;
     }
     EXPECT_THAT(loaded({{"cf_special_data", std::string("[1]")}}).listSpecialShow, IsEmpty());
+    ObjectAdsCf cf = loaded({{"cf_special_data", std::string(R"([{"start":1,"end":5}])")}});
+    cf.parSerSpecialStep(std::string("[ ]"));  // three characters or fewer: the list stays
+    EXPECT_EQ(cf.listSpecialShow.size(), 1u);
 }
 
 }  // namespace

@@ -5,27 +5,13 @@
 
 #include <string>
 
-#include "ads/core/AdsBase.h"
+#include "ads/core/contract/UnservedAdapter.h"
 
 namespace muster::adtest {
 
-class QuietAdapter : public AdsBase {
+class QuietAdapter : public UnservedAdapter {
   public:
     std::string getname() override { return "quiet"; }
-    void tryLoadBanner(AdPlacementBanner&) override {}
-    void loadBanner(std::string, AdCallBack cb) override { answerOnce(cb, AD_State::AD_LOAD_FAIL); }
-    bool showBanner(std::string, int, int, int, AdCallBack, float, bool) override { return false; }
-    void hideBanner() override {}
-    void destroyBanner() override {}
-    void clearCurrFull(std::string) override {}
-    void tryLoadFull(AdPlacementFull&) override {}
-    void loadFull(std::string, AdCallBack cb) override { answerOnce(cb, AD_State::AD_LOAD_FAIL); }
-    bool showFull(std::string, float, bool, AdCallBack) override { return false; }
-    void clearCurrGift(std::string) override {}
-    void tryloadGift(AdPlacementFull&) override {}
-    void loadGift(std::string, AdCallBack cb) override { answerOnce(cb, AD_State::AD_LOAD_FAIL); }
-    bool showGift(std::string, float, AdCallBack) override { return false; }
-    void InitAds() override {}
     void AdsAwake() override { ++awakened; }
 
     int awakened = 0;

@@ -11,15 +11,19 @@
 #include "game/board/BattleController.h"
 #include "game/board/ChessContainerSO.h"
 #include "game/board/Tiled.h"
+#include "game/flow/CameraController.h"
 #include "game/screens/BattlePanel.h"
 #include "game/screens/BuyAllyButton.h"
+#include "game/track/EnvironmentController.h"
 #include "game/track/LevelController.h"
 #include "game/units/AICharacter.h"
 #include "game/units/DamageDisplayManager.h"
+#include "game/units/LevelBadge.h"
 #include "game/units/RocketProjectile.h"
 #include "game/units/SimpleProjectile.h"
 #include "game/units/SpriteBar.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/TextMesh.h"
 #include "platform/input/Input.h"
 #include "platform/pool/PoolManager.h"
@@ -389,4 +393,132 @@ TEST_F(BattleTest, HealthBarsStayParallelToTheScreenWhileTheUnitsFightAndCheer) 
         if (AICharacter* u = h.get(); u && u->spriteBar && u->spriteBar->gameObject().activeInHierarchy()) {
             EXPECT_TRUE(parallel(u)) << "a cheering unit's bar";
         }
+}
+
+// Hits of one frame on one unit: each number lands a little off the point and they come out a
+// moment apart, so that none lies on another; the spread draws nothing from the game's random
+// source, which the armies and the bot's records depend on.
+TEST_F(BattleTest, TheNumbersOfOneFrameSpreadAndComeOutOneAfterAnother) {
+    toBoard();
+    auto* numbers = DamageDisplayManager::Instance();
+    engine::Random game = engine::Engine::current().random();
+    const engine::Vec3 hit{2, 5, 20};
+    std::vector<DamageDisplay*> shown;
+    for (int i = 0; i < 4; ++i) shown.push_back(numbers->Add("11", {1, 1, 1, 1}, hit));
+    EXPECT_EQ(engine::Engine::current().random().value01(), game.value01());
+    for (size_t i = 0; i < shown.size(); ++i) {
+        engine::Vec3 p = shown[i]->transform().position();
+        EXPECT_LE(std::abs(p.x - hit.x), NumberPlacement::kSpread);
+        EXPECT_LE(std::abs(p.z - hit.z), NumberPlacement::kSpread);
+        EXPECT_GE(p.y, hit.y);
+        EXPECT_LE(p.y, hit.y + NumberPlacement::kLift);
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_GT(glm::length(p - shown[j]->transform().position()), 0.01f) << i << " on " << j;
+    }
+    auto visible = [&] {
+        int n = 0;
+        for (auto* d : shown) n += d->isActive && d->text->enabled();
+        return n;
+    };
+    EXPECT_EQ(visible(), 1) << "the first at once, the others in turn";
+    app->runSeconds(NumberPlacement::kStagger * 1.5);
+    EXPECT_EQ(visible(), 2);
+    app->runSeconds(NumberPlacement::kStagger * 2);
+    EXPECT_EQ(visible(), 4);
+    app->runSeconds(DamageDisplay::kLifeSeconds - NumberPlacement::kStagger * 3);
+    EXPECT_FALSE(shown[0]->isActive) << "each lives its second from its own showing";
+    EXPECT_TRUE(shown[3]->isActive);
+}
+
+// A health bar keeps one size on the screen: a unit twice as big, or farther from the camera,
+// carries a bar as wide as the others.
+TEST_F(BattleTest, HealthBarsKeepOneScreenSizeWhateverTheUnitAndItsDistance) {
+    toBoard({{"game_res_lv_normal", 5}});
+    fight();
+    app->runSeconds(1);  // the camera at the fight's place
+    // Two units of the enemy, which stand where they are put (the player's may still walk on).
+    std::vector<AICharacter*> units;
+    for (auto& h : board().enemyCrowd)
+        if (h && h->spriteBar && h->spriteBar->gameObject().activeInHierarchy() && units.size() < 2)
+            units.push_back(h.get());
+    ASSERT_EQ(units.size(), 2u);
+    engine::Vec3 arena = board().transform().position();
+    units[0]->transform().setPosition(arena + engine::Vec3(-2, 0, 16));
+    units[1]->transform().setLocalScale(engine::Vec3(2));
+    units[1]->transform().setPosition(arena + engine::Vec3(2, 0, 30));
+    app->runFrames(2);
+    engine::Camera& cam = *CameraController::Instance()->mainCamera;
+    const engine::Screen& screen = engine::Screen::of(engine::Engine::current());
+    auto width = [&](AICharacter* u) {
+        engine::Transform& bar = u->spriteBar->transform();
+        engine::Vec3 half = bar.right() * (0.75f * bar.lossyScale().x);
+        engine::Vec3 a = cam.worldToScreenPoint(bar.position() - half, screen.width(), screen.height());
+        engine::Vec3 b = cam.worldToScreenPoint(bar.position() + half, screen.width(), screen.height());
+        return glm::length(engine::Vec2(b.x - a.x, b.y - a.y));
+    };
+    float near = width(units[0]), far = width(units[1]);
+    EXPECT_GT(near, 20);
+    EXPECT_NEAR(far, near, 1) << "the bigger, farther unit's bar";
+    EXPECT_GT(units[1]->spriteBar->transform().position().y, units[1]->transform().position().y + 2)
+        << "above its unit's head";
+}
+
+// No tree, rock or lamp of the track's scenery stands on the board or its battlefield, on any
+// theme.
+TEST_F(BattleTest, NoSceneryStandsOnTheBoardOrItsBattlefield) {
+    toBoard({{"game_res_lv_normal", 7}, {"count_theme", 1}});
+    engine::GameObject* arena =
+        board().transform().find("Arena") ? &board().transform().find("Arena")->gameObject() : nullptr;
+    ASSERT_NE(arena, nullptr);
+    engine::Vec3 centre = arena->transform().position();
+    float radius = arena->transform().lossyScale().x / 2;
+    int props = 0;
+    for (auto& piece : EnvironmentController::Instance()->environmentPooling->usedElements) {
+        std::vector<engine::MeshRenderer*> meshes;
+        piece->getComponentsInChildren(meshes);
+        for (auto* m : meshes) {
+            if (m->gameObject().name() != "Prop") continue;
+            ++props;
+            engine::Vec3 p = m->transform().position();
+            EXPECT_GT(std::hypot(p.x - centre.x, p.z - centre.z), radius)
+                << "a prop at " << p.x << ", " << p.z;
+        }
+    }
+    EXPECT_GT(props, 20) << "the track keeps its scenery";
+}
+
+// At 9:20 the preparation's camera still shows every tile of the player's grid whole.
+TEST_F(BattleTest, TheWholeGridIsInViewOnATallPhone) {
+    start({{"check_firstplay", 1}});
+    engine::Screen::of(engine::Engine::current()).setSize(540, 1200);
+    play();
+    board().PrepareBattle();
+    app->runSeconds(2);
+    engine::Camera& cam = *engine::Camera::main(engine::Engine::current());
+    for (auto& t : board().gridAlly) {
+        for (float side : {-1.5f, 1.5f}) {
+            engine::Vec3 s =
+                cam.worldToScreenPoint(t->transform().position() + engine::Vec3(side, 0, 0), 540, 1200);
+            EXPECT_GE(s.x, 0);
+            EXPECT_LE(s.x, 540);
+        }
+    }
+}
+
+// Each of the player's units on the board carries its level over its head while the board is
+// prepared, so that merges can be planned; the badges go when the fight starts.
+TEST_F(BattleTest, BoardUnitsShowTheirLevelUntilTheFight) {
+    toBoard();
+    app->runFrames(1);
+    ASSERT_FALSE(allies().empty());
+    auto badgeOf = [](AICharacter* u) { return u->gameObject().getComponentInChildren<LevelBadge>(true); };
+    for (AICharacter* u : allies()) {
+        LevelBadge* badge = badgeOf(u);
+        ASSERT_NE(badge, nullptr);
+        EXPECT_TRUE(badge->text->enabled());
+        EXPECT_EQ(badge->text->text, std::to_string(u->level));
+    }
+    fight();
+    app->runFrames(1);
+    for (AICharacter* u : allies()) EXPECT_FALSE(badgeOf(u)->text->enabled());
 }

@@ -7,6 +7,7 @@
 #include "foundation/GameRes.h"
 #include "game/chase/BackwardFixture.h"
 #include "game/chase/BackwardLevel.h"
+#include "game/chase/EndingDefend.h"
 #include "game/chase/TriggerChangeDirection.h"
 #include "game/flow/BattleTrigger.h"
 #include "game/screens/EndGame.h"
@@ -316,3 +317,19 @@ TEST_F(DefenceTest, TheFirstTrackUnsteeredReachesItsDefenceWithSurvivors) {
 }
 
 }  // namespace
+
+// The camera's sweep after a won stand circles the pack from behind it to its far side: it
+// starts and ends at its two places and faces the pack all the way, never passing over it.
+TEST(DefenceSweepTest, TheSweepCirclesThePackFacingIt) {
+    const engine::Vec3 from{0, 20, -16}, to{0, 21, 12}, centre{0, 0, -2};
+    EXPECT_NEAR(glm::length(sweepPose(from, to, centre, 0).position - from), 0, 1e-4f);
+    EXPECT_NEAR(glm::length(sweepPose(from, to, centre, 1).position - to), 0, 1e-4f);
+    for (float share = 0; share <= 1.0001f; share += 0.125f) {
+        SweepPose pose = sweepPose(from, to, centre, share);
+        engine::Vec3 ground{pose.position.x, 0, pose.position.z};
+        EXPECT_GE(glm::length(ground - centre), 13.9f) << "at " << share << ": over the pack";
+        engine::Vec3 look = engine::quatFromEuler({0, pose.yaw, 0}) * engine::vec3::forward;
+        engine::Vec3 toPack = glm::normalize(centre - ground);
+        EXPECT_GT(glm::dot(look, toPack), 0.999f) << "at " << share;
+    }
+}

@@ -72,6 +72,15 @@ TEST_F(KeyCounterTest, TheCountSurvivesItsScreenAndAStoredFiveShowsAndStoresThre
     EXPECT_EQ(slots(), (std::vector<bool>{false, false, false}));
 }
 
+TEST_F(KeyCounterTest, KeysSpentElsewhereLeaveTheCounterAtOnce) {
+    start({{"check_firstplay", 1}, {"KeyGift", 3}});
+    app->runFrames(2);
+    EXPECT_EQ(slots(), (std::vector<bool>{true, true, true}));
+    DataManager::KeyGift(1);  // as the chest spends them
+    app->runFrames(1);
+    EXPECT_EQ(slots(), (std::vector<bool>{true, false, false}));
+}
+
 TEST_F(KeyCounterTest, TheKeyRowShowsHeldKeysFirst) {
     start({{"check_firstplay", 1}});
     engine::GameObject& row = engine::GameObject::create("Row");

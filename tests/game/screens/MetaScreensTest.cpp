@@ -124,6 +124,49 @@ TEST_F(MetaScreensTest, WithoutCoinsOrAPaidUpgradeNothingHappens) {
     EXPECT_TRUE(menu().upgradeHealthButton->disableObject->activeSelf());
 }
 
+// Coins paid by anything else (the wheel, the offline earning) light the cards they now afford
+// at once, without a tap on them.
+TEST_F(MetaScreensTest, TheCardsRedrawWhenTheCoinsChangeElsewhere) {
+    menuWith({{"game_res_gold", 150}});
+    UpgradeButton& power = *menu().upgradePowerButton;
+    ASSERT_TRUE(power.disableObject->activeSelf());
+    GameRes::AddRes(RES_type::GOLD, 612, "spin", false, 0, nullptr);
+    app->runFrames(1);
+    EXPECT_FALSE(power.disableObject->activeSelf());
+    GameRes::AddRes(RES_type::GOLD, -700, "test", false, 0, nullptr);
+    app->runFrames(1);
+    EXPECT_TRUE(power.disableObject->activeSelf());
+}
+
+// The wheel pays what its labels showed when the pointer stopped, and the labels stay as they
+// were until the wheel is opened again.
+TEST_F(MetaScreensTest, TheWheelPaysWhatThePointerShowsAndKeepsItsLabels) {
+    // A stored board, so that a fresh draw of the unit slots would change their levels.
+    menuWith(
+        {{"game_res_lv_normal", 3}, {"chess_info", R"({"highestMeleeLevel":6,"highestRangerLevel":6})"}});
+    ASSERT_TRUE(tap("openLuckySpinBtn"));
+    LuckySpin& spin = wheel();
+    auto labels = [&] {
+        std::vector<std::string> out;
+        for (auto& p : spin.pieces) out.push_back(text(p->text) + " " + text(p->levelText));
+        return out;
+    };
+    const std::vector<std::string> seen = labels();
+    const int before = gold();
+    ASSERT_TRUE(tap("spinFree"));
+    app->runSeconds(8);
+    ASSERT_FALSE(spin.isSpinning);
+    EXPECT_EQ(labels(), seen) << "the labels after the spin";
+    const int under = wheel::slotUnderPointer(spin.wheelAngle(), int(spin.wheelPieces.size()));
+    const std::string shown = seen[size_t(under)].substr(0, seen[size_t(under)].find(' '));
+    if (shown.front() == '+') {
+        EXPECT_EQ("+" + std::to_string(gold() - before), shown) << "paid what the pointer shows";
+    }
+    spin.Close();
+    spin.Active();
+    EXPECT_EQ(spin.wheelPieces.size(), seen.size()) << "drawn anew at the next opening";
+}
+
 TEST_F(MetaScreensTest, TheRemoveAdsButtonIsGoneWhenAdsWereBoughtAway) {
     menuWith({{"key_mem_rm_ads", 4}});
     EXPECT_FALSE(menu().removeAdsBtn->gameObject().activeSelf());

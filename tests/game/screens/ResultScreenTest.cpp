@@ -23,6 +23,7 @@
 #include "game/screens/EndGame.h"
 #include "game/screens/LoseUI.h"
 #include "game/screens/ResultDisplay.h"
+#include "game/screens/Screens.h"
 #include "game/screens/UIManager.h"
 #include "host/sandbox/AttributionStandIn.h"
 #include "platform/analytics/ServiceReports.h"
@@ -490,4 +491,22 @@ TEST_F(ResultScreenTest, TheSimplerLossScreenPaysAtOnceCountsUpAndBuildsOneLevel
     ASSERT_TRUE(tap("continueButton"));
     lose->Continue();
     EXPECT_EQ(levelsBuilt(), built + 1);
+}
+
+// The loading screen after a result says what comes: the next track after a win, the same
+// level again after a loss.
+TEST_F(ResultScreenTest, TheLoadingAfterALossSaysTheLevelIsTriedAgain) {
+    for (bool win : {true, false}) {
+        begin(4);
+        result(win, 0.5f);
+        ASSERT_TRUE(tap("continueBtn"));
+        app->runSeconds(3);
+        auto* loading = UIManager::Instance()->GetScreen<LoadingScreen>(ScreenName::LOADING);
+        ASSERT_NE(loading, nullptr);
+        ASSERT_TRUE(loading->gameObject().activeSelf()) << win;
+        ASSERT_EQ(loading->titles.size(), 2u);
+        for (auto& t : loading->titles)
+            EXPECT_EQ(t->text, win ? LoadingScreen::kNextTitle : LoadingScreen::kRetryTitle) << win;
+        quit();
+    }
 }

@@ -90,6 +90,7 @@ TEST_F(AppsFlyerHelperTest, AShortSourceIsStoredWithoutAnEventAndIronsourceIsRec
     EXPECT_THAT(events, Contains("af_cam_" + std::string(25, 'c')));
     conversion = R"({"media_source":"ironsource_int"})";
     start();
+    run(0.05);  // past the orchestrator's first frame, which sets the switch from its setting
     AdsHelper::Instance()->statusLogicIron = 1;
     untilConversion();
     EXPECT_EQ(AdsHelper::Instance()->statusLogicIron, 1);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "ads/core/policy/ConditionRecords.h"
+#include "ads/core/policy/ConditionTexts.h"
 #include "platform/text/Json.h"
 
 namespace muster {
@@ -67,11 +68,13 @@ struct ObjectAdsCf {
     void parserFullRw(const PolicyText& data);
     void parserDayActive(const PolicyText& data);
     // The object form as remote configuration delivers it; a member value that is no object
-    // throws `PolicyShapeError` after the rules before it were appended.
+    // throws `policy::PolicyShapeError` after the rules before it were appended.
     void parserDayActive(const engine::Json* data);
-    // {"type": int, "data": [...]}; an element that is no object throws `PolicyShapeError`.
+    // {"type": int, "data": [...]}; an element that is no object throws
+    // `policy::PolicyShapeError`, the conditions before it kept with their stored text.
     void parSerSpecial(const engine::Json* data);
-    // The stored JSON list of special conditions.
+    // The stored JSON list of special conditions; an element that is no object throws
+    // `policy::PolicyShapeError` (loading and copying log it and go on).
     void parSerSpecialStep(const PolicyText& data);
     static std::string listIntervaltoString(const std::vector<IntervalLevelShowfull>& list);
     std::string dayActiveToString();

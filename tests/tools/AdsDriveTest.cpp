@@ -1,0 +1,89 @@
+// The ads orchestrator's start-up as the driver sees it on fresh data: the policy adopted and
+// passed to the plug-in at the device facade's first frame, the plug-in's ad-error switch, the
+// first loads on the orchestrator's timings, and the policy saved for the next start.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "host/TempDir.h"
+#include "tools/DriveRun.h"
+
+namespace {
+
+using drivetest::drive;
+using Json = nlohmann::json;
+
+// The first record of this kind and name whose data passes `test`, if any.
+template <class Test>
+std::optional<Json> first(const std::vector<Json>& records, const std::string& kind, const std::string& name,
+                          Test test) {
+    for (auto& r : records)
+        if (r.is_object() && r["kind"] == kind && r["name"] == name && test(r["data"])) return r;
+    return std::nullopt;
+}
+std::optional<Json> first(const std::vector<Json>& records, const std::string& kind,
+                          const std::string& name) {
+    return first(records, kind, name, [](const Json&) { return true; });
+}
+
+TEST(AdsDrive, FreshDataAdoptsThePolicyAtTheFirstFrameAndLoadsOnTheOrchestratorsTimings) {
+    host::testing::TempDir dir;
+    auto run = drive(dir.path(), R"(wait 10
+get cf_open_ad_showat
+get cf_open_ad_show_firstopen
+get cf_open_ad_level_show
+get cf_step_full
+get cf_fullDeltatime
+)");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    auto config = first(run.records, "plugin", "configAppOpenAd");
+    ASSERT_TRUE(config);
+    const Json& args = (*config)["data"]["args"];
+    ASSERT_EQ(args.size(), 5u);
+    EXPECT_EQ(args[0], 3);
+    EXPECT_EQ(args[1], 1);
+    EXPECT_EQ(args[2], 1);
+    EXPECT_EQ(args[3], 30);
+    EXPECT_EQ(args[4], "sandbox-app-open-0001") << "the id table's app-open id for the plug-in";
+    const double firstFrame = (*config)["t"];
+
+    auto adErrors = first(run.records, "plugin", "cfCheckAdErr");
+    ASSERT_TRUE(adErrors);
+    EXPECT_EQ((*adErrors)["data"]["args"], Json::parse("[false]"));
+    EXPECT_NEAR(double((*adErrors)["t"]), firstFrame, 0.02) << "the orchestrator's first frame";
+
+    const struct {
+        const char* name;
+        const char* isSplash;  // null for the rewarded load
+        double after;
+    } loads[] = {{"AdsHelper.loadFull4ThisTurn", "true", 0.2},
+                 {"AdsHelper.loadFull4ThisTurn", "false", 2.3},
+                 {"AdsHelper.loadGift4ThisTurn", nullptr, 8.3}};
+    for (auto& load : loads) {
+        auto record = first(run.records, "sdk", load.name, [&](const Json& data) {
+            return !load.isSplash || data["isSplash"] == load.isSplash;
+        });
+        ASSERT_TRUE(record) << load.name << " " << (load.isSplash ? load.isSplash : "");
+        EXPECT_NEAR(double((*record)["t"]) - firstFrame, load.after, 0.04) << load.name;
+        const std::string placement = (*record)["data"]["placement"];
+        EXPECT_EQ(placement, load.isSplash ? "full_splash" : "gift_default");
+    }
+
+    const struct {
+        const char* key;
+        Json value;
+    } saved[] = {{"cf_open_ad_showat", 1},
+                 {"cf_open_ad_show_firstopen", 1},
+                 {"cf_open_ad_level_show", 1},
+                 {"cf_step_full", "cir:3#re:0,10,20"},
+                 {"cf_fullDeltatime", 30000}};
+    for (auto& s : saved) {
+        auto record = first(run.records, "setting", s.key);
+        ASSERT_TRUE(record) << s.key;
+        EXPECT_EQ((*record)["data"]["value"], s.value) << s.key;
+    }
+}
+
+}  // namespace
