@@ -45,6 +45,12 @@ Ahead gate(const char* label, float left, float right, float at = 20) {
 Ahead thing(const char* kind, float left, float right, float at, float length = 1) {
     return {kind, "", at, at + length, left, right, left, right};
 }
+// A hazard whose lowest part is `above` units over the crowd's feet.
+Ahead hanging(float left, float right, float at, float above) {
+    Ahead a = thing("hazard", left, right, at, 3);
+    a.above = above;
+    return a;
+}
 
 TEST(LaneTest, TheLineGoesThroughTheBetterGateAndAroundDanger) {
     struct Case {
@@ -80,6 +86,12 @@ TEST(LaneTest, TheLineGoesThroughTheBetterGateAndAroundDanger) {
          8,
          2.5f,
          5.5f},
+        {"the trigger before a crusher overhead drops it: the line keeps off the trigger and passes beneath",
+         {thing("trigger", -4, -1, 10, 3), hanging(-5, 5, 25, 7)},
+         8,
+         0.5f,
+         6},
+        {"a hazard overhead with no trigger before it is still shunned", {hanging(-7, 3, 10, 5)}, 5, 4.5f, 7},
         {"a trigger with nothing beyond it is left alone",
          {thing("trigger", 2.5f, 5.5f, 10, 3)},
          8,

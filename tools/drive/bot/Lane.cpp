@@ -51,14 +51,20 @@ LaneChoice chooseLane(const std::vector<Ahead>& ahead, int crowd, float halfWidt
         if (low > high) low = high = (spanLow + spanHigh) / 2;
     }
 
-    // Triggers just before a hazard that bars the road, and the hazard each opens.
-    std::vector<std::pair<const Ahead*, const Ahead*>> ways;
+    // Triggers just before a hazard: one that bars the road opens it, one that hangs overhead
+    // drops it.
+    std::vector<std::pair<const Ahead*, const Ahead*>> ways, drops;
     for (auto& t : ahead) {
         if (t.kind != "trigger" || t.nearEnd <= 0 || t.nearEnd > horizon) continue;
-        for (auto& d : ahead)
-            if ((d.kind == "hazard" || d.kind == "enemy") && d.right - d.left >= rules.barring &&
-                d.nearEnd > t.farEnd && d.nearEnd < t.farEnd + rules.barredWithin)
+        for (auto& d : ahead) {
+            if ((d.kind != "hazard" && d.kind != "enemy") || d.nearEnd <= t.farEnd ||
+                d.nearEnd >= t.farEnd + rules.barredWithin)
+                continue;
+            if (d.above > rules.headroom)
+                drops.emplace_back(&t, &d);
+            else if (d.right - d.left >= rules.barring)
                 ways.emplace_back(&t, &d);
+        }
     }
 
     const float width = 2 * halfWidth + 0.01f;
@@ -73,7 +79,15 @@ LaneChoice chooseLane(const std::vector<Ahead>& ahead, int crowd, float halfWidt
         auto opened = [&](const Ahead& hazard) {
             for (auto& [trigger, barrier] : ways)
                 if (barrier == &hazard && reaches(*trigger)) return true;
-            return false;
+            // Overhead and fired by a trigger: it comes down only if this line fires it.
+            bool dropped = false, droppable = false;
+            for (auto& [trigger, hanging] : drops)
+                if (hanging == &hazard) {
+                    droppable = true;
+                    dropped = dropped || overlap(l - rules.hazardMargin, r + rules.hazardMargin,
+                                                 trigger->left, trigger->right) > 0;
+                }
+            return droppable && !dropped;
         };
         float cost = 0;
         // The runners that come through the hazards before the gate; the gate then works on them.

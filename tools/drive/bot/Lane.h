@@ -2,8 +2,10 @@
 // Where across the road the crowd should run: the line that brings the most runners through the
 // next gate pair, clear of hazards and enemies, picking up the key, spawners and waiting runners
 // on the way when they cost nothing. A trigger just before a hazard that bars most of the road is
-// taken as the way past it (a button that opens a barrier or lowers a bridge); other triggers
-// are left to chance. A pure choice over what lies ahead, in the crowd's frame:
+// taken as the way past it (a button that opens a barrier or lowers a bridge). A hazard that
+// hangs over the crowd's heads cannot touch it as it stands; a trigger just before one drops
+// it (a crusher's button), so such a hazard counts only on a line that touches its trigger.
+// Other triggers are left to chance. A pure choice over what lies ahead, in the crowd's frame:
 // every offset is across the road from the crowd's centre, in world units, right positive.
 
 #include <string>
@@ -22,6 +24,8 @@ struct Ahead {
     // as left and right.
     float sweepLeft = 0;
     float sweepRight = 0;
+    // How far above the crowd's feet its lowest part is, in world units.
+    float above = 0;
 };
 
 struct LaneChoice {
@@ -38,6 +42,7 @@ struct LaneRules {
     float sweepWeight = 0.3f;   // how much the rest of a moving hazard's sweep counts against a line
     float barring = 8;          // a hazard this wide bars the road
     float barredWithin = 25;    // how far beyond a trigger a barring hazard makes it the way past
+    float headroom = 2.5f;      // a hazard whose lowest part is higher than this hangs overhead
 };
 
 // `crowd` runners spread `halfWidth` either side of the centre; `previous` is the last choice

@@ -41,6 +41,7 @@ Ahead Steering::measure(const Crowd& crowd, const engine::Sighting& mark, std::s
     }
     a.sweepLeft = a.left;
     a.sweepRight = a.right;
+    a.above = mark.worldMin.y - crowd.centre.y;
     return a;
 }
 
