@@ -639,4 +639,18 @@ TEST(DriveTest, AFreshStartShowsTheAnalyticsAndAttributionStartAndAPaidImpressio
     EXPECT_EQ((*impression)["data"]["value"], 0.0025);
     EXPECT_EQ((*impression)["data"]["ad_platform"], "admob");
     EXPECT_GT((*impression)["t"].get<double>(), (*revenue)["t"].get<double>());
+    // The event log's first batch reaches the ingest service, after its probe.
+    auto firstTo = [&](const std::string& method, const std::string& path) -> const nlohmann::json* {
+        for (auto& r : run.records)
+            if (r.is_object() && r["kind"] == "http" && r["name"] == method &&
+                r["data"]["url"].get<std::string>().ends_with(path))
+                return &r;
+        return nullptr;
+    };
+    const nlohmann::json* probe = firstTo("GET", "/probe");
+    const nlohmann::json* push = firstTo("POST", "/push");
+    ASSERT_NE(probe, nullptr);
+    ASSERT_NE(push, nullptr);
+    EXPECT_EQ((*push)["data"]["status"], 200);
+    EXPECT_LT((*probe)["t"].get<double>(), (*push)["t"].get<double>());
 }
