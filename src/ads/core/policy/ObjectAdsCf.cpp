@@ -177,7 +177,6 @@ const Row kRows[] = {
     {.group = Group::Banner, .intKey = k::kBannerAutoReload, .intField = &O::timeAutoReloadBanner},
     {.group = Group::Banner, .intKey = k::kCollapseAutoReload, .intField = &O::timeAutoReloadBannerCl},
     {.group = Group::Banner, .intKey = k::kCollapseAutoReloadType, .intField = &O::typeAutoReloadBannerCl, .after = afterBannerTimes},
-    {.intKey = k::kBannerBuildVersion, .intField = &O::verShowBanner, .saveOnly = true},
     // 3. The native step list, always from the store.
     {.group = Group::Native, .after = nativeSteps},
     // 4. Interstitials.
@@ -235,6 +234,8 @@ const Row kRows[] = {
     {.intKey = k::kOpenAdFirstWait, .intField = &O::OpenAdTimeWaitShowFirst},
     {.textKey = k::kOpenAdPlacement, .textField = &O::adCfPlacementOpen, .entryDefault = Admob::OpenAd},
     {.intKey = k::kOpenAdMyType, .intField = &O::typeMyopenAd},
+    // Saved after the app-open rows, ahead of the placement entries; never loaded nor copied.
+    {.intKey = k::kBannerBuildVersion, .intField = &O::verShowBanner, .saveOnly = true},
     {.textKey = k::kNativePlacement, .textField = &O::adCfPlacementNative, .entryDefault = Admob::Native},
     {.textKey = k::kBannerPlacement, .textField = &O::adCfPlacementBanner, .entryDefault = Admob::Banner},
     {.textKey = k::kBannerNativePlacement, .textField = &O::adCfPlacementBnNt, .entryDefault = Admob::BannerNative},
