@@ -261,6 +261,10 @@ void AdsHelper::parserConfigAdsPlacement(const std::string& data) {
         engine::Log::error("mysdk: ads helper parserConfigAdsPlacement ex=" + *error);
 }
 
+void AdsHelper::resetCfAdsPlacement() {
+    policy::resetPlacementCounts(listAdCf);
+}
+
 const std::string& AdsHelper::builtInRules() {
     if (!builtInRules_) {
         auto* files = engine::Engine::current().service<engine::Files>();

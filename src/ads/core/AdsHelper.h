@@ -95,6 +95,8 @@ class AdsHelper : public engine::Component {
     // ---- placement rules ----
     // Merges a rules text into `listAdCf` (rules already held keep their counters).
     void parserConfigAdsPlacement(const std::string& data);
+    // Every placement rule's show count back to 0, as at the start of a fresh session.
+    void resetCfAdsPlacement();
 
     // 0: no app-open ad is due; for the first ad of a launch the configured kind.
     int isShowOpenAds(bool isShowFirst) const;
