@@ -13,6 +13,7 @@
 #include "app/ShellKeys.h"
 #include "foundation/GameHelper.h"
 #include "foundation/GameRes.h"
+#include "foundation/PerEngine.h"
 #include "foundation/PlayerPrefsBase.h"
 #include "platform/analytics/ServiceReports.h"
 #include "platform/core/Log.h"
@@ -488,6 +489,16 @@ void AdsHelper::checkLogVipAds() {
 }
 void AdsHelper::showTransFullGift() {
     muster::showTransFullGift(bgFullGift);
+}
+
+namespace {
+struct FullScreenShownEvent {
+    StaticEvent<int> event{"AdsHelper.CBShowFullGift"};
+};
+}  // namespace
+
+StaticEvent<int>& AdsHelper::CBShowFullGift() {
+    return perEngine<FullScreenShownEvent>().event;
 }
 
 }  // namespace muster

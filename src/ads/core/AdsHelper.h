@@ -23,6 +23,7 @@
 #include "ads/core/policy/ObjectAdsCf.h"
 #include "ads/core/policy/PlacementRules.h"
 #include "ads/core/removal/AdRemoval.h"
+#include "foundation/StaticEvent.h"
 #include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/GameObject.h"
@@ -257,6 +258,9 @@ class AdsHelper : public engine::Component {
     void checkLogVipAds();
     // The backdrop around a full-screen ad (hooks/TransitionBackdrop.h).
     void showTransFullGift();
+    // Raised by the full-screen shows when an interstitial or rewarded ad is shown. It belongs to
+    // the running engine, so handlers keep it when the orchestrator's place is emptied.
+    static StaticEvent<int>& CBShowFullGift();
 
     // The full-screen backdrop with its spinner card as first child; set in the scene.
     engine::Handle<engine::GameObject> bgFullGift;
