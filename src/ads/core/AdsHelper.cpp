@@ -70,7 +70,7 @@ void AdsHelper::awake() {
                                 .adsToponMe = adsToponMe});
     cfStatusRemoveAdsInterval = 1;
     auto& prefs = PlayerPrefsBase::Instance();
-    countTotalShowAds = prefs.get(ad_keys::kCountToShow);
+    countTotalShowAds() = prefs.get(ad_keys::kCountToShow);
     useNativeCollapse = prefs.get(ad_keys::kUseNativeCollapse);
     isNtclCloseWhenClick = prefs.get(ad_keys::kNativeCollapseCloseOnClick);
     fullRwNumTotal = prefs.get(ad_keys::kFullRwCount);
@@ -499,6 +499,16 @@ struct FullScreenShownEvent {
 
 StaticEvent<int>& AdsHelper::CBShowFullGift() {
     return perEngine<FullScreenShownEvent>().event;
+}
+
+namespace {
+struct TotalShown {
+    int count = 0;
+};
+}  // namespace
+
+int& AdsHelper::countTotalShowAds() {
+    return perEngine<TotalShown>().count;
 }
 
 }  // namespace muster

@@ -177,7 +177,8 @@ class AdsHelper : public engine::Component {
     engine::Handle<engine::GameObject> obWaitAd;
 
     // Full-screen ads shown over all launches; read at creation, kept by the interstitial walk.
-    static inline int countTotalShowAds = 0;
+    // Per engine, like the hooks' state, so that it lives on while `Instance` is empty.
+    static int& countTotalShowAds();
     // Settings read at creation.
     int useNativeCollapse = 1;
     int isNtclCloseWhenClick = 0;

@@ -55,13 +55,13 @@ TEST_F(OrchestratorStartupTest, CreationReadsItsSettingsWithTheirUnits) {
                              {"cf_ntcl_clos_w_click", 1},
                              {"mem_num_fullrw", 4},
                              {"mem_fullrw_tshow", 1'900'000'000}});
-    EXPECT_EQ(AdsHelper::countTotalShowAds, 7);
+    EXPECT_EQ(AdsHelper::countTotalShowAds(), 7);
     EXPECT_EQ(ads.useNativeCollapse, 0);
     EXPECT_EQ(ads.isNtclCloseWhenClick, 1);
     EXPECT_EQ(ads.fullRwNumTotal, 4);
     EXPECT_EQ(ads.fullRwTimeShow, 1'900'000'000'000) << "stored in seconds, held in ms without wrapping";
     AdsHelper& fresh = create();
-    EXPECT_EQ(AdsHelper::countTotalShowAds, 0);
+    EXPECT_EQ(AdsHelper::countTotalShowAds(), 0);
     EXPECT_EQ(fresh.useNativeCollapse, 1);
 }
 
