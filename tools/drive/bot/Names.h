@@ -7,8 +7,11 @@
 
 namespace muster::bot::names {
 
-// Popups, gates and ads: their close controls.
-inline const Names kClose{"Close", "close", "closeButton", "closeBtn", "btnClose", "CloseBtn", "X"};
+// Popups, gates and ads: their close controls. A test ad's close takes taps only after a while
+// (a rewarded ad's after its countdown); its body, Skip and a banner's collapse control are
+// never tapped.
+inline const Names kClose{"Close",    "close",    "closeButton", "closeBtn",
+                          "btnClose", "CloseBtn", "X",           "TestAdClose"};
 // The card of a unit just unlocked by a merge: collected to go on.
 inline const Names kUnlockCollect{"Collect"};
 // The subscribe invitation over a result.
