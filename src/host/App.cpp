@@ -267,7 +267,11 @@ bool App::draw() {
     if (!r) return false;
     ui_.commands.clear();
     engine::Screen::of(*engine_).setSize(r->width(), r->height());
-    engine::buildWorldDrawList(*engine_, world_, *meshes_);
+    // Behind a full-screen test ad the world is not seen: only the ad is drawn.
+    if (engine::EventSystem::of(*engine_).screenCovered())
+        world_.enabled = false;
+    else
+        engine::buildWorldDrawList(*engine_, world_, *meshes_);
     engine::UiResources resources = engine::UiResources::from(*r);
     resources.meshId = [this](const auto& mesh) { return meshes_->idFor(mesh); };
     engine::buildUiDrawList(*engine_, ui_, resources);

@@ -43,9 +43,11 @@ class TestAdPresenterTest : public ::testing::Test {
     TestAdPresenterTest() : clock(std::make_shared<engine::ManualWallClock>()), engine({.wallClock = clock}) {
         engine::Log::setQuiet(true);
         engine::Screen::of(engine).setSize(540, 960);
-        presenter = std::make_unique<TestAdPresenter>(engine, [this](std::string text) { notices.push_back(text); });
+        presenter =
+            std::make_unique<TestAdPresenter>(engine, [this](std::string text) { notices.push_back(text); });
         engine::ServiceReports::of(engine).addListener([this](const engine::ServiceReport& r) {
-            if (r.kind == engine::ServiceReportKind::Ad) records.push_back(r.name + " " + r.args.at(1).second);
+            if (r.kind == engine::ServiceReportKind::Ad)
+                records.push_back(r.name + " " + r.args.at(1).second);
         });
         engine::GameObject::create("probe").addComponent<PauseProbe>().heard = &lifecycle;
         engine.step();
@@ -107,7 +109,8 @@ TEST_F(TestAdPresenterTest, AnInterstitialHoldsTheAppUntilItsCloseGoesLiveAndIsT
     EXPECT_EQ(lifecycle, (std::vector<std::string>{"pause", "resume"}));
     EXPECT_EQ(records, (std::vector<std::string>{"shown interstitial", "closed interstitial"}));
     engine.step();
-    EXPECT_TRUE(engine::Input::of(engine).pointerEvents().empty()) << "no event of the closing tap reaches the game";
+    EXPECT_TRUE(engine::Input::of(engine).pointerEvents().empty())
+        << "no event of the closing tap reaches the game";
     EXPECT_FALSE(control(names::kClose));
 }
 
@@ -120,9 +123,16 @@ TEST_F(TestAdPresenterTest, ARewardedAdPaysOnlyForTheCountdownAndReportsItAsItsT
         Heard want;
     };
     const Case cases[] = {
-        {"sat through, before the close", RewardTiming::BeforeClose, 5, names::kClose,
+        {"sat through, before the close",
+         RewardTiming::BeforeClose,
+         5,
+         names::kClose,
          {kShown, kRewarded, kClosed}},
-        {"sat through, after the close", RewardTiming::AfterClose, 5, names::kClose, {kShown, kClosed, kRewarded}},
+        {"sat through, after the close",
+         RewardTiming::AfterClose,
+         5,
+         names::kClose,
+         {kShown, kClosed, kRewarded}},
         {"sat through, never reported", RewardTiming::None, 5, names::kClose, {kShown, kClosed}},
         {"skipped", RewardTiming::BeforeClose, 4.9, names::kSkip, {kShown, kClosed}},
         {"skipped, after the close", RewardTiming::AfterClose, 2, names::kSkip, {kShown, kClosed}},
@@ -196,7 +206,8 @@ TEST_F(TestAdPresenterTest, ANetworkHideEndsTheAdOnceAndListenersMayAskForTheNex
     EXPECT_EQ(next, Heard{kShown});
     EXPECT_TRUE(engine.paused()) << "the next ad holds the app";
     EXPECT_EQ(lifecycle, (std::vector<std::string>{"pause", "resume", "pause"}));
-    EXPECT_EQ(presenter->show({.kind = AdKind::Native}, {}), 0u) << "a native ad without its place in the game";
+    EXPECT_EQ(presenter->show({.kind = AdKind::Native}, {}), 0u)
+        << "a native ad without its place in the game";
 }
 
 TEST_F(TestAdPresenterTest, BannersSitInTheirPlaceInDpAndLeaveTheGameRunning) {
@@ -206,9 +217,12 @@ TEST_F(TestAdPresenterTest, BannersSitInTheirPlaceInDpAndLeaveTheGameRunning) {
         float width, height;  // pixels
     };
     const Case cases[] = {
-        {AdKind::Banner, 160, 540, 50},           {AdKind::Banner, 320, 540, 100},
-        {AdKind::BannerNative, 240, 540, 75},     {AdKind::Rectangle, 160, 300, 250},
-        {AdKind::Rectangle, 320, 600, 500},       {AdKind::CollapsibleBanner, 160, 540, 200},
+        {AdKind::Banner, 160, 540, 50},
+        {AdKind::Banner, 320, 540, 100},
+        {AdKind::BannerNative, 240, 540, 75},
+        {AdKind::Rectangle, 160, 300, 250},
+        {AdKind::Rectangle, 320, 600, 500},
+        {AdKind::CollapsibleBanner, 160, 540, 200},
         {AdKind::CollapsibleNative, 240, 540, 300},
     };
     for (const Case& c : cases) {

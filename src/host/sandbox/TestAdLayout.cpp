@@ -27,19 +27,28 @@ constexpr float kCardSide = 24;
 constexpr float kCardGap = 24;
 constexpr float kRewardStrip = 48;
 constexpr float kActionHeight = 56;
+constexpr float kTitleHeight = 110;
+constexpr float kLinesHeight = 200;
+constexpr float kIcon = 96;
 // Banner sizes, in dp.
 constexpr float kCollapseWidth = 44;
 constexpr float kCollapseHeight = 30;
 constexpr float kBannerTag = 64;
 constexpr float kBannerAction = 76;
 constexpr float kRectangleInset = 8;
-constexpr float kAudioWidth = 180;
+constexpr float kAudioWidth = 240;
 constexpr float kAudioHeight = 44;
 constexpr float kAudioTop = 72;
 
-float right(const UiRect& r) { return r.x + r.w; }
-float bottom(const UiRect& r) { return r.y + r.h; }
-UiRect inset(const UiRect& r, float by) { return {r.x + by, r.y + by, r.w - 2 * by, r.h - 2 * by}; }
+float right(const UiRect& r) {
+    return r.x + r.w;
+}
+float bottom(const UiRect& r) {
+    return r.y + r.h;
+}
+UiRect inset(const UiRect& r, float by) {
+    return {r.x + by, r.y + by, r.w - 2 * by, r.h - 2 * by};
+}
 
 TestAdRects fullScreen(const TestAdView& view, const TestAdScreen& screen, float s) {
     TestAdRects r;
@@ -58,13 +67,21 @@ TestAdRects fullScreen(const TestAdView& view, const TestAdScreen& screen, float
 
     const float cardWidth = std::min(safe.w - 2 * kCardSide * s, kCardMaxWidth * s);
     const float cardTop = bottom(r.topBar) + kCardGap * s;
-    const float cardBottom = bottom(safe) - kCardGap * s - (view.rewarded ? kRewardStrip * s + kCardGap * s : 0);
+    const float cardBottom =
+        bottom(safe) - kCardGap * s - (view.rewarded ? kRewardStrip * s + kCardGap * s : 0);
     r.body = {safe.x + (safe.w - cardWidth) / 2, cardTop, cardWidth, std::max(0.0f, cardBottom - cardTop)};
     const float side = kCardSide * s;
     r.action = {r.body.x + side, bottom(r.body) - side - kActionHeight * s, r.body.w - 2 * side,
                 kActionHeight * s};
-    r.title = {r.body.x + side, r.body.y + r.body.h * 0.18f, r.body.w - 2 * side, r.body.h * 0.2f};
-    r.lines = {r.body.x + side, bottom(r.title), r.body.w - 2 * side, std::max(0.0f, r.action.y - bottom(r.title))};
+    // The title and the lines under it, centred in the card above its call to action (and below
+    // the icon of an icon ad).
+    const float iconRoom = view.kind == engine::AdKind::NativeIconFull ? kIcon * s + kCardGap * s : 0;
+    const float title = std::min(kTitleHeight * s, r.body.h * 0.2f);
+    const float lines = std::min(kLinesHeight * s, std::max(0.0f, r.action.y - r.body.y - title - iconRoom));
+    const float top = r.body.y + std::max(0.0f, (r.action.y - r.body.y - title - lines - iconRoom) / 2);
+    r.icon = {r.body.x + (r.body.w - kIcon * s) / 2, top, kIcon * s, kIcon * s};
+    r.title = {r.body.x + side, top + iconRoom, r.body.w - 2 * side, title};
+    r.lines = {r.body.x + side, bottom(r.title), r.body.w - 2 * side, lines};
     r.rewardStrip = {r.body.x, bottom(r.body) + kCardGap * s, r.body.w, kRewardStrip * s};
     return r;
 }
@@ -121,14 +138,16 @@ TestAdRects inGame(const TestAdView& view, const TestAdScreen& screen, float s) 
     if (view.frame) {
         r.body = *view.frame;
     } else {  // an audio ad's small player, near the top corner
-        r.body = {right(screen.safe) - kMargin * s - kAudioWidth * s, screen.safe.y + kAudioTop * s, kAudioWidth * s,
-                  kAudioHeight * s};
+        r.body = {right(screen.safe) - kMargin * s - kAudioWidth * s, screen.safe.y + kAudioTop * s,
+                  kAudioWidth * s, kAudioHeight * s};
     }
     r.area = r.body;
     const float pad = 6 * s;
-    r.badge = {r.body.x + pad, r.body.y + pad, kBannerTag * s, std::min(r.body.h - 2 * pad, kBadgeHeight * s)};
+    r.badge = {r.body.x + pad, r.body.y + pad, kBannerTag * s,
+               std::min(r.body.h - 2 * pad, kBadgeHeight * s)};
     if (r.body.h < 2 * test_ad_size::kBannerDp * s) {  // a strip: the text beside the tag
-        r.lines = {right(r.badge) + pad, r.body.y, std::max(0.0f, right(r.body) - right(r.badge) - 2 * pad), r.body.h};
+        r.lines = {right(r.badge) + pad, r.body.y, std::max(0.0f, right(r.body) - right(r.badge) - 2 * pad),
+                   r.body.h};
         return r;
     }
     r.lines = inset(r.body, pad);

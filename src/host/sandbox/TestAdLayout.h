@@ -31,7 +31,7 @@ struct TestAdView {
     bool collapsed = false;
     CloseState close = CloseState::None;
     int closeSecondsLeft = 0;
-    bool skip = false;       // a rewarded ad before its reward: Skip takes taps
+    bool skip = false;          // a rewarded ad before its reward: Skip takes taps
     int rewardSecondsLeft = 0;  // shown while counting down
     float rewardProgress = 0;   // of the countdown, 0 to 1
     bool rewarded = false;      // the kind can earn a reward
@@ -53,8 +53,9 @@ struct TestAdRects {
     engine::UiRect topBar;  // full-screen: the strip of the controls and the badge
     engine::UiRect badge;   // the "Test ad" tag
     engine::UiRect countdown;
-    engine::UiRect title;  // the big "Test ad"
-    engine::UiRect lines;  // network, kind and placement
+    engine::UiRect icon;    // an icon ad's icon
+    engine::UiRect title;   // the big "Test ad"
+    engine::UiRect lines;   // network, kind and placement
     engine::UiRect action;  // the body's call to action
     engine::UiRect rewardStrip;
     float scale = 1;  // pixels per dp

@@ -26,6 +26,9 @@ constexpr float kCardRadius = 24;
 constexpr float kPillRadius = 22;
 constexpr float kOutline = 2;
 constexpr float kShadowDrop = 6;
+constexpr float kLineDp = 48;
+constexpr float kIconTextSize = 36;       // a line of the card's text
+const char* const kBetween = " \u2013 ";  // between the network and the kind on one line
 
 engine::ImmediateTextStyle textStyle(float size, engine::Colour colour, float s, bool outlined) {
     engine::ImmediateTextStyle style;
@@ -40,8 +43,12 @@ engine::ImmediateTextStyle textStyle(float size, engine::Colour colour, float s,
     return style;
 }
 
-UiRect row(const UiRect& r, float from, float height) { return {r.x, r.y + from, r.w, height}; }
-float right(const UiRect& r) { return r.x + r.w; }
+UiRect row(const UiRect& r, float from, float height) {
+    return {r.x, r.y + from, r.w, height};
+}
+float right(const UiRect& r) {
+    return r.x + r.w;
+}
 
 // A rounded button-like pill with its text.
 void pill(engine::ImmediateGui& gui, const UiRect& r, engine::Colour fill, const std::string& text,
@@ -75,14 +82,19 @@ void paintFullScreen(engine::ImmediateGui& gui, const TestAdView& view, const Te
     shadow.y += kShadowDrop * s;
     gui.panel(shadow, palette::adShade, kCardRadius * s);
     gui.panel(r.body, palette::adCard, kCardRadius * s);
+    if (view.kind == engine::AdKind::NativeIconFull) {
+        gui.panel(r.icon, palette::adMark, r.icon.w * 0.22f);
+        gui.label(r.icon, "AD", textStyle(kIconTextSize * s, palette::textDark, s, false));
+    }
     const float title = std::min(kTitleSize * s, r.title.w / 4.2f);
     gui.label(r.title, "Test ad", textStyle(title, palette::textWhite, s, true));
-    const float line = r.lines.h / 4;
-    gui.label(row(r.lines, line * 0.4f, line), view.network,
+    // Network, kind and placement close under the title, as much room as the card gives.
+    const float line = std::min(r.lines.h / 4, kLineDp * s);
+    gui.label(row(r.lines, line * 0.5f, line), view.network,
               textStyle(kNetworkSize * s, palette::textGold, s, true));
-    gui.label(row(r.lines, line * 1.4f, line), std::string(engine::adKindName(view.kind)),
+    gui.label(row(r.lines, line * 1.5f, line), std::string(engine::adKindName(view.kind)),
               textStyle(kKindSize * s, palette::textWhite, s, true));
-    gui.label(row(r.lines, line * 2.3f, line), "placement " + view.placement,
+    gui.label(row(r.lines, line * 2.5f, line), "placement " + view.placement,
               textStyle(kPlacementSize * s, palette::textWhite, s, false));
     pill(gui, r.action, palette::textWhite, "Learn more", palette::textDark, kControlSize * s, s);
 
@@ -110,7 +122,8 @@ void paintBanner(engine::ImmediateGui& gui, const TestAdView& view, const TestAd
     if (!box) {
         UiRect text = r.lines;
         if (!native) text.w = right(r.body) - text.x - 6 * s;
-        gui.label(text, view.network + " \u00B7 " + kind, textStyle(kBannerTextSize * s, palette::textWhite, s, true));
+        gui.label(text, view.network + kBetween + kind,
+                  textStyle(kBannerTextSize * s, palette::textWhite, s, true));
     } else {
         const UiRect& b = r.body;
         gui.label({b.x, b.y + b.h * 0.25f, b.w, b.h * 0.25f}, "Test ad",
@@ -120,7 +133,8 @@ void paintBanner(engine::ImmediateGui& gui, const TestAdView& view, const TestAd
         gui.label({b.x, b.y + b.h * 0.65f, b.w, b.h * 0.15f}, kind,
                   textStyle(kBannerTextSize * s, palette::textWhite, s, true));
     }
-    if (r.collapse) pill(gui, *r.collapse, palette::adShade, "\u00D7", palette::textWhite, kControlSize * s, s);
+    if (r.collapse)
+        pill(gui, *r.collapse, palette::adShade, "\u00D7", palette::textWhite, kControlSize * s, s);
 }
 
 void paintInGame(engine::ImmediateGui& gui, const TestAdView& view, const TestAdRects& r) {
@@ -128,7 +142,7 @@ void paintInGame(engine::ImmediateGui& gui, const TestAdView& view, const TestAd
     gui.panel(r.body, testAdColour(view.network), 8 * s);
     pill(gui, r.badge, palette::adMark, "Test ad", palette::textDark, kTagSize * s, s);
     const float size = std::min(kBannerTextSize * s, r.lines.h * 0.8f);
-    gui.label(r.lines, view.network + " \u00B7 " + std::string(engine::adKindName(view.kind)),
+    gui.label(r.lines, view.network + kBetween + std::string(engine::adKindName(view.kind)),
               textStyle(size, palette::textWhite, s, true));
 }
 

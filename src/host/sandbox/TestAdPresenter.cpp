@@ -299,8 +299,15 @@ struct TestAdPresenter::State final : engine::UiOverlay {
             if (listener && find(id)) listener(TestAdPresented::Rewarded);
     }
 
+    bool coversScreen() const override { return fullScreenUp() > 0; }
+
+    // From the topmost full-screen ad up: what lies beneath it is not seen.
     void paint(engine::ImmediateGui& gui) {
-        for (const ShownAd& a : stack()) paintTestAd(gui, a.view, a.rects);
+        const std::vector<ShownAd> shown = stack();
+        size_t from = 0;
+        for (size_t i = 0; i < shown.size(); ++i)
+            if (shown[i].ad->fullScreen()) from = i;
+        for (size_t i = from; i < shown.size(); ++i) paintTestAd(gui, shown[i].view, shown[i].rects);
     }
 };
 

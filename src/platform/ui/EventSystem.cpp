@@ -148,6 +148,11 @@ void EventSystem::removeOverlay(UiOverlay& overlay) {
     if (pressOverlay_ == &overlay) pressOverlay_ = nullptr;  // the rest of its press is still taken
 }
 
+bool EventSystem::screenCovered() const {
+    return std::any_of(overlays_.begin(), overlays_.end(),
+                       [](const UiOverlay* o) { return o->coversScreen(); });
+}
+
 UiOverlay* EventSystem::overlayAt(Vec2 point) const {
     for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it)
         if ((*it)->covers(point)) return *it;

@@ -63,6 +63,8 @@ class EventSystem {
     // The overlay lies above those added before it; it stays until removed.
     void addOverlay(UiOverlay& overlay);
     void removeOverlay(UiOverlay& overlay);
+    // Whether an overlay hides the whole screen: the world and the canvases need no drawing.
+    bool screenCovered() const;
 
     // ---- queries ----
     // The topmost raycast target under the point, or null.

@@ -24,6 +24,8 @@ class UiOverlay {
     virtual void addControls(std::vector<VisibleControl>& out) const = 0;
     // Whether a press at the point is the overlay's.
     virtual bool covers(Vec2 point) const = 0;
+    // Whether it hides the whole screen now, so that nothing beneath need be drawn.
+    virtual bool coversScreen() const { return false; }
     // An event of a press that began on the overlay (its down, moves and up), or a move over it.
     virtual void onPointer(const PointerEvent& event) = 0;
     // Whether it takes key presses now, away from the game (it then hears them in `onKeyDown`);
