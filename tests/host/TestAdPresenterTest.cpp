@@ -93,6 +93,14 @@ TEST_F(TestAdPresenterTest, AnInterstitialHoldsTheAppUntilItsCloseGoesLiveAndIsT
     EXPECT_EQ(heard, Heard{kShown});
     EXPECT_TRUE(engine.paused());
     EXPECT_EQ(records, std::vector<std::string>{"shown interstitial"});
+    // A minimise and a storm of system pauses and resumes leave the app paused behind the ad.
+    engine.pause();
+    for (int i = 0; i < 3; ++i) {
+        engine.resume();
+        engine.pause();
+    }
+    engine.resume();
+    EXPECT_TRUE(engine.paused());
 
     auto close = control(names::kClose);
     ASSERT_TRUE(close);

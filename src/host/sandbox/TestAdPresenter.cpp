@@ -65,7 +65,7 @@ struct TestAdPresenter::State final : engine::UiOverlay {
     Notice notice;
     std::vector<PresentedAd> ads;  // in showing order
     PresentedAdId nextId = 1;
-    bool holding = false;  // the pause hold of the full-screen ads
+    engine::PauseHold hold;  // the full-screen ads'
     int painter = 0;
     // The part a press went down on, to be activated if it comes up there too.
     PresentedAdId pressedAd = 0;
@@ -262,12 +262,10 @@ struct TestAdPresenter::State final : engine::UiOverlay {
     // The first full-screen ad takes the app's pause hold; the last to go releases it.
     void updateHold() {
         const bool want = fullScreenUp() > 0;
-        if (want == holding) return;
-        holding = want;
-        if (want)
-            engine.pause();
-        else
-            engine.resume();
+        if (want && !hold.held())
+            hold = engine.holdPause();
+        else if (!want)
+            hold.release();
     }
 
     // Takes the ad off screen and reports it gone, with a reward timed after the close.
