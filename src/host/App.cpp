@@ -24,8 +24,10 @@
 #include "host/sandbox/FirebaseStandIn.h"
 #include "host/sandbox/GamesHelperStandIn.h"
 #include "host/sandbox/PluginUtilStandIn.h"
+#include "host/sandbox/SandboxAdNetworks.h"
 #include "host/sandbox/SandboxServer.h"
 #include "host/sandbox/SandboxThreads.h"
+#include "host/sandbox/TestAdPresenter.h"
 #include "platform/audio/NullAudio.h"
 #include "platform/core/BackgroundTasks.h"
 #include "platform/core/Log.h"
@@ -186,6 +188,11 @@ void App::installServices() {
 
     e.provide<engine::ImageCodec>(std::make_shared<SdlImageCodec>(codecOptions(options_.app)));
     installFirebaseStandIns(e, options_.sandbox, options_.remoteConfig, *threads_);
+    // The ad networks in test mode draw their ads through the one presenter.
+    auto presenter = std::make_shared<TestAdPresenter>(e);
+    e.provide<TestAdPresenter>(presenter);
+    e.provide<engine::TestAdNetwork>(
+        std::make_shared<SandboxAdNetworks>(options_.sandbox, *threads_, presenter));
     e.provide<engine::Attribution>(std::make_shared<AttributionStandIn>(
         AttributionStandIn::Behaviour{options_.sandbox.conversion, options_.sandbox.conversionMillis},
         *threads_));
@@ -245,15 +252,26 @@ void App::step() {
         settle();
         manualClock_->advanceMicros(int64_t(engine::kFrameSeconds * 1e6 + 0.5));
     }
+    ++steppedFrames_;
     engine_->step();
 }
 
-void App::away(int64_t micros) {
-    engine_->setFocus(false);
-    engine_->pause();
-    if (manualClock_) manualClock_->advanceMicros(micros);
-    engine_->resume();
-    engine_->setFocus(true);
+void App::leave() {
+    if (awayHold_.held()) return;
+    setFocus(false);
+    awayHold_ = engine_->holdPause();
+}
+
+void App::comeBack() {
+    if (!awayHold_.held()) return;
+    awayHold_.release();
+    setFocus(true);
+}
+
+void App::setFocus(bool focused) {
+    if (focused == focused_) return;
+    focused_ = focused;
+    engine_->setFocus(focused);
 }
 
 bool App::draw() {
