@@ -93,6 +93,15 @@ void buildFullScreenBackdrop(engine::GameObject& backdrop) {
     buildSpinner(GameObject::create("Wait", &card.gameObject()));
 }
 
+// The wait-for-ad overlay: a dimmed cover with a spinner, up for the second before an
+// interstitial that was asked for with a wait comes on screen.
+void buildWaitForAdOverlay(engine::GameObject& overlay) {
+    using namespace engine;
+    overlay.addComponent<RectTransform>().stretch();
+    overlay.addComponent<Image>().colour = palette::backdrop;
+    buildSpinner(GameObject::create("Wait", &overlay));
+}
+
 void buildServices(engine::Scene& scene) {
     using namespace engine;
     GameObject& root = scene.createRoot("Services");
@@ -131,6 +140,11 @@ void buildServices(engine::Scene& scene) {
     buildFullScreenBackdrop(backdrop);
     backdrop.setActive(false);
     ads.bgFullGift = Handle<GameObject>(&backdrop);
+    // ---- interstitials: the wait-for-ad overlay ----
+    GameObject& waitForAd = GameObject::create("obWaitAd", &shell);
+    buildWaitForAdOverlay(waitForAd);
+    waitForAd.setActive(false);
+    ads.obWaitAd = Handle<GameObject>(&waitForAd);
     GameObject& update = kit::canvas("CanvasUpdate", kUpdateCanvasOrder, &root);
     update.setActive(false);
 

@@ -226,10 +226,23 @@ TEST_F(AdsBaseTest, NamesAreNormalisedPerKindBeforeTheLookup) {
 TEST_F(AdsBaseTest, ACloseReloadsTwoSecondsLaterAtTheLevelOfThatMomentOnlyWhenSwitchedOn) {
     adtest::QuietAdapter& a = adapter();
     AdsHelper& ads = orchestrator();
+    // The interstitial reload walks the orchestrator's list to a network that records its loads;
+    // interstitials start at level 5, so only a reload at level 5 loads.
+    struct Loads : adtest::QuietAdapter {
+        void loadFull(std::string placement, AdCallBack) override { loads.push_back(placement); }
+        std::vector<std::string> loads;
+    };
+    auto& network = engine::GameObject::create("Network").addComponent<Loads>();
+    network.setIsEnable(true);
+    ads.listAds.set(8, engine::Handle<AdsBase>(&network));
+    ads.currConfig.fullStepShowCircle = {8};
+    ads.currConfig.fullSessionStart = 0;
+    ads.currConfig.fullLevelStart = 5;
+    ads.isinitCall = true;
     a.onFullClose("full_win");
     a.onGiftClose("gift_spin");
     app->runSeconds(3);
-    EXPECT_TRUE(calls.reports.empty()) << "switched off: nothing queued";
+    EXPECT_TRUE(calls.reports.empty() && network.loads.empty()) << "switched off: nothing queued";
     EXPECT_EQ(AdsProcessCB::queued(), 0u);
 
     ads.isFullLoadWhenClose = ads.isGiftLoadWhenClose = true;
@@ -239,11 +252,10 @@ TEST_F(AdsBaseTest, ACloseReloadsTwoSecondsLaterAtTheLevelOfThatMomentOnlyWhenSw
     ads.levelCurr4Full = 5;
     ads.levelCurr4Gift = 7;
     app->runSeconds(1.9);
-    EXPECT_TRUE(calls.reports.empty());
+    EXPECT_TRUE(calls.reports.empty() && network.loads.empty());
     app->runSeconds(0.2);
-    EXPECT_THAT(calls.reports, ElementsAre("AdsHelper.loadFull4ThisTurn(placement=full_win, isSplash=false, "
-                                           "level=5, typeImg=0, ischecknumover=false)",
-                                           "AdsHelper.loadGift4ThisTurn(placement=gift_spin, lv=7)"));
+    EXPECT_THAT(network.loads, ElementsAre("full_win"));
+    EXPECT_THAT(calls.reports, ElementsAre("AdsHelper.loadGift4ThisTurn(placement=gift_spin, lv=7)"));
 }
 
 TEST_F(AdsBaseTest, ACloseWithNoQueueOrNoOrchestratorLeftLoadsNothingAndThrowsNothing) {

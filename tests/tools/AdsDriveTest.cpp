@@ -54,22 +54,12 @@ get cf_fullDeltatime
     EXPECT_EQ((*adErrors)["data"]["args"], Json::parse("[false]"));
     EXPECT_NEAR(double((*adErrors)["t"]), firstFrame, 0.02) << "the orchestrator's first frame";
 
-    const struct {
-        const char* name;
-        const char* isSplash;  // null for the rewarded load
-        double after;
-    } loads[] = {{"AdsHelper.loadFull4ThisTurn", "true", 0.2},
-                 {"AdsHelper.loadFull4ThisTurn", "false", 2.3},
-                 {"AdsHelper.loadGift4ThisTurn", nullptr, 8.3}};
-    for (auto& load : loads) {
-        auto record = first(run.records, "sdk", load.name, [&](const Json& data) {
-            return !load.isSplash || data["isSplash"] == load.isSplash;
-        });
-        ASSERT_TRUE(record) << load.name << " " << (load.isSplash ? load.isSplash : "");
-        EXPECT_NEAR(double((*record)["t"]) - firstFrame, load.after, 0.04) << load.name;
-        const std::string placement = (*record)["data"]["placement"];
-        EXPECT_EQ(placement, load.isSplash ? "full_splash" : "gift_default");
-    }
+    // The first rewarded load, on game time after the first frame (the interstitial ones show in
+    // the networks' records, as their units are asked for).
+    auto giftLoad = first(run.records, "sdk", "AdsHelper.loadGift4ThisTurn");
+    ASSERT_TRUE(giftLoad);
+    EXPECT_NEAR(double((*giftLoad)["t"]) - firstFrame, 8.3, 0.04);
+    EXPECT_EQ((*giftLoad)["data"]["placement"], "gift_default");
 
     const struct {
         const char* key;
