@@ -223,13 +223,39 @@ TEST_F(AdsBaseTest, NamesAreNormalisedPerKindBeforeTheLookup) {
     EXPECT_EQ(a.getPlNtCl("cl_x"), nullptr) << "the collapsible native has a map of its own";
 }
 
+// Records the rewarded loads it is asked for, and fails them as an unserved adapter does.
+struct GiftLoadRecorder : adtest::QuietAdapter {
+    void loadGift(std::string placement, AdCallBack cb) override {
+        giftLoads.push_back(placement);
+        QuietAdapter::loadGift(std::move(placement), std::move(cb));
+    }
+    std::vector<std::string> giftLoads;
+};
+
 TEST_F(AdsBaseTest, ACloseReloadsTwoSecondsLaterAtTheLevelOfThatMomentOnlyWhenSwitchedOn) {
     adtest::QuietAdapter& a = adapter();
-    AdsHelper& ads = orchestrator();
+    // The rewarded reload walks the rewarded list, here network 3 alone.
+    auto& recorderObject = engine::GameObject::create("Recorder");
+    recorderObject.setActive(false);
+    GiftLoadRecorder& recorder = recorderObject.addComponent<GiftLoadRecorder>();
+    recorder.adsType = 3;
+    recorderObject.setActive(true);
+    auto& services = engine::GameObject::create("Services");
+    services.setActive(false);
+    services.addComponent<AdsProcessCB>();
+    AdsHelper& ads = services.addComponent<AdsHelper>();
+    ads.adsIron = engine::Handle<AdsBase>(&recorder);
+    services.setActive(true);
+    recorder.setIsEnable(true);
+    ads.isinitCall = true;
+    ads.countGiftShowOfDay = 1;
+    ads.currConfig.giftStepShowCircle = {3};
+    ads.currConfig.giftStepShowRe.clear();
     a.onFullClose("full_win");
     a.onGiftClose("gift_spin");
     app->runSeconds(3);
     EXPECT_TRUE(calls.reports.empty()) << "switched off: nothing queued";
+    EXPECT_TRUE(recorder.giftLoads.empty());
     EXPECT_EQ(AdsProcessCB::queued(), 0u);
 
     ads.isFullLoadWhenClose = ads.isGiftLoadWhenClose = true;
@@ -242,8 +268,8 @@ TEST_F(AdsBaseTest, ACloseReloadsTwoSecondsLaterAtTheLevelOfThatMomentOnlyWhenSw
     EXPECT_TRUE(calls.reports.empty());
     app->runSeconds(0.2);
     EXPECT_THAT(calls.reports, ElementsAre("AdsHelper.loadFull4ThisTurn(placement=full_win, isSplash=false, "
-                                           "level=5, typeImg=0, ischecknumover=false)",
-                                           "AdsHelper.loadGift4ThisTurn(placement=gift_spin, lv=7)"));
+                                           "level=5, typeImg=0, ischecknumover=false)"));
+    EXPECT_THAT(recorder.giftLoads, ElementsAre("gift_spin"));
 }
 
 TEST_F(AdsBaseTest, ACloseWithNoQueueOrNoOrchestratorLeftLoadsNothingAndThrowsNothing) {

@@ -156,6 +156,8 @@ const std::set<std::string> kListedSince = {
     "mem_cf_login_iron",
     "cf_check_ad_err",
     "cf_ads_placement",
+    // second and rewarded ads
+    "cf_time_close_ntfull2",
     // the event log's
     "logs_cache",
     "cf_enable_log_vor_lith",

@@ -54,21 +54,19 @@ get cf_fullDeltatime
     EXPECT_EQ((*adErrors)["data"]["args"], Json::parse("[false]"));
     EXPECT_NEAR(double((*adErrors)["t"]), firstFrame, 0.02) << "the orchestrator's first frame";
 
+    // The rewarded load at 8.3 s walks the rewarded networks; it shows in their own records.
     const struct {
         const char* name;
-        const char* isSplash;  // null for the rewarded load
+        const char* isSplash;
         double after;
-    } loads[] = {{"AdsHelper.loadFull4ThisTurn", "true", 0.2},
-                 {"AdsHelper.loadFull4ThisTurn", "false", 2.3},
-                 {"AdsHelper.loadGift4ThisTurn", nullptr, 8.3}};
+    } loads[] = {{"AdsHelper.loadFull4ThisTurn", "true", 0.2}, {"AdsHelper.loadFull4ThisTurn", "false", 2.3}};
     for (auto& load : loads) {
-        auto record = first(run.records, "sdk", load.name, [&](const Json& data) {
-            return !load.isSplash || data["isSplash"] == load.isSplash;
-        });
-        ASSERT_TRUE(record) << load.name << " " << (load.isSplash ? load.isSplash : "");
+        auto record = first(run.records, "sdk", load.name,
+                            [&](const Json& data) { return data["isSplash"] == load.isSplash; });
+        ASSERT_TRUE(record) << load.name << " " << load.isSplash;
         EXPECT_NEAR(double((*record)["t"]) - firstFrame, load.after, 0.04) << load.name;
         const std::string placement = (*record)["data"]["placement"];
-        EXPECT_EQ(placement, load.isSplash ? "full_splash" : "gift_default");
+        EXPECT_EQ(placement, "full_splash");
     }
 
     const struct {

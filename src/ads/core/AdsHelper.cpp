@@ -7,6 +7,7 @@
 #include "ads/core/hooks/TransitionBackdrop.h"
 #include "ads/core/orchestrator/CampaignMatch.h"
 #include "ads/core/removal/RemovalRules.h"
+#include "ads/core/second/SecondAdRules.h"
 #include "ads/networks/mytarget/AdsMyTarget.h"
 #include "ads/networks/yandex/AdsMyYandex.h"
 #include "app/SDKManager.h"
@@ -24,6 +25,9 @@
 #include "platform/text/Strings.h"
 #include "platform/time/Time.h"
 #include "services/analytics/AppsFlyerHelperScript.h"
+#include "services/analytics/FIRhelper.h"
+
+#include <fmt/format.h>
 
 namespace muster {
 
@@ -73,8 +77,7 @@ void AdsHelper::awake() {
     countTotalShowAds() = prefs.get(ad_keys::kCountToShow);
     useNativeCollapse = prefs.get(ad_keys::kUseNativeCollapse);
     isNtclCloseWhenClick = prefs.get(ad_keys::kNativeCollapseCloseOnClick);
-    fullRwNumTotal = prefs.get(ad_keys::kFullRwCount);
-    fullRwTimeShow = int64_t(prefs.get(ad_keys::kFullRwShownSeconds)) * kMillisPerSecond;
+    formats_.load();
     currConfig = ObjectAdsCf("default", "default");
     currConfig.loadFromPlayerPrefs();
     setIsAdsShowing(false);
@@ -333,28 +336,8 @@ void AdsHelper::loadFull4ThisTurn(std::string placement, bool isSplash, int leve
                                  {"ischecknumover", yesNo(ischecknumover)}});
 }
 
-void AdsHelper::loadGift4ThisTurn(std::string placement, int lv, AdCallBack /*cb*/) {
-    engine::ServiceReports::sdk("AdsHelper", "loadGift4ThisTurn",
-                                {{"placement", placement}, {"lv", engine::toText(lv)}});
-}
-
 AdCfPlacement* AdsHelper::getCfAdsPlacement(const std::string& placement, int defaultFlag) {
     return policy::placementRule(listAdCf, placement, defaultFlag);
-}
-
-int AdsHelper::showGift(const std::string& placement, int level, bool /*waitForAd*/,
-                        std::function<void(int)> callback, bool /*hideClose*/, bool /*isShow2*/,
-                        bool /*autoCloseOnClick*/) {
-    engine::ServiceReports::sdk("AdsHelper", "showGift",
-                                {{"placement", placement}, {"level", engine::toText(level)}});
-    constexpr int kRewardOk = 8;
-    constexpr int kNoNetwork = -2;
-    if (isRemoveAds(1)) {
-        if (callback) callback(kRewardOk);
-        return 0;
-    }
-    // No rewarded network is registered, so nothing is shown and nothing is answered.
-    return kNoNetwork;
 }
 
 void AdsHelper::showBanner(const std::string& placement, bool collapsible) {
@@ -390,6 +373,169 @@ void AdsHelper::hideBannerCollapse(bool isDestroy) {
 void AdsHelper::freeNative(AdsNativeObject* /*nativeObj*/) {
     engine::ServiceReports::sdk("AdsHelper", "freeNative");
 }
+
+// ---- full-screen bookkeeping shared by every full-screen request ----
+
+namespace {
+int64_t deviceNow() {
+    return GameHelper::CurrentTimeMilisReal();
+}
+void hideBackdrop(const engine::Handle<engine::GameObject>& backdrop) {
+    if (engine::GameObject* bg = backdrop.get()) bg->setActive(false);
+}
+// The events of a second full-screen ad by its shown type.
+const char* secondAdEvent(int typeShow) {
+    switch (typeShow) {
+        case 10:
+            return "show_ads_full2_10";
+        case 20:
+            return "show_ads_full2_nt";
+        case 21:
+            return "show_ads_full2_open";
+        case 60:
+            return "show_ads_full2_nt6";
+        case 61:
+            return "show_ads_full2_open6";
+        case 70:
+        case 71:
+            return "show_ads_full2_nt1";
+        default:
+            return nullptr;
+    }
+}
+// The events of an interstitial turn's own formats, by their negated step code.
+const char* ownFormatEvent(int typeShow) {
+    switch (typeShow) {
+        case -20:
+            return "show_ads_full_nt";
+        case -21:
+            return "show_ads_full_open";
+        case -24:
+            return "show_ads_full_rwinter0";
+        case -25:
+            return "show_ads_full_rwrw0";
+        case -30:
+            return "show_ads_full_rwrw3";
+        case -60:
+            return "show_ads_full_nt6";
+        case -61:
+            return "show_ads_full_open6";
+        case -62:
+            return "show_ads_full_rwrw6";
+        case -70:
+        case -71:
+            return "show_ads_full_nt1";
+        default:
+            return nullptr;
+    }
+}
+// Counts of full-screen ads that also go to attribution: 3, 5, 10, 15 and every tenth.
+bool attributionMilestone(int count) {
+    return count == 3 || count == 5 || count == 10 || count == 15 || count % 10 == 0;
+}
+}  // namespace
+
+void AdsHelper::whenShowFullOk(bool isWaitAd, bool isShoww2, int typeShow, bool isSetTimeFull,
+                               bool isFullImgReTime) {
+    isShowFulled = true;
+    setIsAdsShowing(true);
+    typeFullGift = 0;
+    showTransFullGift();
+    const int64_t now = deviceNow();
+    if (isSetTimeFull) {
+        tFullImgShow = now;
+        if (!isFullImgReTime) tFullShow = now;
+        tShowAdsCheckContinue = now;
+    }
+    if (isWaitAd)
+        if (SDKManager* sdk = SDKManager::Instance()) sdk->showWait4ShowFull();
+    if (isShoww2) {
+        tFullImgShow = tFull2Show = now;
+        FIRhelper::logEvent("show_ads_full2");
+        if (const char* event = secondAdEvent(typeShow)) FIRhelper::logEvent(event);
+        return;
+    }
+    FIRhelper::logEvent("show_ads_total");
+    FIRhelper::logEvent("show_ads_full");
+    if (typeShow >= 1)
+        FIRhelper::logEvent("show_ads_full_" + std::to_string(typeShow));
+    else if (const char* event = ownFormatEvent(typeShow))
+        FIRhelper::logEvent(event);
+    logCountTotal();
+}
+
+void AdsHelper::onclickCloseFullGift(bool isCallCb, bool isFull, bool isFull2, bool isSetTimeFull,
+                                     bool isfullImgrebytime) {
+    hideBackdrop(bgFullGift);
+    const int64_t now = deviceNow();
+    if (isFull && isSetTimeFull) {
+        tFullImgShow = now;
+        if (!isfullImgrebytime) tFullShow = now;
+        if (isFull2) tFullShow = tFull2Show = now;
+    } else if (!isFull) {
+        tGiftShow = now;
+        if (isFull2) tFull2Show = now;
+    }
+    if (!isCallCb) return;
+    setIsAdsShowing(false);
+    if (typeFullGift != 0) {
+        gift_.failPending();
+    } else {
+        isFullCallMissCB = true;
+        if (SDKManager* sdk = SDKManager::Instance()) sdk->closeWaitShowFull();
+    }
+}
+
+void AdsHelper::logCountTotal() {
+    int& count = countTotalShowAds();
+    count += 1;
+    PlayerPrefsBase::Instance().set(ad_keys::kCountToShow, count);
+    const std::string event = fmt::format("show_ads_total_{:03d}", count);
+    FIRhelper::logEvent(event);
+    if (attributionMilestone(count)) AppsFlyerHelperScript::logEvent(event);
+}
+// ---- end of full-screen bookkeeping ----
+
+// ---- second and rewarded ads ----
+
+int AdsHelper::showGift(const std::string& placement, int level, bool waitForAd,
+                        std::function<void(int)> callback, bool hideClose, bool isShow2,
+                        bool autoCloseOnClick) {
+    AdCallBack cb;
+    if (callback) cb = [callback = std::move(callback)](AD_State s) { callback(int(s)); };
+    return gift_.showGift({.placement = placement,
+                           .isShowWait = waitForAd,
+                           .isHideBtClose = hideClose,
+                           .isAllowShow2 = isShow2,
+                           .isautoClosentfullwhenClick = autoCloseOnClick},
+                          level, std::move(cb));
+}
+
+void AdsHelper::loadGift4ThisTurn(std::string placement, int lv, AdCallBack cb) {
+    giftLoads_.loadGift4ThisTurn(placement, lv, std::move(cb));
+}
+
+bool AdsHelper::showFull2(const std::string& placement, int level, bool isHideBtClose, bool isFull,
+                          int typeShowOnPlaying, bool isWaitAd, bool ischecknumover, float timeDelay,
+                          const std::string& netFG, int /*stateShowAfter*/, bool isautoClosentfullwhenClick,
+                          AdCallBack __cb) {
+    return second_.showFull2({.placement = placement,
+                              .level = level,
+                              .isHideBtClose = isHideBtClose,
+                              .isFull = isFull,
+                              .typeShowOnPlaying = typeShowOnPlaying,
+                              .isWaitAd = isWaitAd,
+                              .ischecknumover = ischecknumover,
+                              .timeDelay = timeDelay,
+                              .netFG = netFG,
+                              .isautoClosentfullwhenClick = isautoClosentfullwhenClick},
+                             std::move(__cb));
+}
+
+bool AdsHelper::checkAdShowIsSame(const std::string& namefg1, const std::string& fullgiftadnet) {
+    return second::checkAdShowIsSame(namefg1, fullgiftadnet);
+}
+// ---- end of second and rewarded ads ----
 
 // ---- removal, hooks and counters ----
 void AdsHelper::update() {

@@ -14,6 +14,8 @@
 
 #include "ads/core/AdState.h"
 #include "ads/core/contract/AdCfPlacement.h"
+#include "ads/core/gift/RewardedLoads.h"
+#include "ads/core/gift/RewardedShows.h"
 #include "ads/core/hooks/AdCounters.h"
 #include "ads/core/orchestrator/AdsRegistry.h"
 #include "ads/core/orchestrator/AdsStartup.h"
@@ -23,6 +25,8 @@
 #include "ads/core/policy/ObjectAdsCf.h"
 #include "ads/core/policy/PlacementRules.h"
 #include "ads/core/removal/AdRemoval.h"
+#include "ads/core/second/RewardedFormats.h"
+#include "ads/core/second/SecondAds.h"
 #include "foundation/StaticEvent.h"
 #include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
@@ -109,11 +113,6 @@ class AdsHelper : public engine::Component {
     // The rule of a placement; one the configuration does not name is made with `defaultFlag`
     // as its show flag (none for a negative flag).
     AdCfPlacement* getCfAdsPlacement(const std::string& placement, int defaultFlag);
-    // Asks for a rewarded ad: 0 when it shows, or when ads are removed and the reward is granted
-    // inside the call (AD_REWARD_OK, 8); -2 when no network can show one, with no callback.
-    int showGift(const std::string& placement, int level, bool waitForAd,
-                 std::function<void(int state)> callback, bool hideClose, bool isShow2,
-                 bool autoCloseOnClick);
     void showBanner(const std::string& placement, bool collapsible);
     void hideBanner(int type, bool onlyBanner);
     // A collapsible banner; none is served yet: false.
@@ -130,9 +129,6 @@ class AdsHelper : public engine::Component {
     // loads and `cb` is never called.
     void loadFull4ThisTurn(std::string placement, bool isSplash, int level, int typeImg, bool ischecknumover,
                            AdCallBack cb);
-    // Preloads a rewarded ad for the placement; no network is registered yet, so nothing loads
-    // and `cb` is never called.
-    void loadGift4ThisTurn(std::string placement, int lv, AdCallBack cb);
     // Whether some interstitial network has one loaded; none is registered yet.
     bool isFull4Show(const std::string& placement, bool isOpenAds, bool isAll) const;
 
@@ -182,8 +178,6 @@ class AdsHelper : public engine::Component {
     // Settings read at creation.
     int useNativeCollapse = 1;
     int isNtclCloseWhenClick = 0;
-    int fullRwNumTotal = 0;
-    int64_t fullRwTimeShow = 0;  // ms; stored in seconds
 
   private:
     AdsRegistry adapters_;
@@ -213,6 +207,100 @@ class AdsHelper : public engine::Component {
     bool& isApplySpec = special_.isApplySpec;
 
     void awake() override;
+
+    // ---- full-screen bookkeeping shared by every full-screen request ----
+    // After a full-screen ad started: the on-screen count, the backdrop, the clocks (unless
+    // `isSetTimeFull` is false; `isFullImgReTime` leaves `tFullShow`), the wait-for-ad overlay,
+    // and the events of the kind (`isShoww2`: a second ad of type `typeShow`).
+    void whenShowFullOk(bool isWaitAd, bool isShoww2, int typeShow, bool isSetTimeFull, bool isFullImgReTime);
+    // At the end of a full-screen ad: the backdrop hidden and the clocks of its kind moved on;
+    // with `isCallCb` the pending request also ends with AD_SHOW_FAIL.
+    void onclickCloseFullGift(bool isCallCb, bool isFull, bool isFull2, bool isSetTimeFull,
+                              bool isfullImgrebytime);
+    // Counts one shown full-screen ad over all launches, with its events.
+    static void logCountTotal();
+    int& statusAds2 = walk_.statusAds2;
+    int64_t& tFullShow = walk_.tFullShow;
+    int64_t& tFullImgShow = walk_.tFullImgShow;
+    int64_t& tGiftShow = walk_.tGiftShow;
+    int64_t& tFull2Show = walk_.tFull2Show;
+    int64_t& tShowAdsCheckContinue = walk_.tShowAdsCheckContinue;
+    std::string& nameShowFullGift = walk_.nameShowFullGift;
+    int& typeFullGift = walk_.typeFullGift;
+    bool& isFullCallMissCB = walk_.isFullCallMissCB;
+    int& deltaloverCountFull = walk_.deltaloverCountFull;
+    // ---- end of full-screen bookkeeping ----
+
+    // ---- second and rewarded ads ----
+    // Asks for a rewarded ad ("gift_" is put in front when missing). 0 when one was started, or
+    // when ads are removed and the reward was granted inside the call (AD_REWARD_OK, 8); -1 not
+    // allowed now, -2 no network could show one, -3 another full-screen ad is on screen, -4
+    // rewarded ads switched off; no callback for the negative answers. `callback` hears the
+    // AD_State values as numbers.
+    int showGift(const std::string& placement, int level, bool waitForAd,
+                 std::function<void(int state)> callback, bool hideClose, bool isShow2,
+                 bool autoCloseOnClick);
+    int checkShowGift() const { return gift_.checkShowGift(); }
+    std::string giftWillShow(const std::string& placement) const { return gift_.giftWillShow(placement); }
+    bool isGift4Show(const std::string& placement, bool isAll) const {
+        return gift_.isGift4Show(placement, isAll);
+    }
+    void waitCheckCbGiftErr() { gift_.waitCheckCbGiftErr(); }
+    // Loads a rewarded ad ahead for the placement; `cb` hears AD_LOAD_OK or AD_LOAD_FAIL once,
+    // or nothing when the adapters are not initialised or no allowance is left.
+    void loadGift4ThisTurn(std::string placement, int lv, AdCallBack cb);
+
+    // The second full-screen ad (second/SecondAds.h); `stateShowAfter` is not used.
+    bool showFull2(const std::string& placement, int level, bool isHideBtClose, bool isFull,
+                   int typeShowOnPlaying, bool isWaitAd, bool ischecknumover, float timeDelay,
+                   const std::string& netFG, int stateShowAfter, bool isautoClosentfullwhenClick,
+                   AdCallBack __cb);
+    int checkShowFull2(const std::string& placement, int level, bool is4Load) {
+        return second_.checkShowFull2(placement, level, is4Load);
+    }
+    void loadFull2(const std::string& placement, int level, AdCallBack cb) {
+        second_.loadFull2(placement, level, std::move(cb));
+    }
+    std::string full2WillShow(const std::string& placement, int lv) {
+        return second_.full2WillShow(placement, lv);
+    }
+    bool isFull24Show(const std::string& placement) const { return second_.isFull24Show(placement); }
+    static bool checkAdShowIsSame(const std::string& namefg1, const std::string& fullgiftadnet);
+
+    // The rewarded formats of an interstitial turn (second/RewardedFormats.h).
+    bool checkShowLogicFullRw(const std::string& placement) const {
+        return formats_.checkShowLogicFullRw(placement);
+    }
+    void checkLoadLogicFullRw(const std::string& placement) { formats_.checkLoadLogicFullRw(placement); }
+    void loadFullRwCircle(const std::string& placement, int typeAds) {
+        formats_.loadFullRwCircle(placement, typeAds);
+    }
+    void loadFullRw4ThisTurn(const std::string& placement, int level, AdCallBack cb) {
+        formats_.loadFullRw4ThisTurn(placement, level, std::move(cb));
+    }
+
+    RewardedShows& rewardedShows() { return gift_; }
+    RewardedLoads& rewardedLoads() { return giftLoads_; }
+    SecondAds& secondAds() { return second_; }
+    RewardedFormats& rewardedFormats() { return formats_; }
+
+  private:
+    RewardedShows gift_{*this};
+    RewardedLoads giftLoads_{*this};
+    SecondAds second_{*this};
+    RewardedFormats formats_{*this};
+
+  public:
+    AdCallBack& _cbGiftShow = gift_._cbGiftShow;
+    AdCallBack& _cbGiftLoad = giftLoads_._cbGiftLoad;
+    bool& isGiftCallMissCB = gift_.isGiftCallMissCB;
+    int& statuschekAdsGiftErr = gift_.statuschekAdsGiftErr;
+    AdCallBack& _cbFull2Show = second_._cbFull2Show;
+    int& deltaloverCountFull2 = second_.deltaloverCountFull2;
+    int& fullRwNumTotal = formats_.fullRwNumTotal;
+    int& fullRwNumSession = formats_.fullRwNumSession;
+    int64_t& fullRwTimeShow = formats_.fullRwTimeShow;
+    // ---- end of second and rewarded ads ----
 
     // ---- removal, hooks and counters ----
     // The remove-ads state (removal/AdRemoval.h): whether the purchased removal takes the ads

@@ -17,12 +17,18 @@ constexpr int kStartSeconds = int(apptest::kStartUtcMillis / 1000);
 
 class OrchestratorStartupTest : public adtest::OrchestratorFixture {
   protected:
-    // The first loads' reports so far.
+    // The first loads so far: the interstitial loads' reports, then the start of the rewarded
+    // walk (which comes last): its first load, as the test adapters fail it at once and the walk
+    // goes on to the next network.
     std::vector<std::string> firstLoads() const {
         std::vector<std::string> out;
         for (auto& r : device.reports)
-            if (r.starts_with("AdsHelper.loadFull4ThisTurn") || r.starts_with("AdsHelper.loadGift4ThisTurn"))
-                out.push_back(r);
+            if (r.starts_with("AdsHelper.loadFull4ThisTurn")) out.push_back(r);
+        for (auto& [id, calls] : adapters)
+            if (!calls->giftLoads.empty()) {
+                out.push_back("rewarded walk " + calls->giftLoads.front());
+                break;
+            }
         return out;
     }
 };
@@ -95,7 +101,7 @@ TEST_F(OrchestratorStartupTest, TheFirstFrameStartsEachAdapterOnceAndLoadsOnGame
                             "typeImg=0, ischecknumover=false)",
                             "AdsHelper.loadFull4ThisTurn(placement=full_splash, isSplash=false, level=1, "
                             "typeImg=0, ischecknumover=false)",
-                            "AdsHelper.loadGift4ThisTurn(placement=gift_default, lv=1)"));
+                            "rewarded walk gift_default"));
 }
 
 TEST_F(OrchestratorStartupTest, AThrowingAdapterIsLoggedWithItsNetworkAndTheOthersStillStart) {
