@@ -158,6 +158,8 @@ const std::set<std::string> kListedSince = {
     "cf_ads_placement",
     // the interstitials'
     "cf_time_close_ntfull",
+    // second and rewarded ads
+    "cf_time_close_ntfull2",
     // the event log's
     "logs_cache",
     "cf_enable_log_vor_lith",

@@ -54,12 +54,8 @@ get cf_fullDeltatime
     EXPECT_EQ((*adErrors)["data"]["args"], Json::parse("[false]"));
     EXPECT_NEAR(double((*adErrors)["t"]), firstFrame, 0.02) << "the orchestrator's first frame";
 
-    // The first rewarded load, on game time after the first frame (the interstitial ones show in
-    // the networks' records, as their units are asked for).
-    auto giftLoad = first(run.records, "sdk", "AdsHelper.loadGift4ThisTurn");
-    ASSERT_TRUE(giftLoad);
-    EXPECT_NEAR(double((*giftLoad)["t"]) - firstFrame, 8.3, 0.04);
-    EXPECT_EQ((*giftLoad)["data"]["placement"], "gift_default");
+    // The first interstitial and rewarded loads show in the networks' own records, as their units
+    // are asked for; the start-up's timing of them is the orchestrator's tests' to check.
 
     const struct {
         const char* key;

@@ -138,7 +138,10 @@
     KEY(Int, kFirstOpenVariant, "cf_open_newlogic", 24) \
     /* ---- interstitials ---- */ \
     /* Seconds after which a native full-screen ad shown as an interstitial may be closed. */ \
-    KEY(Int, kNativeFullCloseSeconds, "cf_time_close_ntfull", 5)
+    KEY(Int, kNativeFullCloseSeconds, "cf_time_close_ntfull", 5) \
+    /* ---- second and rewarded ads ---- */ \
+    /* Seconds after which a native second full-screen ad may be closed. */ \
+    KEY(Int, kSecondNativeCloseSeconds, "cf_time_close_ntfull2", 3)
 // clang-format on
 
 namespace muster::ad_keys {

@@ -1,28 +1,26 @@
 #include "ads/core/AdsHelper.h"
-
-#include <fmt/format.h>
-
-#include <algorithm>
+#include "ads/core/contract/AdNetworkIds.h"
+#include "ads/core/full/FullLoadWalk.h"
+#include "foundation/LogEventApi.h"
+#include "foundation/SdkUtil.h"
+#include "platform/web/Web.h"
 
 #include "ads/admob/AdsAdmobMy.h"
 #include "ads/core/AdKeys.h"
 #include "ads/core/AdsBase.h"
-#include "ads/core/contract/AdNetworkIds.h"
-#include "ads/core/full/FullLoadWalk.h"
 #include "ads/core/hooks/AdHooks.h"
 #include "ads/core/hooks/TransitionBackdrop.h"
 #include "ads/core/orchestrator/CampaignMatch.h"
 #include "ads/core/removal/RemovalRules.h"
+#include "ads/core/second/SecondAdRules.h"
 #include "ads/networks/mytarget/AdsMyTarget.h"
 #include "ads/networks/yandex/AdsMyYandex.h"
 #include "app/SDKManager.h"
 #include "app/ShellKeys.h"
 #include "foundation/GameHelper.h"
 #include "foundation/GameRes.h"
-#include "foundation/LogEventApi.h"
 #include "foundation/PerEngine.h"
 #include "foundation/PlayerPrefsBase.h"
-#include "foundation/SdkUtil.h"
 #include "platform/analytics/ServiceReports.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
@@ -31,11 +29,12 @@
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
 #include "platform/time/Time.h"
-#include "platform/web/Web.h"
 #include "services/analytics/AdjustHelper.h"
 #include "services/analytics/AnalyticCommonParam.h"
 #include "services/analytics/AppsFlyerHelperScript.h"
 #include "services/analytics/FIRhelper.h"
+
+#include <fmt/format.h>
 
 namespace muster {
 
@@ -85,8 +84,7 @@ void AdsHelper::awake() {
     countTotalShowAds() = prefs.get(ad_keys::kCountToShow);
     useNativeCollapse = prefs.get(ad_keys::kUseNativeCollapse);
     isNtclCloseWhenClick = prefs.get(ad_keys::kNativeCollapseCloseOnClick);
-    fullRwNumTotal = prefs.get(ad_keys::kFullRwCount);
-    fullRwTimeShow = int64_t(prefs.get(ad_keys::kFullRwShownSeconds)) * kMillisPerSecond;
+    formats_.load();
     currConfig = ObjectAdsCf("default", "default");
     currConfig.loadFromPlayerPrefs();
     setIsAdsShowing(false);
@@ -311,69 +309,55 @@ void AdsHelper::hideBannerRect() {
     // The rectangle banner belongs to the AdMob adapter; none is registered yet.
 }
 
-void AdsHelper::loadGift4ThisTurn(std::string placement, int lv, AdCallBack /*cb*/) {
-    engine::ServiceReports::sdk("AdsHelper", "loadGift4ThisTurn",
-                                {{"placement", placement}, {"lv", engine::toText(lv)}});
+AdCfPlacement* AdsHelper::getCfAdsPlacement(const std::string& placement, int defaultFlag) {
+    return policy::placementRule(listAdCf, placement, defaultFlag);
 }
 
-// ---- interstitials ----
+void AdsHelper::showBanner(const std::string& placement, bool collapsible) {
+    engine::ServiceReports::sdk("AdsHelper", "showBanner",
+                                {{"placement", placement}, {"collapsible", collapsible ? "true" : "false"}});
+}
+
+void AdsHelper::hideBanner(int type, bool onlyBanner) {
+    engine::ServiceReports::sdk(
+        "AdsHelper", "hideBanner",
+        {{"type", engine::toText(type)}, {"onlyBanner", onlyBanner ? "true" : "false"}});
+}
+
+bool AdsHelper::showBannerCollapse(const std::string& placement, int location, int orien, int width, int maxH,
+                                   float dxCenter, int dfFlagShow, int lvShow) {
+    engine::ServiceReports::sdk("AdsHelper", "showBannerCollapse",
+                                {{"placement", placement},
+                                 {"location", engine::toText(location)},
+                                 {"orien", engine::toText(orien)},
+                                 {"width", engine::toText(width)},
+                                 {"maxH", engine::toText(maxH)},
+                                 {"dxCenter", engine::toText(dxCenter)},
+                                 {"dfFlagShow", engine::toText(dfFlagShow)},
+                                 {"lvShow", engine::toText(lvShow)}});
+    // No collapsible banner is served yet.
+    return false;
+}
+
+void AdsHelper::hideBannerCollapse(bool isDestroy) {
+    engine::ServiceReports::sdk("AdsHelper", "hideBannerCollapse", {{"isDestroy", yesNo(isDestroy)}});
+}
+
+void AdsHelper::freeNative(AdsNativeObject* /*nativeObj*/) {
+    engine::ServiceReports::sdk("AdsHelper", "freeNative");
+}
+
+// ---- full-screen bookkeeping shared by every full-screen request ----
 
 namespace {
-constexpr int kInterstitialFamily = 1;
-// A request that finds a full-screen ad on screen waits this long before it counts it as gone.
-constexpr int64_t kOnScreenHoldMs = 30'000;
-// The delays of a show: a little when a second ad goes with it, a second when the wait overlay
-// is up; a native full-screen show takes them as its own delay and its delay in milliseconds.
-constexpr float kShowDelayForSecond = 0.1f;
-constexpr float kShowDelayForWait = 1.0f;
-constexpr int kNativeDelayForSecondMs = 100;
-// A native full-screen ad of the splash placement may be closed after this many seconds.
-constexpr int kSplashNativeCloseSeconds = 3;
-// The second ad that starts with the interstitial waits this long (native delay, seconds).
-constexpr float kSecondWithFirstDelay = 2.0f;
-// `full2TypeShow`: a second ad with the interstitial's start, or after its end; bit value 1 of
-// `fullFlagFor2vscl` allows second ads with interstitials.
-constexpr int kSecondWithStart = 1, kSecondWithStartBoth = 3;
-constexpr int kSecondAfterEnd = 4, kSecondAfterEndBoth = 6;
-constexpr int kSecondWithInterstitials = 1;
-// `isNewlogFirtOpen`: the splash loads that walk, and those that load the native standby.
-constexpr int kVariantPeriod = 20, kVariantLastNoWalk = 7;
-constexpr int kVariantStandbyA = 4, kVariantStandbyB = 24;
-// The counts of full-screen ads at which the total is also an attribution event.
-constexpr int kAttributedCounts[] = {3, 5, 10, 15};
-constexpr int kAttributedEvery = 10;
-
-bool isSplashName(const std::string& name) {
-    return name == AdsBase::PLFullSplash || name == AdsBase::PLFullResume;
+int64_t deviceNow() {
+    return GameHelper::CurrentTimeMilisReal();
 }
-
-void closeWaitOverlay() {
-    if (SDKManager* sdk = SDKManager::Instance()) sdk->closeWaitShowFull();
-}
-
 void hideBackdrop(const engine::Handle<engine::GameObject>& backdrop) {
-    if (engine::GameObject* object = backdrop.get()) object->setActive(false);
+    if (engine::GameObject* bg = backdrop.get()) bg->setActive(false);
 }
-
-bool secondWithStart(const ObjectAdsCf& policy, bool isAllowShow2) {
-    return isAllowShow2 &&
-           (policy.full2TypeShow == kSecondWithStart || policy.full2TypeShow == kSecondWithStartBoth) &&
-           (policy.fullFlagFor2vscl & kSecondWithInterstitials) != 0;
-}
-
-bool secondAfterEnd(const ObjectAdsCf& policy, bool isAllowShow2) {
-    return isAllowShow2 &&
-           (policy.full2TypeShow == kSecondAfterEnd || policy.full2TypeShow == kSecondAfterEndBoth) &&
-           (policy.fullFlagFor2vscl & kSecondWithInterstitials) != 0;
-}
-
-bool deviceOffline() {
-    engine::Web* web = engine::Engine::current().service<engine::Web>();
-    return web && web->reachability() == engine::Reachability::NotReachable;
-}
-
-// The events of a started second ad and of a started interstitial, by the shown type.
-const char* secondShownEvent(int typeShow) {
+// The events of a second full-screen ad by its shown type.
+const char* secondAdEvent(int typeShow) {
     switch (typeShow) {
         case 10:
             return "show_ads_full2_10";
@@ -392,7 +376,8 @@ const char* secondShownEvent(int typeShow) {
             return nullptr;
     }
 }
-const char* formatShownEvent(int typeShow) {
+// The events of an interstitial turn's own formats, by their negated step code.
+const char* ownFormatEvent(int typeShow) {
     switch (typeShow) {
         case -20:
             return "show_ads_full_nt";
@@ -417,6 +402,125 @@ const char* formatShownEvent(int typeShow) {
             return nullptr;
     }
 }
+// Counts of full-screen ads that also go to attribution: 3, 5, 10, 15 and every tenth.
+bool attributionMilestone(int count) {
+    return count == 3 || count == 5 || count == 10 || count == 15 || count % 10 == 0;
+}
+}  // namespace
+
+void AdsHelper::whenShowFullOk(bool isWaitAd, bool isShoww2, int typeShow, bool isSetTimeFull,
+                               bool isFullImgReTime) {
+    isShowFulled = true;
+    setIsAdsShowing(true);
+    typeFullGift = 0;
+    showTransFullGift();
+    const int64_t now = deviceNow();
+    if (isSetTimeFull) {
+        tFullImgShow = now;
+        if (!isFullImgReTime) tFullShow = now;
+        tShowAdsCheckContinue = now;
+    }
+    if (isWaitAd)
+        if (SDKManager* sdk = SDKManager::Instance()) sdk->showWait4ShowFull();
+    if (isShoww2) {
+        tFullImgShow = tFull2Show = now;
+        FIRhelper::logEvent("show_ads_full2");
+        if (const char* event = secondAdEvent(typeShow)) FIRhelper::logEvent(event);
+        return;
+    }
+    FIRhelper::logEvent("show_ads_total");
+    FIRhelper::logEvent("show_ads_full");
+    if (typeShow >= 1)
+        FIRhelper::logEvent("show_ads_full_" + std::to_string(typeShow));
+    else if (const char* event = ownFormatEvent(typeShow))
+        FIRhelper::logEvent(event);
+    logCountTotal();
+}
+
+void AdsHelper::onclickCloseFullGift(bool isCallCb, bool isFull, bool isFull2, bool isSetTimeFull,
+                                     bool isfullImgrebytime) {
+    hideBackdrop(bgFullGift);
+    const int64_t now = deviceNow();
+    if (isFull && isSetTimeFull) {
+        tFullImgShow = now;
+        if (!isfullImgrebytime) tFullShow = now;
+        if (isFull2) tFullShow = tFull2Show = now;
+    } else if (!isFull) {
+        tGiftShow = now;
+        if (isFull2) tFull2Show = now;
+    }
+    if (!isCallCb) return;
+    setIsAdsShowing(false);
+    if (typeFullGift != 0) {
+        gift_.failPending();
+    } else {
+        isFullCallMissCB = true;
+        if (SDKManager* sdk = SDKManager::Instance()) sdk->closeWaitShowFull();
+        // The pending interstitial request ends here, once.
+        fullRequest_.firstEnded = true;
+        fullRequest_.forward(AD_State::AD_SHOW_FAIL, true);
+    }
+}
+
+void AdsHelper::logCountTotal() {
+    int& count = countTotalShowAds();
+    count += 1;
+    PlayerPrefsBase::Instance().set(ad_keys::kCountToShow, count);
+    const std::string event = fmt::format("show_ads_total_{:03d}", count);
+    FIRhelper::logEvent(event);
+    if (attributionMilestone(count)) AppsFlyerHelperScript::logEvent(event);
+}
+// ---- end of full-screen bookkeeping ----
+
+// ---- interstitials ----
+
+namespace {
+constexpr int kInterstitialFamily = 1;
+// A request that finds a full-screen ad on screen waits this long before it counts it as gone.
+constexpr int64_t kOnScreenHoldMs = 30'000;
+// The delays of a show: a little when a second ad goes with it, a second when the wait overlay
+// is up; a native full-screen show takes them as its own delay and its delay in milliseconds.
+constexpr float kShowDelayForSecond = 0.1f;
+constexpr float kShowDelayForWait = 1.0f;
+constexpr int kNativeDelayForSecondMs = 100;
+// A native full-screen ad of the splash placement may be closed after this many seconds.
+constexpr int kSplashNativeCloseSeconds = 3;
+// The second ad that starts with the interstitial waits this long (native delay, seconds).
+constexpr float kSecondWithFirstDelay = 2.0f;
+// `full2TypeShow`: a second ad with the interstitial's start, or after its end; bit value 1 of
+// `fullFlagFor2vscl` allows second ads with interstitials.
+constexpr int kSecondWithStart = 1, kSecondWithStartBoth = 3;
+constexpr int kSecondAfterEnd = 4, kSecondAfterEndBoth = 6;
+constexpr int kSecondWithInterstitials = 1;
+// `isNewlogFirtOpen`: the splash loads that walk, and those that load the native standby.
+constexpr int kVariantPeriod = 20, kVariantLastNoWalk = 7;
+constexpr int kVariantStandbyA = 4, kVariantStandbyB = 24;
+
+bool isSplashName(const std::string& name) {
+    return name == AdsBase::PLFullSplash || name == AdsBase::PLFullResume;
+}
+
+void closeWaitOverlay() {
+    if (SDKManager* sdk = SDKManager::Instance()) sdk->closeWaitShowFull();
+}
+
+bool secondWithStart(const ObjectAdsCf& policy, bool isAllowShow2) {
+    return isAllowShow2 &&
+           (policy.full2TypeShow == kSecondWithStart || policy.full2TypeShow == kSecondWithStartBoth) &&
+           (policy.fullFlagFor2vscl & kSecondWithInterstitials) != 0;
+}
+
+bool secondAfterEnd(const ObjectAdsCf& policy, bool isAllowShow2) {
+    return isAllowShow2 &&
+           (policy.full2TypeShow == kSecondAfterEnd || policy.full2TypeShow == kSecondAfterEndBoth) &&
+           (policy.fullFlagFor2vscl & kSecondWithInterstitials) != 0;
+}
+
+bool deviceOffline() {
+    engine::Web* web = engine::Engine::current().service<engine::Web>();
+    return web && web->reachability() == engine::Reachability::NotReachable;
+}
+
 }  // namespace
 
 bool AdsHelper::showFull(std::string placement, int level, int countLose, int typeShowImg,
@@ -656,7 +760,7 @@ bool AdsHelper::showFullCircle(const std::string& placement, int typeShowImg, co
         } else {
             if (op != FullShowOp::Native) {
                 statuschekAdsFullCloseErr = 1;
-                countFullRwShown();
+                formats_.onShown();
             }
             subCountShowFull();
             whenShowFullOk(isWaitAd, false, -code, setClocks, isReplaceimgtime);
@@ -665,15 +769,6 @@ bool AdsHelper::showFullCircle(const std::string& placement, int typeShowImg, co
         return true;
     }
     return false;
-}
-
-void AdsHelper::countFullRwShown() {
-    fullRwTimeShow = SdkUtil::CurrentTimeMilis();
-    ++fullRwNumTotal;
-    ++fullRwNumSession;
-    auto& prefs = PlayerPrefsBase::Instance();
-    prefs.set(ad_keys::kFullRwCount, fullRwNumTotal);
-    prefs.set(ad_keys::kFullRwShownSeconds, int(fullRwTimeShow / kMillisPerSecond));
 }
 
 AdCallBack AdsHelper::fullShowCallback(FullShowKind kind) {
@@ -720,69 +815,6 @@ void AdsHelper::endFullInterstitial(FullShowKind kind, AD_State state) {
     statusAds2 = 0;
     setIsAdsShowing(false);
     fullRequest_.forward(state, true);
-}
-
-void AdsHelper::whenShowFullOk(bool isWaitAd, bool isShoww2, int typeShow, bool isSetTimeFull,
-                               bool isFullImgReTime) {
-    isShowFulled = true;
-    setIsAdsShowing(true);
-    typeFullGift = 0;
-    showTransFullGift();
-    const int64_t now = GameHelper::CurrentTimeMilisReal();
-    if (isSetTimeFull) {
-        tFullImgShow = now;
-        if (!isFullImgReTime) tFullShow = now;
-        tShowAdsCheckContinue = now;
-    }
-    if (isWaitAd)
-        if (SDKManager* sdk = SDKManager::Instance()) sdk->showWait4ShowFull();
-    if (isShoww2) {
-        tFullImgShow = tFull2Show = now;
-        FIRhelper::logEvent("show_ads_full2");
-        if (const char* event = secondShownEvent(typeShow)) FIRhelper::logEvent(event);
-        return;
-    }
-    FIRhelper::logEvent("show_ads_total");
-    FIRhelper::logEvent("show_ads_full");
-    if (typeShow >= 1)
-        FIRhelper::logEvent("show_ads_full_" + std::to_string(typeShow));
-    else if (const char* event = formatShownEvent(typeShow))
-        FIRhelper::logEvent(event);
-    logCountTotal();
-}
-
-void AdsHelper::onclickCloseFullGift(bool isCallCb, bool isFull, bool isFull2, bool isSetTimeFull,
-                                     bool isfullImgrebytime) {
-    hideBackdrop(bgFullGift);
-    const int64_t now = GameHelper::CurrentTimeMilisReal();
-    if (isFull && isSetTimeFull) {
-        tFullImgShow = now;
-        if (!isfullImgrebytime) tFullShow = now;
-        if (isFull2) tFullShow = tFull2Show = now;
-    } else if (!isFull) {
-        tGiftShow = now;
-        if (isFull2) tFull2Show = now;
-    }
-    if (!isCallCb) return;
-    setIsAdsShowing(false);
-    if (typeFullGift != 0) {
-        failGiftByBackdrop();
-        return;
-    }
-    isFullCallMissCB = true;
-    closeWaitOverlay();
-    fullRequest_.firstEnded = true;
-    fullRequest_.forward(AD_State::AD_SHOW_FAIL, true);
-}
-
-void AdsHelper::logCountTotal() {
-    const int count = ++countTotalShowAds();
-    PlayerPrefsBase::Instance().set(ad_keys::kCountToShow, count);
-    const std::string name = fmt::format("show_ads_total_{:03}", count);
-    FIRhelper::logEvent(name);
-    const bool listed = std::find(std::begin(kAttributedCounts), std::end(kAttributedCounts), count) !=
-                        std::end(kAttributedCounts);
-    if (listed || count % kAttributedEvery == 0) AppsFlyerHelperScript::logEvent(name, {});
 }
 
 void AdsHelper::setTimeShowFull() {
@@ -904,75 +936,45 @@ AdCallBack AdsHelper::fullLoadStepCallback(const std::string& placement, bool is
 // ---- end of interstitials ----
 
 // ---- second and rewarded ads ----
-// Until the second-ad side lands: no second ad is served and no interstitial turn goes to a
-// rewarded format, so these answer as with that side switched off.
-std::string AdsHelper::full2WillShow(const std::string&, int) {
-    return "";
+
+int AdsHelper::showGift(const std::string& placement, int level, bool waitForAd,
+                        std::function<void(int)> callback, bool hideClose, bool isShow2,
+                        bool autoCloseOnClick) {
+    AdCallBack cb;
+    if (callback) cb = [callback = std::move(callback)](AD_State s) { callback(int(s)); };
+    return gift_.showGift({.placement = placement,
+                           .isShowWait = waitForAd,
+                           .isHideBtClose = hideClose,
+                           .isAllowShow2 = isShow2,
+                           .isautoClosentfullwhenClick = autoCloseOnClick},
+                          level, std::move(cb));
 }
-bool AdsHelper::showFull2(const std::string&, int, bool, bool, int, bool, bool, float, const std::string&,
-                          int, bool, AdCallBack) {
-    return false;
+
+void AdsHelper::loadGift4ThisTurn(std::string placement, int lv, AdCallBack cb) {
+    giftLoads_.loadGift4ThisTurn(placement, lv, std::move(cb));
 }
-void AdsHelper::loadFull2(const std::string&, int, AdCallBack) {}
-bool AdsHelper::checkShowLogicFullRw(const std::string&) {
-    return false;
+
+bool AdsHelper::showFull2(const std::string& placement, int level, bool isHideBtClose, bool isFull,
+                          int typeShowOnPlaying, bool isWaitAd, bool ischecknumover, float timeDelay,
+                          const std::string& netFG, int /*stateShowAfter*/, bool isautoClosentfullwhenClick,
+                          AdCallBack __cb) {
+    return second_.showFull2({.placement = placement,
+                              .level = level,
+                              .isHideBtClose = isHideBtClose,
+                              .isFull = isFull,
+                              .typeShowOnPlaying = typeShowOnPlaying,
+                              .isWaitAd = isWaitAd,
+                              .ischecknumover = ischecknumover,
+                              .timeDelay = timeDelay,
+                              .netFG = netFG,
+                              .isautoClosentfullwhenClick = isautoClosentfullwhenClick},
+                             std::move(__cb));
 }
-void AdsHelper::checkLoadLogicFullRw(const std::string&) {}
-void AdsHelper::failGiftByBackdrop() {}
+
+bool AdsHelper::checkAdShowIsSame(const std::string& namefg1, const std::string& fullgiftadnet) {
+    return second::checkAdShowIsSame(namefg1, fullgiftadnet);
+}
 // ---- end of second and rewarded ads ----
-
-AdCfPlacement* AdsHelper::getCfAdsPlacement(const std::string& placement, int defaultFlag) {
-    return policy::placementRule(listAdCf, placement, defaultFlag);
-}
-
-int AdsHelper::showGift(const std::string& placement, int level, bool /*waitForAd*/,
-                        std::function<void(int)> callback, bool /*hideClose*/, bool /*isShow2*/,
-                        bool /*autoCloseOnClick*/) {
-    engine::ServiceReports::sdk("AdsHelper", "showGift",
-                                {{"placement", placement}, {"level", engine::toText(level)}});
-    constexpr int kRewardOk = 8;
-    constexpr int kNoNetwork = -2;
-    if (isRemoveAds(1)) {
-        if (callback) callback(kRewardOk);
-        return 0;
-    }
-    // No rewarded network is registered, so nothing is shown and nothing is answered.
-    return kNoNetwork;
-}
-
-void AdsHelper::showBanner(const std::string& placement, bool collapsible) {
-    engine::ServiceReports::sdk("AdsHelper", "showBanner",
-                                {{"placement", placement}, {"collapsible", collapsible ? "true" : "false"}});
-}
-
-void AdsHelper::hideBanner(int type, bool onlyBanner) {
-    engine::ServiceReports::sdk(
-        "AdsHelper", "hideBanner",
-        {{"type", engine::toText(type)}, {"onlyBanner", onlyBanner ? "true" : "false"}});
-}
-
-bool AdsHelper::showBannerCollapse(const std::string& placement, int location, int orien, int width, int maxH,
-                                   float dxCenter, int dfFlagShow, int lvShow) {
-    engine::ServiceReports::sdk("AdsHelper", "showBannerCollapse",
-                                {{"placement", placement},
-                                 {"location", engine::toText(location)},
-                                 {"orien", engine::toText(orien)},
-                                 {"width", engine::toText(width)},
-                                 {"maxH", engine::toText(maxH)},
-                                 {"dxCenter", engine::toText(dxCenter)},
-                                 {"dfFlagShow", engine::toText(dfFlagShow)},
-                                 {"lvShow", engine::toText(lvShow)}});
-    // No collapsible banner is served yet.
-    return false;
-}
-
-void AdsHelper::hideBannerCollapse(bool isDestroy) {
-    engine::ServiceReports::sdk("AdsHelper", "hideBannerCollapse", {{"isDestroy", yesNo(isDestroy)}});
-}
-
-void AdsHelper::freeNative(AdsNativeObject* /*nativeObj*/) {
-    engine::ServiceReports::sdk("AdsHelper", "freeNative");
-}
 
 // ---- removal, hooks and counters ----
 void AdsHelper::update() {

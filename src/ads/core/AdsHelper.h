@@ -17,6 +17,8 @@
 #include "ads/core/full/FullGates.h"
 #include "ads/core/full/FullRequest.h"
 #include "ads/core/full/FullWaterfall.h"
+#include "ads/core/gift/RewardedLoads.h"
+#include "ads/core/gift/RewardedShows.h"
 #include "ads/core/hooks/AdCounters.h"
 #include "ads/core/orchestrator/AdsRegistry.h"
 #include "ads/core/orchestrator/AdsStartup.h"
@@ -26,6 +28,8 @@
 #include "ads/core/policy/ObjectAdsCf.h"
 #include "ads/core/policy/PlacementRules.h"
 #include "ads/core/removal/AdRemoval.h"
+#include "ads/core/second/RewardedFormats.h"
+#include "ads/core/second/SecondAds.h"
 #include "foundation/StaticEvent.h"
 #include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
@@ -112,11 +116,6 @@ class AdsHelper : public engine::Component {
     // The rule of a placement; one the configuration does not name is made with `defaultFlag`
     // as its show flag (none for a negative flag).
     AdCfPlacement* getCfAdsPlacement(const std::string& placement, int defaultFlag);
-    // Asks for a rewarded ad: 0 when it shows, or when ads are removed and the reward is granted
-    // inside the call (AD_REWARD_OK, 8); -2 when no network can show one, with no callback.
-    int showGift(const std::string& placement, int level, bool waitForAd,
-                 std::function<void(int state)> callback, bool hideClose, bool isShow2,
-                 bool autoCloseOnClick);
     void showBanner(const std::string& placement, bool collapsible);
     void hideBanner(int type, bool onlyBanner);
     // A collapsible banner; none is served yet: false.
@@ -124,10 +123,6 @@ class AdsHelper : public engine::Component {
                             float dxCenter, int dfFlagShow, int lvShow);
     void hideBannerCollapse(bool isDestroy);
     void freeNative(AdsNativeObject* nativeObj);
-
-    // Preloads a rewarded ad for the placement; no network is registered yet, so nothing loads
-    // and `cb` is never called.
-    void loadGift4ThisTurn(std::string placement, int lv, AdCallBack cb);
 
     // The built-in app-open ad-unit id, set in the scene from the id table: the default of the
     // stored id that remote configuration writes.
@@ -175,8 +170,6 @@ class AdsHelper : public engine::Component {
     // Settings read at creation.
     int useNativeCollapse = 1;
     int isNtclCloseWhenClick = 0;
-    int fullRwNumTotal = 0;
-    int64_t fullRwTimeShow = 0;  // ms; stored in seconds
 
   private:
     AdsRegistry adapters_;
@@ -205,21 +198,100 @@ class AdsHelper : public engine::Component {
     int& fullDeltalTimeCurr = special_.fullDeltalTimeCurr;
     bool& isApplySpec = special_.isApplySpec;
 
+    void awake() override;
+
+    // ---- full-screen bookkeeping shared by every full-screen request ----
+    // After a full-screen ad started: the on-screen count, the backdrop, the clocks (unless
+    // `isSetTimeFull` is false; `isFullImgReTime` leaves `tFullShow`), the wait-for-ad overlay,
+    // and the events of the kind (`isShoww2`: a second ad of type `typeShow`).
+    void whenShowFullOk(bool isWaitAd, bool isShoww2, int typeShow, bool isSetTimeFull, bool isFullImgReTime);
+    // At the end of a full-screen ad: the backdrop hidden and the clocks of its kind moved on;
+    // with `isCallCb` the pending request also ends with AD_SHOW_FAIL.
+    void onclickCloseFullGift(bool isCallCb, bool isFull, bool isFull2, bool isSetTimeFull,
+                              bool isfullImgrebytime);
+    // Counts one shown full-screen ad over all launches, with its events.
+    static void logCountTotal();
+    int& statusAds2 = walk_.statusAds2;
+    int64_t& tFullShow = walk_.tFullShow;
+    int64_t& tFullImgShow = walk_.tFullImgShow;
+    int64_t& tGiftShow = walk_.tGiftShow;
+    int64_t& tFull2Show = walk_.tFull2Show;
+    int64_t& tShowAdsCheckContinue = walk_.tShowAdsCheckContinue;
+    std::string& nameShowFullGift = walk_.nameShowFullGift;
+    int& typeFullGift = walk_.typeFullGift;
+    bool& isFullCallMissCB = walk_.isFullCallMissCB;
+    int& deltaloverCountFull = walk_.deltaloverCountFull;
+    // ---- end of full-screen bookkeeping ----
+
     // ---- second and rewarded ads ----
-    // What the interstitial walks ask of the second-ad and rewarded-format side. Until that side
-    // lands, no second ad is served and no interstitial turn goes to a rewarded format.
-    std::string full2WillShow(const std::string& placement, int lv);
+    // Asks for a rewarded ad ("gift_" is put in front when missing). 0 when one was started, or
+    // when ads are removed and the reward was granted inside the call (AD_REWARD_OK, 8); -1 not
+    // allowed now, -2 no network could show one, -3 another full-screen ad is on screen, -4
+    // rewarded ads switched off; no callback for the negative answers. `callback` hears the
+    // AD_State values as numbers.
+    int showGift(const std::string& placement, int level, bool waitForAd,
+                 std::function<void(int state)> callback, bool hideClose, bool isShow2,
+                 bool autoCloseOnClick);
+    int checkShowGift() const { return gift_.checkShowGift(); }
+    std::string giftWillShow(const std::string& placement) const { return gift_.giftWillShow(placement); }
+    bool isGift4Show(const std::string& placement, bool isAll) const {
+        return gift_.isGift4Show(placement, isAll);
+    }
+    void waitCheckCbGiftErr() { gift_.waitCheckCbGiftErr(); }
+    // Loads a rewarded ad ahead for the placement; `cb` hears AD_LOAD_OK or AD_LOAD_FAIL once,
+    // or nothing when the adapters are not initialised or no allowance is left.
+    void loadGift4ThisTurn(std::string placement, int lv, AdCallBack cb);
+
+    // The second full-screen ad (second/SecondAds.h); `stateShowAfter` is not used.
     bool showFull2(const std::string& placement, int level, bool isHideBtClose, bool isFull,
                    int typeShowOnPlaying, bool isWaitAd, bool ischecknumover, float timeDelay,
                    const std::string& netFG, int stateShowAfter, bool isautoClosentfullwhenClick,
-                   AdCallBack cb);
-    void loadFull2(const std::string& placement, int level, AdCallBack cb);
-    bool checkShowLogicFullRw(const std::string& placement);
-    void checkLoadLogicFullRw(const std::string& placement);
-    // The backdrop's control ended a rewarded ad: its pending request hears AD_SHOW_FAIL.
-    void failGiftByBackdrop();
-    // Rewarded formats shown in this app run.
-    int fullRwNumSession = 0;
+                   AdCallBack __cb);
+    int checkShowFull2(const std::string& placement, int level, bool is4Load) {
+        return second_.checkShowFull2(placement, level, is4Load);
+    }
+    void loadFull2(const std::string& placement, int level, AdCallBack cb) {
+        second_.loadFull2(placement, level, std::move(cb));
+    }
+    std::string full2WillShow(const std::string& placement, int lv) {
+        return second_.full2WillShow(placement, lv);
+    }
+    bool isFull24Show(const std::string& placement) const { return second_.isFull24Show(placement); }
+    static bool checkAdShowIsSame(const std::string& namefg1, const std::string& fullgiftadnet);
+
+    // The rewarded formats of an interstitial turn (second/RewardedFormats.h).
+    bool checkShowLogicFullRw(const std::string& placement) const {
+        return formats_.checkShowLogicFullRw(placement);
+    }
+    void checkLoadLogicFullRw(const std::string& placement) { formats_.checkLoadLogicFullRw(placement); }
+    void loadFullRwCircle(const std::string& placement, int typeAds) {
+        formats_.loadFullRwCircle(placement, typeAds);
+    }
+    void loadFullRw4ThisTurn(const std::string& placement, int level, AdCallBack cb) {
+        formats_.loadFullRw4ThisTurn(placement, level, std::move(cb));
+    }
+
+    RewardedShows& rewardedShows() { return gift_; }
+    RewardedLoads& rewardedLoads() { return giftLoads_; }
+    SecondAds& secondAds() { return second_; }
+    RewardedFormats& rewardedFormats() { return formats_; }
+
+  private:
+    RewardedShows gift_{*this};
+    RewardedLoads giftLoads_{*this};
+    SecondAds second_{*this};
+    RewardedFormats formats_{*this};
+
+  public:
+    AdCallBack& _cbGiftShow = gift_._cbGiftShow;
+    AdCallBack& _cbGiftLoad = giftLoads_._cbGiftLoad;
+    bool& isGiftCallMissCB = gift_.isGiftCallMissCB;
+    int& statuschekAdsGiftErr = gift_.statuschekAdsGiftErr;
+    AdCallBack& _cbFull2Show = second_._cbFull2Show;
+    int& deltaloverCountFull2 = second_.deltaloverCountFull2;
+    int& fullRwNumTotal = formats_.fullRwNumTotal;
+    int& fullRwNumSession = formats_.fullRwNumSession;
+    int64_t& fullRwTimeShow = formats_.fullRwTimeShow;
     // ---- end of second and rewarded ads ----
 
     // ---- interstitials ----
@@ -246,13 +318,6 @@ class AdsHelper : public engine::Component {
     bool showFullCircle(const std::string& placement, int typeShowImg, const StepLevelShowfull* slvf,
                         int typeShowOnPlaying, bool isWaitAd, bool ischecknumover, bool isAllowShow2,
                         bool isReplaceimgtime, bool isDelayShow, bool isHideBtClose);
-    // Bookkeeping after a full-screen ad started, and at the end of one (also for the second and
-    // rewarded ads); with `isCallCb` the pending request also ends with AD_SHOW_FAIL.
-    void whenShowFullOk(bool isWaitAd, bool isShoww2, int typeShow, bool isSetTimeFull, bool isFullImgReTime);
-    void onclickCloseFullGift(bool isCallCb, bool isFull, bool isFull2, bool isSetTimeFull,
-                              bool isfullImgrebytime);
-    // Counts one shown full-screen ad.
-    static void logCountTotal();
     void setTimeShowFull();
     // The adapters call it when a full-screen ad closes; nothing to do.
     void onCloseFullGift(bool /*isFull*/) {}
@@ -283,36 +348,19 @@ class AdsHelper : public engine::Component {
     AdCallBack fullLoadStepCallback(const std::string& placement, bool isSplash, int lv);
     // Twice (`factor`) the time since the first open; a first-open time not in the past is reset.
     int64_t sinceFirstOpen(int64_t now, int64_t factor);
-    // A rewarded format took the interstitial's turn: its clock and counts.
-    void countFullRwShown();
 
     FullRequest fullRequest_;
     FullCloseWatch closeWatch_;
     LossRule lossRule_;
-    FullScreenClocks clocks_;
     LevelRangeMemory fullRange_;
 
   public:
-    int64_t& tFullShow = clocks_.tFullShow;
-    int64_t& tFullImgShow = clocks_.tFullImgShow;
-    int64_t& tFull2Show = clocks_.tFull2Show;
-    int64_t& tGiftShow = clocks_.tGiftShow;
-    int64_t& tShowAdsCheckContinue = clocks_.tShowAdsCheckContinue;
-    // Interstitial requests since the last shown one; 100 at start, so the first may show.
-    int deltaloverCountFull = 100;
     int& idxFullShowCircle = walk_.full.rotation;
     int& lvFullStepStart = fullRange_.lvFullStepStart;
     int& lvFullStepEnd = fullRange_.lvFullStepEnd;
     int& fullMemLv4CountLose = lossRule_.fullMemLv4CountLose;
     int& fullStoreCountLose = lossRule_.fullStoreCountLose;
     AdCallBack& _cbFullShow = fullRequest_._cbFullShow;
-    // The network of the full-screen ad about to be, or last, shown.
-    std::string nameShowFullGift;
-    // Full-screen ads of the current request still open (interstitial or rewarded request).
-    int& statusAds2 = fullRequest_.statusAds2;
-    // The kind of the full-screen ad last shown: 0 interstitial, 1 rewarded.
-    int typeFullGift = 0;
-    bool& isFullCallMissCB = fullRequest_.isFullCallMissCB;
     int& statuschekAdsFullOpenErr = fullRequest_.statuschekAdsFullOpenErr;
     int& statuschekAdsFullCloseErr = closeWatch_.statuschekAdsFullCloseErr;
     // The load walk's caller and position.
@@ -321,8 +369,6 @@ class AdsHelper : public engine::Component {
     int& stepFullLoad = walk_.full.loadStep;
     int& countFullLoad = walk_.full.loadCount;
     // ---- end of interstitials ----
-
-    void awake() override;
 
     // ---- removal, hooks and counters ----
     // The remove-ads state (removal/AdRemoval.h): whether the purchased removal takes the ads

@@ -18,12 +18,16 @@ constexpr int kStartSeconds = int(apptest::kStartUtcMillis / 1000);
 class OrchestratorStartupTest : public adtest::OrchestratorFixture {
   protected:
     // The first loads so far: the AdMob adapter's (the interstitial loads of the start-up variant
-    // 24 load its native full-screen ad), then the rewarded load's report.
+    // 24 load its native full-screen ad), then the start of the rewarded walk (which comes last):
+    // its first load, as the test adapters fail it at once and the walk goes on to the next one.
     std::vector<std::string> firstLoads() const {
         std::vector<std::string> out;
         if (auto it = adapters.find(0); it != adapters.end()) out = it->second->loads;
-        for (auto& r : device.reports)
-            if (r.starts_with("AdsHelper.loadGift4ThisTurn")) out.push_back(r);
+        for (auto& [id, calls] : adapters)
+            if (!calls->giftLoads.empty()) {
+                out.push_back("rewarded walk " + calls->giftLoads.front());
+                break;
+            }
         return out;
     }
 };
@@ -92,7 +96,7 @@ TEST_F(OrchestratorStartupTest, TheFirstFrameStartsEachAdapterOnceAndLoadsOnGame
         EXPECT_EQ(firstLoads().size(), s.loads) << "at " << s.runTo << " s";
     }
     EXPECT_THAT(firstLoads(), ElementsAre("native icon full_splash", "native icon full_splash",
-                                          "AdsHelper.loadGift4ThisTurn(placement=gift_default, lv=1)"));
+                                          "rewarded walk gift_default"));
 }
 
 TEST_F(OrchestratorStartupTest, AThrowingAdapterIsLoggedWithItsNetworkAndTheOthersStillStart) {
@@ -102,8 +106,7 @@ TEST_F(OrchestratorStartupTest, AThrowingAdapterIsLoggedWithItsNetworkAndTheOthe
     EXPECT_EQ(adapters[60]->inits, 1);
     EXPECT_THAT(exceptions, ElementsAre("AdsHelper.initAds network 3: bridge failed"));
     app->runSeconds(9);
-    EXPECT_EQ(reported("AdsHelper.loadGift4ThisTurn(placement=gift_default, lv=1)"), 1u)
-        << "the first loads still run";
+    EXPECT_THAT(firstLoads(), ElementsAre("rewarded walk gift_default")) << "the first loads still run";
 }
 
 TEST_F(OrchestratorStartupTest, ReadinessComesAfterSevenSecondsAndReplaysHeldBannersOnce) {

@@ -1,9 +1,8 @@
 #pragma once
 // The interstitial request in progress: the caller's callback, what the request asked for (its
-// ends need it), how many of its full-screen ads are still open, and the marks that watch for an
-// end that never comes. Each started request gets a new number; an adapter's answer carries the
-// number of the request it belongs to, so that an answer for a request that is over or was
-// replaced is dropped, and a request ends once.
+// ends need it), and the mark that watches for a report that never comes. Each started request gets a new
+// number; an adapter's answer carries the number of the request it belongs to, so that an answer for a
+// request that is over or was replaced is dropped, and a request ends once.
 
 #include <cstdint>
 #include <string>
@@ -29,10 +28,6 @@ struct FullRequest {
     uint64_t id = 0;  // 0: none started yet
     // The interstitial of the request has ended (its own end, or the close watch's).
     bool firstEnded = false;
-    // Full-screen ads of the current request still open; shared with the rewarded requests.
-    int statusAds2 = 0;
-    // The current interstitial has reported its end (or was given up).
-    bool isFullCallMissCB = false;
     // 1 from a shown interstitial until its show callback ends it.
     int statuschekAdsFullOpenErr = 0;
 
@@ -53,17 +48,6 @@ struct FullRequest {
         }
         if (AdCallBack cb = _cbFullShow) cb(state);
     }
-};
-
-// The pacing clocks of full-screen ads, device-clock milliseconds. Each moves when its ad starts
-// and again when it ends, so that intervals count from the end of the last ad.
-struct FullScreenClocks {
-    int64_t tFullShow = 0;     // last interstitial show or close
-    int64_t tFullImgShow = 0;  // last interstitial or image-replacement show or close
-    int64_t tFull2Show = 0;    // last second full-screen show or close
-    int64_t tGiftShow = 0;     // last rewarded show or close
-    // When the current full-screen ad started: a request that finds an ad on screen waits 30 s.
-    int64_t tShowAdsCheckContinue = 0;
 };
 
 // The close watch: an interstitial on screen when the app is paused may never report its close
