@@ -10,11 +10,16 @@
 #include "ads/core/AdsHelper.h"
 #include "ads/core/AdsProcessCB.h"
 #include "ads/core/contract/UnservedAdapter.h"
+#include "host/desktop/LinkOpener.h"
+#include "host/sandbox/AndroidStandIn.h"
+#include "host/sandbox/PluginUtilStandIn.h"
+#include "host/sandbox/SandboxThreads.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/settings/MemorySettingsBackend.h"
 #include "platform/settings/Settings.h"
+#include "platform/time/Clocks.h"
 
 namespace {
 
@@ -28,12 +33,24 @@ class WaterfallAdapter : public muster::UnservedAdapter {
     bool loaded = false;
 };
 
+// The orchestrator with the sandbox's plug-in behind the device clock, as the app runs it.
 struct Orchestrator {
-    std::unique_ptr<engine::Engine> engine = std::make_unique<engine::Engine>();
+    std::shared_ptr<engine::ManualWallClock> clock = std::make_shared<engine::ManualWallClock>();
+    std::unique_ptr<engine::Engine> engine =
+        std::make_unique<engine::Engine>(engine::Engine::Options{.wallClock = clock});
+    host::SandboxThreads threads{*clock};
+    host::LinkOpener links{false, [](const std::vector<std::string>&) { return false; }};
+    host::SandboxConfig config;
+    std::unique_ptr<host::AndroidStandIn> android;
+    std::unique_ptr<host::PluginUtilStandIn> plugin;
     std::shared_ptr<engine::Settings> settings;
     muster::AdsHelper* ads = nullptr;
 
     Orchestrator() {
+        config.countryMessageMillis = -1;
+        android = std::make_unique<host::AndroidStandIn>(config, "com.muster.crowd", threads, links);
+        plugin =
+            std::make_unique<host::PluginUtilStandIn>(config, "com.muster.crowd", threads, links, *clock);
         settings = engine::Settings::install(*engine, std::make_unique<engine::MemorySettingsBackend>());
         engine->registerScene(0, "Services", [](engine::Scene& scene) {
             auto& root = scene.createRoot("Services");
