@@ -31,6 +31,7 @@ class SandboxServer;
 class SandboxThreads;
 class LinkOpener;
 class NoticeToast;
+class TestAdPresenter;
 class AndroidStandIn;
 class PluginUtilStandIn;
 
@@ -50,7 +51,8 @@ class App {
     const Options& options() const { return options_; }
 
     // One frame: stand-in deliveries due by now are settled first (headless: web requests too),
-    // then the engine steps (unless the app is paused: the frame is still counted).
+    // then the engine steps (unless the app is paused: the frame is still counted), and the test
+    // ads' clocks move on.
     void step();
     // Frames stepped since launch, paused ones too: the driver's clock for its records.
     int64_t steppedFrames() const { return steppedFrames_; }
@@ -82,6 +84,8 @@ class App {
     LinkOpener& links() { return *links_; }
     PluginUtilStandIn& plugin() { return *plugin_; }
     engine::Audio& audio() { return *audio_; }
+    // The sandbox's test ads on screen, which every sandbox network shows through.
+    TestAdPresenter& testAds() { return *testAds_; }
     // Lets every stand-in thread and web request that is due finish, so that their results are
     // posted before the next frame.
     void settle();
@@ -103,6 +107,7 @@ class App {
     bool focused_ = true;
     engine::PauseHold awayHold_;  // while the app is away
     std::unique_ptr<NoticeToast> toast_;
+    std::shared_ptr<TestAdPresenter> testAds_;  // the sandbox networks draw through it
     engine::FrameHook debugKeys_;
     std::unique_ptr<SandboxServer> server_;
     std::unique_ptr<SandboxThreads> threads_;

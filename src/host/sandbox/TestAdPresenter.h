@@ -67,10 +67,10 @@ enum class TestAdPresented { Shown, Clicked, Rewarded, Closed };
 
 // The names of the presenter's controls, as `ui` lists them and `tap NAME` finds them.
 namespace test_ad_controls {
-inline constexpr const char* kClose = "TestAdClose";          // closes a full-screen ad
-inline constexpr const char* kSkip = "TestAdSkip";            // leaves a rewarded ad unearned
-inline constexpr const char* kBody = "TestAdBody";            // a click on the ad
-inline constexpr const char* kCollapse = "TestAdCollapse";    // folds a collapsible banner
+inline constexpr const char* kClose = "TestAdClose";        // closes a full-screen ad
+inline constexpr const char* kSkip = "TestAdSkip";          // leaves a rewarded ad unearned
+inline constexpr const char* kBody = "TestAdBody";          // a click on the ad
+inline constexpr const char* kCollapse = "TestAdCollapse";  // folds a collapsible banner
 }  // namespace test_ad_controls
 
 using PresentedAdId = uint64_t;  // 0 is none
@@ -79,7 +79,10 @@ class TestAdPresenter {
   public:
     using Listener = std::function<void(TestAdPresented)>;
 
-    explicit TestAdPresenter(engine::Engine& engine);
+    // Shows a short line to the user (a click's notice).
+    using Notice = std::function<void(std::string)>;
+
+    TestAdPresenter(engine::Engine& engine, Notice notice);
     ~TestAdPresenter();
     TestAdPresenter(const TestAdPresenter&) = delete;
     TestAdPresenter& operator=(const TestAdPresenter&) = delete;
