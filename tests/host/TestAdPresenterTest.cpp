@@ -187,7 +187,8 @@ TEST_F(TestAdPresenterTest, ASecondAdLiesOverTheFirstUnderOneHold) {
     EXPECT_EQ(text("TestAdNetwork"), "ironsource") << "only the top ad can be read";
 
     advance(3);
-    EXPECT_TRUE(tap(names::kClose));
+    engine::Input::of(engine).pushKeyDown(engine::Key::Back);  // the back key, once the close is live
+    engine::Input::of(engine).pushKeyUp(engine::Key::Back);
     EXPECT_EQ(second, (Heard{kShown, kClosed}));
     EXPECT_TRUE(engine.paused()) << "the first ad still holds the app";
     EXPECT_TRUE(tap(names::kClose));
