@@ -40,7 +40,8 @@ TEST_F(EditorPanelsTest, TheOverlayAnswersOnceWhetherTheAdBecameReadyWithinThree
         double readyAfter;  // seconds; negative: never
         int heard;
         double hiddenBy;
-    } cases[] = {{"ready already", 0, 1, 0.05}, {"ready after 1 s", 1, 1, 1.05}, {"never ready", -1, 0, 3.05}};
+    } cases[] = {
+        {"ready already", 0, 1, 0.05}, {"ready after 1 s", 1, 1, 1.05}, {"never ready", -1, 0, 3.05}};
     for (auto& c : cases) {
         ready = c.readyAfter == 0;
         std::vector<int> heard;
