@@ -31,6 +31,7 @@ class SandboxServer;
 class SandboxThreads;
 class LinkOpener;
 class NoticeToast;
+class TestAdPresenter;
 class AndroidStandIn;
 class PluginUtilStandIn;
 
@@ -50,7 +51,7 @@ class App {
     const Options& options() const { return options_; }
 
     // One frame: stand-in deliveries due by now are settled first (headless: web requests too),
-    // then the engine steps.
+    // then the engine steps, and the test ads' clocks move on (also while the app is paused).
     void step();
     // Headless: the app leaves and comes back as a phone's does: the window loses the focus, the
     // app pauses, the wall clock moves on by `micros` while no frame runs, the app resumes, and
@@ -76,6 +77,8 @@ class App {
     LinkOpener& links() { return *links_; }
     PluginUtilStandIn& plugin() { return *plugin_; }
     engine::Audio& audio() { return *audio_; }
+    // The sandbox's test ads on screen, which every sandbox network shows through.
+    TestAdPresenter& testAds() { return *testAds_; }
     // Lets every stand-in thread and web request that is due finish, so that their results are
     // posted before the next frame.
     void settle();
@@ -94,6 +97,7 @@ class App {
     std::shared_ptr<engine::ManualWallClock> manualClock_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<NoticeToast> toast_;
+    std::unique_ptr<TestAdPresenter> testAds_;
     engine::FrameHook debugKeys_;
     std::unique_ptr<SandboxServer> server_;
     std::unique_ptr<SandboxThreads> threads_;

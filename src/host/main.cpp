@@ -12,6 +12,7 @@
 #include "host/desktop/GlRenderer.h"
 #include "host/desktop/SdlAudio.h"
 #include "host/desktop/Window.h"
+#include "host/sandbox/TestAdPresenter.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/graphics/Quality.h"
@@ -150,6 +151,8 @@ int main(int argc, char** argv) {
             ++steps;
         }
         if (owed > frame * kMaxStepsPerLoop) owed = frame;
+        // Behind a full-screen ad no frame runs, yet the ad's countdown goes on.
+        if (app.engine().paused()) app.testAds().tick();
         // Sound stops while the app is paused (minimised, or behind a full-screen ad), as on a phone.
         if (app.engine().paused() != soundPaused) {
             soundPaused = !soundPaused;
