@@ -156,8 +156,10 @@ const std::set<std::string> kListedSince = {
     "mem_cf_login_iron",
     "cf_check_ad_err",
     "cf_ads_placement",
-    // second and rewarded ads
+    // second and rewarded ads: the setting, and the count of rewarded ads logged, stored once a
+    // rewarded ad pays
     "cf_time_close_ntfull2",
+    "gameResCountAds",
     // the event log's
     "logs_cache",
     "cf_enable_log_vor_lith",
@@ -325,10 +327,10 @@ using Stored = std::map<std::string, std::pair<std::string, std::string>>;
 // allowances of interstitials and rewarded ads, refilled from the policy's daily totals on the
 // first start of a day, and the app-open settings of the policy saved at every start.
 const Stored kStoredSince = {
-    {"mem_ads_count_showFull", {"integer", "200"}},  {"mem_ads_count_showGift", {"integer", "200"}},
-    {"cf_open_ad_type", {"integer", "3"}},           {"cf_open_ad_showat", {"integer", "1"}},
-    {"cf_open_ad_show_firstopen", {"integer", "1"}}, {"cf_open_ad_deltime", {"integer", "30"}},
-    {"cf_open_ad_level_show", {"integer", "1"}},     {"cf_open_ad_wait_first", {"integer", "60"}},
+    {"mem_ads_count_showFull", {"integer", "200"}}, {"cf_open_ad_type", {"integer", "3"}},
+    {"cf_open_ad_showat", {"integer", "1"}},        {"cf_open_ad_show_firstopen", {"integer", "1"}},
+    {"cf_open_ad_deltime", {"integer", "30"}},      {"cf_open_ad_level_show", {"integer", "1"}},
+    {"cf_open_ad_wait_first", {"integer", "60"}},
 };
 
 Stored capturedBefore(const std::string& run) {
@@ -407,14 +409,16 @@ TEST(PrefKeyListTest, AFreshInstallAndFourLevelsStoreWhatTheyStoredBefore) {
     const struct {
         const char* run;
         const char* script;
+        const char* rewardedLeft;  // the bot sits through the rewarded ads it asks for, which pay
     } runs[] = {
-        {"fresh", "until analytics finish_loading 30\nwait 2\n"},
-        {"play4", "until analytics finish_loading 30\nplay 4\n"},
+        {"fresh", "until analytics finish_loading 30\nwait 2\n", "200"},
+        {"play4", "until analytics finish_loading 30\nplay 4\n", "196"},
     };
     for (const auto& r : runs) {
         host::testing::TempDir dir;
         Stored before = capturedBefore(r.run);
         before.insert(kStoredSince.begin(), kStoredSince.end());
+        before["mem_ads_count_showGift"] = {"integer", r.rewardedLeft};
         Stored now = storedAfter(dir.path(), r.script);
         for (const auto& [key, stored] : before) {
             auto it = now.find(key);

@@ -54,7 +54,6 @@ get cf_fullDeltatime
     EXPECT_EQ((*adErrors)["data"]["args"], Json::parse("[false]"));
     EXPECT_NEAR(double((*adErrors)["t"]), firstFrame, 0.02) << "the orchestrator's first frame";
 
-    // The rewarded load at 8.3 s walks the rewarded networks; it shows in their own records.
     const struct {
         const char* name;
         const char* isSplash;
@@ -68,6 +67,17 @@ get cf_fullDeltatime
         const std::string placement = (*record)["data"]["placement"];
         EXPECT_EQ(placement, "full_splash");
     }
+    // The rewarded load at 8.3 s walks the rewarded networks: its first load is a network's own.
+    std::optional<Json> rewarded;
+    for (auto& r : run.records)
+        if (r.is_object() && r["kind"] == "sdk" && std::string(r["name"]).ends_with(".load") &&
+            r["data"]["kind"] == "rewarded") {
+            rewarded = r;
+            break;
+        }
+    ASSERT_TRUE(rewarded);
+    EXPECT_NEAR(double((*rewarded)["t"]) - firstFrame, 8.3, 0.04);
+    EXPECT_EQ((*rewarded)["data"]["placement"], "gift_default");
 
     const struct {
         const char* key;
