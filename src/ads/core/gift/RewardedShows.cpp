@@ -164,7 +164,6 @@ bool RewardedShows::showGiftCircle(const GiftRequest& request, float timeDelay) 
 }
 
 void RewardedShows::startBookkeeping() {
-    requestId_ += 1;
     ads_.subCountShowGift();
     ads_.setIsAdsShowing(true);
     ads_.typeFullGift = 1;
@@ -179,7 +178,7 @@ AdCallBack RewardedShows::rewardedCallback(GiftRequest request, bool priority) {
     // replaced, changes nothing and reaches nobody.
     engine::Handle<AdsHelper> live(&ads_);
     auto ended = std::make_shared<bool>(false);
-    const uint64_t id = requestId_ + 1;  // the request this show starts, once it starts
+    const uint64_t id = ++requestId_;  // each show attempt is a request of its own
     return [live, request = std::move(request), priority, ended, id](AD_State s) {
         AdsHelper* ads = live.get();
         if (!ads || *ended) return;

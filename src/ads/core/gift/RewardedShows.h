@@ -70,8 +70,8 @@ class RewardedShows {
     void forward(AD_State state);
 
     AdsHelper& ads_;
-    // Counts the rewarded ads started; an ad's answers are heard only while its request is the
-    // latest.
+    // Counts the rewarded show attempts; an ad's answers are heard only while its attempt is the
+    // latest (a show refused at once never answers).
     uint64_t requestId_ = 0;
 };
 
