@@ -16,12 +16,14 @@
 #include "game/screens/BuyAllyButton.h"
 #include "game/track/EnvironmentController.h"
 #include "game/track/LevelController.h"
+#include "game/units/AIAnimator.h"
 #include "game/units/AICharacter.h"
 #include "game/units/DamageDisplayManager.h"
 #include "game/units/LevelBadge.h"
 #include "game/units/RocketProjectile.h"
 #include "game/units/SimpleProjectile.h"
 #include "game/units/SpriteBar.h"
+#include "platform/audio/NullAudio.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/TextMesh.h"
@@ -257,6 +259,38 @@ TEST_F(BattleTest, TheLastDeathEndsTheBattleOnceAndSavesTheBoard) {
     EXPECT_EQ(PlayerPrefsUtil::countLose(), 0) << "a second end is ignored";
     app->runSeconds(2.5);
     EXPECT_TRUE(UIManager::Instance()->GetScreen<ScreenUI>(ScreenName::ENDGAME)->gameObject().activeSelf());
+}
+
+// Records every effect that starts.
+class Heard final : public engine::NullAudio {
+  public:
+    std::vector<std::string> played;
+    void playEffect(const std::string& name, float volume) override {
+        NullAudio::playEffect(name, volume);
+        played.push_back(name);
+    }
+};
+
+TEST_F(BattleTest, ASwingThatLandsAfterTheFightHasEndedIsSilent) {
+    toBoard();
+    auto heard = std::make_shared<Heard>();
+    app->provide<engine::Audio>(heard);
+    fight();
+    std::vector<AICharacter*> fighters;
+    for (auto& h : board().allyFighter)
+        if (h && h->aiAnimator) fighters.push_back(h.get());
+    ASSERT_FALSE(fighters.empty());
+    // The strike event of a swing under way, while the fight goes on and once it has ended.
+    auto strikeAll = [&] {
+        heard->played.clear();
+        for (AICharacter* u : fighters) u->aiAnimator->TriggerSkill();
+        app->runFrames(2);
+        return heard->played;
+    };
+    EXPECT_FALSE(strikeAll().empty()) << "a strike sounds during the fight";
+    board().FinishBattle(true);
+    app->runFrames(2);
+    EXPECT_EQ(strikeAll(), std::vector<std::string>{}) << "a strike after the end is silent";
 }
 
 TEST_F(BattleTest, StrikesWithoutALiveTargetHitNothingAndGo) {
