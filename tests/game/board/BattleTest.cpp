@@ -8,8 +8,10 @@
 #include "foundation/GameRes.h"
 #include "foundation/PlayerPrefsUtil.h"
 #include "game/GameFixture.h"
+#include "game/board/AirSupport.h"
 #include "game/board/BattleController.h"
 #include "game/board/ChessContainerSO.h"
+#include "game/board/SupplyCoin.h"
 #include "game/board/Tiled.h"
 #include "game/flow/CameraController.h"
 #include "game/screens/BattlePanel.h"
@@ -29,6 +31,7 @@
 #include "platform/graphics/TextMesh.h"
 #include "platform/input/Input.h"
 #include "platform/pool/PoolManager.h"
+#include "platform/sight/Sight.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Screen.h"
@@ -555,4 +558,52 @@ TEST_F(BattleTest, BoardUnitsShowTheirLevelUntilTheFight) {
     fight();
     app->runFrames(1);
     for (AICharacter* u : allies()) EXPECT_FALSE(badgeOf(u)->text->enabled());
+}
+
+// The supply balloon and the support plane fly where the preparation's camera shows them whole,
+// over their whole loops, and never behind the screen's bars and buttons, where a tap would hit
+// the interface instead: at 9:16, 9:20 and 3:4.
+TEST_F(BattleTest, TheFlyersStayInViewAndClearOfTheInterfaceOnEveryLoop) {
+    for (auto [w, h] : {std::pair{540, 960}, {540, 1200}, {768, 1024}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        TearDown();
+        SetUp();
+        start({{"check_firstplay", 1}});
+        engine::Screen::of(*app).setSize(w, h);
+        play();
+        board().PrepareBattle();
+        app->runSeconds(2);
+        ASSERT_EQ(GameManager::BattleState, BattleState::PREPARE);
+        board().supplyCoin->Active(&board());
+        board().ReinforcementPatrol();
+        ASSERT_TRUE(board().airSupport->isActive);
+        // What the preparation shows over the board: the bars at the top, the buttons below.
+        std::vector<std::pair<std::string, engine::UiRect>> hud;
+        for (const char* name : {"GiftUI", "CoinDisplay", "AllyHealth", "Versus", "EnemyHealth", "Units",
+                                 "Fight", "BuyMelee", "BuyRanger"}) {
+            engine::GameObject* o = engine::GameObject::find(name);
+            ASSERT_NE(o, nullptr) << name;
+            auto* r = o->getComponent<engine::RectTransform>();
+            ASSERT_NE(r, nullptr) << name;
+            hud.emplace_back(name, r->screenRect());
+        }
+        auto overlaps = [](const engine::UiRect& a, const engine::UiRect& b) {
+            return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+        };
+        int seen = 0;
+        for (double t = 0; t < AirSupport::kLoopSeconds; t += 0.25) {
+            app->runSeconds(0.25);
+            for (auto& m : engine::Sight::of(*app).look().marks) {
+                if (m.kind != "flyer" && m.kind != "plane") continue;
+                ++seen;
+                const engine::UiRect& r = m.screenRect;
+                EXPECT_GE(r.x, 0) << m.kind << " at " << t << " s";
+                EXPECT_LE(r.x + r.w, float(w)) << m.kind << " at " << t << " s";
+                EXPECT_GE(r.y, 0) << m.kind << " at " << t << " s";
+                for (auto& [name, rect] : hud)
+                    EXPECT_FALSE(overlaps(r, rect)) << m.kind << " behind " << name << " at " << t << " s";
+            }
+        }
+        EXPECT_EQ(seen, 2 * int(AirSupport::kLoopSeconds / 0.25)) << "both in sight all the time";
+    }
 }

@@ -48,8 +48,8 @@ TEST(CrowdTest, TheCrowdIsTheRunnerThatRunsTheWayItsHeadingSaysAndWhatItMeetsLie
         ASSERT_EQ(first.count, 1);
         EXPECT_FLOAT_EQ(first.centre.z, c.crowdZ);
 
-        Crowd next = watch.see(
-            viewOf({runnerAt(1, {0, 0, c.crowdZ + c.step}), runnerAt(2, {3, 0, c.waitingZ})}));
+        Crowd next =
+            watch.see(viewOf({runnerAt(1, {0, 0, c.crowdZ + c.step}), runnerAt(2, {3, 0, c.waitingZ})}));
         ASSERT_EQ(next.count, 1);
         EXPECT_FLOAT_EQ(next.centre.z, c.crowdZ + c.step);
         ASSERT_EQ(next.waiting.size(), 1u);
