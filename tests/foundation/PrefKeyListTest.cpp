@@ -146,6 +146,9 @@ const std::vector<ReadBefore> kReadsBefore = {
 // Keys listed after the capture, by the work that added them: they were read by no one before,
 // and a fresh install may store them now.
 const std::set<std::string> kListedSince = {
+    // the level last built and its track, which a retry builds again
+    "built_level",
+    "built_track",
     // the ads orchestrator's start-up and policy adoption
     "mem_topen_game",
     "mem_count_to_show",
