@@ -16,6 +16,7 @@
 #include "game/flow/CameraController.h"
 #include "game/screens/BattlePanel.h"
 #include "game/screens/BuyAllyButton.h"
+#include "game/screens/FillBar.h"
 #include "game/track/EnvironmentController.h"
 #include "game/track/LevelController.h"
 #include "game/units/AIAnimator.h"
@@ -244,6 +245,23 @@ TEST_F(BattleTest, AKillingHitShowsItsNumberPoolsTheUnitAndCountsInFull) {
     float after = board().currentEnemyHealth;
     enemy->OnTakeDamage(hit);
     EXPECT_FLOAT_EQ(board().currentEnemyHealth, after) << "a dead unit ignores hits";
+}
+
+// The side's bar shows the health its living units have left: an overkill drains the side's
+// total in full, but the bar stays up while a unit of the side still fights.
+TEST_F(BattleTest, TheEnemyBarShowsWhatItsLivingUnitsHaveLeft) {
+    toBoard({{"game_res_lv_normal", 6}});
+    fight();
+    ASSERT_GE(board().enemyCrowd.size(), 2u);
+    DamageInfo hit;
+    hit.damage = 0.9f * board().totalEnemyHealth;
+    board().enemyCrowd.front()->OnTakeDamage(hit);
+    float left = 0;
+    for (auto& h : board().enemyCrowd)
+        if (h && h->isActive) left += h->stats.currentHealth;
+    ASSERT_GT(left, 0);
+    EXPECT_LT(board().currentEnemyHealth, left) << "the total lost the whole hit";
+    EXPECT_FLOAT_EQ(board().BattlePanel()->healthBarEnemy->fill(), left / board().totalEnemyHealth);
 }
 
 TEST_F(BattleTest, TheLastDeathEndsTheBattleOnceAndSavesTheBoard) {
