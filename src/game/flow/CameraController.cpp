@@ -13,8 +13,8 @@ namespace {
 constexpr float kSmoothX = 0.2f;
 constexpr float kSmoothYZ = 0.1f;
 constexpr float kTurnRate = 13;
-constexpr engine::Vec3 kBackwardOffset{0, 30, -24};
-constexpr float kBackwardTilt = 42;
+constexpr engine::Vec3 kBackwardOffset{0, 30, -27};
+constexpr float kBackwardTilt = 48;
 
 engine::Transform* cameraTransform(const engine::Handle<engine::Camera>& camera) {
     return camera ? &camera->transform() : nullptr;
@@ -26,8 +26,9 @@ void CameraController::ResetCamera() {
     rig.setRotation(engine::identityQuat());
     velocityX = velocityY = velocityZ = 0;
     if (GameManager::GameMode == GAMEMODE::BACKWARD) {
-        // Higher and tilted a little less than the road's view, so that the crowd runs in the
-        // middle of the screen with its chasers above it, clear of the coin bar and the title.
+        // Higher and steeper than the road's view, so that the crowd runs in the middle of the
+        // screen with its chasers above it, clear of the coin bar and the title, and the road it
+        // runs towards shows a couple of seconds ahead, in time to choose a gate.
         offset = kBackwardOffset;
         rig.setPosition({0, kBackwardOffset.y - 3, kBackwardOffset.z});
         if (pivot) pivot->transform().setLocalEulerAngles({kBackwardTilt, 0, 0});
