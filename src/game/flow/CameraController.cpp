@@ -61,12 +61,14 @@ void CameraController::FollowTarget(engine::Vec3 target, engine::Vec3 followOffs
     transform().setPosition(smoothTowards(target + followOffset));
 }
 
+// The camera's moves start and end gently: a swing to the board or the defence that set off
+// at full speed would jolt the view.
 void CameraController::MoveTo(engine::Vec3 position, float time) {
-    engine::tweens::move(transform(), position, time);
+    engine::tweens::move(transform(), position, time).setEase(engine::Ease::InOutSine);
 }
 
 void CameraController::Rotate(engine::Vec3 euler, float time) {
-    if (pivot) engine::tweens::localRotate(pivot->transform(), euler, time);
+    if (pivot) engine::tweens::localRotate(pivot->transform(), euler, time).setEase(engine::Ease::InOutSine);
 }
 
 void CameraController::ShakeCamera(float dur, float stre, int vib, float randness, bool smooth) {

@@ -581,6 +581,21 @@ TEST_F(BattleTest, BoardUnitsShowTheirLevelUntilTheFight) {
 // The supply balloon and the support plane fly where the preparation's camera shows them whole,
 // over their whole loops, and never behind the screen's bars and buttons, where a tap would hit
 // the interface instead: at 9:16, 9:20 and 3:4.
+// The camera's swing from the road to the board sets off gently and arrives gently.
+TEST_F(BattleTest, TheSwingToTheBoardStartsAndEndsGently) {
+    start({{"check_firstplay", 1}});
+    play();
+    engine::Transform& rig = CameraController::Instance()->transform();
+    const engine::Vec3 from = rig.position();
+    const engine::Vec3 to = board().cameraPos->transform().position();
+    board().PrepareBattle();
+    app->runSeconds(0.1);
+    const float share = glm::length(rig.position() - from) / glm::length(to - from);
+    EXPECT_LT(share, 0.03f) << "a tenth of a second into the swing";
+    app->runSeconds(1.5);
+    EXPECT_LT(glm::length(rig.position() - to), 0.01f);
+}
+
 TEST_F(BattleTest, TheFlyersStayInViewAndClearOfTheInterfaceOnEveryLoop) {
     for (auto [w, h] : {std::pair{540, 960}, {540, 1200}, {768, 1024}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
