@@ -597,10 +597,7 @@ TEST_F(BattleTest, TheSwingToTheBoardStartsAndEndsGently) {
 }
 
 TEST_F(BattleTest, TheFlyersStayInViewAndClearOfTheInterfaceOnEveryLoop) {
-    for (auto [w, h] : {std::pair{540, 960}, {540, 1200}, {768, 1024}}) {
-        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-        TearDown();
-        SetUp();
+    atEveryScreenShape([&](int w, int h) {
         start({{"check_firstplay", 1}});
         engine::Screen::of(*app).setSize(w, h);
         play();
@@ -638,5 +635,5 @@ TEST_F(BattleTest, TheFlyersStayInViewAndClearOfTheInterfaceOnEveryLoop) {
             }
         }
         EXPECT_EQ(seen, 2 * int(AirSupport::kLoopSeconds / 0.25)) << "both in sight all the time";
-    }
+    });
 }

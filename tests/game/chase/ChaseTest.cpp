@@ -441,10 +441,7 @@ TEST_F(ChaseTest, RigidBodiesFallBounceAndRestOnTheGroundOnly) {
 // (the crowd runs towards the camera) is on the screen, and chasers a long way behind stay below
 // the level's title, at 9:16, 9:20 and 3:4.
 TEST_F(ChaseTest, TheChaseShowsTheRoadAheadAndTheChasersBelowTheTitle) {
-    for (auto [w, h] : {std::pair{540, 960}, {540, 1200}, {768, 1024}}) {
-        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-        TearDown();
-        SetUp();
+    atEveryScreenShape([&](int w, int h) {
         startBackward();
         engine::Screen::of(*app).setSize(w, h);
         play();
@@ -467,5 +464,5 @@ TEST_F(ChaseTest, TheChaseShowsTheRoadAheadAndTheChasersBelowTheTitle) {
         engine::Vec3 self = cam.worldToScreenPoint(at, w, h);
         EXPECT_GT(self.y, 0.35f * float(h)) << "the crowd itself is well in view";
         EXPECT_LT(self.y, 0.65f * float(h));
-    }
+    });
 }

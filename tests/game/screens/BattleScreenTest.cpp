@@ -291,10 +291,7 @@ TEST_F(BattleScreenTest, ANewUnitLevelPopsTheUnlockCardWhichCollectsOnlyOnceGrow
 
 // The unlock card's COLLECT stands clear of FIGHT under it, at 9:16, 9:20 and 3:4.
 TEST_F(BattleScreenTest, TheUnlockCardsCollectButtonStandsClearOfFight) {
-    for (auto [w, h] : {std::pair{540, 960}, {540, 1200}, {768, 1024}}) {
-        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-        TearDown();
-        SetUp();
+    atEveryScreenShape([&](int w, int h) {
         toBoard();
         engine::Screen::of(*app).setSize(w, h);
         clearBoard();
@@ -307,7 +304,7 @@ TEST_F(BattleScreenTest, TheUnlockCardsCollectButtonStandsClearOfFight) {
         engine::UiRect collect = card.collectButton->getComponent<engine::RectTransform>()->screenRect();
         engine::UiRect fight = panel().startButton->getComponent<engine::RectTransform>()->screenRect();
         EXPECT_LT(collect.y + collect.h, fight.y) << "COLLECT ends above FIGHT";
-    }
+    });
 }
 
 TEST_F(BattleScreenTest, AnUnlockCardDueAfterTheFightStartedWaitsForItsEnd) {
