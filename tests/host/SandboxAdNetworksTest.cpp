@@ -79,7 +79,8 @@ class SandboxAdNetworksTest : public ::testing::Test {
     std::shared_ptr<ManualWallClock> clock = std::make_shared<ManualWallClock>();
     Engine engine{{clock, 1}};
     host::SandboxThreads threads{*clock};
-    std::shared_ptr<host::TestAdPresenter> presenter = std::make_shared<host::TestAdPresenter>(engine, nullptr);
+    std::shared_ptr<host::TestAdPresenter> presenter =
+        std::make_shared<host::TestAdPresenter>(engine, nullptr);
     host::SandboxConfig config;
     std::shared_ptr<SandboxAdNetworks> network;
     std::mutex mutex;
