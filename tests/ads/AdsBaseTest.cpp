@@ -224,20 +224,26 @@ TEST_F(AdsBaseTest, NamesAreNormalisedPerKindBeforeTheLookup) {
 }
 
 // Records the rewarded loads it is asked for, and fails them as an unserved adapter does.
-struct GiftLoadRecorder : adtest::QuietAdapter {
+// A network that records the interstitial and rewarded loads it is asked for.
+struct LoadRecorder : adtest::QuietAdapter {
+    void loadFull(std::string placement, AdCallBack cb) override {
+        fullLoads.push_back(placement);
+        QuietAdapter::loadFull(std::move(placement), std::move(cb));
+    }
     void loadGift(std::string placement, AdCallBack cb) override {
         giftLoads.push_back(placement);
         QuietAdapter::loadGift(std::move(placement), std::move(cb));
     }
-    std::vector<std::string> giftLoads;
+    std::vector<std::string> fullLoads, giftLoads;
 };
 
 TEST_F(AdsBaseTest, ACloseReloadsTwoSecondsLaterAtTheLevelOfThatMomentOnlyWhenSwitchedOn) {
     adtest::QuietAdapter& a = adapter();
-    // The rewarded reload walks the rewarded list, here network 3 alone.
+    // The reloads walk the interstitial and rewarded lists, here network 3 alone; interstitials
+    // start at level 5, so only an interstitial reload at level 5 loads.
     auto& recorderObject = engine::GameObject::create("Recorder");
     recorderObject.setActive(false);
-    GiftLoadRecorder& recorder = recorderObject.addComponent<GiftLoadRecorder>();
+    LoadRecorder& recorder = recorderObject.addComponent<LoadRecorder>();
     recorder.adsType = 3;
     recorderObject.setActive(true);
     auto& services = engine::GameObject::create("Services");
@@ -251,11 +257,15 @@ TEST_F(AdsBaseTest, ACloseReloadsTwoSecondsLaterAtTheLevelOfThatMomentOnlyWhenSw
     ads.countGiftShowOfDay = 1;
     ads.currConfig.giftStepShowCircle = {3};
     ads.currConfig.giftStepShowRe.clear();
+    ads.currConfig.fullStepShowCircle = {3};
+    ads.currConfig.fullStepShowRe.clear();
+    ads.currConfig.fullSessionStart = 0;
+    ads.currConfig.fullLevelStart = 5;
     a.onFullClose("full_win");
     a.onGiftClose("gift_spin");
     app->runSeconds(3);
     EXPECT_TRUE(calls.reports.empty()) << "switched off: nothing queued";
-    EXPECT_TRUE(recorder.giftLoads.empty());
+    EXPECT_TRUE(recorder.fullLoads.empty() && recorder.giftLoads.empty());
     EXPECT_EQ(AdsProcessCB::queued(), 0u);
 
     ads.isFullLoadWhenClose = ads.isGiftLoadWhenClose = true;
@@ -265,10 +275,9 @@ TEST_F(AdsBaseTest, ACloseReloadsTwoSecondsLaterAtTheLevelOfThatMomentOnlyWhenSw
     ads.levelCurr4Full = 5;
     ads.levelCurr4Gift = 7;
     app->runSeconds(1.9);
-    EXPECT_TRUE(calls.reports.empty());
+    EXPECT_TRUE(recorder.fullLoads.empty() && recorder.giftLoads.empty());
     app->runSeconds(0.2);
-    EXPECT_THAT(calls.reports, ElementsAre("AdsHelper.loadFull4ThisTurn(placement=full_win, isSplash=false, "
-                                           "level=5, typeImg=0, ischecknumover=false)"));
+    EXPECT_THAT(recorder.fullLoads, ElementsAre("full_win"));
     EXPECT_THAT(recorder.giftLoads, ElementsAre("gift_spin"));
 }
 

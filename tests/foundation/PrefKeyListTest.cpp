@@ -156,10 +156,11 @@ const std::set<std::string> kListedSince = {
     "mem_cf_login_iron",
     "cf_check_ad_err",
     "cf_ads_placement",
-    // second and rewarded ads: the setting, and the count of rewarded ads logged, stored once a
-    // rewarded ad pays
+    // the interstitials'
+    "cf_time_close_ntfull",
+    "gameResCountAds",  // the full-screen ads shown, stored once one is
+    // second and rewarded ads
     "cf_time_close_ntfull2",
-    "gameResCountAds",
     // the event log's
     "logs_cache",
     "cf_enable_log_vor_lith",
@@ -327,10 +328,10 @@ using Stored = std::map<std::string, std::pair<std::string, std::string>>;
 // allowances of interstitials and rewarded ads, refilled from the policy's daily totals on the
 // first start of a day, and the app-open settings of the policy saved at every start.
 const Stored kStoredSince = {
-    {"mem_ads_count_showFull", {"integer", "200"}}, {"cf_open_ad_type", {"integer", "3"}},
-    {"cf_open_ad_showat", {"integer", "1"}},        {"cf_open_ad_show_firstopen", {"integer", "1"}},
-    {"cf_open_ad_deltime", {"integer", "30"}},      {"cf_open_ad_level_show", {"integer", "1"}},
-    {"cf_open_ad_wait_first", {"integer", "60"}},
+    {"mem_ads_count_showFull", {"integer", "200"}},  {"mem_ads_count_showGift", {"integer", "200"}},
+    {"cf_open_ad_type", {"integer", "3"}},           {"cf_open_ad_showat", {"integer", "1"}},
+    {"cf_open_ad_show_firstopen", {"integer", "1"}}, {"cf_open_ad_deltime", {"integer", "30"}},
+    {"cf_open_ad_level_show", {"integer", "1"}},     {"cf_open_ad_wait_first", {"integer", "60"}},
 };
 
 Stored capturedBefore(const std::string& run) {
@@ -406,19 +407,23 @@ Stored storedAfter(const fs::path& dir, const std::string& script) {
 }
 
 TEST(PrefKeyListTest, AFreshInstallAndFourLevelsStoreWhatTheyStoredBefore) {
+    // Four levels meet the test ads: each interstitial and rewarded ad shown takes one of the
+    // day's allowance.
     const struct {
         const char* run;
         const char* script;
-        const char* rewardedLeft;  // the bot sits through the rewarded ads it asks for, which pay
+        Stored shownSince;
     } runs[] = {
-        {"fresh", "until analytics finish_loading 30\nwait 2\n", "200"},
-        {"play4", "until analytics finish_loading 30\nplay 4\n", "196"},
+        {"fresh", "until analytics finish_loading 30\nwait 2\n", {}},
+        {"play4",
+         "until analytics finish_loading 30\nplay 4\n",
+         {{"mem_ads_count_showFull", {"integer", "196"}}, {"mem_ads_count_showGift", {"integer", "197"}}}},
     };
     for (const auto& r : runs) {
         host::testing::TempDir dir;
         Stored before = capturedBefore(r.run);
+        for (const auto& [key, value] : r.shownSince) before[key] = value;
         before.insert(kStoredSince.begin(), kStoredSince.end());
-        before["mem_ads_count_showGift"] = {"integer", r.rewardedLeft};
         Stored now = storedAfter(dir.path(), r.script);
         for (const auto& [key, stored] : before) {
             auto it = now.find(key);

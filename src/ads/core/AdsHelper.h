@@ -14,6 +14,9 @@
 
 #include "ads/core/AdState.h"
 #include "ads/core/contract/AdCfPlacement.h"
+#include "ads/core/full/FullGates.h"
+#include "ads/core/full/FullRequest.h"
+#include "ads/core/full/FullWaterfall.h"
 #include "ads/core/gift/RewardedLoads.h"
 #include "ads/core/gift/RewardedShows.h"
 #include "ads/core/hooks/AdCounters.h"
@@ -118,17 +121,6 @@ class AdsHelper : public engine::Component {
     void hideBannerCollapse(bool isDestroy);
     void freeNative(AdsNativeObject* nativeObj);
 
-    // With no interstitial network registered nothing shows: false, and `cb` is never called.
-    bool showFull(std::string placement, int level, int countLose, int typeShowImg, int typeShowOnPlaying,
-                  bool isWaitAd, bool isHideBtClose, bool ischecknumover, AdCallBack cb,
-                  bool isCheckDeltaTime, bool isAllowShow2);
-    // Preloads an interstitial for the placement; no network is registered yet, so nothing
-    // loads and `cb` is never called.
-    void loadFull4ThisTurn(std::string placement, bool isSplash, int level, int typeImg, bool ischecknumover,
-                           AdCallBack cb);
-    // Whether some interstitial network has one loaded; none is registered yet.
-    bool isFull4Show(const std::string& placement, bool isOpenAds, bool isAll) const;
-
     // The built-in app-open ad-unit id, set in the scene from the id table: the default of the
     // stored id that remote configuration writes.
     std::string OpenAdIdAndroid;
@@ -168,7 +160,7 @@ class AdsHelper : public engine::Component {
     engine::Handle<AdsBase> adsMyTarget;
     engine::Handle<AdsBase> adsMyYandex;
     engine::Handle<AdsBase> adsToponMe;
-    // The wait-for-ad overlay that the start-up controller shows and hides; none yet.
+    // The wait-for-ad overlay that the start-up controller shows and hides; set in the scene.
     engine::Handle<engine::GameObject> obWaitAd;
 
     // Full-screen ads shown over all launches; read at creation, kept by the interstitial walk.
@@ -301,6 +293,82 @@ class AdsHelper : public engine::Component {
     int64_t& fullRwTimeShow = formats_.fullRwTimeShow;
     // ---- end of second and rewarded ads ----
 
+    // ---- interstitials ----
+    // The interstitial request: true when an ad was started, and `cb` then hears its states
+    // (AD_SHOW, for a rewarded format its reward, and one end: AD_CLOSE, AD_SHOW_FAIL, or with a
+    // second ad AD_CLOSE2 or AD_SHOW_FAIL2, whichever ad ends last). False when refused, and `cb`
+    // is never called. `typeShowImg` forces a format list (the placement rule's flag - 1).
+    bool showFull(std::string placement, int level, int countLose, int typeShowImg, int typeShowOnPlaying,
+                  bool isWaitAd, bool isHideBtClose, bool ischecknumover, AdCallBack cb,
+                  bool isCheckDeltaTime, bool isAllowShow2);
+    // The timing gate: 1 show, 3 an image replacement, 2 only load ahead, 0 not yet, -1 not today.
+    int checkShowFull(std::string placement, bool isSplash, int level, bool isCheckDeltaTime);
+    // Whether showFull would show now; no counter changes.
+    bool checkFullWillShow(std::string placement, bool isSplash, int level, bool isShowOnPlaying,
+                           bool ischecknumover);
+    // Whether an interstitial is ready: the first ready code of the rotation list, else (with
+    // `isAll`, or an empty rotation list) of the fallback list. `isOpenAds` is not used.
+    bool isFull4Show(std::string placement, bool isOpenAds, bool isAll);
+    // The same over both lists always; the low-floor interstitial counts only with `incluseImg`.
+    bool hasFullLoaded(std::string placement, bool incluseImg);
+    // The network whose interstitial a plain request would show now, or an empty text.
+    std::string fullWillShow(const std::string& placement, const StepLevelShowfull* slvf);
+    // The show waterfall, called by showFull only.
+    bool showFullCircle(const std::string& placement, int typeShowImg, const StepLevelShowfull* slvf,
+                        int typeShowOnPlaying, bool isWaitAd, bool ischecknumover, bool isAllowShow2,
+                        bool isReplaceimgtime, bool isDelayShow, bool isHideBtClose);
+    void setTimeShowFull();
+    // The adapters call it when a full-screen ad closes; nothing to do.
+    void onCloseFullGift(bool /*isFull*/) {}
+    // Close watch: the app came back from a pause during an interstitial without the resume call
+    // (2 s after the plug-in said it became active): the interstitial's request ends as closed.
+    void waitStatusAdsCloseErr();
+    // Give up waiting for the interstitial's report: AD_SHOW_MISS_CB.
+    void waitCheckCbFullErr();
+    void waitStatusAdsShowErr();
+    // The interstitial load request: `cb` hears AD_LOAD_OK once a network of the walk loaded, or
+    // AD_LOAD_FAIL when refused or when the walk ends without an ad; nothing before the adapters'
+    // initialisation started. `typeImg` bit 1 loads the native full-screen ad, bit 2 the
+    // low-floor interstitial, and any value above 0 skips the walk.
+    void loadFull4ThisTurn(std::string placement, bool isSplash, int level, int typeImg, bool ischecknumover,
+                           AdCallBack cb);
+    // One step of the load walk.
+    void loadFullCircle(const std::string& placement, bool isSplash, int lv);
+    void onApplicationPause(bool paused) override;
+
+  private:
+    // The show callback of one started interstitial: plain, native or rewarded-format.
+    enum class FullShowKind { Plain, Native, RewardedFormat };
+    AdCallBack fullShowCallback(FullShowKind kind);
+    void onFullShowState(uint64_t requestId, FullShowKind kind, AD_State state);
+    // The end of the request's interstitial: clocks, a second ad after it, and the caller's end
+    // when it was the last open ad of the request.
+    void endFullInterstitial(FullShowKind kind, AD_State state);
+    AdCallBack fullLoadStepCallback(const std::string& placement, bool isSplash, int lv);
+    // Twice (`factor`) the time since the first open; a first-open time not in the past is reset.
+    int64_t sinceFirstOpen(int64_t now, int64_t factor);
+
+    FullRequest fullRequest_;
+    FullCloseWatch closeWatch_;
+    LossRule lossRule_;
+    LevelRangeMemory fullRange_;
+
+  public:
+    int& idxFullShowCircle = walk_.full.rotation;
+    int& lvFullStepStart = fullRange_.lvFullStepStart;
+    int& lvFullStepEnd = fullRange_.lvFullStepEnd;
+    int& fullMemLv4CountLose = lossRule_.fullMemLv4CountLose;
+    int& fullStoreCountLose = lossRule_.fullStoreCountLose;
+    AdCallBack& _cbFullShow = fullRequest_._cbFullShow;
+    int& statuschekAdsFullOpenErr = fullRequest_.statuschekAdsFullOpenErr;
+    int& statuschekAdsFullCloseErr = closeWatch_.statuschekAdsFullCloseErr;
+    // The load walk's caller and position.
+    AdCallBack _cbFullLoad;
+    int& idxFullLoad = walk_.full.loadIdx;
+    int& stepFullLoad = walk_.full.loadStep;
+    int& countFullLoad = walk_.full.loadCount;
+    // ---- end of interstitials ----
+
     // ---- removal, hooks and counters ----
     // The remove-ads state (removal/AdRemoval.h): whether the purchased removal takes the ads
     // away, with `flagCheckGift` 1 whether it takes rewarded ads too (bits 2 and 4 of the mask).
@@ -376,8 +444,6 @@ class AdsHelper : public engine::Component {
     // ---- end of removal, hooks and counters ----
 
   private:
-    // Tests script the ads side (what showFull answers, what is loaded) through this one seam.
-    friend struct AdsHelperSeam;
     friend class AdsStartup;
     using Registration = engine::RegisteredInstance<AdsHelper, engine::SecondInstance::DestroyComponent>;
     // The five builders in their order.
@@ -391,8 +457,6 @@ class AdsHelper : public engine::Component {
     // Set by the registered orchestrator's creation, cleared by its first frame.
     bool firstFrameDue_ = false;
     std::optional<std::string> builtInRules_;
-    std::function<bool(const std::string& placement, AdCallBack& cb)> fullAnswer_;
-    std::function<bool(const std::string& placement)> fullLoaded_;
 };
 
 }  // namespace muster

@@ -2,7 +2,6 @@
 // the editor panels' rectangle, as the scene builds them.
 #include <gmock/gmock.h>
 
-#include "ads/AdsHelperSeam.h"
 #include "ads/core/editor/EditorPanels.h"
 #include "ads/core/editor/LoadingAdsCtr.h"
 #include "ads/support/FullScreenFixture.h"
@@ -25,13 +24,16 @@ class EditorPanelsTest : public adtest::FullScreenFixture {
         overlay = &object.addComponent<LoadingAdsCtr>();
         object.setActive(false);
         parent->setActive(false);
-        AdsHelperSeam::fullLoaded(*ads, [this] { return ready; });
+        // The interstitial that the overlay waits for comes from the ironSource adapter alone.
+        ads->currConfig.fullStepShowCircle = {3};
+        ads->currConfig.fullStepShowRe.clear();
+        setReady(false);
     }
+    void setReady(bool ready) { iron->loaded[adtest::Scripted::Full] = ready ? 1 : 0; }
     bool shown() const { return parent->activeSelf() && overlay->gameObject().activeSelf(); }
 
     engine::GameObject* parent = nullptr;
     LoadingAdsCtr* overlay = nullptr;
-    bool ready = false;
 };
 
 TEST_F(EditorPanelsTest, TheOverlayAnswersOnceWhetherTheAdBecameReadyWithinThreeSeconds) {
@@ -43,7 +45,7 @@ TEST_F(EditorPanelsTest, TheOverlayAnswersOnceWhetherTheAdBecameReadyWithinThree
     } cases[] = {
         {"ready already", 0, 1, 0.05}, {"ready after 1 s", 1, 1, 1.05}, {"never ready", -1, 0, 3.05}};
     for (auto& c : cases) {
-        ready = c.readyAfter == 0;
+        setReady(c.readyAfter == 0);
         std::vector<int> heard;
         overlay->showPgr("full_win", [&](int state) { heard.push_back(state); });
         EXPECT_TRUE(shown()) << c.what;
@@ -51,7 +53,7 @@ TEST_F(EditorPanelsTest, TheOverlayAnswersOnceWhetherTheAdBecameReadyWithinThree
         if (c.readyAfter > 0) {
             app->runSeconds(c.readyAfter - 0.05);
             EXPECT_THAT(heard, IsEmpty()) << c.what;
-            ready = true;
+            setReady(true);
         }
         app->runSeconds(c.readyAfter > 0 ? 0.1 : c.hiddenBy);
         EXPECT_THAT(heard, ElementsAre(c.heard)) << c.what;
@@ -63,7 +65,7 @@ TEST_F(EditorPanelsTest, TheOverlayAnswersOnceWhetherTheAdBecameReadyWithinThree
 }
 
 TEST_F(EditorPanelsTest, ShownWithoutACallerTheOverlayHidesItselfAfterThreeSeconds) {
-    ready = true;
+    setReady(true);
     parent->setActive(true);
     overlay->gameObject().setActive(true);
     app->runSeconds(2.9);

@@ -43,6 +43,14 @@ class RecordingAdapter : public Base {
         calls.loads.push_back(placement);
         Base::loadFull(std::move(placement), std::move(cb));
     }
+    void loadNativeFull(std::string placement, muster::AdCallBack cb) override {
+        calls.loads.push_back("native " + placement);
+        Base::loadNativeFull(std::move(placement), std::move(cb));
+    }
+    void loadNativeIcFull(std::string placement, muster::AdCallBack cb) override {
+        calls.loads.push_back("native icon " + placement);
+        Base::loadNativeIcFull(std::move(placement), std::move(cb));
+    }
     void loadGift(std::string placement, muster::AdCallBack cb) override {
         calls.giftLoads.push_back(placement);
         Base::loadGift(std::move(placement), std::move(cb));

@@ -151,6 +151,7 @@ class RewardedFormatsTest : public adtest::FullScreenFixture {
 
 TEST_F(RewardedFormatsTest, ATurnGoesToARewardedFormatOnItsClocksAndCountsAndLoadsThirtySecondsAhead) {
     app->runSeconds(59);
+    clearCalls(*admob);  // the start-up's interstitial loads asked it for its native standby
     ads->checkLoadLogicFullRw("full_win");
     EXPECT_THAT(admob->loads, IsEmpty());
     app->runSeconds(1.1);
