@@ -85,7 +85,20 @@
     KEY(Int, kUpdateShownMinutes, "update_memtime_show", 0) \
     KEY(Int, kUpdateInstallDay, "update_day_install", -1) \
     /* The id of the more-games list in force. */ \
-    KEY(Int, kMoreGamesId, "my_more_game_id_mem", 0)
+    KEY(Int, kMoreGamesId, "my_more_game_id_mem", 0) \
+    /* ---- purchases ---- */ \
+    /* Nothing writes it: there is no store connection. */ \
+    KEY(Int, kIapIsPurchase, "iap_isPurchase", 0) \
+    /* A daily pack's rewards so far, its purchase day and its last rewarded day (day numbers: */ \
+    /* year x 365 + day of the year). */ \
+    FAMILY(Int, kIapDailyCount, "iap_{}_dayrcv", 0) \
+    FAMILY(Int, kIapDayPurchased, "iap_{}_daypur", 0) \
+    FAMILY(Int, kIapDayRewarded, "iap_{}_dayrcvpur", 0) \
+    /* A subscription's status (0 off, 1 bought, 2 running), rewards given, and its purchase, */ \
+    /* expiry and last reward times as "{0},{1},{2}" device seconds; by package id. */ \
+    FAMILY(Int, kSubStatus, "{}_status", 0) \
+    FAMILY(Int, kSubCount, "{}_countRcv", 0) \
+    FAMILY(Text, kSubDates, "{}_date", "")
 // clang-format on
 
 namespace muster::service_keys {

@@ -175,6 +175,14 @@ const std::set<std::string> kListedSince = {
     "update_memtime_show",
     "update_day_install",
     "my_more_game_id_mem",
+    // purchases: the daily packs' and subscriptions' state, by package id
+    "iap_isPurchase",
+    "iap_{}_daypur*",
+    "iap_{}_dayrcv*",
+    "iap_{}_dayrcvpur*",
+    "{}_countRcv*",
+    "{}_date*",
+    "{}_status*",
     // the event log's
     "logs_cache",
     "cf_enable_log_vor_lith",

@@ -67,7 +67,8 @@ TEST_F(PromotionTest, TheStoredListHasItsExactFormAndNewGamesAloneReplaceIt) {
     FIRhelper::parserPromo(remoteList({"c"}));
     EXPECT_EQ(text("cf_game_promo"), twoGames) << "no new game: nothing written, also with fewer games";
     FIRhelper::parserPromo(remoteList({"c", "d"}));
-    EXPECT_THAT(names(FIRhelper::getListGamePromo(5)), ElementsAre("c", "d")) << "one new game: the remote list";
+    EXPECT_THAT(names(FIRhelper::getListGamePromo(5)), ElementsAre("c", "d"))
+        << "one new game: the remote list";
 
     settings->setString("mem_game_will_promo", "com.x.d");
     settings->setString("mem_game_will_ntpromo", "com.x.d");

@@ -41,36 +41,56 @@ TEST_F(UpdatePromptTest, TheFirstFrameShowsThePromptOnlyWhenItIsDue) {
         {"forced", {{"update_ver", 25}, {"update_status", 2}, {"update_link", link}}, true},
         {"forced, version 20", {{"update_ver", 20}, {"update_status", 2}, {"update_link", link}}, false},
         {"forced, nothing to open",
-         {{"update_ver", 25}, {"update_status", 2}, {"update_gameid", std::string("a.b")}, {"update_link", std::string("http://a.b")}},
+         {{"update_ver", 25},
+          {"update_status", 2},
+          {"update_gameid", std::string("a.b")},
+          {"update_link", std::string("http://a.b")}},
          false},
         {"other status", {{"update_ver", 25}, {"update_status", 7}, {"update_link", link}}, true},
         {"optional, never shown", {{"update_ver", 25}, {"update_status", 1}, {"update_link", link}}, true},
         {"optional, 1800 minutes ago",
-         {{"update_ver", 25}, {"update_status", 1}, {"update_ver_show", 21}, {"update_memtime_show", minutesNow() - 1800}, {"update_link", link}},
+         {{"update_ver", 25},
+          {"update_status", 1},
+          {"update_ver_show", 21},
+          {"update_memtime_show", minutesNow() - 1800},
+          {"update_link", link}},
          false},
         {"optional, 1801 minutes ago",
-         {{"update_ver", 25}, {"update_status", 1}, {"update_ver_show", 21}, {"update_memtime_show", minutesNow() - 1801}, {"update_link", link}},
+         {{"update_ver", 25},
+          {"update_status", 1},
+          {"update_ver_show", 21},
+          {"update_memtime_show", minutesNow() - 1801},
+          {"update_link", link}},
          true},
         {"2 of 3 days after install",
-         {{"update_ver", 25}, {"update_status", 2}, {"update_day_cf", 3}, {"update_day_install", today() - 2}, {"update_link", link}},
+         {{"update_ver", 25},
+          {"update_status", 2},
+          {"update_day_cf", 3},
+          {"update_day_install", today() - 2},
+          {"update_link", link}},
          false},
         {"3 of 3 days after install",
-         {{"update_ver", 25}, {"update_status", 2}, {"update_day_cf", 3}, {"update_day_install", today() - 3}, {"update_link", link}},
+         {{"update_ver", 25},
+          {"update_status", 2},
+          {"update_day_cf", 3},
+          {"update_day_install", today() - 3},
+          {"update_link", link}},
          true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         start(c.stored);
         EXPECT_EQ(shown(), c.shown);
-        EXPECT_EQ(settings->getInt("update_day_install", -9), c.stored.count("update_day_install")
-                                                                  ? std::get<int>(c.stored.at("update_day_install"))
-                                                                  : today());
+        EXPECT_EQ(settings->getInt("update_day_install", -9),
+                  c.stored.count("update_day_install") ? std::get<int>(c.stored.at("update_day_install"))
+                                                       : today());
     }
 }
 
 TEST_F(UpdatePromptTest, AForcedPromptShowsAtEveryCheckAndAnOptionalOneOncePerConfiguration) {
     start();
-    const char* forced = R"({"status":2,"version":25,"link":"https://example.test/new","title":"Fresh levels"})";
+    const char* forced =
+        R"({"status":2,"version":25,"link":"https://example.test/new","title":"Fresh levels"})";
     FIRhelper::parserUpdateGame(forced);
     ASSERT_TRUE(shown());
     EXPECT_EQ(SDKManager::Instance()->updateGameController->txtTitle->text, "Fresh levels");
@@ -113,17 +133,19 @@ TEST_F(UpdatePromptTest, AMalformedUpdateSectionThrowsBeforeWritingAnything) {
 class MoreGamesConfigTest : public apptest::ShellFixture {};
 
 TEST_F(MoreGamesConfigTest, ANewerListReplacesTheControllersListAndAnOlderOneChangesNothing) {
-    SDKManager& sdk = start({{"my_more_game_id_mem", 5},
-                             {"my_more_game_data_mem", std::string("name:Old,icon:i,gid:g,play:0,stic:0,ads:a")}});
+    SDKManager& sdk =
+        start({{"my_more_game_id_mem", 5},
+               {"my_more_game_data_mem", std::string("name:Old,icon:i,gid:g,play:0,stic:0,ads:a")}});
     ASSERT_EQ(sdk.listMoreGame.size(), 1u);
     FIRhelper::parserMoregame(R"({"id":5,"games":[]})");
     EXPECT_TRUE(logged("mysdk: fir parserMoregame idcf=5, idmem=5"));
     EXPECT_EQ(sdk.listMoreGame.size(), 1u) << "not newer";
 
-    FIRhelper::parserMoregame(R"({"id":7,"btMore":"http://sandbox.test/promo/banner.png","games":[)"
-                              R"({"name":"Kite","icon":"k.png","gameId":"com.k","playAbleAds":"ad.txt","linkStore":"",)"
-                              R"("isStatic":1},{"name":"Jelly","icon":"j.png","gameId":"com.j","playAbleAds":"",)"
-                              R"("linkStore":"market://details?id=com.j","isStatic":0}]})");
+    FIRhelper::parserMoregame(
+        R"({"id":7,"btMore":"http://sandbox.test/promo/banner.png","games":[)"
+        R"({"name":"Kite","icon":"k.png","gameId":"com.k","playAbleAds":"ad.txt","linkStore":"",)"
+        R"("isStatic":1},{"name":"Jelly","icon":"j.png","gameId":"com.j","playAbleAds":"",)"
+        R"("linkStore":"market://details?id=com.j","isStatic":0}]})");
     ASSERT_EQ(sdk.listMoreGame.size(), 2u);
     EXPECT_EQ(settings->getString("my_more_game_data_mem", "?"),
               "name:Kite,icon:k.png,gid:com.k,play:0,stic:1,ads:ad.txt;"
