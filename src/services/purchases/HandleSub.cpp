@@ -89,7 +89,8 @@ bool HandleSub::isExpired(const std::string& id) const {
 
 void HandleSub::checkHasSubContainRemoveAds() {
     for (const auto& [id, sub] : listSubs)
-        if (sub.statusSub > SubResultOb::kOff && sub.objInapp && (sub.objInapp->rcv.removeads & kSubscriptionRemoval))
+        if (sub.statusSub > SubResultOb::kOff && sub.objInapp &&
+            (sub.objInapp->rcv.removeads & kSubscriptionRemoval))
             return;
     AdsHelper::resetAdsSub();
 }

@@ -153,7 +153,8 @@ std::shared_ptr<PkgObject> readPackage(const engine::TableReader& r, const ListK
 }
 }  // namespace
 
-std::optional<Catalogue> parse(std::string_view text, const std::string& file, std::vector<std::string>& errors) {
+std::optional<Catalogue> parse(std::string_view text, const std::string& file,
+                               std::vector<std::string>& errors) {
     const size_t before = errors.size();
     std::optional<engine::Json> doc = engine::readTableText(text, file, errors);
     if (!doc) return std::nullopt;
@@ -177,7 +178,8 @@ std::optional<Catalogue> parse(std::string_view text, const std::string& file, s
             const ListKind& list = *kind;
             size_t i = 0;
             for (const engine::Json& element : country.listOr(list.name)) {
-                engine::TableReader r = country.entry(element, fmt::format("{} {} {}", where, list.name, i++));
+                engine::TableReader r =
+                    country.entry(element, fmt::format("{} {} {}", where, list.name, i++));
                 if (!r.isObject()) {
                     r.fail("not an object");
                     continue;

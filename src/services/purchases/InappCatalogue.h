@@ -90,7 +90,8 @@ inline constexpr const char* kPriceCacheFile = "/files/mem_iap_price.txt";
 using Catalogue = engine::OrderedMap<std::string, InappCountryOb>;
 
 // Reads a catalogue text, naming `file` in its mistakes; none when it has any mistake.
-std::optional<Catalogue> parse(std::string_view text, const std::string& file, std::vector<std::string>& errors);
+std::optional<Catalogue> parse(std::string_view text, const std::string& file,
+                               std::vector<std::string>& errors);
 // The downloaded catalogue when it is there, longer than 9 characters and well-formed, else the
 // built-in one (whose mistakes are logged as errors), else an empty catalogue.
 Catalogue load();

@@ -47,6 +47,10 @@ StaticEvent<std::string, int>& InappHelper::FakeSubDailyCallback() {
 
 void InappHelper::awake() {
     if (!Registration::claim(*this)) return;  // a second one, destroyed
+    loadCatalogue();
+}
+
+void InappHelper::loadCatalogue() {
     listAll = inapp_catalogue::load();
     const std::string country =
         CountryCodeUtil::convertToCountryCode(prefs().get(foundation_keys::kCountryCode));

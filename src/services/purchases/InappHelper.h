@@ -93,6 +93,9 @@ class InappHelper : public engine::Component {
     // Reads the cached prices into the catalogue in force; an unreadable cache is rewritten.
     void getMemPrice();
 
+    // Reads the catalogue and picks the stored country's (at creation).
+    void loadCatalogue();
+
     void awake() override;
 
   private:

@@ -51,11 +51,14 @@ class PurchasesTest : public apptest::AppFixture {
         std::ofstream(dir.path() / "data" / "files" / "cf_ina_ga.txt") << text;
     }
     // A launch whose store holds `stored`, with the purchase facade and its subscription handler.
-    InappHelper& start(std::map<std::string, engine::SettingValue> stored = {}, int64_t utcMillis = apptest::kStartUtcMillis) {
+    InappHelper& start(std::map<std::string, engine::SettingValue> stored = {},
+                       int64_t utcMillis = apptest::kStartUtcMillis) {
         launch(std::move(stored), utcMillis);
-        app->provide<engine::Files>(std::make_shared<host::DiskFiles>(dir.path() / "data", dir.path() / "assets"));
+        app->provide<engine::Files>(
+            std::make_shared<host::DiskFiles>(dir.path() / "data", dir.path() / "assets"));
         auto& inapp = engine::GameObject::create("InappHelper").addComponent<InappHelper>();
-        inapp._handleSub = engine::Handle<HandleSub>(&engine::GameObject::create("HandleSub").addComponent<HandleSub>());
+        inapp._handleSub =
+            engine::Handle<HandleSub>(&engine::GameObject::create("HandleSub").addComponent<HandleSub>());
         return inapp;
     }
     host::testing::TempDir dir;
@@ -85,8 +88,9 @@ TEST_F(PurchasesTest, PackagesAnswerWhatTheyGrantAndUnknownIdsTheNeutralValue) {
         const char* id;
         bool all, full;
     };
-    for (const Removal& r : {Removal{"removeads", false, true}, Removal{"all", true, true},
-                             Removal{"week", true, true}, Removal{"gold", false, false}, Removal{"none", false, false}}) {
+    for (const Removal& r :
+         {Removal{"removeads", false, true}, Removal{"all", true, true}, Removal{"week", true, true},
+          Removal{"gold", false, false}, Removal{"none", false, false}}) {
         EXPECT_EQ(inapp.getRemoveAllAds(r.id), r.all) << r.id;
         EXPECT_EQ(inapp.getRemoveAdsFull(r.id), r.full) << r.id;
     }
@@ -124,8 +128,9 @@ TEST_F(PurchasesTest, ReceiverMapsKeepTheEntriesBeforeABadOne) {
         rcv.money = c.money;
         std::vector<std::pair<std::string, int>> read(rcv.getMoneys().begin(), rcv.getMoneys().end());
         EXPECT_EQ(read, c.read);
-        EXPECT_EQ(std::any_of(lines.begin(), lines.end(), [](auto& l) { return l.rfind("mysdk: ex=", 0) == 0; }),
-                  c.logged);
+        EXPECT_EQ(
+            std::any_of(lines.begin(), lines.end(), [](auto& l) { return l.rfind("mysdk: ex=", 0) == 0; }),
+            c.logged);
     }
 }
 
@@ -144,8 +149,9 @@ TEST_F(PurchasesTest, TheShippedCatalogueReadsWithRemoveAdsAndPackagesThatGrant)
 
 TEST_F(PurchasesTest, ABadOrShortDownloadedCatalogueGivesWayToTheBuiltInOne) {
     for (const char* text : {"{\"a\":1}  ", "[1,2,3,4,5,6,7]", R"({"default":{"consum":[{"id":"x"}]}})",
-                             R"({"us":{"consum":[]}})", R"({"default":{"consum":[{"id":"a","pkg":"p","price":"1"},)"
-                                                        R"({"id":"a","pkg":"q","price":"2"}]}})"}) {
+                             R"({"us":{"consum":[]}})",
+                             R"({"default":{"consum":[{"id":"a","pkg":"p","price":"1"},)"
+                             R"({"id":"a","pkg":"q","price":"2"}]}})"}) {
         SCOPED_TRACE(text);
         downloaded(text);
         EXPECT_TRUE(start().listCurr().find("removeads")) << "the built-in catalogue";
@@ -166,7 +172,8 @@ TEST_F(PurchasesTest, ABadOrShortDownloadedCatalogueGivesWayToTheBuiltInOne) {
 TEST_F(PurchasesTest, EveryPurchaseAttemptIsRefusedAtOnce) {
     InappHelper& inapp = start();
     bool called = false;
-    EXPECT_FALSE(inapp.BuyPackage("removeads", "main_screen", [&](const PurchaseCallback&) { called = true; }));
+    EXPECT_FALSE(
+        inapp.BuyPackage("removeads", "main_screen", [&](const PurchaseCallback&) { called = true; }));
     EXPECT_EQ(inapp.buyWhere, "main_screen");
     EXPECT_FALSE(logged("mysdk: IAP err removeads"));
     EXPECT_FALSE(inapp.BuyPackage("nothing", "shop", nullptr));
@@ -182,9 +189,18 @@ TEST_F(PurchasesTest, EveryPurchaseAttemptIsRefusedAtOnce) {
 }
 
 TEST(CountryCodeUtilTest, LanguagesComeFromTheFirstCultureThatNamesTheCountry) {
-    for (auto [country, language] : std::vector<std::pair<const char*, const char*>>{
-             {"us", "en"}, {"xx", "default"}, {"", "default"}, {"ca", "en"}, {"es", "ca"}, {"gb", "cy"},
-             {"ch", "de"}, {"be", "fr"}, {"in", "gu"}, {"za", "af"}, {"fi", "fi"}, {"VN", "vi"}}) {
+    for (auto [country, language] : std::vector<std::pair<const char*, const char*>>{{"us", "en"},
+                                                                                     {"xx", "default"},
+                                                                                     {"", "default"},
+                                                                                     {"ca", "en"},
+                                                                                     {"es", "ca"},
+                                                                                     {"gb", "cy"},
+                                                                                     {"ch", "de"},
+                                                                                     {"be", "fr"},
+                                                                                     {"in", "gu"},
+                                                                                     {"za", "af"},
+                                                                                     {"fi", "fi"},
+                                                                                     {"VN", "vi"}}) {
         EXPECT_EQ(CountryCodeUtil::getLanguageCodeFromCountryCode(country), language) << country;
     }
     EXPECT_EQ(CountryCodeUtil::convertToCountryCode("HY"), "am");
@@ -211,7 +227,8 @@ TEST_F(PurchasesTest, ThePriceCacheReadsBackAndAnUnreadableOneIsWrittenAgain) {
     third.getMemPrice();
     EXPECT_EQ(third.listCurr().find("gold")->price, "$1");
     std::ifstream rewritten(cache);
-    EXPECT_THAT(std::string(std::istreambuf_iterator<char>(rewritten), {}), testing::StartsWith("{\"sku.removeads\""));
+    EXPECT_THAT(std::string(std::istreambuf_iterator<char>(rewritten), {}),
+                testing::StartsWith("{\"sku.removeads\""));
 }
 
 // ---- rewards: day arithmetic on the device clock ----
@@ -222,8 +239,9 @@ constexpr int64_t kMorning = 1'893'488'400'000;
 
 TEST_F(PurchasesTest, ASubscriptionRewardsOnItsFirstCheckThenOncePerLocalDay) {
     const int64_t bought = kMorning / 1000;
-    InappHelper& inapp = start({{"week_status", 1}, {"week_date", fmt::format("{},{},{}", bought, bought + 30 * 86400, bought)}},
-                               kMorning);
+    InappHelper& inapp = start(
+        {{"week_status", 1}, {"week_date", fmt::format("{},{},{}", bought, bought + 30 * 86400, bought)}},
+        kMorning);
     std::vector<std::pair<std::string, int>> rewards;
     InappHelper::SubCallback().subscribe([&](std::string id, int day) { rewards.emplace_back(id, day); });
     HandleSub& subs = *inapp._handleSub;
@@ -257,12 +275,11 @@ TEST(HandleSubDays, CalendarDaysFollowTheLocalDateAndCountYearsAs365Days) {
         int difference;
     };
     const int64_t s = kMorning / 1000;  // 09:00 UTC
-    for (const Case& c : std::vector<Case>{
-             {"same day", s, s + 3600 * 14, 0, false, 0},
-             {"next day", s, s + 3600 * 15, 0, true, 1},
-             {"next local day east of UTC", s, s + 3600 * 6, 600, true, 1},
-             {"a year on", s, s + 86400 * 365, 0, true, 365},
-             {"clock set back", s, s - 86400, 0, false, -1}}) {
+    for (const Case& c : std::vector<Case>{{"same day", s, s + 3600 * 14, 0, false, 0},
+                                           {"next day", s, s + 3600 * 15, 0, true, 1},
+                                           {"next local day east of UTC", s, s + 3600 * 6, 600, true, 1},
+                                           {"a year on", s, s + 86400 * 365, 0, true, 365},
+                                           {"clock set back", s, s - 86400, 0, false, -1}}) {
         SCOPED_TRACE(c.what);
         auto clock = std::make_shared<engine::ManualWallClock>(kMorning, c.offsetMinutes);
         engine::Engine e(engine::Engine::Options{.wallClock = clock, .seed = 1});
