@@ -290,11 +290,14 @@ void PromoSelection::appendClick(bool native, const std::string& pkg) {
     prefs().set(key, prefs().get(key) + ";" + pkg + "," + std::to_string(GameHelper::CurrentTimeMilisReal()));
 }
 
-void PromoSelection::openGame(const PromoGameOb& game, const char* event) {
+void PromoSelection::reportClick(const PromoGameOb& game, const char* event) {
     FIRhelper::logEvent(event);
     if (auto* attribution = engine::Attribution::currentOrNull())
         attribution->openStoreAttributed(game.appid, kPromoCampaign,
                                          {{"af_promo_appid", StoreLinks::packageId()}});
+}
+
+void PromoSelection::openGame(const PromoGameOb& game) {
     GameHelper* device = GameHelper::Instance();
     if (!device) return;
     if (game.link.size() > kShortestLink)
@@ -307,11 +310,12 @@ void PromoSelection::onClickPromoGame(const Game& game) {
     if (!game) return;
     const Game keep = game;  // the caller's record may be the pick dropped below
     appendClick(false, keep->pkg);
+    reportClick(*keep, "click_promo");
     if (!gamePromoCurr_ || keep->name == gamePromoCurr_->name) {
         gamePromoCurr_.reset();
         getGamePromo();
     }
-    openGame(*keep, "click_promo");
+    openGame(*keep);
 }
 
 void PromoSelection::checkOvertimePromoClick() {
@@ -392,11 +396,12 @@ void PromoSelection::onclickNativePromo(const Game& game) {
     if (!game) return;
     const Game keep = game;
     appendClick(true, keep->pkg);
+    reportClick(*keep, "click_promont");
     if (!gameNtPromoCurr_ || keep->name == gameNtPromoCurr_->name) {
         gameNtPromoCurr_.reset();
         getGame4Native(Orient::Horizontal);
     }
-    openGame(*keep, "click_promont");
+    openGame(*keep);
 }
 
 // ---- pictures ----

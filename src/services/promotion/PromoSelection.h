@@ -68,8 +68,10 @@ class PromoSelection {
   private:
     void downLoadIconPromoGame(const engine::Json& games, std::string_view pkgstart) const;
     static void appendClick(bool native, const std::string& pkg);
-    // Opens the game's link when it has one, else its store page, and reports the click.
-    static void openGame(const PromoGameOb& game, const char* event);
+    // The click's event and its attribution report.
+    static void reportClick(const PromoGameOb& game, const char* event);
+    // Opens the game's link when it is longer than 10 characters, else its store page.
+    static void openGame(const PromoGameOb& game);
 
     Game gamePromoCurr_;
     Game gameNtPromoCurr_;

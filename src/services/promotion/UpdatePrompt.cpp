@@ -4,9 +4,9 @@
 #include "foundation/DateTime.h"
 #include "foundation/GameHelper.h"
 #include "foundation/PlayerPrefsBase.h"
+#include "foundation/SdkUtil.h"
 #include "foundation/device/StoreLinks.h"
 #include "platform/core/Log.h"
-#include "platform/engine/Engine.h"
 #include "services/ServiceKeys.h"
 #include "services/remote_config/RemoteValues.h"
 
@@ -28,11 +28,8 @@ const PlayerPrefsBase& prefs() {
     return PlayerPrefsBase::Instance();
 }
 
-// The device clock is plain UTC; the local date comes from the device's zone.
 int localDayNumber(int64_t deviceMillis) {
-    const int64_t offset =
-        int64_t(engine::Engine::current().wallClock().utcOffsetMinutes()) * kMillisPerMinute;
-    const DateTime local = DateTime::fromUnixMillis(deviceMillis + offset, DateTimeKind::Local);
+    const DateTime local = SdkUtil::deviceLocalTime(deviceMillis);
     return local.year() * kDaysPerYear + local.dayOfYear();
 }
 }  // namespace

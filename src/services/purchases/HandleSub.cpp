@@ -2,8 +2,8 @@
 
 #include "ads/core/AdsHelper.h"
 #include "foundation/DateTime.h"
+#include "foundation/SdkUtil.h"
 #include "platform/core/Log.h"
-#include "platform/engine/Engine.h"
 #include "services/purchases/InappCatalogue.h"
 #include "services/purchases/InappHelper.h"
 
@@ -13,10 +13,8 @@ namespace {
 constexpr int kSubscriptionRemoval = 4;
 constexpr int kDaysPerYear = 365;
 
-// The local date of device seconds: the device clock is plain UTC, the zone is the device's.
-DateTime localDate(int64_t seconds) {
-    const int64_t offset = int64_t(engine::Engine::current().wallClock().utcOffsetMinutes()) * 60;
-    return DateTime::fromUnixSeconds(seconds + offset, DateTimeKind::Local);
+DateTime localDate(int64_t deviceSeconds) {
+    return SdkUtil::deviceLocalTime(deviceSeconds * 1000);
 }
 }  // namespace
 
