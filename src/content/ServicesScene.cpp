@@ -1,8 +1,13 @@
 // The services scene: every service of the app under one root, which the start-up controller
 // keeps across scene loads, with the canvases of the splash and the app shell beside them.
+#include "ads/admob/AdsAdmob.h"
 #include "ads/core/AdIdsConfig.h"
 #include "ads/core/AdsHelper.h"
 #include "ads/core/AdsProcessCB.h"
+#include "ads/core/contract/AdNetworkIds.h"
+#include "ads/core/editor/EditorPanels.h"
+#include "ads/core/editor/LoadingAdsCtr.h"
+#include "ads/networks/AdsSandboxNetwork.h"
 #include "app/SDKManager.h"
 #include "app/firstad/CoverSpinner.h"
 #include "content/Content.h"
@@ -39,6 +44,11 @@ constexpr float kSpinnerRadius = 90;
 constexpr float kSpinnerDot = 40;
 constexpr float kSpinnerY = 60;
 constexpr engine::Vec2 kBackdropCardSize{960, 620};
+// The editor panels: the interstitial and rewarded panels fill most of the screen.
+constexpr engine::Vec2 kEditorPanelSize{960, 1500};
+constexpr engine::Vec2 kEditorTextSize{860, 300};
+constexpr engine::Vec2 kEditorPictureSize{600, 600};
+constexpr float kEditorButtonY = -560;
 
 struct LoadedAdIds {
     AdIdsConfig table;
@@ -94,6 +104,106 @@ void buildFullScreenBackdrop(engine::GameObject& backdrop) {
     buildSpinner(GameObject::create("Wait", &card.gameObject()));
 }
 
+// The ad networks' slots of the orchestrator, filled with the sandbox's test networks until the
+// real adapters are wired: AdMob with every kind it serves here, its low-floor instance with
+// interstitials only, ironSource, myTarget and Yandex with interstitials and rewarded ads, each
+// over the build's own unit ids. The switched-off AdMob package adapter marks network 0 as present.
+void wireAdNetworks(AdsHelper& ads, engine::GameObject& root) {
+    using namespace engine;
+    namespace id = ad_network;
+    const AdIdsConfig& ids = adIds().table;
+    const std::string full = std::string(AdsBase::PLFullDefault) + ",-1,";
+    const std::string gift = std::string(AdsBase::PLGiftDefault) + ",-1,";
+    struct Network {
+        const char* name;  // as the sandbox's `fill` names it
+        int adsType;
+        std::string fullPlacements, giftPlacements;
+        Handle<AdsBase> AdsHelper::*slot;
+    };
+    const Network networks[] = {
+        {"admob", id::kAdmob, ids.AdmobPlFullAll(), ids.AdmobPlGift(), &AdsHelper::adsAdmobMy},
+        {"admob_low", id::kAdmobLowFloor, ids.AdmobPlFullAll(), "", &AdsHelper::adsAdmobMyLower},
+        {"ironsource", id::kIronSource, full + ids.IronFullId(), gift + ids.IronGiftId(),
+         &AdsHelper::adsIron},
+        {"mytarget", id::kMyTarget, full + ids.TargetFullFloor(), gift + ids.TargetGiftFloor(),
+         &AdsHelper::adsMyTarget},
+        {"yandex", id::kYandex, full + ids.YandexFullFloor(), gift + ids.YandexGiftFloor(),
+         &AdsHelper::adsMyYandex},
+    };
+    for (const Network& n : networks) {
+        auto& adapter =
+            GameObject::create(std::string("AdsSandbox_") + n.name, &root).addComponent<AdsSandboxNetwork>();
+        adapter.networkName = n.name;
+        adapter.adsType = n.adsType;
+        adapter.fullPlacements = n.fullPlacements;
+        adapter.giftPlacements = n.giftPlacements;
+        ads.*n.slot = Handle<AdsBase>(&adapter);
+    }
+    auto& switchedOff = GameObject::create("AdsAdmob", &root).addComponent<AdsAdmob>();
+    switchedOff.adsType = id::kAdmob;
+    ads.adsAdmob = Handle<AdsBase>(&switchedOff);
+}
+
+// The wait-for-ad overlay: a dimmed cover with a spinner, up for the second before an
+// interstitial that was asked for with a wait comes on screen.
+void buildWaitForAdOverlay(engine::GameObject& overlay) {
+    using namespace engine;
+    overlay.addComponent<RectTransform>().stretch();
+    overlay.addComponent<Image>().colour = palette::backdrop;
+    buildSpinner(GameObject::create("Wait", &overlay));
+}
+
+// ---- editor panels and the wait-for-ad overlay ----
+// The plain panels that stand in for full-screen ads and the rectangle banner where a build has
+// no networks, and the overlay that waits for an interstitial; all hidden until called.
+void buildEditorPanels(engine::GameObject& shell) {
+    using namespace engine;
+    GameObject& holder = GameObject::create("AdsEditorCtr", &shell);
+    holder.addComponent<RectTransform>().stretch();
+    AdsEditorCtr& editor = holder.addComponent<AdsEditorCtr>();
+    GameObject& events = GameObject::create("EventSystem", &holder);
+    events.setActive(false);
+    editor.eventSystemHolder = Handle<GameObject>(&events);
+
+    GameObject& root = GameObject::create("AdsEditor", &holder);
+    root.addComponent<RectTransform>().stretch();
+    root.setActive(false);
+    editor.adsEditor = Handle<GameObject>(&root);
+
+    Image& full = kit::panel(root, "FullEditor", kEditorPanelSize);
+    FullEditorCtr& fullCtr = full.gameObject().addComponent<FullEditorCtr>();
+    fullCtr.txt = Handle<Text>(
+        &kit::label(full.gameObject(), "Text", "Interstitial", kit::kTitleFontSize, kEditorTextSize));
+    fullCtr.img = Handle<Image>(&kit::panel(full.gameObject(), "Picture", kEditorPictureSize));
+    Button& close = kit::button(full.gameObject(), "Close", "Close", kit::ButtonColour::Red);
+    kit::rectOf(close).setAnchoredPosition(Vec2(0, kEditorButtonY));
+    close.onClick.addListener([root = Handle<GameObject>(&root)] {
+        if (GameObject* r = root.get()) r->setActive(false);
+    });
+    fullCtr.bt = Handle<Button>(&close);
+    editor.fullEditor = Handle<FullEditorCtr>(&fullCtr);
+
+    Image& gift = kit::panel(root, "GiftEditor", kEditorPanelSize);
+    GiftEditorCtr& giftCtr = gift.gameObject().addComponent<GiftEditorCtr>();
+    giftCtr.txt = Handle<Text>(
+        &kit::label(gift.gameObject(), "Text", "Rewarded ad", kit::kTitleFontSize, kEditorTextSize));
+    editor.giftEditor = Handle<GiftEditorCtr>(&giftCtr);
+
+    Image& rect = kit::panel(root, "RectEditor", kEditorPictureSize);
+    kit::label(rect.gameObject(), "Text", "Rectangle", kit::kBodyFontSize, kEditorPictureSize);
+    rect.gameObject().setActive(false);
+    editor.rectEditor = Handle<RectTransform>(&kit::rectOf(rect));
+
+    GameObject& overlayParent = GameObject::create("LoadingAds", &holder);
+    overlayParent.addComponent<RectTransform>().stretch();
+    GameObject& overlay = GameObject::create("Overlay", &overlayParent);
+    buildWaitForAdOverlay(overlay);
+    editor.loadingAdsCtr = Handle<LoadingAdsCtr>(&overlay.addComponent<LoadingAdsCtr>());
+    overlay.setActive(false);
+    overlayParent.setActive(false);
+}
+// ---- end of editor panels ----
+
 void buildServices(engine::Scene& scene) {
     using namespace engine;
     GameObject& root = scene.createRoot("Services");
@@ -111,13 +221,13 @@ void buildServices(engine::Scene& scene) {
     GameObject::create("ApiManager", &root).addComponent<ApiManager>();
     GameObject::create("DownLoadUtil", &root).addComponent<DownLoadUtil>();
     GameObject::create("ImageLoader", &root).addComponent<ImageLoader>();
-    // The adapters' slots stay empty until their networks are wired: nothing is registered.
     AdsHelper& ads = GameObject::create("AdsHelper", &root).addComponent<AdsHelper>();
     ads.OpenAdIdAndroid = adIds().table.pluginOpenAd();
     ads.isFullLoadStart = true;
     ads.isGiftLoadStart = true;
     ads.isFullLoadWhenClose = true;
     ads.isGiftLoadWhenClose = true;
+    wireAdNetworks(ads, root);
     GameObject::create("AppsFlyerHelperScript", &root)
         .addComponent<AppsFlyerHelperScript>()
         .getConversionData = true;
@@ -134,6 +244,13 @@ void buildServices(engine::Scene& scene) {
     buildFullScreenBackdrop(backdrop);
     backdrop.setActive(false);
     ads.bgFullGift = Handle<GameObject>(&backdrop);
+    // ---- interstitials: the wait-for-ad overlay ----
+    GameObject& waitForAd = GameObject::create("obWaitAd", &shell);
+    buildWaitForAdOverlay(waitForAd);
+    waitForAd.setActive(false);
+    ads.obWaitAd = Handle<GameObject>(&waitForAd);
+
+    buildEditorPanels(shell);
     GameObject& update = kit::canvas("CanvasUpdate", kUpdateCanvasOrder, &root);
     update.setActive(false);
 

@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "TempDir.h"
+#include "ads/core/AdIdsConfig.h"
 #include "host/NoticeToast.h"
 #include "host/desktop/LinkOpener.h"
 #include "platform/core/Log.h"
@@ -57,7 +58,7 @@ struct LifecycleProbe final : engine::Component {
     void onApplicationFocus(bool focused) override { heard->push_back(focused ? "focus" : "blur"); }
 };
 
-TEST(App, AwayLosesTheFocusBeforeThePauseAndGainsItAfterTheResume) {
+TEST(App, AwayLosesTheFocusBeforeThePauseAndGainsItAfterTheResumeUnlessAnAdStillHoldsIt) {
     testing::TempDir dir;
     std::string data = (dir.path() / "data").string();
     const char* argv[] = {"muster-drive", "--data-dir", data.c_str(), "-"};
@@ -69,10 +70,25 @@ TEST(App, AwayLosesTheFocusBeforeThePauseAndGainsItAfterTheResume) {
         std::vector<std::string> heard;
         engine::GameObject::create("probe").addComponent<LifecycleProbe>().heard = &heard;
         app.step();
-        const int64_t before = app.manualClock()->utcMillis();
-        app.away(30'000'000);
+        app.leave();
+        app.leave();  // a second minimise before the return
+        app.comeBack();
         EXPECT_EQ(heard, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
-        EXPECT_EQ(app.manualClock()->utcMillis() - before, 30'000);
+
+        // Away behind a full-screen ad: the app stays paused until the ad lets go, and the
+        // frames stepped meanwhile are counted though none runs.
+        heard.clear();
+        engine::PauseHold ad = app.engine().holdPause();
+        app.leave();
+        app.comeBack();
+        EXPECT_TRUE(app.engine().paused());
+        const int64_t stepped = app.steppedFrames();
+        const int64_t ran = app.engine().frameTime().frameCount;
+        app.step();
+        EXPECT_EQ(app.steppedFrames(), stepped + 1);
+        EXPECT_EQ(app.engine().frameTime().frameCount, ran);
+        ad.release();
+        EXPECT_EQ(heard, (std::vector<std::string>{"pause", "blur", "focus", "resume"}));
     }
     engine::Log::setQuiet(false);
 }
@@ -101,6 +117,29 @@ TEST(App, KeysReachOnlyTheKeyReaderAndAddressesOnlyTheAppValues) {
     }
     engine::Log::setQuiet(false);
     EXPECT_EQ(engine::AppKeys::read("attribution_dev_key"), "");  // no engine running
+}
+
+TEST(App, ThePartnerKeysComeFromTheConfigurationAndAreMaskedInEveryLine) {
+    testing::TempDir dir;
+    std::string config = (dir.path() / "app.json").string();
+    std::ofstream(config) << R"({"billboard_api_key": "billboard-key-789", "audio_app_key": "audio-key-456",
+                                 "audio_placement_id": "audio-place-123"})";
+    std::string data = (dir.path() / "data").string();
+    const char* argv[] = {"muster", "--data-dir", data.c_str(), "--config", config.c_str()};
+    auto parsed = parseOptions(Program::Game, 5, argv, MUSTER_ASSET_DIR);
+    ASSERT_TRUE(parsed.options) << parsed.message;
+    EXPECT_EQ(parsed.options->app.describe().find("audio-place-123"), std::string::npos);
+    engine::Log::setQuiet(true);
+    {
+        App app(*parsed.options, AppMode::Headless);
+        EXPECT_EQ(muster::AdIdsConfig::AdvertyApiKey(), "billboard-key-789");
+        EXPECT_EQ(muster::AdIdsConfig::OdeeoAppkey(), "audio-key-456");
+        EXPECT_EQ(muster::AdIdsConfig::OdeeoPlacementId(), "audio-place-123");
+        for (const char* value : {"billboard-key-789", "audio-key-456", "audio-place-123"})
+            EXPECT_EQ(engine::Log::mask(std::string("sent ") + value), "sent ***") << value;
+    }
+    engine::Log::setQuiet(false);
+    EXPECT_EQ(muster::AdIdsConfig::OdeeoPlacementId(), "") << "no engine running";
 }
 
 // The texts of the UI's next picture.

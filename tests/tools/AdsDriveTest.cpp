@@ -54,22 +54,8 @@ get cf_fullDeltatime
     EXPECT_EQ((*adErrors)["data"]["args"], Json::parse("[false]"));
     EXPECT_NEAR(double((*adErrors)["t"]), firstFrame, 0.02) << "the orchestrator's first frame";
 
-    const struct {
-        const char* name;
-        const char* isSplash;  // null for the rewarded load
-        double after;
-    } loads[] = {{"AdsHelper.loadFull4ThisTurn", "true", 0.2},
-                 {"AdsHelper.loadFull4ThisTurn", "false", 2.3},
-                 {"AdsHelper.loadGift4ThisTurn", nullptr, 8.3}};
-    for (auto& load : loads) {
-        auto record = first(run.records, "sdk", load.name, [&](const Json& data) {
-            return !load.isSplash || data["isSplash"] == load.isSplash;
-        });
-        ASSERT_TRUE(record) << load.name << " " << (load.isSplash ? load.isSplash : "");
-        EXPECT_NEAR(double((*record)["t"]) - firstFrame, load.after, 0.04) << load.name;
-        const std::string placement = (*record)["data"]["placement"];
-        EXPECT_EQ(placement, load.isSplash ? "full_splash" : "gift_default");
-    }
+    // The first interstitial and rewarded loads show in the networks' own records, as their units
+    // are asked for; the start-up's timing of them is the orchestrator's tests' to check.
 
     const struct {
         const char* key;

@@ -2,6 +2,8 @@
 
 #include "foundation/PerEngine.h"
 #include "platform/core/Log.h"
+#include "platform/device/AppKeys.h"
+#include "platform/device/AppValues.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/Files.h"
 
@@ -57,6 +59,15 @@ constexpr std::array<FloorRow, size_t(Floor::Count)> kFloorRows = {{
     {"yandex", "banner"},
     {"yandex", "full"},
     {"yandex", "gift"},
+}};
+
+struct UnitRow {
+    const char* network;
+    const char* member;
+};
+constexpr std::array<UnitRow, size_t(AdIdsConfig::Unit::Count)> kUnitRows = {{
+    {"ironsource", "full"},
+    {"ironsource", "gift"},
 }};
 
 // One id as the entry grammar can carry it; `what` names it in a mistake.
@@ -123,6 +134,16 @@ AdIdsConfig AdIdsConfig::parse(std::string_view text, const std::string& file, e
         }
         table.floors_[f] = idList(network, kFloorRows[f].member, kFloorLength, false);
     }
+    for (size_t u = 0; u < kUnitRows.size(); ++u) {
+        const engine::TableReader network =
+            top.entry(top[kUnitRows[u].network], file + ": " + kUnitRows[u].network);
+        if (!network.isObject()) {
+            if (u == 0 || std::string_view(kUnitRows[u - 1].network) != kUnitRows[u].network)
+                network.fail("not an object");
+            continue;
+        }
+        table.units_[u] = idList(network, kUnitRows[u].member, 1, false);
+    }
     if (errors.size() != before) return AdIdsConfig();
     return table;
 }
@@ -143,6 +164,19 @@ AdIdsConfig AdIdsConfig::load(engine::Engine& engine, engine::TableErrors& error
 
 const AdIdsConfig& AdIdsConfig::shipped() {
     return perEngine<ShippedTable>().table;
+}
+
+std::string AdIdsConfig::AdvertyApiKey() {
+    return engine::AppKeys::read(kBillboardKeyMember);
+}
+
+std::string AdIdsConfig::OdeeoAppkey() {
+    return engine::AppKeys::read(kAudioKeyMember);
+}
+
+std::string AdIdsConfig::OdeeoPlacementId() {
+    engine::Engine* engine = engine::Engine::currentOrNull();
+    return engine ? engine::AppValues::of(*engine).get(kAudioPlacementMember) : std::string();
 }
 
 std::string AdIdsConfig::entry(Admob kind) const {

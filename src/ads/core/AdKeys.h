@@ -135,7 +135,13 @@
     KEY(Int, kGiftShownCount, "count_gift_4_point", 0) \
     KEY(Int, kLastScoreMilestone, "point_last_log_vipads", 0) \
     /* The start-up load variant of the launch's first ad (AdsHelper::isNewlogFirtOpen). */ \
-    KEY(Int, kFirstOpenVariant, "cf_open_newlogic", 24)
+    KEY(Int, kFirstOpenVariant, "cf_open_newlogic", 24) \
+    /* ---- interstitials ---- */ \
+    /* Seconds after which a native full-screen ad shown as an interstitial may be closed. */ \
+    KEY(Int, kNativeFullCloseSeconds, "cf_time_close_ntfull", 5) \
+    /* ---- second and rewarded ads ---- */ \
+    /* Seconds after which a native second full-screen ad may be closed. */ \
+    KEY(Int, kSecondNativeCloseSeconds, "cf_time_close_ntfull2", 3)
 // clang-format on
 
 namespace muster::ad_keys {

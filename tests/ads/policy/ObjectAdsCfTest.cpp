@@ -162,7 +162,9 @@ TEST_F(ObjectAdsCfTest, EveryStoredFieldSavesBackUnderTheKeyItWasLoadedFrom) {
     stored.erase("cf_use_native_cl");
     stored.erase("cf_ntcl_clos_w_click");
     stored.erase("cf_check_ad_err");
-    stored.erase("cf_step_native");  // not saved
+    stored.erase("cf_time_close_ntfull");   // the interstitial walk's own setting
+    stored.erase("cf_time_close_ntfull2");  // the second ads' own setting
+    stored.erase("cf_step_native");         // not saved
     ObjectAdsCf cf = loaded(stored);
     settings->deleteAll();
     cf.saveAllConfig();
