@@ -67,7 +67,8 @@ void BM_TestAdPresenterUi(benchmark::State& state) {
         };
         host::TestAdPresenter& ads = app->testAds();
         auto show = [&](AdKind kind, const char* network, host::BannerPosition position = {}) {
-            return ads.show({.network = network, .kind = kind, .placement = "bench", .position = position}, {});
+            return ads.show({.network = network, .kind = kind, .placement = "bench", .position = position},
+                            {});
         };
         auto hideAll = [&](std::vector<host::PresentedAdId> ids) {
             for (auto id : ids) ads.hide(id);
@@ -82,9 +83,10 @@ void BM_TestAdPresenterUi(benchmark::State& state) {
         auto rewarded = show(AdKind::Rewarded, "yandex");
         state.counters["rewarded_ms"] = measure();
         hideAll({rewarded});
-        auto banners = std::vector{show(AdKind::Banner, "admob", host::BannerPosition::Top),
-                                   show(AdKind::Rectangle, "mytarget", host::BannerPosition::Centre),
-                                   show(AdKind::CollapsibleNative, "ironsource", host::BannerPosition::Bottom)};
+        auto banners =
+            std::vector{show(AdKind::Banner, "admob", host::BannerPosition::Top),
+                        show(AdKind::Rectangle, "mytarget", host::BannerPosition::Centre),
+                        show(AdKind::CollapsibleNative, "ironsource", host::BannerPosition::Bottom)};
         state.counters["banners_ms"] = measure();
         hideAll(banners);
         state.counters["commands"] = double(ui.commands.size());
