@@ -24,6 +24,7 @@
 #include "host/sandbox/FirebaseStandIn.h"
 #include "host/sandbox/GamesHelperStandIn.h"
 #include "host/sandbox/PluginUtilStandIn.h"
+#include "host/sandbox/SandboxAdNetworks.h"
 #include "host/sandbox/SandboxServer.h"
 #include "host/sandbox/SandboxThreads.h"
 #include "host/sandbox/TestAdPresenter.h"
@@ -162,7 +163,7 @@ void App::installServices() {
         engine::Log::info(text);
         if (toast_) toast_->show(text);
     };
-    testAds_ = std::make_unique<TestAdPresenter>(e, notify);
+    testAds_ = std::make_shared<TestAdPresenter>(e, notify);
     toast_ = std::make_unique<NoticeToast>(e);
     links_->setNoticeSink(notify);
     const std::string packageId = options_.app.get(kPackageIdMember);
@@ -191,6 +192,9 @@ void App::installServices() {
 
     e.provide<engine::ImageCodec>(std::make_shared<SdlImageCodec>(codecOptions(options_.app)));
     installFirebaseStandIns(e, options_.sandbox, options_.remoteConfig, *threads_);
+    // The ad networks in test mode draw their ads through the one presenter.
+    e.provide<engine::TestAdNetwork>(
+        std::make_shared<SandboxAdNetworks>(options_.sandbox, *threads_, testAds_));
     e.provide<engine::Attribution>(std::make_shared<AttributionStandIn>(
         AttributionStandIn::Behaviour{options_.sandbox.conversion, options_.sandbox.conversionMillis},
         *threads_));
@@ -250,16 +254,27 @@ void App::step() {
         settle();
         manualClock_->advanceMicros(int64_t(engine::kFrameSeconds * 1e6 + 0.5));
     }
+    ++steppedFrames_;
     engine_->step();
     testAds_->tick();
 }
 
-void App::away(int64_t micros) {
-    engine_->setFocus(false);
-    engine_->pause();
-    if (manualClock_) manualClock_->advanceMicros(micros);
-    engine_->resume();
-    engine_->setFocus(true);
+void App::leave() {
+    if (awayHold_.held()) return;
+    setFocus(false);
+    awayHold_ = engine_->holdPause();
+}
+
+void App::comeBack() {
+    if (!awayHold_.held()) return;
+    awayHold_.release();
+    setFocus(true);
+}
+
+void App::setFocus(bool focused) {
+    if (focused == focused_) return;
+    focused_ = focused;
+    engine_->setFocus(focused);
 }
 
 bool App::draw() {

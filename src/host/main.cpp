@@ -84,16 +84,18 @@ bool handle(const SDL_Event& ev, host::App& app) {
         case SDL_WINDOWEVENT:
             switch (ev.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    e.setFocus(true);
+                    app.setFocus(true);
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                    e.setFocus(false);
+                    app.setFocus(false);
                     break;
+                // A minimise is a trip away, as the driver's `away` is: an ad on screen keeps
+                // the app paused after the window comes back.
                 case SDL_WINDOWEVENT_MINIMIZED:
-                    e.pause();
+                    app.leave();
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
-                    e.resume();
+                    app.comeBack();
                     break;
                 default:
                     break;
@@ -103,10 +105,10 @@ bool handle(const SDL_Event& ev, host::App& app) {
             e.lowMemory();
             break;
         case SDL_APP_WILLENTERBACKGROUND:
-            e.pause();
+            app.leave();
             break;
         case SDL_APP_DIDENTERFOREGROUND:
-            e.resume();
+            app.comeBack();
             break;
         default:
             break;
