@@ -103,6 +103,46 @@ void buildFullScreenBackdrop(engine::GameObject& backdrop) {
     buildSpinner(GameObject::create("Wait", &card.gameObject()));
 }
 
+// The ad networks' slots of the orchestrator, filled with the sandbox's test networks until the
+// real adapters are wired: AdMob with every kind it serves here, its low-floor instance with
+// interstitials only, ironSource, myTarget and Yandex with interstitials and rewarded ads, each
+// over the build's own unit ids. The switched-off AdMob package adapter marks network 0 as present.
+void wireAdNetworks(AdsHelper& ads, engine::GameObject& root) {
+    using namespace engine;
+    namespace id = ad_network;
+    const AdIdsConfig& ids = adIds().table;
+    const std::string full = std::string(AdsBase::PLFullDefault) + ",-1,";
+    const std::string gift = std::string(AdsBase::PLGiftDefault) + ",-1,";
+    struct Network {
+        const char* name;  // as the sandbox's `fill` names it
+        int adsType;
+        std::string fullPlacements, giftPlacements;
+        Handle<AdsBase> AdsHelper::*slot;
+    };
+    const Network networks[] = {
+        {"admob", id::kAdmob, ids.AdmobPlFullAll(), ids.AdmobPlGift(), &AdsHelper::adsAdmobMy},
+        {"admob_low", id::kAdmobLowFloor, ids.AdmobPlFullAll(), "", &AdsHelper::adsAdmobMyLower},
+        {"ironsource", id::kIronSource, full + ids.IronFullId(), gift + ids.IronGiftId(),
+         &AdsHelper::adsIron},
+        {"mytarget", id::kMyTarget, full + ids.TargetFullFloor(), gift + ids.TargetGiftFloor(),
+         &AdsHelper::adsMyTarget},
+        {"yandex", id::kYandex, full + ids.YandexFullFloor(), gift + ids.YandexGiftFloor(),
+         &AdsHelper::adsMyYandex},
+    };
+    for (const Network& n : networks) {
+        auto& adapter =
+            GameObject::create(std::string("AdsSandbox_") + n.name, &root).addComponent<AdsSandboxNetwork>();
+        adapter.networkName = n.name;
+        adapter.adsType = n.adsType;
+        adapter.fullPlacements = n.fullPlacements;
+        adapter.giftPlacements = n.giftPlacements;
+        ads.*n.slot = Handle<AdsBase>(&adapter);
+    }
+    auto& switchedOff = GameObject::create("AdsAdmob", &root).addComponent<AdsAdmob>();
+    switchedOff.adsType = id::kAdmob;
+    ads.adsAdmob = Handle<AdsBase>(&switchedOff);
+}
+
 // The wait-for-ad overlay: a dimmed cover with a spinner, up for the second before an
 // interstitial that was asked for with a wait comes on screen.
 void buildWaitForAdOverlay(engine::GameObject& overlay) {
@@ -156,54 +196,12 @@ void buildEditorPanels(engine::GameObject& shell) {
     GameObject& overlayParent = GameObject::create("LoadingAds", &holder);
     overlayParent.addComponent<RectTransform>().stretch();
     GameObject& overlay = GameObject::create("Overlay", &overlayParent);
-    overlay.addComponent<RectTransform>().stretch();
-    overlay.addComponent<Image>().colour = palette::backdrop;
-    buildSpinner(GameObject::create("Wait", &overlay));
+    buildWaitForAdOverlay(overlay);
     editor.loadingAdsCtr = Handle<LoadingAdsCtr>(&overlay.addComponent<LoadingAdsCtr>());
     overlay.setActive(false);
     overlayParent.setActive(false);
 }
 // ---- end of editor panels ----
-
-// The ad networks' slots of the orchestrator, filled with the sandbox's test networks until the
-// real adapters are wired: AdMob with every kind it serves here, its low-floor instance with
-// interstitials only, ironSource, myTarget and Yandex with interstitials and rewarded ads, each
-// over the build's own unit ids. The switched-off AdMob package adapter marks network 0 as present.
-void wireAdNetworks(AdsHelper& ads, engine::GameObject& root) {
-    using namespace engine;
-    namespace id = ad_network;
-    const AdIdsConfig& ids = adIds().table;
-    const std::string full = std::string(AdsBase::PLFullDefault) + ",-1,";
-    const std::string gift = std::string(AdsBase::PLGiftDefault) + ",-1,";
-    struct Network {
-        const char* name;  // as the sandbox's `fill` names it
-        int adsType;
-        std::string fullPlacements, giftPlacements;
-        Handle<AdsBase> AdsHelper::*slot;
-    };
-    const Network networks[] = {
-        {"admob", id::kAdmob, ids.AdmobPlFullAll(), ids.AdmobPlGift(), &AdsHelper::adsAdmobMy},
-        {"admob_low", id::kAdmobLowFloor, ids.AdmobPlFullAll(), "", &AdsHelper::adsAdmobMyLower},
-        {"ironsource", id::kIronSource, full + ids.IronFullId(), gift + ids.IronGiftId(),
-         &AdsHelper::adsIron},
-        {"mytarget", id::kMyTarget, full + ids.TargetFullFloor(), gift + ids.TargetGiftFloor(),
-         &AdsHelper::adsMyTarget},
-        {"yandex", id::kYandex, full + ids.YandexFullFloor(), gift + ids.YandexGiftFloor(),
-         &AdsHelper::adsMyYandex},
-    };
-    for (const Network& n : networks) {
-        auto& adapter =
-            GameObject::create(std::string("AdsSandbox_") + n.name, &root).addComponent<AdsSandboxNetwork>();
-        adapter.networkName = n.name;
-        adapter.adsType = n.adsType;
-        adapter.fullPlacements = n.fullPlacements;
-        adapter.giftPlacements = n.giftPlacements;
-        ads.*n.slot = Handle<AdsBase>(&adapter);
-    }
-    auto& switchedOff = GameObject::create("AdsAdmob", &root).addComponent<AdsAdmob>();
-    switchedOff.adsType = id::kAdmob;
-    ads.adsAdmob = Handle<AdsBase>(&switchedOff);
-}
 
 void buildServices(engine::Scene& scene) {
     using namespace engine;

@@ -158,6 +158,7 @@ const std::set<std::string> kListedSince = {
     "cf_ads_placement",
     // the interstitials'
     "cf_time_close_ntfull",
+    "gameResCountAds",  // the full-screen ads shown, stored once one is
     // second and rewarded ads
     "cf_time_close_ntfull2",
     // the event log's
@@ -406,16 +407,22 @@ Stored storedAfter(const fs::path& dir, const std::string& script) {
 }
 
 TEST(PrefKeyListTest, AFreshInstallAndFourLevelsStoreWhatTheyStoredBefore) {
+    // Four levels meet the test ads: each interstitial and rewarded ad shown takes one of the
+    // day's allowance.
     const struct {
         const char* run;
         const char* script;
+        Stored shownSince;
     } runs[] = {
-        {"fresh", "until analytics finish_loading 30\nwait 2\n"},
-        {"play4", "until analytics finish_loading 30\nplay 4\n"},
+        {"fresh", "until analytics finish_loading 30\nwait 2\n", {}},
+        {"play4",
+         "until analytics finish_loading 30\nplay 4\n",
+         {{"mem_ads_count_showFull", {"integer", "196"}}, {"mem_ads_count_showGift", {"integer", "197"}}}},
     };
     for (const auto& r : runs) {
         host::testing::TempDir dir;
         Stored before = capturedBefore(r.run);
+        for (const auto& [key, value] : r.shownSince) before[key] = value;
         before.insert(kStoredSince.begin(), kStoredSince.end());
         Stored now = storedAfter(dir.path(), r.script);
         for (const auto& [key, stored] : before) {

@@ -1,10 +1,10 @@
 #pragma once
 // The build's own ad-unit ids: the plug-in's app-open unit, AdMob's default placement entries of
 // every kind, the myTarget and Yandex floor lists, highest floor first, and ironSource's
-// interstitial and rewarded units. The ids are made up
-// and live in one authored table (assets/config/ad_ids.json) that a designer edits; the entry
-// shapes around them (placement names, the high-priority index -1) are fixed here. A mistake in
-// the table names file and entry and stops the load (see `content::contentErrors`). The partner
+// interstitial and rewarded units. The ids are made up and live in one authored table
+// (assets/config/ad_ids.json) that a designer edits; the entry shapes around them (placement
+// names, the high-priority index -1) are fixed here. A mistake in the table names file and entry
+// and stops the load (see `content::contentErrors`). The partner
 // keys of the billboard and audio networks are secrets: they come from the app configuration, the
 // keys through the key reader, never from code.
 //
@@ -99,15 +99,15 @@ class AdIdsConfig {
     const std::string& YandexFullFloor() const { return floor(Floor::YandexFull); }
     const std::string& YandexGiftFloor() const { return floor(Floor::YandexGift); }
 
+    // ironSource's units.
+    const std::string& IronFullId() const { return unit(Unit::IronFull); }
+    const std::string& IronGiftId() const { return unit(Unit::IronGift); }
+
     // The partner keys and placement id of the running app's configuration; empty when it has
     // none.
     static std::string AdvertyApiKey();
     static std::string OdeeoAppkey();
     static std::string OdeeoPlacementId();
-
-    // ironSource's units.
-    const std::string& IronFullId() const { return unit(Unit::IronFull); }
-    const std::string& IronGiftId() const { return unit(Unit::IronGift); }
 
     std::string entry(Admob kind) const;
     const std::string& floor(Floor list) const { return floors_[size_t(list)]; }
