@@ -187,6 +187,10 @@ TEST_F(SandboxAdNetworksTest, RefusedFailedAndUnloadedShowsFailAndDrawNothing) {
     const TestAdId refused = ads.load("ironsource", AdKind::Interstitial, "unit-i", "full_win", listener());
     const TestAdId failing = ads.load("yandex", AdKind::Interstitial, "unit-y", "full_win", listener());
     const TestAdId empty = ads.load("admob", AdKind::Interstitial, "unit-empty", "full_win", listener());
+    const TestAdId early = ads.load("admob", AdKind::Interstitial, "unit-a", "full_win", listener());
+    ads.show(early, "full_win");  // still loading
+    advance(0);
+    EXPECT_EQ(heard(), std::vector<std::string>{"ShowFailed 4 no ad loaded"});
     advance(kDelay);
     heard();
     ads.show(refused, "full_win");
