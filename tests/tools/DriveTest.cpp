@@ -269,8 +269,9 @@ TEST(DriveTest, AScriptPlaysTheFirstScreensARunAndItsResult) {
     host::testing::TempDir dir;
     DriveRun run = drive(dir.path(),
                          "setting first_time 1\nwait 7\ntap DoneBtn\nwait 3\ntap ConfirmBtn\nwait 1\ntap "
-                         "startButton\nwait 25\ntap Fight\nwait 25\ntap continueBtn\nwait 6\n"
-                         "stats\nget game_res_lv_normal\n");
+                         "startButton\nwait 25\ntap Fight\nwait 25\ntap continueBtn\nwait 2\n"
+                         // the level's end shows a test interstitial, then the result pays
+                         "tap TestAdClose\nwait 6\nstats\nget game_res_lv_normal\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     auto has = [&](const char* kind, const char* name) {
         return std::any_of(run.records.begin(), run.records.end(), [&](const nlohmann::json& r) {
