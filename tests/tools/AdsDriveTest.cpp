@@ -54,8 +54,18 @@ get cf_fullDeltatime
     EXPECT_EQ((*adErrors)["data"]["args"], Json::parse("[false]"));
     EXPECT_NEAR(double((*adErrors)["t"]), firstFrame, 0.02) << "the orchestrator's first frame";
 
-    // The first interstitial and rewarded loads show in the networks' own records, as their units
-    // are asked for; the start-up's timing of them is the orchestrator's tests' to check.
+    // The first loads show in the networks' own records, as their units are asked for; the
+    // rewarded load at 8.3 s walks the rewarded networks, and its first load is a network's own.
+    std::optional<Json> rewarded;
+    for (auto& r : run.records)
+        if (r.is_object() && r["kind"] == "sdk" && std::string(r["name"]).ends_with(".load") &&
+            r["data"]["kind"] == "rewarded") {
+            rewarded = r;
+            break;
+        }
+    ASSERT_TRUE(rewarded);
+    EXPECT_NEAR(double((*rewarded)["t"]) - firstFrame, 8.3, 0.04);
+    EXPECT_EQ((*rewarded)["data"]["placement"], "gift_default");
 
     const struct {
         const char* key;

@@ -193,6 +193,7 @@ TEST_F(RewardedAdsTest, ASecondAdStackedWithTheRewardedAdEndsTheRequestOnlyWithT
         << "the second is still open";
     EXPECT_EQ(ads->count4AdShowing, 1);
     admob->answerShow(S::AD_CLOSE);
+    admob->answerShow(S::AD_CLOSE);  // a network that reports its close twice
     EXPECT_THAT(heard.states, ElementsAre(S::AD_SHOW, S::AD_SHOW2, S::AD_REWARD_OK, S::AD_CLOSE2));
     EXPECT_EQ(ads->statusAds2, 0);
     EXPECT_EQ(ads->count4AdShowing, 0);
@@ -203,6 +204,29 @@ TEST_F(RewardedAdsTest, ASecondAdStackedWithTheRewardedAdEndsTheRequestOnlyWithT
     ASSERT_EQ(show(alone, "spin", false), 0);
     EXPECT_EQ(admob->shows.size(), 1u);
     EXPECT_EQ(ads->statusAds2, 1);
+}
+
+TEST_F(RewardedAdsTest, ARepeatedOrSupersededEndOfAnAdReachesNobody) {
+    iron->loaded[adtest::Scripted::Gift] = 1;
+    ads->currConfig.giftDeltatime = 0;
+    Heard first;
+    ASSERT_EQ(show(first), 0);
+    AdCallBack old = iron->shows[0].cb;
+    old(S::AD_CLOSE);
+    old(S::AD_CLOSE);
+    EXPECT_THAT(first.states, ElementsAre(S::AD_CLOSE));
+    EXPECT_EQ(ads->statusAds2, 0);
+
+    Heard second;
+    ASSERT_EQ(show(second), 0);
+    old(S::AD_SHOW_FAIL);  // the first ad's late failure, after the next request started
+    old(S::AD_REWARD_OK);
+    EXPECT_THAT(second.states, IsEmpty());
+    EXPECT_EQ(ads->statusAds2, 1);
+    EXPECT_EQ(ads->count4AdShowing, 1);
+    iron->answerShow(S::AD_CLOSE);
+    EXPECT_THAT(second.states, ElementsAre(S::AD_CLOSE));
+    EXPECT_THAT(first.states, ElementsAre(S::AD_CLOSE));
 }
 
 TEST_F(RewardedAdsTest, ACallbackThatAsksForTheNextAdAtTheCloseGetsIt) {

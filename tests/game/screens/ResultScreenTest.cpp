@@ -383,6 +383,10 @@ TEST_F(ResultScreenTest, ThreeKeysOpenTheChestWhosePrizesArePaidAtTheClipsReveal
     ASSERT_TRUE(tap("continueBtn"));
     EXPECT_EQ(DataManager::KeyGift(), 0);
     EXPECT_TRUE(chest().gameObject().activeSelf());
+    engine::Transform* title = chest().transform().find("Title");
+    ASSERT_NE(title, nullptr) << "the panel says what it is";
+    EXPECT_EQ(title->gameObject().getComponent<engine::Text>()->text, "LUCKY CHESTS");
+    EXPECT_NE(chest().transform().find("Hint"), nullptr) << "and what to do";
     EXPECT_EQ(chest().highestPrizeTxt->text, "999") << "the first panel ever";
     EXPECT_EQ(ChestRewardPanel::firstOpenChest(), 1);
     int paid = gold();

@@ -1,5 +1,6 @@
 #include "ads/core/gift/RewardedShows.h"
 
+#include <memory>
 #include <vector>
 
 #include "ads/admob/AdsAdmobMy.h"
@@ -59,7 +60,7 @@ std::string RewardedShows::giftName(const std::string& placement) {
 
 int RewardedShows::checkShowGift() const {
     if (ads_.countGiftShowOfDay <= 0) return kGateNoneToday;
-    if (now() - ads_.walkState().tGiftShow >= ads_.currConfig.giftDeltatime) return kGateShow;
+    if (now() - ads_.tGiftShow >= ads_.currConfig.giftDeltatime) return kGateShow;
     return kGateLoadOnly;
 }
 
@@ -74,7 +75,7 @@ int RewardedShows::showGift(const GiftRequest& asked, int lv, AdCallBack cb) {
     if (ads_.isDisableAds(2)) return kSwitchedOff;
     ShowWalkState& walk = ads_.walkState();
     if (ads_.count4AdShowing >= 1) {
-        if (now() - walk.tShowAdsCheckContinue < kOnScreenBound) return kOtherAdOnScreen;
+        if (now() - ads_.tShowAdsCheckContinue < kOnScreenBound) return kOtherAdOnScreen;
         ads_.setIsAdsShowing(false);
     }
     walk.gift.fitRotation(ads_.currConfig.giftStepShowCircle.size());
@@ -86,10 +87,10 @@ int RewardedShows::showGift(const GiftRequest& asked, int lv, AdCallBack cb) {
     }
     FIRhelper::logEvent("show_ads_reward_call");
     _cbGiftShow = std::move(cb);
-    walk.nameShowFullGift = giftWillShow(name);
+    ads_.nameShowFullGift = giftWillShow(name);
     const std::string second = ads_.full2WillShow(name, lv);
-    const bool same = AdsHelper::checkAdShowIsSame(second, walk.nameShowFullGift);
-    walk.statusAds2 = 0;
+    const bool same = AdsHelper::checkAdShowIsSame(second, ads_.nameShowFullGift);
+    ads_.statusAds2 = 0;
     if (!showGiftCircle(request, same ? kSameFamilyDelay : 0.0f)) {
         if (offline()) FIRhelper::logEvent("show_ads_reward_fail_not_con");
         _cbGiftShow = nullptr;
@@ -106,14 +107,14 @@ int RewardedShows::showGift(const GiftRequest& asked, int lv, AdCallBack cb) {
     AdjustHelper::LogEvent(AdjustEventName::AdsTotal);
     Myapi::LogEventApi::Instance().LogAds(Myapi::AdsTypeLog::Reward, name);
     ads_.invoke([this] { waitCheckCbGiftErr(); }, kMissingEndSeconds);
-    walk.statusAds2 += 1;
+    ads_.statusAds2 += 1;
     const ObjectAdsCf& cf = ads_.currConfig;
     const bool secondWith = cf.full2TypeShow == 2 || cf.full2TypeShow == 3;
     if (request.isAllowShow2 && secondWith && (cf.fullFlagFor2vscl & kSecondWithRewarded)) {
         if (ads_.showFull2(name, ads_.levelCurr4Gift, request.isHideBtClose, false, 0, true, false,
-                           kSecondWithDelay, walk.nameShowFullGift, 1, request.isautoClosentfullwhenClick,
+                           kSecondWithDelay, ads_.nameShowFullGift, 1, request.isautoClosentfullwhenClick,
                            _cbGiftShow))
-            walk.statusAds2 += 1;
+            ads_.statusAds2 += 1;
     } else {
         FIRhelper::logEvent4CheckErr("check_full_2_f9" + trueFalse(request.isAllowShow2) +
                                      std::to_string(cf.full2TypeShow) + "_" +
@@ -137,7 +138,7 @@ bool RewardedShows::showGiftCircle(const GiftRequest& request, float timeDelay) 
     };
     AdsBase* admob = ads_.adsAdmobMy.get();
     if (admob && admob->getGiftLoaded(placement) == kHighPriorityLoaded && ads_.statusLogicIron > 0) {
-        walk.nameShowFullGift = admob->getGiftNetName();
+        ads_.nameShowFullGift = admob->getGiftNetName();
         if (admob->showGift(placement, delay, rewardedCallback(request, true))) {
             startBookkeeping();
             const std::string event = "show_ads_reward_" + std::to_string(admob->adsType);
@@ -153,7 +154,7 @@ bool RewardedShows::showGiftCircle(const GiftRequest& request, float timeDelay) 
             walk.gift.rotation = (walk.gift.rotation + 1) % int(steps.rotationLength);
         AdsBase* adapter = ads_.getAdsFromId(steps.codes[i]);
         if (!adapter || adapter->getGiftLoaded(placement) < 1) continue;
-        walk.nameShowFullGift = adapter->getGiftNetName();
+        ads_.nameShowFullGift = adapter->getGiftNetName();
         if (!adapter->showGift(placement, delay, rewardedCallback(request, false))) continue;
         startBookkeeping();
         FIRhelper::logEvent("show_ads_reward_" + std::to_string(adapter->adsType));
@@ -165,20 +166,24 @@ bool RewardedShows::showGiftCircle(const GiftRequest& request, float timeDelay) 
 void RewardedShows::startBookkeeping() {
     ads_.subCountShowGift();
     ads_.setIsAdsShowing(true);
-    ShowWalkState& walk = ads_.walkState();
-    walk.typeFullGift = 1;
+    ads_.typeFullGift = 1;
     ads_.showTransFullGift();
-    walk.tGiftShow = walk.tShowAdsCheckContinue = now();
+    ads_.tGiftShow = ads_.tShowAdsCheckContinue = now();
     FIRhelper::logEvent("show_ads_reward");
 }
 
 AdCallBack RewardedShows::rewardedCallback(GiftRequest request, bool priority) {
-    // The orchestrator may be gone, or no longer registered, when a late answer comes.
+    // The orchestrator may be gone, or no longer registered, when a late answer comes. An ad
+    // ends once: a second end of the same ad, or the end of an ad whose request a later one
+    // replaced, changes nothing and reaches nobody.
     engine::Handle<AdsHelper> live(&ads_);
-    return [live, request = std::move(request), priority](AD_State s) {
+    auto ended = std::make_shared<bool>(false);
+    const uint64_t id = ++requestId_;  // each show attempt is a request of its own
+    return [live, request = std::move(request), priority, ended, id](AD_State s) {
         AdsHelper* ads = live.get();
-        if (!ads) return;
+        if (!ads || *ended) return;
         RewardedShows& self = ads->rewardedShows();
+        if (self.requestId_ != id) return;
         switch (s) {
             case AD_State::AD_SHOW:
                 if (engine::GameObject* bg = ads->bgFullGift.get()) bg->setActive(false);
@@ -186,6 +191,7 @@ AdCallBack RewardedShows::rewardedCallback(GiftRequest request, bool priority) {
                 break;
             case AD_State::AD_CLOSE:
             case AD_State::AD_SHOW_FAIL:
+                *ended = true;
                 self.onEnd(request, s);
                 if (priority) self.protectNextInterstitial();
                 break;
@@ -200,16 +206,15 @@ void RewardedShows::onEnd(const GiftRequest& request, AD_State state) {
     isGiftCallMissCB = true;
     statuschekAdsGiftErr = 0;
     ads_.onclickCloseFullGift(false, false, false, false, false);
-    ShowWalkState& walk = ads_.walkState();
     const ObjectAdsCf& cf = ads_.currConfig;
     const bool secondAfter = cf.full2TypeShow == 5 || cf.full2TypeShow == 6;
     if (request.isAllowShow2 && secondAfter && (cf.fullFlagFor2vscl & kSecondWithRewarded)) {
         if (ads_.showFull2(request.placement, ads_.levelCurr4Full, request.isHideBtClose, false, 0, true,
                            false, 0.0f, "", 0, request.isautoClosentfullwhenClick, _cbGiftShow))
-            walk.statusAds2 += 1;
+            ads_.statusAds2 += 1;
     }
-    walk.statusAds2 -= 1;
-    if (walk.statusAds2 > 0) return;  // a second ad is open and will end the request
+    ads_.statusAds2 -= 1;
+    if (ads_.statusAds2 > 0) return;  // a second ad is open and will end the request
     ads_.setIsAdsShowing(false);
     forward(state);
 }
@@ -220,9 +225,8 @@ void RewardedShows::protectNextInterstitial() {
     int64_t d = ads_.fullDeltalTimeCurr;
     if (const DayActiveCondition* day = cf.getDayImpact(); day && day->deltaTime > kDayRuleMin)
         d = day->deltaTime;
-    ShowWalkState& walk = ads_.walkState();
     const int64_t t = now();
-    if (t + cf.fullDeltaTime4Gift - walk.tFullShow > d) walk.tFullShow = t + cf.fullDeltaTime4Gift - d;
+    if (t + cf.fullDeltaTime4Gift - ads_.tFullShow > d) ads_.tFullShow = t + cf.fullDeltaTime4Gift - d;
 }
 
 void RewardedShows::forward(AD_State state) {

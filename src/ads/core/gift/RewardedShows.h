@@ -6,6 +6,7 @@
 // and AD_SHOW_MISS_CB when no end came within 3 s of game time. With ads removed the reward is
 // granted inside the call. Times are device-clock milliseconds. Main thread only.
 
+#include <cstdint>
 #include <string>
 
 #include "ads/core/AdState.h"
@@ -69,6 +70,9 @@ class RewardedShows {
     void forward(AD_State state);
 
     AdsHelper& ads_;
+    // Counts the rewarded show attempts; an ad's answers are heard only while its attempt is the
+    // latest (a show refused at once never answers).
+    uint64_t requestId_ = 0;
 };
 
 }  // namespace muster

@@ -89,7 +89,7 @@ int SecondAds::checkShowFull2(const std::string& /*placement*/, int level, bool 
     const int64_t sinceOpen = t - ads_.timeOpenGame;
     const int64_t sinceRun = t - ads_.timeOpenSession;
     if (sinceOpen >= cf.full2Starttime && sinceRun >= cf.full2Sessiontime) {
-        if (t - ads_.walkState().tFull2Show >= cf.full2Deltatime) return kShow;
+        if (t - ads_.tFull2Show >= cf.full2Deltatime) return kShow;
         check("check_full_2_f37_" + std::to_string(cf.full2Deltatime));
         return kLoadOnly;
     }
@@ -133,9 +133,8 @@ bool SecondAds::showFull2(const SecondAdRequest& asked, AdCallBack cb) {
     FIRhelper::logEvent("show_ads_full2_call");
     _cbFull2Show = std::move(cb);
     if (showFull2Circle(request, request.isWaitAd)) {
-        ShowWalkState& walk = ads_.walkState();
-        walk.isFullCallMissCB = false;
-        walk.deltaloverCountFull = 0;
+        ads_.isFullCallMissCB = false;
+        ads_.deltaloverCountFull = 0;
         deltaloverCountFull2 = 0;
         AdsHelper::CBShowFullGift().raise(1);
         return true;
@@ -216,27 +215,29 @@ bool SecondAds::tryShow(int code, const SecondAdRequest& request, float timeDela
 }
 
 AdCallBack SecondAds::secondCallback(bool isFull) {
+    // A second ad ends once: a later end of it changes nothing and reaches nobody.
     engine::Handle<AdsHelper> live(&ads_);
-    return [live, isFull](AD_State s) {
+    auto ended = std::make_shared<bool>(false);
+    return [live, isFull, ended](AD_State s) {
         AdsHelper* ads = live.get();
-        if (!ads) return;
+        if (!ads || *ended) return;
         SecondAds& self = ads->secondAds();
         if (s == AD_State::AD_SHOW) {
             AdCallBack cb = self._cbFull2Show;
             if (cb) cb(AD_State::AD_SHOW2);
         } else if (s == AD_State::AD_SHOW_FAIL || s == AD_State::AD_CLOSE) {
+            *ended = true;
             self.onEnd(isFull, s);
         }
     };
 }
 
 void SecondAds::onEnd(bool isFull, AD_State state) {
-    ShowWalkState& walk = ads_.walkState();
-    walk.isFullCallMissCB = true;
+    ads_.isFullCallMissCB = true;
     if (SDKManager* sdk = SDKManager::Instance()) sdk->closeWaitShowFull();
     ads_.onclickCloseFullGift(false, isFull, true, true, false);
-    walk.statusAds2 -= 1;
-    if (walk.statusAds2 > 0) return;  // the first ad is still open and will end the request
+    ads_.statusAds2 -= 1;
+    if (ads_.statusAds2 > 0) return;  // the first ad is still open and will end the request
     ads_.setIsAdsShowing(false);
     AdCallBack cb = _cbFull2Show;
     if (cb) cb(state == AD_State::AD_SHOW_FAIL ? AD_State::AD_SHOW_FAIL2 : AD_State::AD_CLOSE2);
