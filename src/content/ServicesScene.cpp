@@ -3,6 +3,12 @@
 #include "ads/core/AdIdsConfig.h"
 #include "ads/core/AdsHelper.h"
 #include "ads/core/AdsProcessCB.h"
+#include "ads/core/contract/AdNetworkIds.h"
+#include "ads/ingame/AdCanvasHelper.h"
+#include "ads/ingame/billboard/networks/GoogleHelper.h"
+#include "ads/networks/off/AdsAFbMy.h"
+#include "ads/networks/off/AdsMax.h"
+#include "ads/networks/off/AdsMaxMy.h"
 #include "app/SDKManager.h"
 #include "app/firstad/CoverSpinner.h"
 #include "content/Content.h"
@@ -93,6 +99,27 @@ void buildFullScreenBackdrop(engine::GameObject& backdrop) {
     buildSpinner(GameObject::create("Wait", &card.gameObject()));
 }
 
+// The switched-off adapters (registered, never enabled, so that every network the remote
+// configuration names has its adapter) and the in-game ad helpers that remote configuration
+// hands their switches and lists: the billboard and audio managers and the Google placements.
+void wireRemoteConfigured(engine::GameObject& root, AdsHelper& ads) {
+    using namespace engine;
+    auto offAdapter = [&root](const char* name, auto* type, int network) -> Handle<AdsBase> {
+        using Adapter = std::remove_pointer_t<decltype(type)>;
+        Adapter& adapter = GameObject::create(name, &root).addComponent<Adapter>();
+        adapter.adsType = network;
+        adapter.toTryLoad = 1;
+        return Handle<AdsBase>(&adapter);
+    };
+    ads.adsApplovinMax = offAdapter("AdsMax", static_cast<AdsMax*>(nullptr), ad_network::kApplovinMax);
+    ads.adsApplovinMaxMy =
+        offAdapter("AdsMaxMy", static_cast<AdsMaxMy*>(nullptr), ad_network::kApplovinMaxMy);
+    ads.adsFb = offAdapter("AdsAFbMy", static_cast<AdsAFbMy*>(nullptr), ad_network::kFacebook);
+    GameObject::create("AdCanvasHelper", &root).addComponent<AdCanvasHelper>();
+    GameObject::create("AdAudioHelper", &root).addComponent<AdAudioHelper>();
+    GameObject::create("GoogleHelper", &root).addComponent<GoogleHelper>();
+}
+
 void buildServices(engine::Scene& scene) {
     using namespace engine;
     GameObject& root = scene.createRoot("Services");
@@ -117,6 +144,7 @@ void buildServices(engine::Scene& scene) {
     ads.isGiftLoadStart = true;
     ads.isFullLoadWhenClose = true;
     ads.isGiftLoadWhenClose = true;
+    wireRemoteConfigured(root, ads);
     GameObject::create("AppsFlyerHelperScript", &root)
         .addComponent<AppsFlyerHelperScript>()
         .getConversionData = true;

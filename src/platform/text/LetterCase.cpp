@@ -261,4 +261,17 @@ std::string cutToCodePoints(std::string_view text, size_t maxCodePoints) {
     return std::string(text.substr(0, end));
 }
 
+bool isWellFormedUtf8(std::string_view text) {
+    while (!text.empty()) {
+        if (static_cast<unsigned char>(text[0]) < 0x80) {
+            text.remove_prefix(1);
+            continue;
+        }
+        auto decoded = decode(text);
+        if (!decoded) return false;
+        text.remove_prefix(decoded->length);
+    }
+    return true;
+}
+
 }  // namespace engine

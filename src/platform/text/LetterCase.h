@@ -26,5 +26,7 @@ size_t codePointCount(std::string_view text);
 // a cut never splits a well-formed character; the analytics limit the lengths of the texts they
 // send with it.
 std::string cutToCodePoints(std::string_view text, size_t maxCodePoints);
+// Whether every byte belongs to a well-formed, shortest-form UTF-8 sequence.
+bool isWellFormedUtf8(std::string_view text);
 
 }  // namespace engine
