@@ -10,9 +10,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ads/AdKinds.h"
+
 namespace engine {
 
-enum class TestAdKind { Interstitial, Rewarded };
+// The kinds of the one table (AdKinds.h); the networks here serve the full-screen ones.
+using TestAdKind = AdKind;
 
 // One loaded (or loading) test ad; 0 is none.
 using TestAdId = uint64_t;

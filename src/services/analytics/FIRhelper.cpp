@@ -22,7 +22,9 @@
 #include "services/analytics/NotificationPermission.h"
 #include "services/analytics/revenue/AdRevenueNames.h"
 #include "services/analytics/revenue/RevenueThresholds.h"
+#include "services/promotion/MoreGamesConfig.h"
 #include "services/promotion/PromoSelection.h"
+#include "services/promotion/UpdatePrompt.h"
 #include "services/remote_config/FlatRemoteKeys.h"
 #include "services/remote_config/RemoteReads.h"
 
@@ -321,6 +323,41 @@ void FIRhelper::onClickPromoGame(const std::shared_ptr<PromoGameOb>& game) {
         device->gotoLink(game->link);
     else
         device->gotoStore(game->pkg);
+}
+
+std::shared_ptr<PromoGameOb> FIRhelper::getGame4Native(MyAdNativeOrient) {
+    engine::Log::info("mysdk: fir getGame4Native");
+    return nullptr;
+}
+
+std::shared_ptr<PromoGameOb> FIRhelper::nextPromo4Native() {
+    engine::Log::info("mysdk: fir nextPromo4Native");
+    return nullptr;
+}
+
+void FIRhelper::onclickNativePromo(const std::shared_ptr<PromoGameOb>&) {
+    engine::Log::info("mysdk: fir onclickNativePromo");
+}
+
+void FIRhelper::checkOvertimePromoClick() {
+    engine::Log::info("mysdk: fir checkOvertimePromoClick");
+}
+
+void FIRhelper::parserPromo(std::string_view remote) {
+    if (remote.empty()) return;
+    engine::Log::info("mysdk: fir cf_game_promo");
+}
+
+void FIRhelper::parserUpdateGame(std::string_view remote) {
+    update_prompt::parserUpdateGame(remote);
+}
+
+void FIRhelper::parserMoregame(std::string_view remote) {
+    more_games_config::parserMoregame(remote);
+}
+
+void FIRhelper::checkUpdate() {
+    update_prompt::checkUpdate();
 }
 
 }  // namespace muster

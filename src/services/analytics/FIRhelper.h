@@ -141,6 +141,24 @@ class FIRhelper : public engine::Component {
     // rotating button on when the game was its current one, and opens the game's link (when
     // longer than 10 characters) or else its store page.
     static void onClickPromoGame(const std::shared_ptr<PromoGameOb>& game);
+    // The promotion card of a native-ad slot with no ad: its own pick among the games with the
+    // orientation's picture, and its own clicks ("click_promont").
+    enum class MyAdNativeOrient { Vertical = 0, Horizontal = 1 };
+    static std::shared_ptr<PromoGameOb> getGame4Native(MyAdNativeOrient orient);
+    static std::shared_ptr<PromoGameOb> nextPromo4Native();
+    static void onclickNativePromo(const std::shared_ptr<PromoGameOb>& game);
+    // Drops the button's and panel's clicks older than a day (at creation).
+    static void checkOvertimePromoClick();
+
+    // ---- the promotion, update and more-games steps of the remote parse ----
+    // Each takes its remote section's text ("cf_game_promo_android", "cf_game_update_android",
+    // "cf_more_game_android"); an empty text is an absent section and does nothing. A malformed
+    // one throws RemoteValueError (services/remote_config/RemoteValues.h), ending the parse.
+    static void parserPromo(std::string_view remote);
+    static void parserUpdateGame(std::string_view remote);
+    static void parserMoregame(std::string_view remote);
+    // Shows the update popup when an update prompt is due (first frame and each parse).
+    static void checkUpdate();
 
     // 0 until the analytics service has started, then 1.
     int statusInitFir = 0;

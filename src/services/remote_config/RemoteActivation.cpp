@@ -22,8 +22,9 @@ struct ActivationStatics {
 
 // The promotion, update-prompt and more-games readers take their section's text (empty: absent).
 void promotionSections(const RemoteReads& remote) {
-    for (std::string_view key : {"cf_game_promo_android", "cf_game_update_android", "cf_more_game_android"})
-        (void)remote.text(key);
+    FIRhelper::parserPromo(remote.text("cf_game_promo_android").value_or(""));
+    FIRhelper::parserUpdateGame(remote.text("cf_game_update_android").value_or(""));
+    FIRhelper::parserMoregame(remote.text("cf_more_game_android").value_or(""));
 }
 
 void parseSections(const RemoteReads& remote) {
