@@ -46,7 +46,8 @@ struct TestAdPresenter::State {
         return nullptr;
     }
     int fullScreenUp() const {
-        return int(std::count_if(ads.begin(), ads.end(), [](const PresentedAd& a) { return a.fullScreen(); }));
+        return int(
+            std::count_if(ads.begin(), ads.end(), [](const PresentedAd& a) { return a.fullScreen(); }));
     }
     // The first full-screen ad takes the app's pause hold; the last to go releases it.
     void updateHold() {
@@ -68,14 +69,16 @@ struct TestAdPresenter::State {
         updateHold();
         if (!ad.listener) return;
         ad.listener(TestAdPresented::Closed);
-        if (ad.earned && ad.show.rewardTiming == RewardTiming::AfterClose) ad.listener(TestAdPresented::Rewarded);
+        if (ad.earned && ad.show.rewardTiming == RewardTiming::AfterClose)
+            ad.listener(TestAdPresented::Rewarded);
     }
     // A rewarded ad whose countdown has run out has earned its reward.
     void earnDue() {
         const int64_t t = now();
         std::vector<std::pair<PresentedAdId, TestAdPresenter::Listener>> due;
         for (auto& ad : ads) {
-            if (!ad.rewarded() || ad.earned || t - ad.shownAtMillis < toMillis(ad.show.rewardSeconds)) continue;
+            if (!ad.rewarded() || ad.earned || t - ad.shownAtMillis < toMillis(ad.show.rewardSeconds))
+                continue;
             ad.earned = true;
             if (ad.show.rewardTiming == RewardTiming::BeforeClose) due.emplace_back(ad.id, ad.listener);
         }
@@ -92,7 +95,8 @@ TestAdPresenter::~TestAdPresenter() = default;
 PresentedAdId TestAdPresenter::show(TestAdShow show, Listener listener) {
     const engine::AdKindInfo& info = engine::adKindInfo(show.kind);
     if (info.shape == engine::AdShape::InGame && !show.frame) {
-        engine::Log::warning("test ad: a " + std::string(info.name) + " ad needs the place the game gives it");
+        engine::Log::warning("test ad: a " + std::string(info.name) +
+                             " ad needs the place the game gives it");
         return 0;
     }
     PresentedAd ad;

@@ -67,10 +67,10 @@ enum class TestAdPresented { Shown, Clicked, Rewarded, Closed };
 
 // The names of the presenter's controls, as `ui` lists them and `tap NAME` finds them.
 namespace test_ad_controls {
-inline constexpr const char* kClose = "TestAdClose";          // closes a full-screen ad
-inline constexpr const char* kSkip = "TestAdSkip";            // leaves a rewarded ad unearned
-inline constexpr const char* kBody = "TestAdBody";            // a click on the ad
-inline constexpr const char* kCollapse = "TestAdCollapse";    // folds a collapsible banner
+inline constexpr const char* kClose = "TestAdClose";        // closes a full-screen ad
+inline constexpr const char* kSkip = "TestAdSkip";          // leaves a rewarded ad unearned
+inline constexpr const char* kBody = "TestAdBody";          // a click on the ad
+inline constexpr const char* kCollapse = "TestAdCollapse";  // folds a collapsible banner
 }  // namespace test_ad_controls
 
 using PresentedAdId = uint64_t;  // 0 is none

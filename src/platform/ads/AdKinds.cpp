@@ -39,11 +39,17 @@ static_assert(inEnumOrder(), "the kind table follows the enum");
 
 }  // namespace
 
-std::span<const AdKindInfo> adKinds() { return kKinds; }
+std::span<const AdKindInfo> adKinds() {
+    return kKinds;
+}
 
-const AdKindInfo& adKindInfo(AdKind kind) { return kKinds.at(size_t(kind)); }
+const AdKindInfo& adKindInfo(AdKind kind) {
+    return kKinds.at(size_t(kind));
+}
 
-std::string_view adKindName(AdKind kind) { return adKindInfo(kind).name; }
+std::string_view adKindName(AdKind kind) {
+    return adKindInfo(kind).name;
+}
 
 std::optional<AdKind> adKindNamed(std::string_view name) {
     for (const AdKindInfo& info : kKinds)

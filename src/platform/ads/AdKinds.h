@@ -52,6 +52,8 @@ std::string_view adKindName(AdKind kind);
 // The kind of a record name or an AdMob code, or none for an unknown one.
 std::optional<AdKind> adKindNamed(std::string_view name);
 std::optional<AdKind> adKindOfTypeAds(int typeAds);
-inline bool isFullScreen(AdKind kind) { return adKindInfo(kind).shape == AdShape::FullScreen; }
+inline bool isFullScreen(AdKind kind) {
+    return adKindInfo(kind).shape == AdShape::FullScreen;
+}
 
 }  // namespace engine

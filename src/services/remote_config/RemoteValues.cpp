@@ -9,13 +9,19 @@ namespace muster::remote_values {
 namespace {
 std::string kindName(const engine::Json& value) {
     switch (value.kind()) {
-        case engine::Json::Kind::Null: return "null";
-        case engine::Json::Kind::Bool: return "a bool";
+        case engine::Json::Kind::Null:
+            return "null";
+        case engine::Json::Kind::Bool:
+            return "a bool";
         case engine::Json::Kind::Long:
-        case engine::Json::Kind::Double: return "a number";
-        case engine::Json::Kind::Text: return "a text";
-        case engine::Json::Kind::List: return "a list";
-        case engine::Json::Kind::Dict: return "an object";
+        case engine::Json::Kind::Double:
+            return "a number";
+        case engine::Json::Kind::Text:
+            return "a text";
+        case engine::Json::Kind::List:
+            return "a list";
+        case engine::Json::Kind::Dict:
+            return "an object";
     }
     return "a value";
 }
