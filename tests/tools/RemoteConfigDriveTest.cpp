@@ -18,7 +18,8 @@ using Json = nlohmann::json;
 
 std::optional<Json> settingValue(const DriveRun& run, const std::string& key) {
     for (const Json& r : run.records)
-        if (r.is_object() && r.value("kind", "") == "setting" && r.value("name", "") == key) return r["data"]["value"];
+        if (r.is_object() && r.value("kind", "") == "setting" && r.value("name", "") == key)
+            return r["data"]["value"];
     return std::nullopt;
 }
 
@@ -56,7 +57,8 @@ get cf_chooseage
 TEST(RemoteConfigDrive, FreshDataIsFetchedParsedAndSavedUnderEveryNameItsReadersLookFor) {
     host::testing::TempDir dir;
     const Json remote = {
-        {"ads_region_android", {{"default", {{"fullTotalOfday", 17}, {"giftDeltatime", 9}, {"cf_open_newlogicn", 25}}}}},
+        {"ads_region_android",
+         {{"default", {{"fullTotalOfday", 17}, {"giftDeltatime", 9}, {"cf_open_newlogicn", 25}}}}},
         {"cf_ids_placement", {{"cf_immersive", {{"track", {{"list", "imm-1;imm-2#imm-3"}}}}}}},
         {"cf_lv_checkcon", "44"},
         {"cf_chooseage", "0"},
@@ -64,8 +66,10 @@ TEST(RemoteConfigDrive, FreshDataIsFetchedParsedAndSavedUnderEveryNameItsReaders
     DriveRun run = driveWith(dir, remote, kGets);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(logged(run, "mysdk: fir parserConfig0"));
-    EXPECT_TRUE(logged(run, "mysdk: fir parserConfig1")) << loggedStarting(run, "mysdk: fir ex=").value_or("");
-    EXPECT_EQ(settingValue(run, "cf_fullTotalOfday"), 17) << "the policy in force, saved by its re-application";
+    EXPECT_TRUE(logged(run, "mysdk: fir parserConfig1"))
+        << loggedStarting(run, "mysdk: fir ex=").value_or("");
+    EXPECT_EQ(settingValue(run, "cf_fullTotalOfday"), 17)
+        << "the policy in force, saved by its re-application";
     EXPECT_EQ(settingValue(run, "cf_giftDeltatime"), 9000) << "seconds kept as milliseconds";
     EXPECT_EQ(settingValue(run, "cf_open_newlogicn"), 25);
     EXPECT_EQ(settingValue(run, "cf_open_newlogic"), 25);

@@ -39,7 +39,7 @@ class RemoteFixture : public AnalyticsFixture {
         };
         start(std::move(stored));
         app->runFrames(1);
-        if (admob) muster::AdsHelper::Instance()->adsAdmobMy = engine::Handle<muster::AdsAdmobMy>(admob);
+        if (admob) muster::AdsHelper::Instance()->adsAdmobMy = decltype(muster::AdsHelper::adsAdmobMy)(admob);
     }
     // Parses the given published values as the activation would.
     void parse(std::map<std::string, std::string, std::less<>> values) {
