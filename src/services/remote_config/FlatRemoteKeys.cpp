@@ -267,11 +267,7 @@ std::optional<Value> read(const RemoteReads& remote, const Row& row) {
             if (auto v = remote.real(key)) return Value(*v);
             return std::nullopt;
         case Form::Json:
-            if (auto t = remote.text(key)) {
-                std::optional<Json> json = Json::parse(*t);
-                if (!json) throw RemoteValueError(fmt::format("{} is not JSON or is nested too deep", key));
-                return Value(std::move(*json));
-            }
+            if (auto json = remote.object(key)) return Value(std::move(*json));
             return std::nullopt;
     }
     return std::nullopt;
