@@ -63,6 +63,19 @@ TEST_F(OptionsTest, BadOptionsAndFilesGiveOneLineAndExitCodeTwo) {
         write("af1.json", R"({"attribution": {"conversion_ms": "soon"}})"),
         write("af2.json", R"({"attribution": {"conversion_ms": 90000000}})"),
     };
+    std::string badAds[] = {
+        write("ad1.json", R"({"reward": {"admob": "later"}})"),
+        write("ad2.json", R"({"reward": {"admob": true}})"),
+        write("ad3.json", R"({"close_after_seconds": -1})"),
+        write("ad4.json", R"({"reward_seconds": "5"})"),
+        write("ad5.json", R"({"fill_by_kind": {"admob": {"banner": true, "poster": false}}})"),
+        write("ad6.json", R"({"fill_by_kind": {"adnet": {"banner": true}}})"),
+        write("ad7.json", R"({"fill_by_kind": {"admob": {"banner": 1}}})"),
+        write("ad8.json", R"({"fill_by_kind": {"admob": true}})"),
+        write("ad9.json", R"({"fill_by_unit": {"ca-app-pub-1": "no"}})"),
+        write("ad10.json", R"({"fill_by_unit": [true]})"),
+        write("ad11.json", R"({"fill": {"adnet": true}})"),
+    };
     struct Case {
         Program program;
         std::vector<std::string> args;
@@ -96,6 +109,17 @@ TEST_F(OptionsTest, BadOptionsAndFilesGiveOneLineAndExitCodeTwo) {
         {Program::Game, {"--sandbox", badServices[6]}, "'firebase'"},
         {Program::Game, {"--sandbox", badServices[7]}, "'attribution.conversion_ms'"},
         {Program::Game, {"--sandbox", badServices[8]}, "'attribution.conversion_ms'"},
+        {Program::Game, {"--sandbox", badAds[0]}, "'reward.admob'"},
+        {Program::Game, {"--sandbox", badAds[1]}, "'reward.admob'"},
+        {Program::Game, {"--sandbox", badAds[2]}, "'close_after_seconds'"},
+        {Program::Game, {"--sandbox", badAds[3]}, "'reward_seconds'"},
+        {Program::Game, {"--sandbox", badAds[4]}, "'fill_by_kind.admob.poster'"},
+        {Program::Game, {"--sandbox", badAds[5]}, "'fill_by_kind.adnet'"},
+        {Program::Game, {"--sandbox", badAds[6]}, "'fill_by_kind.admob.banner'"},
+        {Program::Game, {"--sandbox", badAds[7]}, "'fill_by_kind.admob'"},
+        {Program::Game, {"--sandbox", badAds[8]}, "'fill_by_unit.ca-app-pub-1'"},
+        {Program::Game, {"--sandbox", badAds[9]}, "'fill_by_unit'"},
+        {Program::Game, {"--sandbox", badAds[10]}, "'fill.adnet'"},
         {Program::Game, {"extra"}, "extra"},
         {Program::Driver, {}, "SCRIPT"},
         {Program::Driver, {(dir_ / "nope.txt").string()}, "nope.txt"},
@@ -175,6 +199,57 @@ TEST_F(OptionsTest, DefaultsComeFromTheAssetFilesAndGivenFilesOverrideSingleMemb
                         {"--data-dir", data(), "--sandbox", write("null.json", R"({"conversion": null})")});
     ASSERT_TRUE(nulled.options) << nulled.message;
     EXPECT_FALSE(nulled.options->sandbox.conversion);
+}
+
+TEST_F(OptionsTest, TestAdMembersHaveDefaultsAndFillFollowsUnitThenKindThenNetwork) {
+    using engine::AdKind;
+    auto defaults = parse(Program::Game, {"--data-dir", data()});
+    ASSERT_TRUE(defaults.options) << defaults.message;
+    const host::SandboxConfig& d = defaults.options->sandbox;
+    EXPECT_EQ(d.closeAfterSeconds, 1.0);
+    EXPECT_EQ(d.rewardSeconds, 5.0);
+    for (const char* network : {"admob", "admob_low", "ironsource", "mytarget", "yandex", "gadsme", "adverty",
+                                "odeeo", "audiomob"}) {
+        EXPECT_TRUE(d.knowsNetwork(network)) << network;
+        EXPECT_EQ(d.network(network).reward, host::RewardTiming::BeforeClose) << network;
+        EXPECT_TRUE(d.fills(network, AdKind::Rewarded, "any-unit")) << network;
+    }
+    EXPECT_FALSE(d.knowsNetwork("adnet"));
+
+    // The given file's `fill_by_kind` and `fill_by_unit` replace the defaults' whole.
+    std::string sandbox = write("ads.json", R"({"close_after_seconds": 2.5, "reward_seconds": 0,
+        "reward": {"yandex": "after_close", "mytarget": "none"},
+        "fill": {"admob": false, "ironsource": true},
+        "fill_by_kind": {"admob": {"rewarded": true}, "ironsource": {"interstitial": false}},
+        "fill_by_unit": {"unit-off": false, "unit-on": true}})");
+    auto given = parse(Program::Game, {"--data-dir", data(), "--sandbox", sandbox});
+    ASSERT_TRUE(given.options) << given.message;
+    const host::SandboxConfig& s = given.options->sandbox;
+    EXPECT_EQ(s.closeAfterSeconds, 2.5);
+    EXPECT_EQ(s.rewardSeconds, 0.0);
+    EXPECT_EQ(s.network("yandex").reward, host::RewardTiming::AfterClose);
+    EXPECT_EQ(s.network("mytarget").reward, host::RewardTiming::None);
+    EXPECT_EQ(s.network("admob").reward, host::RewardTiming::BeforeClose);
+
+    struct Case {
+        const char* network;
+        AdKind kind;
+        const char* unit;
+        bool fills;
+    };
+    const Case cases[] = {
+        {"admob", AdKind::Interstitial, "unit-x", false},  // the network's
+        {"admob", AdKind::Rewarded, "unit-x", true},       // the kind's over the network's
+        {"admob", AdKind::Rewarded, "unit-off", false},    // the unit's over the kind's
+        {"admob", AdKind::Interstitial, "unit-on", true},  // the unit's over the network's
+        {"ironsource", AdKind::Interstitial, "unit-x", false},
+        {"ironsource", AdKind::Rewarded, "unit-x", true},
+        {"ironsource", AdKind::Interstitial, "unit-on", true},
+        {"yandex", AdKind::Banner, "unit-off", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(s.fills(c.network, c.kind, c.unit), c.fills)
+            << c.network << " " << engine::adKindName(c.kind) << " " << c.unit;
 }
 
 TEST_F(OptionsTest, SecretsAreMaskedWhenTheConfigurationIsDescribed) {

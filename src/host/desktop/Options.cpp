@@ -23,6 +23,7 @@ constexpr int kMinWindowSide = 120;
 constexpr int kMaxWindowSide = 8192;
 constexpr int kMaxUtcOffsetMinutes = 14 * 60;
 constexpr int64_t kMaxDelayMillis = 24LL * 3600 * 1000;
+constexpr double kMaxAdSeconds = 3600;  // the longest dead close button or reward countdown
 constexpr const char* kSecretMask = "***";
 
 // An error that ends parsing with exit code 2; its text is the whole line.
@@ -261,6 +262,44 @@ SandboxConfig readSandbox(const Json& json, const std::string& what) {
             throw OptionError{fmt::format("{}: member '{}' must be a whole number of milliseconds", what, p)};
         n.delayMillis = v.get<int64_t>();
     });
+    perNetwork("reward", [&](NetworkBehaviour& n, const Json& v, const std::string& p) {
+        auto timing = v.is_string() ? rewardTimingFromName(v.get<std::string>()) : std::nullopt;
+        if (!timing)
+            throw OptionError{fmt::format(
+                "{}: member '{}' must be \"before_close\", \"after_close\" or \"none\"", what, p)};
+        n.reward = *timing;
+    });
+    auto seconds = [&](const char* key, double fallback) {
+        auto it = json.find(key);
+        if (it == json.end()) return fallback;
+        if (!it->is_number() || it->get<double>() < 0 || it->get<double>() > kMaxAdSeconds)
+            throw OptionError{
+                fmt::format("{}: member '{}' must be seconds from 0 to {}", what, key, kMaxAdSeconds)};
+        return it->get<double>();
+    };
+    s.closeAfterSeconds = seconds("close_after_seconds", s.closeAfterSeconds);
+    s.rewardSeconds = seconds("reward_seconds", s.rewardSeconds);
+    // Taken whole from the file that gives them: networks as in `fill`, kinds by their record name.
+    if (auto it = json.find("fill_by_kind"); it != json.end() && !it->is_null()) {
+        for (auto& [network, kinds] : it->items()) {
+            const std::string path = "fill_by_kind." + network;
+            if (!s.knowsNetwork(network))
+                throw OptionError{fmt::format("{}: member '{}' names no network of 'fill'", what, path)};
+            if (!kinds.is_object())
+                throw OptionError{
+                    fmt::format("{}: member '{}' must map ad kinds to true or false", what, path)};
+            for (auto& [kindName, value] : kinds.items()) {
+                auto kind = engine::adKindNamed(kindName);
+                if (!kind)
+                    throw OptionError{
+                        fmt::format("{}: member '{}.{}' names no ad kind", what, path, kindName)};
+                s.networks[network].fillByKind[*kind] = requireBool(value, path + "." + kindName);
+            }
+        }
+    }
+    if (auto it = json.find("fill_by_unit"); it != json.end() && !it->is_null())
+        for (auto& [unit, value] : it->items())
+            s.fillByUnit[unit] = requireBool(value, "fill_by_unit." + unit);
     return s;
 }
 
@@ -363,7 +402,8 @@ OptionsResult parseOptions(Program program, int argc, const char* const* argv, c
         options.app = readApp(layered(configDir / "app.json", "--config", configFile, {}),
                               configFile.empty() ? "config/app.json" : "--config " + configFile);
         options.sandbox =
-            readSandbox(layered(configDir / "sandbox.json", "--sandbox", sandboxFile, {"conversion"}),
+            readSandbox(layered(configDir / "sandbox.json", "--sandbox", sandboxFile,
+                                {"conversion", "fill_by_kind", "fill_by_unit"}),
                         sandboxFile.empty() ? "config/sandbox.json" : "--sandbox " + sandboxFile);
         if (!remoteFile.empty()) {
             options.remoteConfigFile = remoteFile;

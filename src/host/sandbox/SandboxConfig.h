@@ -3,9 +3,10 @@
 // country, language, memory, model, name and identifiers, whether the network is reachable, the
 // attribution conversion data and its delay, how the app services (analytics, messaging, remote
 // configuration) answer and when, how the plug-in's utilities answer (their delay, the country message, which
-// methods fail), and per ad network whether loads fill, how long each answer takes on the wall
-// clock, and whether shows fail or are refused. For the test driver also the simulated clock's
-// start and zone.
+// methods fail), and per ad network whether loads fill (refined per ad kind and per ad unit), how
+// long each answer takes on the wall clock, whether shows fail or are refused, and when a
+// rewarded ad's reward is reported; how long a test ad keeps its close button dead and a rewarded
+// ad counts down. For the test driver also the simulated clock's start and zone.
 
 #include <cstdint>
 #include <map>
@@ -15,16 +16,23 @@
 #include <utility>
 #include <vector>
 
+#include "host/sandbox/TestAdPresenter.h"
+#include "platform/ads/AdKinds.h"
 #include "platform/firebase/FirebaseApp.h"
 #include "platform/firebase/RemoteConfig.h"
 
 namespace host {
+
+// A timing by its name in the configuration ("before_close", "after_close", "none").
+std::optional<RewardTiming> rewardTimingFromName(std::string_view name);
 
 struct NetworkBehaviour {
     bool fill = true;           // a load finds an ad
     int64_t delayMillis = 500;  // wall-clock time until each answer
     bool showFailure = false;   // a show is taken, then fails
     bool showRefusal = false;   // a show is refused at once
+    RewardTiming reward = RewardTiming::BeforeClose;
+    std::map<engine::AdKind, bool> fillByKind;  // overrides `fill` for these kinds
 };
 
 // The app services' answers: the dependency check's status and delay, the remote configuration's
@@ -52,6 +60,10 @@ struct SandboxConfig {
     std::string deviceModel = "Sandbox Phone S7";
     std::string deviceName = "sandbox-phone";
     std::map<std::string, NetworkBehaviour, std::less<>> networks;
+    // Overrides every network's fill for these ad-unit ids.
+    std::map<std::string, bool, std::less<>> fillByUnit;
+    double closeAfterSeconds = 1;  // a test ad's close button is dead this long after its show
+    double rewardSeconds = 5;      // a rewarded test ad's countdown
     // The Android platform's answers.
     int sdkLevel = 33;
     int navigationBarHeight = 48;  // pixels
@@ -83,6 +95,11 @@ struct SandboxConfig {
         auto it = networks.find(name);
         return it == networks.end() ? NetworkBehaviour{} : it->second;
     }
+    // Whether the configuration names the network (in `fill`).
+    bool knowsNetwork(std::string_view name) const { return networks.contains(name); }
+    // Whether a load of `kind` under `unitId` from `network` finds an ad: the most specific
+    // setting given wins, the unit's over the kind's over the network's.
+    bool fills(std::string_view networkName, engine::AdKind kind, std::string_view unitId) const;
 };
 
 }  // namespace host

@@ -30,6 +30,8 @@ Engine::Engine(Options options)
 }
 
 Engine::~Engine() {
+    // Holds released from here on are only counted: nobody hears a resume at teardown.
+    holds_->engine = nullptr;
     // Tear down every object with its steps, then the routines, then the statics.
     loader_.destroyAll();
     scheduler_.clear();
@@ -58,7 +60,7 @@ void Engine::guarded(std::string_view step, const std::function<void()>& call) {
 // ---- frame ----
 
 void Engine::step() {
-    if (paused_) return;
+    if (paused()) return;
     struct SteppingScope {
         bool& flag;
         bool was;
@@ -94,7 +96,7 @@ void Engine::step() {
 }
 
 void Engine::endFrame() {
-    if (paused_) return;  // a paused app runs no routines, though the host may still draw
+    if (paused()) return;  // a paused app runs no routines, though the host may still draw
     frameEnded_ = true;
     scheduler_.runEndOfFrameRoutines();
 }
@@ -145,16 +147,24 @@ void Engine::broadcast(const std::function<void(Component&)>& call, std::string_
         if (Component* c = h.get()) guardedStep(*c, step, [&] { call(*c); });
 }
 
+PauseHold Engine::holdPause() {
+    PauseHold hold(holds_);
+    if (++holds_->count == 1)
+        broadcast([](Component& c) { c.onApplicationPause(true); }, "onApplicationPause");
+    return hold;
+}
+
+void Engine::releaseHold() {
+    if (holds_->count > 0 && --holds_->count == 0)
+        broadcast([](Component& c) { c.onApplicationPause(false); }, "onApplicationPause");
+}
+
 void Engine::pause() {
-    if (paused_) return;
-    broadcast([](Component& c) { c.onApplicationPause(true); }, "onApplicationPause");
-    paused_ = true;
+    if (!systemHold_.held()) systemHold_ = holdPause();
 }
 
 void Engine::resume() {
-    if (!paused_) return;
-    paused_ = false;
-    broadcast([](Component& c) { c.onApplicationPause(false); }, "onApplicationPause");
+    systemHold_.release();
 }
 
 void Engine::setFocus(bool focused) {

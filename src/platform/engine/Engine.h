@@ -11,7 +11,8 @@
 // The work is done by collaborators the engine owns: the scene loader and templates, the
 // lifecycle of components and objects, and the scheduler of routines and delayed calls.
 // Subsystems plug into a phase with a frame hook, which they own through its handle, and reach
-// each other as services. Frames still run at time scale 0; none run while the app is paused.
+// each other as services. Frames still run at time scale 0; none run while the app is paused,
+// which it is for as long as anything holds it so (a full-screen ad, the app in the background).
 // Tearing the engine down runs every registered reset of process-wide state, so a test can
 // launch, quit and launch again.
 
@@ -27,6 +28,7 @@
 #include <vector>
 
 #include "platform/engine/FrameHook.h"
+#include "platform/engine/PauseHold.h"
 #include "platform/routine/Scheduler.h"
 #include "platform/scene/Lifecycle.h"
 #include "platform/scene/SceneLoader.h"
@@ -61,6 +63,12 @@ struct FrameHookEntry {
     std::function<void()> call;
     Engine* engine = nullptr;
     bool removed = false;
+};
+
+// The holds that keep the app paused; held by the engine alone, reached weakly by each hold.
+struct PauseHolds {
+    Engine* engine = nullptr;
+    int count = 0;
 };
 
 // Live counts for the driver's `stats` record.
@@ -106,11 +114,18 @@ class Engine {
     static void guarded(std::string_view step, const std::function<void()>& call);
 
     // ---- app lifecycle ----
-    // The app goes to the background: active components hear it, then frames stop.
+    // Keeps the app paused while the hold lives. At the first hold active components hear the
+    // pause, then frames stop; at the last release frames run again, then they hear the resume.
+    // Anything in between (more holds, releases that leave one) is heard by nobody.
+    PauseHold holdPause();
+    // The app goes to the background: the system's own hold, taken once however often it is
+    // asked for, so that a storm of pauses and resumes never ends an ad's hold.
     void pause();
-    // The app comes back: frames run again, then active components hear it.
+    // The app comes back: the system's hold is released (the app stays paused while others hold).
     void resume();
-    bool paused() const { return paused_; }
+    bool paused() const { return holds_->count > 0; }
+    // How many holds keep the app paused (the system's among them).
+    int pauseHolds() const { return holds_->count; }
     // Tells active components that the app gained or lost the input focus.
     void setFocus(bool focused);
     // Tells active components that the device runs short of memory.
@@ -220,10 +235,12 @@ class Engine {
 
   private:
     friend class FrameHook;
+    friend class PauseHold;
 
     std::shared_ptr<FrameHookEntry> addHook(Phase phase, std::string name, std::function<void()> hook);
     void runPhase(Phase phase);
     void broadcast(const std::function<void(Component&)>& call, std::string_view step);
+    void releaseHold();
 
     FrameTime time_;
     std::shared_ptr<WallClock> wallClock_;
@@ -233,7 +250,8 @@ class Engine {
     // these lists own the entries; a handle holds its entry weakly.
     std::array<std::vector<std::shared_ptr<FrameHookEntry>>, kPhaseCount> hooks_;
     bool hooksRemoved_ = false;
-    bool paused_ = false;
+    std::shared_ptr<PauseHolds> holds_ = std::make_shared<PauseHolds>(PauseHolds{this});
+    PauseHold systemHold_;  // the background's hold, taken by `pause`
     bool stepping_ = false;
     bool frameEnded_ = true;
 

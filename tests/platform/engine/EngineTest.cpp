@@ -402,6 +402,59 @@ TEST_F(EngineTest, PausedEngineRunsNoFramesAndTellsComponents) {
     EXPECT_EQ(p.calls, (std::vector<bool>{true, false}));
 }
 
+TEST_F(EngineTest, PauseHoldsPauseAtTheFirstAndResumeAtTheLast) {
+    Engine e;
+    struct Pauser : Component {
+        std::vector<bool> calls;
+        void onApplicationPause(bool p) override { calls.push_back(p); }
+    };
+    auto& p = GameObject::create("p").addComponent<Pauser>();
+    e.step();
+    PauseHold ad = e.holdPause();
+    EXPECT_TRUE(e.paused());
+    {
+        PauseHold second = e.holdPause();  // an ad over the ad
+        EXPECT_EQ(e.pauseHolds(), 2);
+    }
+    // A storm of backgrounding during the ad: the system's hold comes and goes, the ad's stays.
+    for (int i = 0; i < 5; ++i) {
+        e.pause();
+        e.pause();
+        e.resume();
+        e.resume();
+    }
+    e.pause();
+    EXPECT_EQ(e.pauseHolds(), 2) << "the system holds once however often it pauses";
+    const int frame = e.frameTime().frameCount;
+    e.runFrames(3);
+    EXPECT_EQ(e.frameTime().frameCount, frame);
+    ad.release();
+    ad.release();  // a second release gives nothing up
+    EXPECT_TRUE(e.paused()) << "the minimise outlasts the ad";
+    PauseHold moved = e.holdPause();
+    PauseHold taker = std::move(moved);
+    moved.release();  // moved from: holds nothing
+    EXPECT_EQ(e.pauseHolds(), 2);
+    taker = PauseHold();  // moved over: released
+    e.resume();
+    EXPECT_FALSE(e.paused());
+    e.step();
+    EXPECT_EQ(e.frameTime().frameCount, frame + 1);
+    EXPECT_EQ(p.calls, (std::vector<bool>{true, false})) << "one pause and exactly one resume";
+}
+
+TEST_F(EngineTest, PauseHoldOutlivingItsEngineReleasesNothing) {
+    PauseHold kept;
+    {
+        Engine e;
+        kept = e.holdPause();
+    }
+    EXPECT_FALSE(kept.held());
+    kept.release();
+    Engine next;
+    EXPECT_FALSE(next.paused());
+}
+
 TEST_F(EngineTest, TemplatesBuildFreshCopies) {
     Engine e;
     e.registerTemplate("Popup/Thing", [](GameObject& root) {
