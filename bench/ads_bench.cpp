@@ -109,7 +109,7 @@ struct Launch {
                 return engine::Handle<muster::AdsBase>(&a);
             };
             ads.adsAdmob = adapter(0);
-            ads.adsAdmobMy = engine::Handle<muster::AdsAdmobMy>();
+            ads.adsAdmobMy = engine::Handle<muster::AdsBase>();
             ads.adsAdmobLower = adapter(10);
             ads.adsAdmobMyLower = adapter(10);
             ads.adsFb = adapter(1);
@@ -118,8 +118,8 @@ struct Launch {
             ads.adsApplovinMaxMy = adapter(60);
             ads.adsApplovinMaxLow = adapter(11);
             ads.adsToponMe = adapter(12);
-            ads.adsMyTarget = engine::Handle<muster::AdsMyTarget>();
-            ads.adsMyYandex = engine::Handle<muster::AdsMyYandex>();
+            ads.adsMyTarget = engine::Handle<muster::AdsBase>();
+            ads.adsMyYandex = engine::Handle<muster::AdsBase>();
             ads.isFullLoadStart = ads.isGiftLoadStart = true;
         });
     }

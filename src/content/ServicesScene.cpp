@@ -1,11 +1,13 @@
 // The services scene: every service of the app under one root, which the start-up controller
 // keeps across scene loads, with the canvases of the splash and the app shell beside them.
+#include "ads/admob/AdsAdmob.h"
 #include "ads/core/AdIdsConfig.h"
 #include "ads/core/AdsHelper.h"
 #include "ads/core/AdsProcessCB.h"
 #include "ads/core/contract/AdNetworkIds.h"
 #include "ads/ingame/AdCanvasHelper.h"
 #include "ads/ingame/billboard/networks/GoogleHelper.h"
+#include "ads/networks/AdsSandboxNetwork.h"
 #include "ads/networks/off/AdsAFbMy.h"
 #include "ads/networks/off/AdsMax.h"
 #include "ads/networks/off/AdsMaxMy.h"
@@ -99,6 +101,46 @@ void buildFullScreenBackdrop(engine::GameObject& backdrop) {
     buildSpinner(GameObject::create("Wait", &card.gameObject()));
 }
 
+// The ad networks' slots of the orchestrator, filled with the sandbox's test networks until the
+// real adapters are wired: AdMob with every kind it serves here, its low-floor instance with
+// interstitials only, ironSource, myTarget and Yandex with interstitials and rewarded ads, each
+// over the build's own unit ids. The switched-off AdMob package adapter marks network 0 as present.
+void wireAdNetworks(AdsHelper& ads, engine::GameObject& root) {
+    using namespace engine;
+    namespace id = ad_network;
+    const AdIdsConfig& ids = adIds().table;
+    const std::string full = std::string(AdsBase::PLFullDefault) + ",-1,";
+    const std::string gift = std::string(AdsBase::PLGiftDefault) + ",-1,";
+    struct Network {
+        const char* name;  // as the sandbox's `fill` names it
+        int adsType;
+        std::string fullPlacements, giftPlacements;
+        Handle<AdsBase> AdsHelper::*slot;
+    };
+    const Network networks[] = {
+        {"admob", id::kAdmob, ids.AdmobPlFullAll(), ids.AdmobPlGift(), &AdsHelper::adsAdmobMy},
+        {"admob_low", id::kAdmobLowFloor, ids.AdmobPlFullAll(), "", &AdsHelper::adsAdmobMyLower},
+        {"ironsource", id::kIronSource, full + ids.IronFullId(), gift + ids.IronGiftId(),
+         &AdsHelper::adsIron},
+        {"mytarget", id::kMyTarget, full + ids.TargetFullFloor(), gift + ids.TargetGiftFloor(),
+         &AdsHelper::adsMyTarget},
+        {"yandex", id::kYandex, full + ids.YandexFullFloor(), gift + ids.YandexGiftFloor(),
+         &AdsHelper::adsMyYandex},
+    };
+    for (const Network& n : networks) {
+        auto& adapter =
+            GameObject::create(std::string("AdsSandbox_") + n.name, &root).addComponent<AdsSandboxNetwork>();
+        adapter.networkName = n.name;
+        adapter.adsType = n.adsType;
+        adapter.fullPlacements = n.fullPlacements;
+        adapter.giftPlacements = n.giftPlacements;
+        ads.*n.slot = Handle<AdsBase>(&adapter);
+    }
+    auto& switchedOff = GameObject::create("AdsAdmob", &root).addComponent<AdsAdmob>();
+    switchedOff.adsType = id::kAdmob;
+    ads.adsAdmob = Handle<AdsBase>(&switchedOff);
+}
+
 // The switched-off adapters (registered, never enabled, so that every network the remote
 // configuration names has its adapter) and the in-game ad helpers that remote configuration
 // hands their switches and lists: the billboard and audio managers and the Google placements.
@@ -137,13 +179,13 @@ void buildServices(engine::Scene& scene) {
     GameObject::create("ApiManager", &root).addComponent<ApiManager>();
     GameObject::create("DownLoadUtil", &root).addComponent<DownLoadUtil>();
     GameObject::create("ImageLoader", &root).addComponent<ImageLoader>();
-    // The adapters' slots stay empty until their networks are wired: nothing is registered.
     AdsHelper& ads = GameObject::create("AdsHelper", &root).addComponent<AdsHelper>();
     ads.OpenAdIdAndroid = adIds().table.pluginOpenAd();
     ads.isFullLoadStart = true;
     ads.isGiftLoadStart = true;
     ads.isFullLoadWhenClose = true;
     ads.isGiftLoadWhenClose = true;
+    wireAdNetworks(ads, root);
     wireRemoteConfigured(root, ads);
     GameObject::create("AppsFlyerHelperScript", &root)
         .addComponent<AppsFlyerHelperScript>()

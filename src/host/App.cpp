@@ -24,8 +24,10 @@
 #include "host/sandbox/FirebaseStandIn.h"
 #include "host/sandbox/GamesHelperStandIn.h"
 #include "host/sandbox/PluginUtilStandIn.h"
+#include "host/sandbox/SandboxAdNetworks.h"
 #include "host/sandbox/SandboxServer.h"
 #include "host/sandbox/SandboxThreads.h"
+#include "host/sandbox/TestAdPresenter.h"
 #include "platform/audio/NullAudio.h"
 #include "platform/core/BackgroundTasks.h"
 #include "platform/core/Log.h"
@@ -101,6 +103,7 @@ App::~App() {
     // Scene objects go first, while the services they call still exist; curl before its server.
     // Notices from then on go to the log alone.
     if (links_) links_->setNoticeSink(nullptr);
+    testAds_.reset();
     toast_.reset();
     engine_.reset();
     meshes_.reset();
@@ -154,12 +157,15 @@ void App::installServices() {
     threads_ = std::make_unique<SandboxThreads>(e.wallClock());
     threads_->settleEachFrame(e);
     links_ = std::make_unique<LinkOpener>(mode_ == AppMode::Window);
-    // A notice is logged as before and shown in the window (and in the driver's screenshots).
-    toast_ = std::make_unique<NoticeToast>(e);
-    links_->setNoticeSink([toast = toast_.get()](const std::string& text) {
+    // A notice is logged as before and shown in the window (and in the driver's screenshots),
+    // above the test ads, which are drawn first.
+    auto notify = [this](const std::string& text) {
         engine::Log::info(text);
-        toast->show(text);
-    });
+        if (toast_) toast_->show(text);
+    };
+    testAds_ = std::make_shared<TestAdPresenter>(e, notify);
+    toast_ = std::make_unique<NoticeToast>(e);
+    links_->setNoticeSink(notify);
     const std::string packageId = options_.app.get(kPackageIdMember);
     android_ = std::make_unique<AndroidStandIn>(options_.sandbox, packageId, *threads_, *links_);
     plugin_ =
@@ -186,6 +192,9 @@ void App::installServices() {
 
     e.provide<engine::ImageCodec>(std::make_shared<SdlImageCodec>(codecOptions(options_.app)));
     installFirebaseStandIns(e, options_.sandbox, options_.remoteConfig, *threads_);
+    // The ad networks in test mode draw their ads through the one presenter.
+    e.provide<engine::TestAdNetwork>(
+        std::make_shared<SandboxAdNetworks>(options_.sandbox, *threads_, testAds_));
     e.provide<engine::Attribution>(std::make_shared<AttributionStandIn>(
         AttributionStandIn::Behaviour{options_.sandbox.conversion, options_.sandbox.conversionMillis},
         *threads_));
@@ -245,15 +254,27 @@ void App::step() {
         settle();
         manualClock_->advanceMicros(int64_t(engine::kFrameSeconds * 1e6 + 0.5));
     }
+    ++steppedFrames_;
     engine_->step();
+    testAds_->tick();
 }
 
-void App::away(int64_t micros) {
-    engine_->setFocus(false);
-    engine_->pause();
-    if (manualClock_) manualClock_->advanceMicros(micros);
-    engine_->resume();
-    engine_->setFocus(true);
+void App::leave() {
+    if (awayHold_.held()) return;
+    setFocus(false);
+    awayHold_ = engine_->holdPause();
+}
+
+void App::comeBack() {
+    if (!awayHold_.held()) return;
+    awayHold_.release();
+    setFocus(true);
+}
+
+void App::setFocus(bool focused) {
+    if (focused == focused_) return;
+    focused_ = focused;
+    engine_->setFocus(focused);
 }
 
 bool App::draw() {
@@ -261,7 +282,11 @@ bool App::draw() {
     if (!r) return false;
     ui_.commands.clear();
     engine::Screen::of(*engine_).setSize(r->width(), r->height());
-    engine::buildWorldDrawList(*engine_, world_, *meshes_);
+    // Behind a full-screen test ad the world is not seen: only the ad is drawn.
+    if (engine::EventSystem::of(*engine_).screenCovered())
+        world_.enabled = false;
+    else
+        engine::buildWorldDrawList(*engine_, world_, *meshes_);
     engine::UiResources resources = engine::UiResources::from(*r);
     resources.meshId = [this](const auto& mesh) { return meshes_->idFor(mesh); };
     engine::buildUiDrawList(*engine_, ui_, resources);

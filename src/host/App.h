@@ -31,6 +31,7 @@ class SandboxServer;
 class SandboxThreads;
 class LinkOpener;
 class NoticeToast;
+class TestAdPresenter;
 class AndroidStandIn;
 class PluginUtilStandIn;
 
@@ -50,12 +51,19 @@ class App {
     const Options& options() const { return options_; }
 
     // One frame: stand-in deliveries due by now are settled first (headless: web requests too),
-    // then the engine steps.
+    // then the engine steps (unless the app is paused: the frame is still counted), and the test
+    // ads' clocks move on.
     void step();
-    // Headless: the app leaves and comes back as a phone's does: the window loses the focus, the
-    // app pauses, the wall clock moves on by `micros` while no frame runs, the app resumes, and
-    // the window gains the focus again.
-    void away(int64_t micros);
+    // Frames stepped since launch, paused ones too: the driver's clock for its records.
+    int64_t steppedFrames() const { return steppedFrames_; }
+    // The app leaves and comes back as a phone's does, in two halves: leaving, the window loses
+    // the focus and the app pauses (a hold: an ad on screen keeps it paused after the return);
+    // coming back, the hold goes and the window gains the focus. The driver's `away` and the
+    // window's minimise both go through them; a second leave before the return does nothing.
+    void leave();
+    void comeBack();
+    // The focus as the window reports it; told to the app only when it changes.
+    void setFocus(bool focused);
     // Draws the present state into the renderer (made on first use in headless mode).
     bool draw();
     GlRenderer* renderer();
@@ -76,6 +84,8 @@ class App {
     LinkOpener& links() { return *links_; }
     PluginUtilStandIn& plugin() { return *plugin_; }
     engine::Audio& audio() { return *audio_; }
+    // The sandbox's test ads on screen, which every sandbox network shows through.
+    TestAdPresenter& testAds() { return *testAds_; }
     // Lets every stand-in thread and web request that is due finish, so that their results are
     // posted before the next frame.
     void settle();
@@ -93,7 +103,11 @@ class App {
     std::filesystem::path assetDir_;
     std::shared_ptr<engine::ManualWallClock> manualClock_;
     std::unique_ptr<engine::Engine> engine_;
+    int64_t steppedFrames_ = 0;
+    bool focused_ = true;
+    engine::PauseHold awayHold_;  // while the app is away
     std::unique_ptr<NoticeToast> toast_;
+    std::shared_ptr<TestAdPresenter> testAds_;  // the sandbox networks draw through it
     engine::FrameHook debugKeys_;
     std::unique_ptr<SandboxServer> server_;
     std::unique_ptr<SandboxThreads> threads_;

@@ -12,6 +12,7 @@
 #include "host/desktop/GlRenderer.h"
 #include "host/desktop/SdlAudio.h"
 #include "host/desktop/Window.h"
+#include "host/sandbox/TestAdPresenter.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/graphics/Quality.h"
@@ -83,16 +84,18 @@ bool handle(const SDL_Event& ev, host::App& app) {
         case SDL_WINDOWEVENT:
             switch (ev.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    e.setFocus(true);
+                    app.setFocus(true);
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                    e.setFocus(false);
+                    app.setFocus(false);
                     break;
+                // A minimise is a trip away, as the driver's `away` is: an ad on screen keeps
+                // the app paused after the window comes back.
                 case SDL_WINDOWEVENT_MINIMIZED:
-                    e.pause();
+                    app.leave();
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
-                    e.resume();
+                    app.comeBack();
                     break;
                 default:
                     break;
@@ -102,10 +105,10 @@ bool handle(const SDL_Event& ev, host::App& app) {
             e.lowMemory();
             break;
         case SDL_APP_WILLENTERBACKGROUND:
-            e.pause();
+            app.leave();
             break;
         case SDL_APP_DIDENTERFOREGROUND:
-            e.resume();
+            app.comeBack();
             break;
         default:
             break;
@@ -150,6 +153,8 @@ int main(int argc, char** argv) {
             ++steps;
         }
         if (owed > frame * kMaxStepsPerLoop) owed = frame;
+        // Behind a full-screen ad no frame runs, yet the ad's countdown goes on.
+        if (app.engine().paused()) app.testAds().tick();
         // Sound stops while the app is paused (minimised, or behind a full-screen ad), as on a phone.
         if (app.engine().paused() != soundPaused) {
             soundPaused = !soundPaused;

@@ -61,6 +61,8 @@ TEST(AdIdsConfig, TheShippedTableGivesEveryEntryAndFloorListInItsShape) {
     for (const std::string& floor : {ids.TargetBnFloor(), ids.TargetFullFloor(), ids.TargetGiftFloor(),
                                      ids.YandexBnFloor(), ids.YandexFullFloor(), ids.YandexGiftFloor()})
         EXPECT_EQ(engine::split(floor, ";").size(), 3u) << floor;
+    EXPECT_EQ(ids.IronFullId(), "sandbox-ironsource-full-1");
+    EXPECT_EQ(ids.IronGiftId(), "sandbox-ironsource-gift-1");
 }
 
 TEST(AdIdsConfig, AMistakeNamesFileAndEntryAndTheTableKeepsNoIds) {
@@ -81,6 +83,8 @@ TEST(AdIdsConfig, AMistakeNamesFileAndEntryAndTheTableKeepsNoIds) {
          "config/ad_ids.json: admob"},
         {replaced(shipped, "\"app_open\": \"sandbox-app-open-0001\"", "\"app_open\": 1"),
          "config/ad_ids.json: plugin"},
+        {replaced(shipped, "\"sandbox-ironsource-gift-1\"", "\"g-1\", \"g-2\""),
+         "config/ad_ids.json: ironsource: \"gift\" needs 1 ids, not 2"},
         {"[]", "config/ad_ids.json: not a JSON object"},
     };
     for (const Case& c : cases) {

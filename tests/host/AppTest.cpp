@@ -57,7 +57,7 @@ struct LifecycleProbe final : engine::Component {
     void onApplicationFocus(bool focused) override { heard->push_back(focused ? "focus" : "blur"); }
 };
 
-TEST(App, AwayLosesTheFocusBeforeThePauseAndGainsItAfterTheResume) {
+TEST(App, AwayLosesTheFocusBeforeThePauseAndGainsItAfterTheResumeUnlessAnAdStillHoldsIt) {
     testing::TempDir dir;
     std::string data = (dir.path() / "data").string();
     const char* argv[] = {"muster-drive", "--data-dir", data.c_str(), "-"};
@@ -69,10 +69,25 @@ TEST(App, AwayLosesTheFocusBeforeThePauseAndGainsItAfterTheResume) {
         std::vector<std::string> heard;
         engine::GameObject::create("probe").addComponent<LifecycleProbe>().heard = &heard;
         app.step();
-        const int64_t before = app.manualClock()->utcMillis();
-        app.away(30'000'000);
+        app.leave();
+        app.leave();  // a second minimise before the return
+        app.comeBack();
         EXPECT_EQ(heard, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
-        EXPECT_EQ(app.manualClock()->utcMillis() - before, 30'000);
+
+        // Away behind a full-screen ad: the app stays paused until the ad lets go, and the
+        // frames stepped meanwhile are counted though none runs.
+        heard.clear();
+        engine::PauseHold ad = app.engine().holdPause();
+        app.leave();
+        app.comeBack();
+        EXPECT_TRUE(app.engine().paused());
+        const int64_t stepped = app.steppedFrames();
+        const int64_t ran = app.engine().frameTime().frameCount;
+        app.step();
+        EXPECT_EQ(app.steppedFrames(), stepped + 1);
+        EXPECT_EQ(app.engine().frameTime().frameCount, ran);
+        ad.release();
+        EXPECT_EQ(heard, (std::vector<std::string>{"pause", "blur", "focus", "resume"}));
     }
     engine::Log::setQuiet(false);
 }

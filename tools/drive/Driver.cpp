@@ -147,8 +147,9 @@ Driver::~Driver() {
     engine::Log::reset();
 }
 
+// Every stepped frame counts, also those that do not run while the app is paused behind an ad.
 double Driver::now() const {
-    return live_ ? live_->engine().frameTime().unscaledTime : stoppedAt_;
+    return live_ ? double(live_->steppedFrames()) * engine::kFrameSeconds : stoppedAt_;
 }
 
 void Driver::installObservers() {
@@ -277,8 +278,13 @@ std::string Driver::perform(const command::Drag& c) {
     return "";
 }
 
+// The whole of a phone's trip away and back, as the window's minimise goes too: the focus goes,
+// the app pauses (a hold: an ad on screen keeps it paused after the return), the wall clock
+// moves on while no frame runs, the hold goes, the focus comes back.
 std::string Driver::perform(const command::Away& c) {
-    live_->away(int64_t(std::llround(c.seconds * 1e6)));
+    live_->leave();
+    live_->manualClock()->advanceMicros(int64_t(std::llround(c.seconds * 1e6)));
+    live_->comeBack();
     return "";
 }
 
@@ -504,7 +510,9 @@ std::string Driver::perform(const command::Stats&) {
               {"textures", engine::Texture2D::liveCount()},
               {"meshes", live_->heldMeshes()},
               // The one figure that the machine, not the script, decides: resident memory.
-              {"memory_mb", std::lround(App::residentMegabytes())}};
+              {"memory_mb", std::lround(App::residentMegabytes())},
+              {"frames", live_->steppedFrames()},
+              {"paused", e.paused()}};
     for (auto& [k, v] : extra.items()) data[k] = v;
     BattleCounts battle = battleCounts(e);
     data["fighters"] = battle.fighters;

@@ -59,6 +59,15 @@ constexpr std::array<FloorRow, size_t(Floor::Count)> kFloorRows = {{
     {"yandex", "gift"},
 }};
 
+struct UnitRow {
+    const char* network;
+    const char* member;
+};
+constexpr std::array<UnitRow, size_t(AdIdsConfig::Unit::Count)> kUnitRows = {{
+    {"ironsource", "full"},
+    {"ironsource", "gift"},
+}};
+
 // One id as the entry grammar can carry it; `what` names it in a mistake.
 bool soundId(const engine::TableReader& r, const std::string& id, const std::string& what) {
     if (id.empty()) return r.fail(what + " is empty"), false;
@@ -122,6 +131,16 @@ AdIdsConfig AdIdsConfig::parse(std::string_view text, const std::string& file, e
             continue;
         }
         table.floors_[f] = idList(network, kFloorRows[f].member, kFloorLength, false);
+    }
+    for (size_t u = 0; u < kUnitRows.size(); ++u) {
+        const engine::TableReader network =
+            top.entry(top[kUnitRows[u].network], file + ": " + kUnitRows[u].network);
+        if (!network.isObject()) {
+            if (u == 0 || std::string_view(kUnitRows[u - 1].network) != kUnitRows[u].network)
+                network.fail("not an object");
+            continue;
+        }
+        table.units_[u] = idList(network, kUnitRows[u].member, 1, false);
     }
     if (errors.size() != before) return AdIdsConfig();
     return table;

@@ -1,13 +1,15 @@
 #pragma once
 // The build's own ad-unit ids: the plug-in's app-open unit, AdMob's default placement entries of
-// every kind, and the myTarget and Yandex floor lists, highest floor first. The ids are made up
+// every kind, the myTarget and Yandex floor lists, highest floor first, and ironSource's
+// interstitial and rewarded units. The ids are made up
 // and live in one authored table (assets/config/ad_ids.json) that a designer edits; the entry
 // shapes around them (placement names, the high-priority index -1) are fixed here. A mistake in
 // the table names file and entry and stops the load (see `content::contentErrors`).
 //
 //   {"plugin": {"app_open": "..."},
 //    "admob": {"banner": ["ca-app-pub-..."], ...},
-//    "mytarget": {"banner": ["...", "...", "..."], ...}, "yandex": {...}}
+//    "mytarget": {"banner": ["...", "...", "..."], ...}, "yandex": {...},
+//    "ironsource": {"full": ["..."], "gift": ["..."]}}
 
 #include <array>
 #include <string>
@@ -46,6 +48,8 @@ class AdIdsConfig {
     };
     // The floor lists, three ids each.
     enum class Floor { TargetBanner, TargetFull, TargetGift, YandexBanner, YandexFull, YandexGift, Count };
+    // The single units of the other networks.
+    enum class Unit { IronFull, IronGift, Count };
 
     // Reads the table's text; each mistake goes to `errors`, and a table with any keeps no ids.
     static AdIdsConfig parse(std::string_view text, const std::string& file, engine::TableErrors& errors);
@@ -82,13 +86,19 @@ class AdIdsConfig {
     const std::string& YandexFullFloor() const { return floor(Floor::YandexFull); }
     const std::string& YandexGiftFloor() const { return floor(Floor::YandexGift); }
 
+    // ironSource's units.
+    const std::string& IronFullId() const { return unit(Unit::IronFull); }
+    const std::string& IronGiftId() const { return unit(Unit::IronGift); }
+
     std::string entry(Admob kind) const;
     const std::string& floor(Floor list) const { return floors_[size_t(list)]; }
+    const std::string& unit(Unit kind) const { return units_[size_t(kind)]; }
 
   private:
     std::string pluginOpenAd_;
     std::array<std::string, size_t(Admob::Count)> admobIds_;  // ";"-joined
     std::array<std::string, size_t(Floor::Count)> floors_;
+    std::array<std::string, size_t(Unit::Count)> units_;
 };
 
 }  // namespace muster

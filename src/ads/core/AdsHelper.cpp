@@ -172,13 +172,13 @@ void AdsHelper::configWithRegion(bool iSFromFir) {
     checkSpecialCon(true);
     initAllLists();
     if (iSFromFir)
-        if (AdsAdmobMy* admob = adsAdmobMy.get()) admob->checkFloorInitRemote();
-    if (AdsMyTarget* target = adsMyTarget.get()) {
+        if (auto* admob = dynamic_cast<AdsAdmobMy*>(adsAdmobMy.get())) admob->checkFloorInitRemote();
+    if (auto* target = dynamic_cast<AdsMyTarget*>(adsMyTarget.get())) {
         target->initBanner();
         target->initFull();
         target->initGift();
     }
-    if (AdsMyYandex* yandex = adsMyYandex.get()) {
+    if (auto* yandex = dynamic_cast<AdsMyYandex*>(adsMyYandex.get())) {
         yandex->initBanner();
         yandex->initFull();
         yandex->initGift();

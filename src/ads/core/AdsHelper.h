@@ -33,9 +33,6 @@
 namespace muster {
 
 class AdsBase;
-class AdsAdmobMy;
-class AdsMyTarget;
-class AdsMyYandex;
 
 class AdsNativeObject;
 
@@ -161,8 +158,10 @@ class AdsHelper : public engine::Component {
 
     // The adapter objects, set in the scene; any may be empty. Network 0 is registered only
     // while `adsAdmob` is set (the object registered is `adsAdmobMy`); `adsAdmobLower` is never read.
+    // A slot may hold another network's stand-in (the sandbox's test networks): the calls made on
+    // the named adapters alone (AdMob's, myTarget's, Yandex's) go only to those adapters.
     engine::Handle<AdsBase> adsAdmob;
-    engine::Handle<AdsAdmobMy> adsAdmobMy;
+    engine::Handle<AdsBase> adsAdmobMy;
     engine::Handle<AdsBase> adsAdmobLower;
     engine::Handle<AdsBase> adsAdmobMyLower;
     engine::Handle<AdsBase> adsFb;
@@ -170,8 +169,8 @@ class AdsHelper : public engine::Component {
     engine::Handle<AdsBase> adsApplovinMax;
     engine::Handle<AdsBase> adsApplovinMaxMy;
     engine::Handle<AdsBase> adsApplovinMaxLow;
-    engine::Handle<AdsMyTarget> adsMyTarget;
-    engine::Handle<AdsMyYandex> adsMyYandex;
+    engine::Handle<AdsBase> adsMyTarget;
+    engine::Handle<AdsBase> adsMyYandex;
     engine::Handle<AdsBase> adsToponMe;
     // The wait-for-ad overlay that the start-up controller shows and hides; none yet.
     engine::Handle<engine::GameObject> obWaitAd;

@@ -144,7 +144,7 @@ void AdsSandboxNetwork::tryLoad(const Kind& kind, AdPlacementFull& record) {
     std::string recordName = record.placement;
     std::string unitId = unit.adsId;
     unit.adObject =
-        network->load(networkName, kind.testKind, unit.adsId,
+        network->load(networkName, kind.testKind, unit.adsId, record.loadPl(),
                       [self, kindRef, recordName, unitId](const TestAdEvent& event) {
                           AdsProcessCB::EnqueueFromPlugin([self, kindRef, recordName, unitId, event] {
                               if (AdsSandboxNetwork* adapter = self.get())
@@ -277,7 +277,7 @@ void AdsSandboxNetwork::startShow(const Kind& kind, AdPlacementFull& record, AdC
         onShowEnd(kind, record, unitId, false, kNoNetworkReason);
         return;
     }
-    network->show(adOf(*unit));
+    network->show(adOf(*unit), record.showPl());
 }
 
 void AdsSandboxNetwork::onShowEnd(const Kind& kind, AdPlacementFull& record, const std::string& unitId,

@@ -4,17 +4,33 @@
 #include <cmath>
 #include <vector>
 
+#include "host/sandbox/TestAdLayout.h"
+#include "host/sandbox/TestAdPainter.h"
 #include "platform/analytics/ServiceReports.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/ImmediateGui.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/UiOverlay.h"
+#include "platform/ui/UiWalk.h"
 
 namespace host {
 
 namespace {
 
+namespace names = test_ad_controls;
+
 int64_t toMillis(double seconds) {
     return int64_t(std::llround(std::max(0.0, seconds) * 1000));
 }
+
+// Whole seconds left, counted up as a countdown shows them.
+int secondsLeft(int64_t millis) {
+    return int((std::max<int64_t>(0, millis) + 999) / 1000);
+}
+
+enum class Part { None, Close, Skip, Body, Collapse };
 
 }  // namespace
 
@@ -29,17 +45,34 @@ struct PresentedAd {
 
     bool fullScreen() const { return engine::isFullScreen(show.kind); }
     bool rewarded() const { return engine::adKindInfo(show.kind).rewarded; }
+    bool collapsible() const {
+        return show.kind == engine::AdKind::CollapsibleBanner ||
+               show.kind == engine::AdKind::CollapsibleNative;
+    }
 };
 
-struct TestAdPresenter::State {
-    explicit State(engine::Engine& e) : engine(e) {}
+// An ad as it shows now, where its parts lie, and the controls it offers.
+struct ShownAd {
+    const PresentedAd* ad = nullptr;
+    TestAdView view;
+    TestAdRects rects;
+};
+
+struct TestAdPresenter::State final : engine::UiOverlay {
+    State(engine::Engine& e, Notice n) : engine(e), notice(std::move(n)) {}
 
     engine::Engine& engine;
-    std::vector<PresentedAd> ads;  // in showing order: the last lies on top
+    Notice notice;
+    std::vector<PresentedAd> ads;  // in showing order
     PresentedAdId nextId = 1;
-    bool holding = false;  // the pause hold of the full-screen ads
+    engine::PauseHold hold;  // the full-screen ads'
+    int painter = 0;
+    // The part a press went down on, to be activated if it comes up there too.
+    PresentedAdId pressedAd = 0;
+    Part pressedPart = Part::None;
 
     int64_t now() const { return engine.wallClock().utcMillis(); }
+
     PresentedAd* find(PresentedAdId id) {
         for (auto& ad : ads)
             if (ad.id == id) return &ad;
@@ -49,16 +82,192 @@ struct TestAdPresenter::State {
         return int(
             std::count_if(ads.begin(), ads.end(), [](const PresentedAd& a) { return a.fullScreen(); }));
     }
+
+    // ---- what shows ----
+
+    TestAdScreen screen() const {
+        engine::Screen& s = engine::Screen::of(engine);
+        return {{float(s.width()), float(s.height())}, s.safeArea(), s.dpi()};
+    }
+
+    TestAdView viewOf(const PresentedAd& ad, int64_t t) const {
+        TestAdView v;
+        v.kind = ad.show.kind;
+        v.network = ad.show.network;
+        v.placement = ad.show.placement;
+        v.position = ad.show.position;
+        v.frame = ad.show.frame;
+        v.collapsible = ad.collapsible() && !ad.show.hideClose && !ad.collapsed;
+        v.collapsed = ad.collapsed;
+        v.rewarded = ad.rewarded();
+        v.earned = ad.earned;
+        if (!ad.fullScreen()) return v;
+        const int64_t elapsed = t - ad.shownAtMillis;
+        if (v.rewarded) {
+            const int64_t length = toMillis(ad.show.rewardSeconds);
+            v.skip = !ad.earned;
+            v.close = ad.earned ? CloseState::Live : CloseState::None;
+            v.rewardSecondsLeft = std::max(1, secondsLeft(length - elapsed));
+            v.rewardProgress =
+                length > 0 ? float(std::clamp<int64_t>(elapsed, 0, length)) / float(length) : 1;
+        } else if (!(ad.show.hideClose && engine::adKindInfo(ad.show.kind).native)) {
+            const int64_t wait = toMillis(ad.show.closeAfterSeconds) - elapsed;
+            v.close = wait <= 0 ? CloseState::Live : CloseState::Waiting;
+            v.closeSecondsLeft = secondsLeft(wait);
+        }
+        return v;
+    }
+
+    // Every ad as it shows, the lowest first: banners and in-game ads beneath the full-screen
+    // ones, each group in showing order.
+    std::vector<ShownAd> stack() const {
+        std::vector<ShownAd> out;
+        const int64_t t = now();
+        const TestAdScreen s = screen();
+        const int full = fullScreenUp();
+        int fullIndex = 0;
+        for (bool fullScreenPass : {false, true})
+            for (const auto& ad : ads) {
+                if (ad.fullScreen() != fullScreenPass) continue;
+                ShownAd shown{&ad, viewOf(ad, t), {}};
+                if (fullScreenPass) {
+                    shown.view.stackIndex = ++fullIndex;
+                    shown.view.stackCount = full;
+                }
+                shown.rects = layoutTestAd(shown.view, s);
+                out.push_back(std::move(shown));
+            }
+        return out;
+    }
+
+    static bool coversPoint(const ShownAd& a, engine::Vec2 p) {
+        return engine::rectContains(a.rects.area, p) ||
+               (a.rects.collapse && engine::rectContains(*a.rects.collapse, p));
+    }
+
+    // The part of the topmost ad at the point.
+    static std::pair<PresentedAdId, Part> partAt(const std::vector<ShownAd>& shown, engine::Vec2 p) {
+        for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+            if (!coversPoint(*it, p)) continue;
+            const TestAdRects& r = it->rects;
+            const PresentedAdId id = it->ad->id;
+            if (r.close && engine::rectContains(*r.close, p)) return {id, Part::Close};
+            if (r.skip && engine::rectContains(*r.skip, p)) return {id, Part::Skip};
+            if (r.collapse && engine::rectContains(*r.collapse, p)) return {id, Part::Collapse};
+            if (engine::rectContains(r.body, p)) return {id, Part::Body};
+            return {id, Part::None};
+        }
+        return {0, Part::None};
+    }
+
+    // ---- the overlay ----
+
+    void addControls(std::vector<engine::VisibleControl>& out) const override {
+        const std::vector<ShownAd> shown = stack();
+        for (size_t i = shown.size(); i-- > 0;) {
+            const ShownAd& a = shown[i];
+            auto add = [&](const char* name, const std::string& label, const engine::UiRect& rect,
+                           bool live) {
+                engine::VisibleControl c;
+                c.name = name;
+                c.label = label;
+                c.kind = "button";
+                c.rect = rect;
+                c.centre = {rect.x + rect.w / 2, rect.y + rect.h / 2};
+                c.interactable = live;
+                c.reachable = true;
+                for (size_t above = i + 1; above < shown.size(); ++above)
+                    if (coversPoint(shown[above], c.centre)) c.reachable = false;
+                out.push_back(std::move(c));
+            };
+            const TestAdView& v = a.view;
+            if (a.rects.close)
+                add(names::kClose,
+                    v.close == CloseState::Live ? "\u00D7" : std::to_string(v.closeSecondsLeft),
+                    *a.rects.close, v.close == CloseState::Live);
+            if (a.rects.skip) add(names::kSkip, "Skip", *a.rects.skip, true);
+            if (a.rects.collapse) add(names::kCollapse, "\u00D7", *a.rects.collapse, true);
+            add(names::kBody, "Test ad " + v.network + " " + std::string(engine::adKindName(v.kind)),
+                a.rects.body, true);
+        }
+    }
+
+    bool covers(engine::Vec2 point) const override {
+        for (const ShownAd& a : stack())
+            if (coversPoint(a, point)) return true;
+        return false;
+    }
+
+    void onPointer(const engine::PointerEvent& e) override {
+        using Kind = engine::PointerEvent::Kind;
+        if (e.kind == Kind::Move) return;
+        auto [id, part] = partAt(stack(), e.position);
+        if (e.kind == Kind::Down) {
+            pressedAd = id;
+            pressedPart = part;
+            return;
+        }
+        const bool same = id != 0 && id == pressedAd && part == pressedPart;
+        pressedAd = 0;
+        pressedPart = Part::None;
+        if (same) activate(id, part);
+    }
+
+    bool takesKeys() const override { return fullScreenUp() > 0; }
+
+    // The back key closes the topmost full-screen ad once its close takes taps.
+    void onKeyDown(engine::Key key) override {
+        if (key != engine::Key::Back) return;
+        const std::vector<ShownAd> shown = stack();
+        if (shown.empty() || !shown.back().ad->fullScreen()) return;
+        if (shown.back().view.close == CloseState::Live) close(shown.back().ad->id);
+    }
+
+    void activate(PresentedAdId id, Part part) {
+        PresentedAd* ad = find(id);
+        if (!ad) return;
+        const TestAdView v = viewOf(*ad, now());
+        switch (part) {
+            case Part::Close:
+                if (v.close == CloseState::Live) close(id);
+                break;
+            case Part::Skip:
+                if (v.skip) close(id);
+                break;
+            case Part::Collapse:
+                ad->collapsed = true;
+                break;
+            case Part::Body:
+                click(id);
+                break;
+            case Part::None:
+                break;
+        }
+    }
+
+    void click(PresentedAdId id) {
+        PresentedAd* ad = find(id);
+        if (!ad) return;
+        const bool closes =
+            ad->show.closeOnClick && ad->fullScreen() && engine::adKindInfo(ad->show.kind).native;
+        const std::string what = ad->show.network + " " + std::string(engine::adKindName(ad->show.kind));
+        Listener heard = ad->listener;
+        if (notice) notice("Test ad clicked (" + what + "): the advertiser's page would open here");
+        if (heard) heard(TestAdPresented::Clicked);
+        if (closes) close(id);
+    }
+
+    // ---- life ----
+
     // The first full-screen ad takes the app's pause hold; the last to go releases it.
     void updateHold() {
-        bool want = fullScreenUp() > 0;
-        if (want == holding) return;
-        holding = want;
-        if (want)
-            engine.pause();
-        else
-            engine.resume();
+        const bool want = fullScreenUp() > 0;
+        if (want && !hold.held())
+            hold = engine.holdPause();
+        else if (!want)
+            hold.release();
     }
+
     // Takes the ad off screen and reports it gone, with a reward timed after the close.
     void close(PresentedAdId id) {
         auto it = std::find_if(ads.begin(), ads.end(), [&](const PresentedAd& a) { return a.id == id; });
@@ -72,13 +281,14 @@ struct TestAdPresenter::State {
         if (ad.earned && ad.show.rewardTiming == RewardTiming::AfterClose)
             ad.listener(TestAdPresented::Rewarded);
     }
+
     // A rewarded ad whose countdown has run out has earned its reward.
     void earnDue() {
         const int64_t t = now();
-        std::vector<std::pair<PresentedAdId, TestAdPresenter::Listener>> due;
+        std::vector<std::pair<PresentedAdId, Listener>> due;
         for (auto& ad : ads) {
-            if (!ad.rewarded() || ad.earned || t - ad.shownAtMillis < toMillis(ad.show.rewardSeconds))
-                continue;
+            if (!ad.fullScreen() || !ad.rewarded() || ad.earned) continue;
+            if (t - ad.shownAtMillis < toMillis(ad.show.rewardSeconds)) continue;
             ad.earned = true;
             if (ad.show.rewardTiming == RewardTiming::BeforeClose) due.emplace_back(ad.id, ad.listener);
         }
@@ -86,15 +296,34 @@ struct TestAdPresenter::State {
         for (auto& [id, listener] : due)
             if (listener && find(id)) listener(TestAdPresented::Rewarded);
     }
+
+    bool coversScreen() const override { return fullScreenUp() > 0; }
+
+    // From the topmost full-screen ad up: what lies beneath it is not seen.
+    void paint(engine::ImmediateGui& gui) {
+        const std::vector<ShownAd> shown = stack();
+        size_t from = 0;
+        for (size_t i = 0; i < shown.size(); ++i)
+            if (shown[i].ad->fullScreen()) from = i;
+        for (size_t i = from; i < shown.size(); ++i) paintTestAd(gui, shown[i].view, shown[i].rects);
+    }
 };
 
-TestAdPresenter::TestAdPresenter(engine::Engine& engine) : state_(std::make_unique<State>(engine)) {}
+TestAdPresenter::TestAdPresenter(engine::Engine& engine, Notice notice)
+    : state_(std::make_unique<State>(engine, std::move(notice))) {
+    state_->painter = engine::ImmediateGui::of(engine).addPainter(
+        [s = state_.get()](engine::ImmediateGui& gui) { s->paint(gui); });
+    engine::EventSystem::of(engine).addOverlay(*state_);
+}
 
-TestAdPresenter::~TestAdPresenter() = default;
+TestAdPresenter::~TestAdPresenter() {
+    if (auto* gui = state_->engine.service<engine::ImmediateGui>()) gui->removePainter(state_->painter);
+    if (auto* events = state_->engine.service<engine::EventSystem>()) events->removeOverlay(*state_);
+}
 
 PresentedAdId TestAdPresenter::show(TestAdShow show, Listener listener) {
     const engine::AdKindInfo& info = engine::adKindInfo(show.kind);
-    if (info.shape == engine::AdShape::InGame && !show.frame) {
+    if (info.shape == engine::AdShape::InGame && info.kind != engine::AdKind::Audio && !show.frame) {
         engine::Log::warning("test ad: a " + std::string(info.name) +
                              " ad needs the place the game gives it");
         return 0;

@@ -79,7 +79,10 @@ class TestAdPresenter {
   public:
     using Listener = std::function<void(TestAdPresented)>;
 
-    explicit TestAdPresenter(engine::Engine& engine);
+    // Shows a short line to the user (a click's notice).
+    using Notice = std::function<void(std::string)>;
+
+    TestAdPresenter(engine::Engine& engine, Notice notice);
     ~TestAdPresenter();
     TestAdPresenter(const TestAdPresenter&) = delete;
     TestAdPresenter& operator=(const TestAdPresenter&) = delete;

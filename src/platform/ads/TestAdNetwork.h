@@ -30,7 +30,9 @@ struct TestAdEvent {
         Clicked,
         Paid,      // a paid impression: `valueMicros`
         Rewarded,  // a rewarded ad earned its reward
-        Closed,    // off screen again; nothing more is reported of it
+        // Off screen again; nothing more is reported of it, but for a reward that the network
+        // reports only after the close.
+        Closed,
     };
     Type type = Type::Loaded;
     TestAdId ad = 0;
@@ -48,13 +50,14 @@ class TestAdNetwork {
 
     virtual ~TestAdNetwork() = default;
 
-    // Asks `network` for an ad of `kind` under `unitId`; the answer (Loaded or LoadFailed) comes
-    // to `listener`, as every later event of that ad does.
+    // Asks `network` for an ad of `kind` under `unitId`, for the app's `placement`; the answer
+    // (Loaded or LoadFailed) comes to `listener`, as every later event of that ad does.
     virtual TestAdId load(std::string_view network, TestAdKind kind, std::string_view unitId,
-                          Listener listener) = 0;
-    // Shows a loaded ad: Shown (with Paid and, for a rewarded ad that ran its course, Rewarded)
-    // and at last Closed, or ShowFailed.
-    virtual void show(TestAdId ad) = 0;
+                          std::string_view placement, Listener listener) = 0;
+    // Shows a loaded ad for the app's `placement` (not always the one it was loaded for): Shown
+    // (with Paid and, for a rewarded ad that ran its course, Rewarded) and at last Closed, or
+    // ShowFailed.
+    virtual void show(TestAdId ad, std::string_view placement) = 0;
     // Takes an ad on screen off it: Closed.
     virtual void hide(TestAdId ad) = 0;
     // Forgets the ad; nothing more is reported of it.

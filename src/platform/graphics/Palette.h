@@ -91,4 +91,19 @@ constexpr Colour progressFillBottom = hex(0x4DBA3C);
 constexpr Colour splashBottom = hex(0x3E2C8A);
 constexpr Colour coin = hex(0xFFC93C);
 
+// ---- the sandbox's test ads: one colour for each network, and their marks ----
+constexpr Colour adAdmob = hex(0x2F6FDE);
+constexpr Colour adAdmobLow = hex(0x1F8A82);
+constexpr Colour adIronsource = hex(0x6C3FD1);
+constexpr Colour adMytarget = hex(0xD9482B);
+constexpr Colour adYandex = hex(0xC98A0B);
+constexpr Colour adGadsme = hex(0x178F5A);
+constexpr Colour adAdverty = hex(0x3D4A7A);
+constexpr Colour adOdeeo = hex(0xC2336A);
+constexpr Colour adAudiomob = hex(0x4F6BE8);
+constexpr Colour adUnknownNetwork = hex(0x5A5E70);
+constexpr Colour adCard = hex(0xFFFFFF, 0.14f);
+constexpr Colour adMark = hex(0xFFD84A);  // the "Test ad" tag
+constexpr Colour adShade = hex(0x000000, 0.35f);
+
 }  // namespace engine::palette

@@ -1,6 +1,7 @@
 #include "platform/input/Input.h"
 
 #include <memory>
+#include <utility>
 
 #include "platform/engine/Engine.h"
 
@@ -20,19 +21,34 @@ Input::Input(Engine& engine) : engine_(engine) {
 }
 
 void Input::pushPointerDown(Vec2 position) {
-    queue_.push_back({PointerEvent::Kind::Down, position});
+    pushPointer({PointerEvent::Kind::Down, position});
 }
 void Input::pushPointerMove(Vec2 position) {
-    queue_.push_back({PointerEvent::Kind::Move, position});
+    pushPointer({PointerEvent::Kind::Move, position});
 }
 void Input::pushPointerUp(Vec2 position) {
-    queue_.push_back({PointerEvent::Kind::Up, position});
+    pushPointer({PointerEvent::Kind::Up, position});
 }
 void Input::pushKeyDown(Key key) {
-    keyQueue_.push_back({key, true});
+    pushKey(key, true);
 }
 void Input::pushKeyUp(Key key) {
-    keyQueue_.push_back({key, false});
+    pushKey(key, false);
+}
+
+void Input::setFilters(PointerFilter pointer, KeyFilter key) {
+    pointerFilter_ = std::move(pointer);
+    keyFilter_ = std::move(key);
+}
+
+void Input::pushPointer(PointerEvent event) {
+    if (pointerFilter_ && pointerFilter_(event)) return;
+    queue_.push_back(event);
+}
+
+void Input::pushKey(Key key, bool down) {
+    if (keyFilter_ && keyFilter_(key, down)) return;
+    keyQueue_.push_back({key, down});
 }
 
 void Input::beginFrame() {

@@ -5,6 +5,7 @@
 // One pointer is enough (mouse and touch are the same); positions are screen pixels, y down.
 // One Input lives in each engine, as a service; main thread only.
 
+#include <functional>
 #include <unordered_set>
 #include <vector>
 
@@ -39,6 +40,11 @@ class Input {
     void pushPointerUp(Vec2 position);
     void pushKeyDown(Key key);
     void pushKeyUp(Key key);
+    // Something above the game that takes events before they are queued (the UI's overlays, the
+    // app paused or not): an event it takes (true) never reaches a frame.
+    using PointerFilter = std::function<bool(const PointerEvent&)>;
+    using KeyFilter = std::function<bool(Key, bool down)>;
+    void setFilters(PointerFilter pointer, KeyFilter key);
 
     // ---- this frame ----
     bool pointerHeld() const { return held_; }
@@ -62,6 +68,11 @@ class Input {
     };
     Engine& engine_;
     FrameHook hook_;
+    void pushPointer(PointerEvent event);
+    void pushKey(Key key, bool down);
+
+    PointerFilter pointerFilter_;
+    KeyFilter keyFilter_;
     std::vector<PointerEvent> queue_;
     std::vector<KeyEvent> keyQueue_;
     std::vector<PointerEvent> frameEvents_;

@@ -13,6 +13,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiOverlay.h"
 #include "platform/ui/UiWalk.h"
 
 namespace engine {
@@ -135,7 +136,66 @@ GameObject* EventSystem::raycast(Vec2 point) const {
     return visitor.hit;
 }
 
+void EventSystem::addOverlay(UiOverlay& overlay) {
+    if (std::find(overlays_.begin(), overlays_.end(), &overlay) != overlays_.end()) return;
+    overlays_.push_back(&overlay);
+    Input::of(engine_).setFilters([this](const PointerEvent& e) { return filterPointer(e); },
+                                  [this](Key key, bool down) { return filterKey(key, down); });
+}
+
+void EventSystem::removeOverlay(UiOverlay& overlay) {
+    std::erase(overlays_, &overlay);
+    if (pressOverlay_ == &overlay) pressOverlay_ = nullptr;  // the rest of its press is still taken
+}
+
+bool EventSystem::screenCovered() const {
+    return std::any_of(overlays_.begin(), overlays_.end(),
+                       [](const UiOverlay* o) { return o->coversScreen(); });
+}
+
+UiOverlay* EventSystem::overlayAt(Vec2 point) const {
+    for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it)
+        if ((*it)->covers(point)) return *it;
+    return nullptr;
+}
+
+bool EventSystem::filterPointer(const PointerEvent& e) {
+    if (overlayPress_) {
+        if (e.kind == PointerEvent::Kind::Up) overlayPress_ = false;
+        UiOverlay* owner = pressOverlay_;
+        if (!overlayPress_) pressOverlay_ = nullptr;
+        if (owner) owner->onPointer(e);
+        return true;
+    }
+    UiOverlay* over = overlayAt(e.position);
+    if (!over) return false;
+    switch (e.kind) {
+        case PointerEvent::Kind::Down:
+            overlayPress_ = true;
+            pressOverlay_ = over;
+            over->onPointer(e);
+            return true;
+        case PointerEvent::Kind::Move:
+            over->onPointer(e);
+            return true;
+        case PointerEvent::Kind::Up:
+            return false;  // ends a press the game began before the overlay came
+    }
+    return false;
+}
+
+bool EventSystem::filterKey(Key key, bool down) {
+    if (!down) return false;
+    for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it)
+        if ((*it)->takesKeys()) {
+            (*it)->onKeyDown(key);
+            return true;
+        }
+    return false;
+}
+
 Selectable* EventSystem::controlAt(Vec2 point) const {
+    if (overlayAt(point)) return nullptr;
     GameObject* hit = raycast(point);
     for (GameObject* o = hit; o; o = o->parent())
         for (auto* s : o->getComponents<Selectable>())
@@ -149,7 +209,19 @@ std::vector<VisibleControl> EventSystem::visibleControls() const {
     visitor.screen = {0, 0, float(screen.width()), float(screen.height())};
     walkUi(canvasesInOrder(), visitor);
     for (auto& c : visitor.found) c.reachable = controlAt(c.centre) == c.control;
-    return std::move(visitor.found);
+    std::vector<VisibleControl> all;
+    for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it) {
+        size_t from = all.size();
+        (*it)->addControls(all);
+        // A higher overlay covers a lower one's controls.
+        for (size_t i = from; i < all.size(); ++i)
+            for (auto above = overlays_.rbegin(); *above != *it; ++above)
+                if ((*above)->covers(all[i].centre)) all[i].reachable = false;
+    }
+    if (all.empty()) return std::move(visitor.found);
+    all.insert(all.end(), std::make_move_iterator(visitor.found.begin()),
+               std::make_move_iterator(visitor.found.end()));
+    return all;
 }
 
 std::optional<VisibleControl> EventSystem::findControl(std::string_view key) const {

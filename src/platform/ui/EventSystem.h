@@ -21,6 +21,7 @@ namespace engine {
 
 class Canvas;
 class Engine;
+class UiOverlay;
 class GameObject;
 class Selectable;
 
@@ -58,15 +59,23 @@ class EventSystem {
     // The root canvases that are on, in drawing order (sort order, then registration).
     std::vector<Canvas*> canvasesInOrder() const;
 
+    // ---- overlays above every canvas ----
+    // The overlay lies above those added before it; it stays until removed.
+    void addOverlay(UiOverlay& overlay);
+    void removeOverlay(UiOverlay& overlay);
+    // Whether an overlay hides the whole screen: the world and the canvases need no drawing.
+    bool screenCovered() const;
+
     // ---- queries ----
     // The topmost raycast target under the point, or null.
     GameObject* raycast(Vec2 screenPoint) const;
-    // The control that a tap at the point reaches, or null.
+    // The control of a canvas that a tap at the point reaches, or null (also under an overlay).
     Selectable* controlAt(Vec2 screenPoint) const;
     // Whether the pointer is over a UI raycast target now, and whether the press that is held
     // (or was last) began over one: the game leaves such presses to the UI.
     bool pointerOverUi() const { return overUi_; }
     bool pressBeganOverUi() const { return pressOverUi_; }
+    // The overlays' controls first, the topmost overlay's first; then the canvases' controls.
     std::vector<VisibleControl> visibleControls() const;
     // The visible control with this object name, or else with this label; reachable ones first.
     std::optional<VisibleControl> findControl(std::string_view nameOrLabel) const;
@@ -79,12 +88,19 @@ class EventSystem {
     bool pressBackControl();
 
   private:
+    UiOverlay* overlayAt(Vec2 point) const;
+    // Takes the events of presses that begin on an overlay, before they are queued.
+    bool filterPointer(const PointerEvent& event);
+    bool filterKey(Key key, bool down);
     void updateHover(GameObject* hit);
     void beginDragIfFar();
 
     Engine& engine_;
     FrameHook hook_;
     std::vector<Handle<Canvas>> canvases_;
+    std::vector<UiOverlay*> overlays_;   // the last lies on top
+    bool overlayPress_ = false;          // a press that began on an overlay is held
+    UiOverlay* pressOverlay_ = nullptr;  // that overlay, while it is still there
     PointerEventData data_;
     bool held_ = false;
     bool havePosition_ = false;

@@ -38,7 +38,7 @@ void buildUiDrawList(Engine& engine, UiDrawList& out, const UiResources& resourc
     auto* events = engine.service<EventSystem>();
     if (!events) return;
     DrawVisitor visitor{out, resources};
-    walkUi(events->canvasesInOrder(), visitor);
+    if (!events->screenCovered()) walkUi(events->canvasesInOrder(), visitor);
     if (auto* gui = engine.service<ImmediateGui>()) gui->paint(out);
 }
 

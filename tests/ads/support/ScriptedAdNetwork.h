@@ -38,7 +38,7 @@ class ScriptedAdNetwork : public engine::TestAdNetwork {
     Script& script(const std::string& network, engine::TestAdKind kind) { return scripts_[{network, kind}]; }
 
     engine::TestAdId load(std::string_view network, engine::TestAdKind kind, std::string_view unitId,
-                          Listener listener) override {
+                          std::string_view, Listener listener) override {
         std::lock_guard lock(mutex_);
         const engine::TestAdId id = nextId_++;
         const Script s = scripts_[{std::string(network), kind}];
@@ -53,7 +53,7 @@ class ScriptedAdNetwork : public engine::TestAdNetwork {
         return id;
     }
 
-    void show(engine::TestAdId ad) override {
+    void show(engine::TestAdId ad, std::string_view) override {
         std::lock_guard lock(mutex_);
         calls_.push_back("show " + std::to_string(ad));
         auto it = ads_.find(ad);

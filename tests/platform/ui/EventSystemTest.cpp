@@ -13,7 +13,9 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiOverlay.h"
 #include "platform/ui/UiTestSupport.h"
+#include "platform/ui/UiWalk.h"
 
 using namespace engine;
 using namespace uitest;
@@ -299,6 +301,71 @@ TEST_F(EventSystemTest, PressesOverTheUiAreMarkedForTheGame) {
     down(engine, {500, 1000});
     EXPECT_FALSE(EventSystem::of(engine).pressBeganOverUi());
     EXPECT_FALSE(EventSystem::of(engine).pointerOverUi());
+}
+
+// An overlay over one rectangle with one control in it; it hears what it takes.
+struct StripOverlay final : UiOverlay {
+    UiRect area{0, 0, 1080, 400};
+    std::vector<PointerEvent::Kind> heard;
+    std::vector<Key> keys;
+    bool keysTaken = false;
+    void addControls(std::vector<VisibleControl>& out) const override {
+        VisibleControl c;
+        c.name = "StripClose";
+        c.rect = area;
+        c.centre = {area.x + area.w / 2, area.y + area.h / 2};
+        c.interactable = c.reachable = true;
+        out.push_back(c);
+    }
+    bool covers(Vec2 p) const override { return rectContains(area, p); }
+    void onPointer(const PointerEvent& e) override { heard.push_back(e.kind); }
+    bool takesKeys() const override { return keysTaken; }
+    void onKeyDown(Key key) override { keys.push_back(key); }
+};
+
+TEST_F(EventSystemTest, AnOverlayComesFirstAndTakesWholePressesFromEverythingBeneath) {
+    auto& canvas = pixelCanvas();
+    int clicks = 0;
+    box(canvas, "Under", {0, 0, 1080, 1920}).addComponent<Button>().onClick.addListener([&] { ++clicks; });
+    StripOverlay overlay;
+    EventSystem& events = EventSystem::of(engine);
+    events.addOverlay(overlay);
+
+    auto controls = events.visibleControls();
+    ASSERT_EQ(controls.size(), 2u);
+    EXPECT_EQ(controls[0].name, "StripClose") << "the overlay's controls come first";
+    EXPECT_EQ(controls[1].name, "Under");
+    EXPECT_FALSE(events.controlAt({500, 100})) << "beneath the overlay nothing is reached";
+    EXPECT_TRUE(controls[1].reachable) << "its centre lies outside the strip";
+    EXPECT_TRUE(events.findControl("StripClose")->reachable);
+
+    // While the app is paused the overlay hears the press at once; nothing is left for a frame,
+    // even the part of the press dragged off the overlay.
+    engine.pause();
+    Input::of(engine).pushPointerDown({500, 100});
+    Input::of(engine).pushPointerMove({500, 1000});
+    Input::of(engine).pushPointerUp({500, 1000});
+    EXPECT_EQ(overlay.heard,
+              (std::vector<PointerEvent::Kind>{PointerEvent::Kind::Down, PointerEvent::Kind::Move,
+                                               PointerEvent::Kind::Up}));
+    engine.resume();
+    engine.step();
+    EXPECT_TRUE(Input::of(engine).pointerEvents().empty());
+    EXPECT_EQ(clicks, 0);
+
+    // A press beside the overlay is the canvas's, as before.
+    tap(engine, {500, 1000});
+    EXPECT_EQ(clicks, 1);
+
+    overlay.keysTaken = true;
+    Input::of(engine).pushKeyDown(Key::Back);
+    engine.step();
+    EXPECT_EQ(overlay.keys, std::vector<Key>{Key::Back});
+    EXPECT_FALSE(Input::of(engine).keyPressedThisFrame(Key::Back));
+
+    events.removeOverlay(overlay);
+    EXPECT_EQ(events.visibleControls().size(), 1u);
+    EXPECT_TRUE(events.controlAt({500, 100}));
 }
 
 }  // namespace

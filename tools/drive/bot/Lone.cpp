@@ -1,8 +1,9 @@
 // A screen the bot does not know, with one control to tap and nothing else (a gate's or a
 // notice's lone button): the bot taps it. Were it a tap that changes nothing, it is spent like
-// any other.
+// any other. A test ad's own controls (a banner's body, say) are neither tapped nor counted.
 
 #include "bot/Answer.h"
+#include "bot/Names.h"
 #include "bot/Policies.h"
 
 namespace muster::bot {
@@ -21,7 +22,7 @@ class Lone final : public Policy {
     static const engine::VisibleControl* only(const Look& look) {
         const engine::VisibleControl* one = nullptr;
         for (auto& c : look.controls) {
-            if (!c.reachable) continue;
+            if (!c.reachable || Look::known(c, names::kTestAdUntouched)) continue;
             if (one || !look.tappable(c)) return nullptr;
             one = &c;
         }

@@ -1,0 +1,95 @@
+// The test-ad presenter's cost each frame at 540x960 with the software GL of the machine: the
+// UI's draw list (the menu beneath and the ads over it) built and drawn, each frame waited for,
+// the world left out. Figures, medians in ms over 5 s of ads: the menu alone, one interstitial,
+// a rewarded ad counting down, two stacked full-screen ads, and every banner kind at once.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BenchFolder.h"
+#include "foundation/PlayerPrefsBase.h"
+#include "host/App.h"
+#include "host/desktop/GlRenderer.h"
+#include "host/sandbox/TestAdPresenter.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/UiDraw.h"
+
+namespace {
+
+using engine::AdKind;
+
+constexpr double kToMenuSeconds = 14;  // the splash and the hand-over
+constexpr int kFrames = 300;
+
+void BM_TestAdPresenterUi(benchmark::State& state) {
+    engine::Log::setQuiet(true);
+    for (auto _ : state) {
+        bench::BenchFolder folder;
+        std::string data = folder.path.string();
+        const char* argv[] = {"muster-drive", "--data-dir", data.c_str(), "--seed", "1", "-"};
+        host::OptionsResult parsed = host::parseOptions(host::Program::Driver, 6, argv, host::findAssetDir());
+        auto app = std::make_unique<host::App>(*parsed.options, host::AppMode::Headless, [](host::App&) {
+            muster::PlayerPrefsBase::Instance().setInt("check_firstplay", 1);
+        });
+        for (int i = 0; i < int(kToMenuSeconds * 60); ++i) app->step();
+        host::GlRenderer* renderer = app->renderer();
+        if (!renderer) {
+            state.SkipWithError("no GL context");
+            return;
+        }
+        renderer->warmUp();  // as the window does behind the splash
+        engine::Screen::of(app->engine()).setSize(renderer->width(), renderer->height());
+        engine::UiResources resources = engine::UiResources::from(*renderer);
+        engine::WorldDrawList world;
+        engine::UiDrawList ui;
+        using Clock = std::chrono::steady_clock;
+        // The median of kFrames frames' UI: its draw list, then the draw, waited for.
+        auto measure = [&] {
+            std::vector<double> frames;
+            for (int i = 0; i < kFrames; ++i) {
+                app->step();
+                auto began = Clock::now();
+                ui.commands.clear();
+                engine::buildUiDrawList(app->engine(), ui, resources);
+                renderer->draw(world, ui);
+                renderer->finish();
+                frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - began).count());
+                app->engine().endFrame();
+            }
+            std::sort(frames.begin(), frames.end());
+            return frames[frames.size() / 2];
+        };
+        host::TestAdPresenter& ads = app->testAds();
+        auto show = [&](AdKind kind, const char* network, host::BannerPosition position = {}) {
+            return ads.show({.network = network, .kind = kind, .placement = "bench", .position = position}, {});
+        };
+        auto hideAll = [&](std::vector<host::PresentedAdId> ids) {
+            for (auto id : ids) ads.hide(id);
+        };
+
+        state.counters["menu_ms"] = measure();
+        auto one = show(AdKind::Interstitial, "admob");
+        state.counters["interstitial_ms"] = measure();
+        auto two = show(AdKind::NativeFull, "ironsource");
+        state.counters["stacked_ms"] = measure();
+        hideAll({one, two});
+        auto rewarded = show(AdKind::Rewarded, "yandex");
+        state.counters["rewarded_ms"] = measure();
+        hideAll({rewarded});
+        auto banners = std::vector{show(AdKind::Banner, "admob", host::BannerPosition::Top),
+                                   show(AdKind::Rectangle, "mytarget", host::BannerPosition::Centre),
+                                   show(AdKind::CollapsibleNative, "ironsource", host::BannerPosition::Bottom)};
+        state.counters["banners_ms"] = measure();
+        hideAll(banners);
+        state.counters["commands"] = double(ui.commands.size());
+    }
+}
+BENCHMARK(BM_TestAdPresenterUi)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

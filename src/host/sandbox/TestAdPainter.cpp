@@ -1,0 +1,165 @@
+#include "host/sandbox/TestAdPainter.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/graphics/Palette.h"
+#include "platform/ui/ImmediateGui.h"
+
+namespace host {
+
+namespace {
+
+using engine::UiRect;
+namespace palette = engine::palette;
+
+// Type sizes and rounding, in dp.
+constexpr float kTitleSize = 64;
+constexpr float kNetworkSize = 32;
+constexpr float kKindSize = 24;
+constexpr float kPlacementSize = 19;
+constexpr float kControlSize = 22;
+constexpr float kCloseGlyphSize = 30;
+constexpr float kBannerTextSize = 18;
+constexpr float kTagSize = 15;
+constexpr float kCardRadius = 24;
+constexpr float kPillRadius = 22;
+constexpr float kOutline = 2;
+constexpr float kShadowDrop = 6;
+constexpr float kLineDp = 48;
+constexpr float kIconTextSize = 36;       // a line of the card's text
+const char* const kBetween = " \u2013 ";  // between the network and the kind on one line
+
+engine::ImmediateTextStyle textStyle(float size, engine::Colour colour, float s, bool outlined) {
+    engine::ImmediateTextStyle style;
+    style.pixelSize = size;
+    style.colour = colour;
+    style.align = engine::TextAlign::Centre;
+    style.valign = engine::TextVAlign::Middle;
+    if (outlined) {
+        style.outlineWidth = kOutline * s;
+        style.outlineColour = palette::textOutline;
+    }
+    return style;
+}
+
+UiRect row(const UiRect& r, float from, float height) {
+    return {r.x, r.y + from, r.w, height};
+}
+float right(const UiRect& r) {
+    return r.x + r.w;
+}
+
+// A rounded button-like pill with its text.
+void pill(engine::ImmediateGui& gui, const UiRect& r, engine::Colour fill, const std::string& text,
+          engine::Colour ink, float textSize, float s) {
+    gui.panel(r, fill, std::min(r.h / 2, kPillRadius * s));
+    gui.label(r, text, textStyle(textSize, ink, s, false));
+}
+
+std::string stackTag(const TestAdView& view) {
+    if (view.stackCount < 2) return "Test ad";
+    return "Test ad " + std::to_string(view.stackIndex) + " of " + std::to_string(view.stackCount);
+}
+
+void paintFullScreen(engine::ImmediateGui& gui, const TestAdView& view, const TestAdRects& r) {
+    const float s = r.scale;
+    gui.panel(r.area, testAdColour(view.network), 0);
+    pill(gui, r.badge, palette::adMark, stackTag(view), palette::textDark, kTagSize * s, s);
+    if (r.skip) pill(gui, *r.skip, palette::adShade, "Skip", palette::textWhite, kControlSize * s, s);
+    if (r.close) {
+        if (view.close == CloseState::Live)
+            pill(gui, *r.close, palette::textWhite, "\u00D7", palette::textDark, kCloseGlyphSize * s, s);
+        else
+            pill(gui, *r.close, palette::adShade, std::to_string(view.closeSecondsLeft), palette::textWhite,
+                 kControlSize * s, s);
+    } else if (view.rewarded && !view.earned) {
+        pill(gui, r.countdown, palette::adShade, "Reward in " + std::to_string(view.rewardSecondsLeft),
+             palette::textWhite, kControlSize * s, s);
+    }
+
+    UiRect shadow = r.body;
+    shadow.y += kShadowDrop * s;
+    gui.panel(shadow, palette::adShade, kCardRadius * s);
+    gui.panel(r.body, palette::adCard, kCardRadius * s);
+    if (view.kind == engine::AdKind::NativeIconFull) {
+        gui.panel(r.icon, palette::adMark, r.icon.w * 0.22f);
+        gui.label(r.icon, "AD", textStyle(kIconTextSize * s, palette::textDark, s, false));
+    }
+    const float title = std::min(kTitleSize * s, r.title.w / 4.2f);
+    gui.label(r.title, "Test ad", textStyle(title, palette::textWhite, s, true));
+    // Network, kind and placement close under the title, as much room as the card gives.
+    const float line = std::min(r.lines.h / 4, kLineDp * s);
+    gui.label(row(r.lines, line * 0.5f, line), view.network,
+              textStyle(kNetworkSize * s, palette::textGold, s, true));
+    gui.label(row(r.lines, line * 1.5f, line), std::string(engine::adKindName(view.kind)),
+              textStyle(kKindSize * s, palette::textWhite, s, true));
+    gui.label(row(r.lines, line * 2.5f, line), "placement " + view.placement,
+              textStyle(kPlacementSize * s, palette::textWhite, s, false));
+    pill(gui, r.action, palette::textWhite, "Learn more", palette::textDark, kControlSize * s, s);
+
+    if (!view.rewarded) return;
+    if (view.earned) {
+        pill(gui, r.rewardStrip, palette::adMark, "Reward earned", palette::textDark, kControlSize * s, s);
+        return;
+    }
+    gui.panel(r.rewardStrip, palette::progressTrack, r.rewardStrip.h / 2);
+    UiRect fill = r.rewardStrip;
+    fill.w = std::max(fill.h, fill.w * std::clamp(view.rewardProgress, 0.0f, 1.0f));
+    gui.panel(fill, palette::progressFill, fill.h / 2);
+    gui.label(r.rewardStrip, "Watch to the end for the reward",
+              textStyle(kPlacementSize * s, palette::textWhite, s, true));
+}
+
+void paintBanner(engine::ImmediateGui& gui, const TestAdView& view, const TestAdRects& r) {
+    const float s = r.scale;
+    const bool box = view.kind == engine::AdKind::Rectangle || r.body.h > 2 * test_ad_size::kBannerDp * s;
+    gui.panel(r.body, testAdColour(view.network), view.kind == engine::AdKind::Rectangle ? 12 * s : 0);
+    pill(gui, r.badge, palette::adMark, "Test ad", palette::textDark, kTagSize * s, s);
+    const bool native = engine::adKindInfo(view.kind).native;
+    if (native) pill(gui, r.action, palette::textWhite, "Open", palette::textDark, kTagSize * s, s);
+    const std::string kind(engine::adKindName(view.kind));
+    if (!box) {
+        UiRect text = r.lines;
+        if (!native) text.w = right(r.body) - text.x - 6 * s;
+        gui.label(text, view.network + kBetween + kind,
+                  textStyle(kBannerTextSize * s, palette::textWhite, s, true));
+    } else {
+        const UiRect& b = r.body;
+        gui.label({b.x, b.y + b.h * 0.25f, b.w, b.h * 0.25f}, "Test ad",
+                  textStyle(std::min(44 * s, b.w / 5), palette::textWhite, s, true));
+        gui.label({b.x, b.y + b.h * 0.5f, b.w, b.h * 0.15f}, view.network,
+                  textStyle(kKindSize * s, palette::textGold, s, true));
+        gui.label({b.x, b.y + b.h * 0.65f, b.w, b.h * 0.15f}, kind,
+                  textStyle(kBannerTextSize * s, palette::textWhite, s, true));
+    }
+    if (r.collapse)
+        pill(gui, *r.collapse, palette::adShade, "\u00D7", palette::textWhite, kControlSize * s, s);
+}
+
+void paintInGame(engine::ImmediateGui& gui, const TestAdView& view, const TestAdRects& r) {
+    const float s = r.scale;
+    gui.panel(r.body, testAdColour(view.network), 8 * s);
+    pill(gui, r.badge, palette::adMark, "Test ad", palette::textDark, kTagSize * s, s);
+    const float size = std::min(kBannerTextSize * s, r.lines.h * 0.8f);
+    gui.label(r.lines, view.network + kBetween + std::string(engine::adKindName(view.kind)),
+              textStyle(size, palette::textWhite, s, true));
+}
+
+}  // namespace
+
+void paintTestAd(engine::ImmediateGui& gui, const TestAdView& view, const TestAdRects& rects) {
+    switch (engine::adKindInfo(view.kind).shape) {
+        case engine::AdShape::FullScreen:
+            paintFullScreen(gui, view, rects);
+            break;
+        case engine::AdShape::Banner:
+            paintBanner(gui, view, rects);
+            break;
+        case engine::AdShape::InGame:
+            paintInGame(gui, view, rects);
+            break;
+    }
+}
+
+}  // namespace host
