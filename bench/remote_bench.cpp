@@ -29,8 +29,9 @@ void BM_RemoteActivationFrame(benchmark::State& state) {
     double parseTotal = 0;
     for (auto _ : state) {
         bench::BenchFolder folder;
-        auto app = bench::launchedApp(folder.path / "data",
-                                      {.options = {"--seed", "1", "--remote-config", remote}, .untilHandOver = false});
+        auto app = bench::launchedApp(
+            folder.path / "data",
+            {.options = {"--seed", "1", "--remote-config", remote}, .untilHandOver = false});
         if (!app) {
             state.SkipWithError("the app did not start");
             return;

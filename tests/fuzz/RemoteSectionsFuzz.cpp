@@ -46,7 +46,9 @@ class Sink final : public RegionSink {
         const size_t n = selector.size();
         return {.skip = n % 5 == 4, .matched = n % 2 == 0, .isDefault = selector == "default" || n % 3 == 0};
     }
-    void policyValue(size_t row, const PolicyValue& value) override { formMatches(regionPolicyKeys(), row, value); }
+    void policyValue(size_t row, const PolicyValue& value) override {
+        formMatches(regionPolicyKeys(), row, value);
+    }
     void matchedValue(std::string_view, int) override {}
     void defaultValue(std::string_view, int) override {}
     bool endEntry() override { return ++entries % 7 != 0; }
@@ -86,7 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         readIdsPlacement(section, [](const std::string&, const KindPlacements& p) {
             // The last list closes the entries text.
             check(p.entries.size() >= p.lastList.size() &&
-                  p.entries.compare(p.entries.size() - p.lastList.size(), p.lastList.size(), p.lastList) == 0);
+                  p.entries.compare(p.entries.size() - p.lastList.size(), p.lastList.size(), p.lastList) ==
+                      0);
         });
     });
     guarded([&] {
