@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "BenchFolder.h"
+#include "GameFixture.h"
 #include "foundation/PlayerPrefsBase.h"
 #include "host/App.h"
 #include "host/desktop/GlRenderer.h"
@@ -24,20 +25,22 @@ namespace {
 
 using engine::AdKind;
 
-constexpr double kToMenuSeconds = 14;  // the splash and the hand-over
+constexpr double kAfterHandOverSeconds = 3;
 constexpr int kFrames = 300;
 
 void BM_TestAdPresenterUi(benchmark::State& state) {
     engine::Log::setQuiet(true);
     for (auto _ : state) {
         bench::BenchFolder folder;
-        std::string data = folder.path.string();
-        const char* argv[] = {"muster-drive", "--data-dir", data.c_str(), "--seed", "1", "-"};
-        host::OptionsResult parsed = host::parseOptions(host::Program::Driver, 6, argv, host::findAssetDir());
-        auto app = std::make_unique<host::App>(*parsed.options, host::AppMode::Headless, [](host::App&) {
-            muster::PlayerPrefsBase::Instance().setInt("check_firstplay", 1);
-        });
-        for (int i = 0; i < int(kToMenuSeconds * 60); ++i) app->step();
+        auto app = bench::launchedApp(folder.path,
+                                      {.options = {"--seed", "1"}, .beforeLaunch = [](host::App&) {
+                                           muster::PlayerPrefsBase::Instance().setInt("check_firstplay", 1);
+                                       }});
+        if (!app) {
+            state.SkipWithError("the options did not parse");
+            return;
+        }
+        for (int i = 0; i < int(kAfterHandOverSeconds * 60); ++i) app->step();  // the menu settles
         host::GlRenderer* renderer = app->renderer();
         if (!renderer) {
             state.SkipWithError("no GL context");
@@ -67,7 +70,8 @@ void BM_TestAdPresenterUi(benchmark::State& state) {
         };
         host::TestAdPresenter& ads = app->testAds();
         auto show = [&](AdKind kind, const char* network, host::BannerPosition position = {}) {
-            return ads.show({.network = network, .kind = kind, .placement = "bench", .position = position}, {});
+            return ads.show({.network = network, .kind = kind, .placement = "bench", .position = position},
+                            {});
         };
         auto hideAll = [&](std::vector<host::PresentedAdId> ids) {
             for (auto id : ids) ads.hide(id);
@@ -82,9 +86,10 @@ void BM_TestAdPresenterUi(benchmark::State& state) {
         auto rewarded = show(AdKind::Rewarded, "yandex");
         state.counters["rewarded_ms"] = measure();
         hideAll({rewarded});
-        auto banners = std::vector{show(AdKind::Banner, "admob", host::BannerPosition::Top),
-                                   show(AdKind::Rectangle, "mytarget", host::BannerPosition::Centre),
-                                   show(AdKind::CollapsibleNative, "ironsource", host::BannerPosition::Bottom)};
+        auto banners =
+            std::vector{show(AdKind::Banner, "admob", host::BannerPosition::Top),
+                        show(AdKind::Rectangle, "mytarget", host::BannerPosition::Centre),
+                        show(AdKind::CollapsibleNative, "ironsource", host::BannerPosition::Bottom)};
         state.counters["banners_ms"] = measure();
         hideAll(banners);
         state.counters["commands"] = double(ui.commands.size());

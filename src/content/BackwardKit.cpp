@@ -42,8 +42,11 @@ using namespace engine;
 
 constexpr float kShotSpeed = 40;
 // The hold point of the guns lies well above the figure; the gun and its shots are drawn this
-// far below and behind it, in the figure's hands.
-constexpr Vec3 kHandsFromHold{0.18f, -2.05f, -0.5f};
+// far below and behind it. The runners show their backs to the camera as they shoot at the
+// chasers, so the gun is held at the right shoulder, out from the body, and drawn large enough
+// to be seen over it.
+constexpr Vec3 kHandsFromHold{0.42f, -1.6f, -0.3f};
+constexpr float kHeldGunScale = 1.8f;
 constexpr float kShotDrop = -1.95f;
 constexpr float kMarkerHeight = 6;
 constexpr float kMarkerMargin = 1.5f;
@@ -123,7 +126,7 @@ void buildGun(GameObject& root, const GunEntry& gun) {
     auto& item = addGun(root, gun.cls);
     item.weaponName = gun.name;
     item.projectileTemplate = gun.projectile;
-    placeMesh(root, "Model", gunMeshOf(gun.cls), kHandsFromHold);
+    placeMesh(root, "Model", gunMeshOf(gun.cls), kHandsFromHold, {}, Vec3(kHeldGunScale));
 }
 
 // A shot: a bright streak with a spark for its hit, flying at 40 units a second.

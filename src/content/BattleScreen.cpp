@@ -252,7 +252,8 @@ UnlockCard& buildUnlockCard(GameObject& root) {
     unlock.healthTxt = Handle<Text>(&statRow(card.gameObject(), "Health", "ui/heart.svg", {-140, -320}, 60));
     unlock.damageTxt = Handle<Text>(&statRow(card.gameObject(), "Damage", "ui/sword.svg", {150, -320}, 60));
     Button& collect = kit::button(overlay, "Collect", "COLLECT", kit::ButtonColour::Green, {460, 150});
-    at(collect, {0.5f, 0.5f}, {460, 150}, {0, UnlockCard::kStart.y - 400 - 110});
+    // It hangs from the card's lower edge, clear of FIGHT below it.
+    at(collect, {0.5f, 0.5f}, {460, 150}, {0, UnlockCard::kStart.y - 400 - 45});
     unlock.collectButton = Handle<Button>(&collect);
     return unlock;
 }

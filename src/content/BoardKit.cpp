@@ -34,9 +34,18 @@ constexpr int kGridWidth = 5;
 constexpr int kGridHeight = 4;
 constexpr int kTileSize = 3;
 // The plane patrols at about the drop zone's depth: its flight to a tile is timed by x alone.
-constexpr float kPatrolZ = 10;
+// Its loop keeps to the band of the preparation's view between the bars at the top and the
+// buttons at the bottom, whole on the screen at 9:16, 9:20 and 3:4.
+constexpr float kPatrolZ = 5.5f;
 constexpr float kPatrolHeight = 12;
-constexpr float kSupplyLaneBack = -19;
+constexpr float kPatrolHalfWidth = 2.2f;
+constexpr float kPatrolHalfDepth = 0.75f;
+constexpr float kPlaneScale = 0.5f;
+// The balloon swings 20 either way of its lane, as its rules say; the lane is narrowed to the
+// view, and the balloon's look is widened back by as much, so that it stays round.
+constexpr float kSupplyLaneBack = -25;
+constexpr float kSupplyLaneDrop = -4;
+constexpr float kSupplyLaneWidth = 0.13f;
 
 ChessContainerSO& table(GameObject& root, const char* name, std::vector<ChessInfo> entries) {
     GameObject& o = GameObject::create(name, &root);
@@ -69,10 +78,13 @@ void buildArena(GameObject& root) {
 void buildSupplyFlyer(GameObject& root, BattleController& board) {
     // The flyer starts its swing at a fixed local point; its lane is set back so that the point
     // lies in the sky that the preparation's camera shows, above the enemy's grid.
-    GameObject& lane = child(root, "SupplyLane", {0, 0, kSupplyLaneBack});
+    GameObject& lane = child(root, "SupplyLane", {0, kSupplyLaneDrop, kSupplyLaneBack});
+    lane.transform().setLocalScale({kSupplyLaneWidth, 1, 1});
     GameObject& flyer = GameObject::create("SupplyFlyer", &lane);
     auto& coin = flyer.addComponent<SupplyCoin>();
-    GameObject& body = GameObject::create("Body", &flyer);
+    GameObject& look = GameObject::create("Look", &flyer);
+    look.transform().setLocalScale({1 / kSupplyLaneWidth, 1, 1});
+    GameObject& body = GameObject::create("Body", &look);
     static const SharedMesh balloon = share([] {
         MeshData m;
         mesh::append(m, mesh::sphere(1.6f, 10, 6, palette::gold), mesh::transform({0, 2.2f, 0}));
@@ -81,7 +93,7 @@ void buildSupplyFlyer(GameObject& root, BattleController& board) {
     }());
     placeMesh(body, "Balloon", balloon, {});
     body.addComponent<AnimatorHandle>();
-    GameObject& hand = GameObject::create("Crate", &flyer);
+    GameObject& hand = GameObject::create("Crate", &look);
     placeMesh(hand, "Box", unitBox(), {0, -0.4f, 0}, {}, {1.2f, 1, 1.2f}, palette::wood);
     auto& hit = flyer.addComponent<SphereCollider>();
     hit.setTrigger(true);
@@ -108,13 +120,14 @@ void buildPlane(GameObject& root, BattleController& board) {
                      mesh::transform({0, 0, 2.7f}, {90, 0, 0}));
         return m;
     }());
-    placeMesh(plane, "Body", body, {});
+    placeMesh(plane, "Body", body, {}, {}, Vec3(kPlaneScale));
     auto& hit = plane.addComponent<BoxCollider>();
     hit.setTrigger(true);
-    hit.setSize({8, 3, 6});
+    hit.setSize(Vec3(8, 3, 6) * kPlaneScale);
     plane.addComponent<Seen>().kind = "plane";
-    for (Vec3 p : {Vec3(-16, kPatrolHeight, kPatrolZ - 3), Vec3(16, kPatrolHeight, kPatrolZ - 3),
-                   Vec3(16, kPatrolHeight, kPatrolZ + 3), Vec3(-16, kPatrolHeight, kPatrolZ + 3)})
+    const float w = kPatrolHalfWidth, d = kPatrolHalfDepth;
+    for (Vec3 p : {Vec3(-w, kPatrolHeight, kPatrolZ - d), Vec3(w, kPatrolHeight, kPatrolZ - d),
+                   Vec3(w, kPatrolHeight, kPatrolZ + d), Vec3(-w, kPatrolHeight, kPatrolZ + d)})
         support.point.emplace_back(&child(root, "PlanePoint", p));
     GameObject& landing = GameObject::create("Landing", &plane);
     BurstStyle dust;

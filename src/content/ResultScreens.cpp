@@ -55,12 +55,15 @@ constexpr float kBonusLabelY = -10;
 constexpr float kBonusButtonY = -140;
 
 // ---- the chest panel ----
-constexpr float kPrizeY = 650;
-constexpr float kGridY = 90;
+// From the top: the title and what to do, the best prize, the nine chests, the keys, CONTINUE.
+constexpr float kChestTitleY = 735;
+constexpr float kChestHintY = 650;
+constexpr float kPrizeY = 505;
+constexpr float kGridY = -60;
 constexpr float kCell = 300;
 constexpr float kChestSize = 280;
-constexpr float kKeysY = -480;
-constexpr float kChestContinueY = -650;
+constexpr float kKeysY = -620;
+constexpr float kChestContinueY = -790;
 constexpr int kChests = 9;
 static_assert(rewards::chestCountWorks(kChests), "the chest panel needs an odd number of chests, at least 3");
 constexpr float kChestYaw = 340;
@@ -272,6 +275,11 @@ ChestRewardPanel& buildChestPanel(GameObject& screen) {
     Image& dim = kit::backdrop(root, "Backdrop");
     dim.colour = palette::panelHeader;
     dim.gradientBottom = palette::splashBottom;
+
+    Text& title = outlined(root, "Title", "LUCKY CHESTS", 96, {640, 110}, {0, kChestTitleY});
+    title.colour = palette::textGold;
+    outlined(root, "Hint", "Tap a chest: each key opens one", kit::kBodyFontSize, {900, 70},
+             {0, kChestHintY});
 
     Image& header = kit::panel(root, "BestPrize", {720, 190});
     kit::rectOf(header).place({0.5f, 0.5f}, {720, 190}, {0, kPrizeY});

@@ -5,6 +5,8 @@
 #include "ads/core/AdsHelper.h"
 #include "ads/core/AdsProcessCB.h"
 #include "ads/core/contract/AdNetworkIds.h"
+#include "ads/core/editor/EditorPanels.h"
+#include "ads/core/editor/LoadingAdsCtr.h"
 #include "ads/ingame/AdCanvasHelper.h"
 #include "ads/ingame/billboard/networks/GoogleHelper.h"
 #include "ads/networks/AdsSandboxNetwork.h"
@@ -46,6 +48,11 @@ constexpr float kSpinnerRadius = 90;
 constexpr float kSpinnerDot = 40;
 constexpr float kSpinnerY = 60;
 constexpr engine::Vec2 kBackdropCardSize{960, 620};
+// The editor panels: the interstitial and rewarded panels fill most of the screen.
+constexpr engine::Vec2 kEditorPanelSize{960, 1500};
+constexpr engine::Vec2 kEditorTextSize{860, 300};
+constexpr engine::Vec2 kEditorPictureSize{600, 600};
+constexpr float kEditorButtonY = -560;
 
 struct LoadedAdIds {
     AdIdsConfig table;
@@ -162,6 +169,66 @@ void wireRemoteConfigured(engine::GameObject& root, AdsHelper& ads) {
     GameObject::create("GoogleHelper", &root).addComponent<GoogleHelper>();
 }
 
+// The wait-for-ad overlay: a dimmed cover with a spinner, up for the second before an
+// interstitial that was asked for with a wait comes on screen.
+void buildWaitForAdOverlay(engine::GameObject& overlay) {
+    using namespace engine;
+    overlay.addComponent<RectTransform>().stretch();
+    overlay.addComponent<Image>().colour = palette::backdrop;
+    buildSpinner(GameObject::create("Wait", &overlay));
+}
+
+// ---- editor panels and the wait-for-ad overlay ----
+// The plain panels that stand in for full-screen ads and the rectangle banner where a build has
+// no networks, and the overlay that waits for an interstitial; all hidden until called.
+void buildEditorPanels(engine::GameObject& shell) {
+    using namespace engine;
+    GameObject& holder = GameObject::create("AdsEditorCtr", &shell);
+    holder.addComponent<RectTransform>().stretch();
+    AdsEditorCtr& editor = holder.addComponent<AdsEditorCtr>();
+    GameObject& events = GameObject::create("EventSystem", &holder);
+    events.setActive(false);
+    editor.eventSystemHolder = Handle<GameObject>(&events);
+
+    GameObject& root = GameObject::create("AdsEditor", &holder);
+    root.addComponent<RectTransform>().stretch();
+    root.setActive(false);
+    editor.adsEditor = Handle<GameObject>(&root);
+
+    Image& full = kit::panel(root, "FullEditor", kEditorPanelSize);
+    FullEditorCtr& fullCtr = full.gameObject().addComponent<FullEditorCtr>();
+    fullCtr.txt = Handle<Text>(
+        &kit::label(full.gameObject(), "Text", "Interstitial", kit::kTitleFontSize, kEditorTextSize));
+    fullCtr.img = Handle<Image>(&kit::panel(full.gameObject(), "Picture", kEditorPictureSize));
+    Button& close = kit::button(full.gameObject(), "Close", "Close", kit::ButtonColour::Red);
+    kit::rectOf(close).setAnchoredPosition(Vec2(0, kEditorButtonY));
+    close.onClick.addListener([root = Handle<GameObject>(&root)] {
+        if (GameObject* r = root.get()) r->setActive(false);
+    });
+    fullCtr.bt = Handle<Button>(&close);
+    editor.fullEditor = Handle<FullEditorCtr>(&fullCtr);
+
+    Image& gift = kit::panel(root, "GiftEditor", kEditorPanelSize);
+    GiftEditorCtr& giftCtr = gift.gameObject().addComponent<GiftEditorCtr>();
+    giftCtr.txt = Handle<Text>(
+        &kit::label(gift.gameObject(), "Text", "Rewarded ad", kit::kTitleFontSize, kEditorTextSize));
+    editor.giftEditor = Handle<GiftEditorCtr>(&giftCtr);
+
+    Image& rect = kit::panel(root, "RectEditor", kEditorPictureSize);
+    kit::label(rect.gameObject(), "Text", "Rectangle", kit::kBodyFontSize, kEditorPictureSize);
+    rect.gameObject().setActive(false);
+    editor.rectEditor = Handle<RectTransform>(&kit::rectOf(rect));
+
+    GameObject& overlayParent = GameObject::create("LoadingAds", &holder);
+    overlayParent.addComponent<RectTransform>().stretch();
+    GameObject& overlay = GameObject::create("Overlay", &overlayParent);
+    buildWaitForAdOverlay(overlay);
+    editor.loadingAdsCtr = Handle<LoadingAdsCtr>(&overlay.addComponent<LoadingAdsCtr>());
+    overlay.setActive(false);
+    overlayParent.setActive(false);
+}
+// ---- end of editor panels ----
+
 void buildServices(engine::Scene& scene) {
     using namespace engine;
     GameObject& root = scene.createRoot("Services");
@@ -201,6 +268,13 @@ void buildServices(engine::Scene& scene) {
     buildFullScreenBackdrop(backdrop);
     backdrop.setActive(false);
     ads.bgFullGift = Handle<GameObject>(&backdrop);
+    // ---- interstitials: the wait-for-ad overlay ----
+    GameObject& waitForAd = GameObject::create("obWaitAd", &shell);
+    buildWaitForAdOverlay(waitForAd);
+    waitForAd.setActive(false);
+    ads.obWaitAd = Handle<GameObject>(&waitForAd);
+
+    buildEditorPanels(shell);
     GameObject& update = kit::canvas("CanvasUpdate", kUpdateCanvasOrder, &root);
     update.setActive(false);
 

@@ -64,6 +64,10 @@
     KEY(Int, kSpins, "spin_count", 0) \
     KEY(Text, kLastSpinTime, "last_time_spin", "") \
     KEY(Text, kNextFreeSpin, "next_time_spin", "") \
+    /* The level last built and the table entry of its track, so that a level built again, */ \
+    /* after a loss or a relaunch, keeps its theme and its track. */ \
+    KEY(Int, kBuiltLevel, "built_level", -1) \
+    KEY(Int, kBuiltTrack, "built_track", -1) \
     /* The treasure hunt's level; a stored value that is no whole number is a fault it reports. */ \
     KEY(Int, kTreasureLevel, "find_treasure_level", 1) \
     /* A level's module codes from remote configuration, by level number. */ \

@@ -122,7 +122,7 @@ void App::maskSecrets() {
     // Keys from the configuration never reach a log line or a record, neither as they stand nor
     // escaped as a form or query text carries them.
     for (auto& [name, value] : options_.app.values) {
-        if (!AppConfig::isSecret(name)) continue;
+        if (!AppConfig::isMasked(name)) continue;
         engine::Log::addSecret(value);
         engine::Log::addSecret(engine::escapeFormText(value));
     }

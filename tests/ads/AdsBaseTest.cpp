@@ -223,13 +223,49 @@ TEST_F(AdsBaseTest, NamesAreNormalisedPerKindBeforeTheLookup) {
     EXPECT_EQ(a.getPlNtCl("cl_x"), nullptr) << "the collapsible native has a map of its own";
 }
 
+// Records the rewarded loads it is asked for, and fails them as an unserved adapter does.
+// A network that records the interstitial and rewarded loads it is asked for.
+struct LoadRecorder : adtest::QuietAdapter {
+    void loadFull(std::string placement, AdCallBack cb) override {
+        fullLoads.push_back(placement);
+        QuietAdapter::loadFull(std::move(placement), std::move(cb));
+    }
+    void loadGift(std::string placement, AdCallBack cb) override {
+        giftLoads.push_back(placement);
+        QuietAdapter::loadGift(std::move(placement), std::move(cb));
+    }
+    std::vector<std::string> fullLoads, giftLoads;
+};
+
 TEST_F(AdsBaseTest, ACloseReloadsTwoSecondsLaterAtTheLevelOfThatMomentOnlyWhenSwitchedOn) {
     adtest::QuietAdapter& a = adapter();
-    AdsHelper& ads = orchestrator();
+    // The reloads walk the interstitial and rewarded lists, here network 3 alone; interstitials
+    // start at level 5, so only an interstitial reload at level 5 loads.
+    auto& recorderObject = engine::GameObject::create("Recorder");
+    recorderObject.setActive(false);
+    LoadRecorder& recorder = recorderObject.addComponent<LoadRecorder>();
+    recorder.adsType = 3;
+    recorderObject.setActive(true);
+    auto& services = engine::GameObject::create("Services");
+    services.setActive(false);
+    services.addComponent<AdsProcessCB>();
+    AdsHelper& ads = services.addComponent<AdsHelper>();
+    ads.adsIron = engine::Handle<AdsBase>(&recorder);
+    services.setActive(true);
+    recorder.setIsEnable(true);
+    ads.isinitCall = true;
+    ads.countGiftShowOfDay = 1;
+    ads.currConfig.giftStepShowCircle = {3};
+    ads.currConfig.giftStepShowRe.clear();
+    ads.currConfig.fullStepShowCircle = {3};
+    ads.currConfig.fullStepShowRe.clear();
+    ads.currConfig.fullSessionStart = 0;
+    ads.currConfig.fullLevelStart = 5;
     a.onFullClose("full_win");
     a.onGiftClose("gift_spin");
     app->runSeconds(3);
     EXPECT_TRUE(calls.reports.empty()) << "switched off: nothing queued";
+    EXPECT_TRUE(recorder.fullLoads.empty() && recorder.giftLoads.empty());
     EXPECT_EQ(AdsProcessCB::queued(), 0u);
 
     ads.isFullLoadWhenClose = ads.isGiftLoadWhenClose = true;
@@ -239,11 +275,10 @@ TEST_F(AdsBaseTest, ACloseReloadsTwoSecondsLaterAtTheLevelOfThatMomentOnlyWhenSw
     ads.levelCurr4Full = 5;
     ads.levelCurr4Gift = 7;
     app->runSeconds(1.9);
-    EXPECT_TRUE(calls.reports.empty());
+    EXPECT_TRUE(recorder.fullLoads.empty() && recorder.giftLoads.empty());
     app->runSeconds(0.2);
-    EXPECT_THAT(calls.reports, ElementsAre("AdsHelper.loadFull4ThisTurn(placement=full_win, isSplash=false, "
-                                           "level=5, typeImg=0, ischecknumover=false)",
-                                           "AdsHelper.loadGift4ThisTurn(placement=gift_spin, lv=7)"));
+    EXPECT_THAT(recorder.fullLoads, ElementsAre("full_win"));
+    EXPECT_THAT(recorder.giftLoads, ElementsAre("gift_spin"));
 }
 
 TEST_F(AdsBaseTest, ACloseWithNoQueueOrNoOrchestratorLeftLoadsNothingAndThrowsNothing) {

@@ -133,6 +133,13 @@ TEST_F(AdsSandboxNetworkTest, FailedUnitsAreTriedInOrderAndTheListAgainASecondLa
 
 TEST_F(AdsSandboxNetworkTest, AShowIsReportedThenAnsweredThroughTheQueueAfterTheCloseReloadWasQueued) {
     AdsSandboxNetwork& a = adapter();
+    // The reload walks the orchestrator's list to this adapter; interstitials start at level 6,
+    // so the reload loads only at the level of its moment.
+    ads->listAds.set(0, engine::Handle<AdsBase>(&a));
+    ads->currConfig.fullStepShowCircle = {0};
+    ads->currConfig.fullSessionStart = 0;
+    ads->currConfig.fullLevelStart = 6;
+    ads->isinitCall = true;
     ads->isFullLoadWhenClose = true;
     ads->levelCurr4Full = 6;
     Heard load, show;
@@ -163,10 +170,11 @@ TEST_F(AdsSandboxNetworkTest, AShowIsReportedThenAnsweredThroughTheQueueAfterThe
                     "id=unit-a-is=True r=, tshow=3116"))
         << "times on the frames' clock: answers arrive at the first frame after they are due";
     EXPECT_THAT(network->calls(), ElementsAre("load admob interstitial unit-a", "show 1", "destroy 1"));
-    EXPECT_THAT(calls.reports, IsEmpty());
-    app->runSeconds(2);
-    EXPECT_THAT(calls.reports, ElementsAre("AdsHelper.loadFull4ThisTurn(placement=full_win, isSplash=false, "
-                                           "level=6, typeImg=0, ischecknumover=false)"))
+    app->runSeconds(1.5);
+    EXPECT_EQ(network->calls().size(), 3u);
+    app->runSeconds(0.6);
+    EXPECT_THAT(network->calls(), ElementsAre("load admob interstitial unit-a", "show 1", "destroy 1",
+                                              "load admob interstitial unit-a"))
         << "the record's own name, 2 s after the close";
 }
 

@@ -1,6 +1,10 @@
 // The first full-screen ad of a launch: the first-frame gate, the try at the splash's end, the
 // wait loop's branches and call sites, the one-second cover, one ad per launch, and the guard
 // that ends a pause which outlived its ad.
+#include <algorithm>
+#include <optional>
+
+#include "ads/support/ScriptedAdsInScene.h"
 #include "app/ShellFixture.h"
 #include "platform/input/Input.h"
 
@@ -26,10 +30,24 @@ class FirstAdTest : public apptest::ShellFixture {
             a->currConfig.OpenAdTimeWaitShowFirst = int(wait);
             a->currConfig.OpenAdIsShowFirstOpen = keepTrying;
             a->isNewlogFirtOpen = kind;
-            AdsHelperSeam::answerFull(*a, answer, &kept);
+            // One test network serves the interstitials, and keeps an ad on screen until closed.
+            scripted.emplace(*app, *threads);
+            scripted->network().script("ironsource", engine::TestAdKind::Interstitial).onScreenMillis =
+                kForever;
+            network = &scripted->add(*a, 3, "ironsource");
+            a->currConfig.fullStepShowCircle = {3};
+            a->currConfig.fullStepShowRe.clear();
+            if (answer) ready();
         }
         return sdk;
     }
+    // An interstitial of the splash placement is loaded.
+    void ready() { scripted->ready(*network, "full_splash"); }
+    // The splash requests that reached the show waterfall, and the ads the network showed.
+    size_t splashRequests() const {
+        return size_t(std::count(events.begin(), events.end(), "show_ads_full_resume_call"));
+    }
+    size_t shown() const { return scripted->shows(); }
     bool tried() const {
         return std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
             return l.rfind("mysdk: doShowFirst isSetAllowShowFirst", 0) == 0;
@@ -40,7 +58,9 @@ class FirstAdTest : public apptest::ShellFixture {
     }
     engine::GameObject& cover(SDKManager& sdk) { return *sdk.PopupShowFirstAds; }
     float scale() const { return app->frameTime().timeScale; }
-    std::vector<AdCallBack> kept;
+    static constexpr int64_t kForever = 3'600'000;
+    std::optional<adtest::ScriptedAdsInScene> scripted;
+    AdsSandboxNetwork* network = nullptr;
 };
 
 TEST_F(FirstAdTest, RemovedAdsMeanNoTryAndNoLoop) {
@@ -49,7 +69,8 @@ TEST_F(FirstAdTest, RemovedAdsMeanNoTryAndNoLoop) {
     EXPECT_EQ(sdk.tcheckFirstShow, FirstAdController::kLoopDone);
     sdk.onSplashFinishLoding(true);
     app->runSeconds(16);
-    EXPECT_EQ(reports("AdsHelper.showFull"), 0u);
+    EXPECT_EQ(splashRequests(), 0u);
+    EXPECT_EQ(shown(), 0u);
     EXPECT_FALSE(sdk.isAllowShowFirstOpen);
 }
 
@@ -74,8 +95,11 @@ TEST_F(FirstAdTest, TheFirstLaunchTriesAtTheSplashEndOnlyWhenAllowed) {
 TEST_F(FirstAdTest, KindTwoTriesAReadyInterstitialFromTwelveSecondsElseOnceAtTheEnd) {
     for (bool ready : {true, false}) {
         lines.clear();
+        events.clear();
         SDKManager& sdk = startWith(firstAdWanted({{"cf_show_first_open", 0}}), 2, 15, 2);
-        AdsHelperSeam::fullLoaded(ads(), [ready] { return ready; });
+        // The orchestrator's own start-up loads ask the network too: it fills only when ready.
+        scripted->network().script("ironsource", engine::TestAdKind::Interstitial).fill = ready;
+        if (ready) this->ready();
         sdk.onSplashFinishLoding(true);
         EXPECT_TRUE(sdk.isAllowShowFirstOpen);
         app->runSeconds(11.9);
@@ -84,14 +108,15 @@ TEST_F(FirstAdTest, KindTwoTriesAReadyInterstitialFromTwelveSecondsElseOnceAtThe
         EXPECT_EQ(triedAt(3), ready);
         app->runSeconds(3);
         EXPECT_EQ(triedAt(2), !ready);
-        EXPECT_EQ(reports("AdsHelper.showFull(placement=full_splash"), 1u) << ready;
+        EXPECT_EQ(splashRequests(), 1u) << ready;
+        EXPECT_EQ(shown(), ready ? 1u : 0u) << ready;
         EXPECT_GE(sdk.tcheckFirstShow, 15) << "the loop is over";
     }
 }
 
 TEST_F(FirstAdTest, AReadyInterstitialGetsOneSecondOfCoverAndATryThatShowsNothingLiftsIt) {
     SDKManager& sdk = startWith(firstAdWanted({{"cf_show_first_open", 0}}), 1, 15, 2);
-    AdsHelperSeam::fullLoaded(ads(), [] { return true; });
+    ready();
     sdk.onSplashFinishLoding(true);
     app->runSeconds(0.6);
     EXPECT_TRUE(cover(sdk).activeSelf());
@@ -105,7 +130,7 @@ TEST_F(FirstAdTest, AReadyInterstitialGetsOneSecondOfCoverAndATryThatShowsNothin
 
 TEST_F(FirstAdTest, ACoverWhoseTryMayShowNothingMoreDoesNotStayOverAStoppedGame) {
     SDKManager& sdk = startWith(firstAdWanted({{"cf_show_first_open", 0}}), 1, 15, 2);
-    AdsHelperSeam::fullLoaded(ads(), [] { return true; });
+    ready();
     sdk.onSplashFinishLoding(true);
     app->runSeconds(0.6);
     ASSERT_EQ(scale(), 0);
@@ -114,7 +139,7 @@ TEST_F(FirstAdTest, ACoverWhoseTryMayShowNothingMoreDoesNotStayOverAStoppedGame)
     EXPECT_TRUE(triedAt(5));
     EXPECT_FALSE(cover(sdk).activeSelf());
     EXPECT_EQ(scale(), 1);
-    EXPECT_EQ(reports("AdsHelper.showFull(placement=full_splash"), 0u);
+    EXPECT_EQ(splashRequests(), 0u);
 }
 
 TEST_F(FirstAdTest, ALaunchShowsAtMostOneFirstAd) {
@@ -122,13 +147,17 @@ TEST_F(FirstAdTest, ALaunchShowsAtMostOneFirstAd) {
     EXPECT_TRUE(sdk.doShowFirst(false, false));
     EXPECT_EQ(sdk.flagTimeScale, 1);
     EXPECT_EQ(scale(), 0);
-    ASSERT_EQ(kept.size(), 1u);
-    kept[0](AD_State::AD_CLOSE);
+    app->runSeconds(0.3);
+    ASSERT_EQ(shown(), 1u);
+    scripted->network().hide(scripted->network().lastAd());  // the player closes it
+    app->runSeconds(0.3);
     EXPECT_EQ(scale(), 1);
     EXPECT_EQ(sdk.flagTimeScale, 0);
     EXPECT_FALSE(sdk.doShowFirst(false, false));
     sdk.onSplashFinishLoding(true);
-    EXPECT_EQ(reports("AdsHelper.showFull(placement=full_splash"), 1u);
+    app->runSeconds(0.3);
+    EXPECT_EQ(splashRequests(), 1u);
+    EXPECT_EQ(shown(), 1u);
 }
 
 TEST_F(FirstAdTest, TheKindForTheDeviceDropsTheSecondChanceFromTwenty) {

@@ -1,5 +1,9 @@
 // The start-up gates: which one shows after the splash, how each closes (once), the gate
 // interstitial and the hand-over, the age gate's self-close and picker, the language list.
+#include <algorithm>
+#include <optional>
+
+#include "ads/support/ScriptedAdsInScene.h"
 #include "app/ShellFixture.h"
 #include "app/gates/ChooseAgeCtr.h"
 #include "app/gates/LanguageList.h"
@@ -21,6 +25,25 @@ class GateTest : public apptest::ShellFixture {
         sdk.onSplashFinishLoding(false);
     }
     int stored(const char* key) { return settings->getInt(key, -999); }
+    // The services scene with a test network as the low-floor interstitial adapter, which serves
+    // the gate interstitial's image type from a unit of its own (the first ad's splash loads
+    // keep the default one busy).
+    SDKManager& startGates(std::map<std::string, engine::SettingValue> stored) {
+        SDKManager& sdk = start(std::move(stored));
+        lines.clear();
+        scripted.emplace(*app, *threads);
+        AdsSandboxNetwork& lowFloor =
+            scripted->add(ads(), 10, "admob_low", "full_chooseage,-1,admob_low-gate");
+        ads().adsAdmobMyLower = engine::Handle<AdsBase>(&lowFloor);
+        return sdk;
+    }
+    // Loads of the gate interstitial's placement, as the adapter reports them.
+    size_t loads() const {
+        return size_t(std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.rfind("mysdk: ads onAdLoad pl=full_chooseage ", 0) == 0;
+        }));
+    }
+    std::optional<adtest::ScriptedAdsInScene> scripted;
     int handOvers = 0;
     int lastFlag = -1;
 };
@@ -44,25 +67,25 @@ TEST_F(GateTest, TheMaskAndTheMemoryChooseTheGate) {
     };
     for (const Case& c : cases) {
         handOvers = 0;
-        endSplash(start({{"cf_show_langage", c.mask}, {"mem_show_langage", c.memory}}));
+        endSplash(startGates({{"cf_show_langage", c.mask}, {"mem_show_langage", c.memory}}));
         SCOPED_TRACE(testing::Message() << "mask " << c.mask << " memory " << c.memory);
         EXPECT_EQ(handOvers, c.handOvers);
         EXPECT_EQ(stored("mem_show_langage"), c.storedAfter);
         if (c.gate) {
             EXPECT_NE(visible(c.gate), nullptr);
-            // The gate interstitial is preloaded with the rule's image type (flag 3 - 1).
-            EXPECT_TRUE(device.reported(
-                "AdsHelper.loadFull4ThisTurn(placement=full_chooseage, isSplash=false, level=1, typeImg=2, "
-                "ischecknumover=true)"));
+            // The gate interstitial is preloaded with the rule's image type (flag 3 - 1): the
+            // low-floor interstitial alone.
+            EXPECT_EQ(loads(), 1u);
         } else {
-            EXPECT_EQ(reports("AdsHelper.loadFull4ThisTurn"), 0u);
+            EXPECT_EQ(loads(), 0u);
         }
     }
 }
 
 TEST_F(GateTest, BothGatesShowTheInterstitialOnceAtTheEndAndHandOverOnce) {
-    SDKManager& sdk = start({{"cf_show_langage", 3}});
+    SDKManager& sdk = startGates({{"cf_show_langage", 3}});
     endSplash(sdk);
+    app->runSeconds(0.3);  // the preloaded gate interstitial arrives
     EXPECT_EQ(sdk.currPlacement, "choose_lang");
     auto* language = visibleComponent<WrapperChoiseLang>();
     ASSERT_NE(language, nullptr);
@@ -73,8 +96,7 @@ TEST_F(GateTest, BothGatesShowTheInterstitialOnceAtTheEndAndHandOverOnce) {
     EXPECT_NE(visible("UIChooseAge"), nullptr);
     EXPECT_EQ(sdk.currPlacement, "choose_age");
     // The launch's first-ad path asks for its own interstitial; none comes between the gates.
-    EXPECT_EQ(reports("AdsHelper.showFull(placement=full_chooseage"), 0u)
-        << "no interstitial between the gates";
+    EXPECT_EQ(scripted->shows(), 0u) << "no interstitial between the gates";
     EXPECT_EQ(handOvers, 0);
 
     auto* age = visibleComponent<WrapperChoiseAge>();
@@ -83,21 +105,21 @@ TEST_F(GateTest, BothGatesShowTheInterstitialOnceAtTheEndAndHandOverOnce) {
     age->onClose();
     app->step();
     EXPECT_EQ(visible("UIChooseAge"), nullptr);
-    EXPECT_EQ(reports("AdsHelper.showFull(placement=full_chooseage, level=1, countLose=0, typeShowImg=2,"),
-              1u);
+    EXPECT_EQ(scripted->shows(), 1u) << "the gate interstitial, of the low-floor network";
     EXPECT_EQ(handOvers, 1);
     EXPECT_EQ(lastFlag, 0);
     EXPECT_EQ(stored("mem_show_langage"), 2);
 }
 
 TEST_F(GateTest, ARuleSwitchedOffSkipsPreloadAndAdButStillHandsOver) {
-    SDKManager& sdk = start({{"cf_show_langage", 1}});
+    SDKManager& sdk = startGates({{"cf_show_langage", 1}});
     ads().getCfAdsPlacement("full_chooseage", 0);  // the configuration switched it off
     endSplash(sdk);
     ASSERT_TRUE(press("Done"));
     app->step();
-    EXPECT_EQ(reports("AdsHelper.loadFull4ThisTurn(placement=full_chooseage"), 0u);
-    EXPECT_EQ(reports("AdsHelper.showFull(placement=full_chooseage"), 0u);
+    app->runSeconds(0.3);
+    EXPECT_EQ(loads(), 0u);
+    EXPECT_EQ(scripted->shows(), 0u);
     EXPECT_EQ(handOvers, 1);
 }
 

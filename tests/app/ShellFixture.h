@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "ads/AdsHelperSeam.h"
 #include "ads/core/AdsHelper.h"
 #include "app/AppFixture.h"
 #include "app/SDKManager.h"

@@ -9,6 +9,7 @@
 #include "ads/core/AdsHelper.h"
 #include "ads/core/GameAdsHelperBridge.h"
 #include "ads/support/QuietAdapter.h"
+#include "ads/support/ScriptedAdsInScene.h"
 #include "app/AppFixture.h"
 #include "app/SDKManager.h"
 #include "foundation/GameRes.h"
@@ -355,7 +356,7 @@ TEST_F(GameHelperTest, TheFirstAdOfKindZeroGoesStraightToThePluginsOwnAd) {
     device.clear();
     EXPECT_FALSE(helper.showAppOpenAdFirst(0, false));
     EXPECT_THAT(device.methods(), ElementsAre("showAppOpenAd(true)"));
-    EXPECT_THAT(device.reports, Not(Contains(::testing::StartsWith("AdsHelper.showFull"))));
+    EXPECT_FALSE(sent("show_ads_full_resume_call")) << "no interstitial request";
     EXPECT_EQ(SDKManager::Instance()->currPlacement, "full_splash");
 }
 
@@ -372,11 +373,9 @@ TEST_F(GameHelperTest, TheFirstAdTriesTheLowFloorThenTheMediatedInterstitialAsIt
     GameHelper& helper = start(kOpenAdsDue);
     device.clear();
     EXPECT_FALSE(helper.showAppOpenAdFirst(4, true));
-    EXPECT_THAT(device.reports,
-                ElementsAre("AdsHelper.showFull(placement=full_splash, level=1, countLose=0, typeShowImg=1, "
-                            "typeShowOnPlaying=0, isWaitAd=false, isHideBtClose=true, ischecknumover=false, "
-                            "isCheckDeltaTime=false, isAllowShow2=true)"));
-    EXPECT_THAT(device.methods(), ElementsAre("showAppOpenAd(true)")) << "a miss ends with the plug-in's ad";
+    EXPECT_TRUE(sent("show_ads_full_resume_call")) << "the mediated splash interstitial was asked for";
+    EXPECT_THAT(device.methods(), ElementsAre("setAllowShowOpen(true)", "showAppOpenAd(true)"))
+        << "the waterfall counts no ad on screen; a miss ends with the plug-in's ad";
 
     auto& lowFloor = AdsHelper::Instance()->gameObject().addComponent<ShowingAdapter>();
     AdsHelper::Instance()->adsAdmobMyLower = engine::Handle<AdsBase>(&lowFloor);
@@ -400,16 +399,18 @@ TEST_F(GameHelperTest, TheFirstAdTriesTheLowFloorThenTheMediatedInterstitialAsIt
 }
 
 TEST_F(GameHelperTest, ThePreloadAndTheTrackingQuestionAskTheOrchestratorOnlyWhenDue) {
-    GameHelper& notDue = start();
-    device.clear();
-    notDue.loadAppOpenAdFull4First();
-    EXPECT_TRUE(device.reports.empty());
-    GameHelper& due = start(kOpenAdsDue);
-    device.clear();
-    due.loadAppOpenAdFull4First();
-    EXPECT_THAT(device.reports,
-                ElementsAre("AdsHelper.loadFull4ThisTurn(placement=full_splash, isSplash=true, "
-                            "level=1, typeImg=0, ischecknumover=false)"));
+    // The splash preload loads the low-floor interstitial too: a test network serves it.
+    for (bool due : {false, true}) {
+        GameHelper& helper = start(due ? kOpenAdsDue : Stored{});
+        adtest::ScriptedAdsInScene scripted(*app, *threads);
+        AdsHelper& ads = *AdsHelper::Instance();
+        ads.adsAdmobMyLower = engine::Handle<AdsBase>(&scripted.add(ads, 10, "admob_low"));
+        helper.loadAppOpenAdFull4First();  // the network hears a load inside the call
+        EXPECT_EQ(scripted.network().calls(),
+                  due ? std::vector<std::string>{"load admob_low interstitial admob_low-full"}
+                      : std::vector<std::string>{})
+            << due;
+    }
     PlayerPrefsBase::Instance().setInt("lv_show_request_idfa", 5);
     EXPECT_FALSE(GameHelper::isRequestIDFA());
     GameHelper::requestIDFA();

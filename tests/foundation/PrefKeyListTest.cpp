@@ -146,6 +146,9 @@ const std::vector<ReadBefore> kReadsBefore = {
 // Keys listed after the capture, by the work that added them: they were read by no one before,
 // and a fresh install may store them now.
 const std::set<std::string> kListedSince = {
+    // the level last built and its track, which a retry builds again
+    "built_level",
+    "built_track",
     // the ads orchestrator's start-up and policy adoption
     "mem_topen_game",
     "mem_count_to_show",
@@ -156,6 +159,11 @@ const std::set<std::string> kListedSince = {
     "mem_cf_login_iron",
     "cf_check_ad_err",
     "cf_ads_placement",
+    // the interstitials'
+    "cf_time_close_ntfull",
+    "gameResCountAds",  // the full-screen ads shown, stored once one is
+    // second and rewarded ads
+    "cf_time_close_ntfull2",
     // the event log's
     "logs_cache",
     "cf_enable_log_vor_lith",
@@ -469,16 +477,22 @@ Stored storedAfter(const fs::path& dir, const std::string& script) {
 }
 
 TEST(PrefKeyListTest, AFreshInstallAndFourLevelsStoreWhatTheyStoredBefore) {
+    // Four levels meet the test ads: each interstitial and rewarded ad shown takes one of the
+    // day's allowance.
     const struct {
         const char* run;
         const char* script;
+        Stored shownSince;
     } runs[] = {
-        {"fresh", "until analytics finish_loading 30\nwait 2\n"},
-        {"play4", "until analytics finish_loading 30\nplay 4\n"},
+        {"fresh", "until analytics finish_loading 30\nwait 2\n", {}},
+        {"play4",
+         "until analytics finish_loading 30\nplay 4\n",
+         {{"mem_ads_count_showFull", {"integer", "196"}}, {"mem_ads_count_showGift", {"integer", "196"}}}},
     };
     for (const auto& r : runs) {
         host::testing::TempDir dir;
         Stored before = capturedBefore(r.run);
+        for (const auto& [key, value] : r.shownSince) before[key] = value;
         before.insert(kStoredSince.begin(), kStoredSince.end());
         Stored now = storedAfter(dir.path(), r.script);
         for (const auto& [key, stored] : before) {

@@ -2,7 +2,11 @@
 // The game scene running on its own: a launched engine with the shipped track table, the game
 // scene loaded and the hand-over raised, so that the first level is built.
 
+#include <gtest/gtest.h>
+
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "app/AppFixture.h"
 #include "app/SDKManager.h"
@@ -48,6 +52,17 @@ class GameFixture : public apptest::AppFixture {
         g.amount = amount;
         g.allyObj = {"Characters/AllyMelee01", "Characters/AllyRanger01"};
         return g;
+    }
+    // Runs `check` once at each screen shape the game is looked at (9:16, 9:20 and 3:4), each on
+    // a fresh engine that `check` starts itself, given the shape's width and height.
+    template <class Check>
+    void atEveryScreenShape(Check check) {
+        for (auto [w, h] : {std::pair{540, 960}, {540, 1200}, {768, 1024}}) {
+            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+            TearDown();
+            SetUp();
+            check(w, h);
+        }
     }
     void grow(int to) {
         while (runners() < to) gate(muster::MathType::Add, 1).Spawn(&crowd());

@@ -275,6 +275,37 @@ TEST_F(RunTest, ABackwardModeBuildsItsFirstBackwardTrack) {
     EXPECT_EQ(runners(), 1);
 }
 
+// A level built again, after a loss or at a relaunch, keeps its theme and its track, drawn at
+// random past the designed tracks; the next level moves the theme on and draws afresh.
+TEST_F(RunTest, ALevelBuiltAgainKeepsItsThemeAndTrack) {
+    for (GAMEMODE mode : {GAMEMODE::NORMAL, GAMEMODE::BACKWARD}) {
+        SCOPED_TRACE(mode == GAMEMODE::NORMAL ? "normal" : "backward");
+        TearDown();
+        SetUp();
+        const bool backward = mode == GAMEMODE::BACKWARD;
+        start({{"check_firstplay", 1},
+               {"game_res_lv_normal", 40},
+               {"game_res_lv_backward", 40},
+               {"current_game_mode", backward ? 1 : 0}});
+        ASSERT_EQ(GameManager::GameMode, mode);
+        auto built = [] {
+            auto& level = *LevelController::Instance();
+            return std::pair{level.currentLevel.at(0).pathRes, PlayerPrefsUtil::countTheme()};
+        };
+        const auto first = built();
+        for (int retry = 0; retry < 6; ++retry) {
+            game().CreateLevel();
+            EXPECT_EQ(built(), first) << "retry " << retry;
+        }
+        start(quit());  // a relaunch on what the last run stored
+        EXPECT_EQ(built(), first) << "after a relaunch";
+
+        GameRes::SetLevel(backward ? Level_type::Backward : Level_type::Normal, 41);
+        game().CreateLevel();
+        EXPECT_NE(built().second, first.second) << "the next level moves the theme on";
+    }
+}
+
 TEST_F(RunTest, StoredValuesNeverIndexOutsideTheTables) {
     start({{"check_firstplay", 1}, {"game_res_lv_normal", -3}});
     for (int stored : {9, -1, 4}) {

@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "TempDir.h"
+#include "ads/core/AdIdsConfig.h"
 #include "host/NoticeToast.h"
 #include "host/desktop/LinkOpener.h"
 #include "platform/core/Log.h"
@@ -116,6 +117,29 @@ TEST(App, KeysReachOnlyTheKeyReaderAndAddressesOnlyTheAppValues) {
     }
     engine::Log::setQuiet(false);
     EXPECT_EQ(engine::AppKeys::read("attribution_dev_key"), "");  // no engine running
+}
+
+TEST(App, ThePartnerKeysComeFromTheConfigurationAndAreMaskedInEveryLine) {
+    testing::TempDir dir;
+    std::string config = (dir.path() / "app.json").string();
+    std::ofstream(config) << R"({"billboard_api_key": "billboard-key-789", "audio_app_key": "audio-key-456",
+                                 "audio_placement_id": "audio-place-123"})";
+    std::string data = (dir.path() / "data").string();
+    const char* argv[] = {"muster", "--data-dir", data.c_str(), "--config", config.c_str()};
+    auto parsed = parseOptions(Program::Game, 5, argv, MUSTER_ASSET_DIR);
+    ASSERT_TRUE(parsed.options) << parsed.message;
+    EXPECT_EQ(parsed.options->app.describe().find("audio-place-123"), std::string::npos);
+    engine::Log::setQuiet(true);
+    {
+        App app(*parsed.options, AppMode::Headless);
+        EXPECT_EQ(muster::AdIdsConfig::AdvertyApiKey(), "billboard-key-789");
+        EXPECT_EQ(muster::AdIdsConfig::OdeeoAppkey(), "audio-key-456");
+        EXPECT_EQ(muster::AdIdsConfig::OdeeoPlacementId(), "audio-place-123");
+        for (const char* value : {"billboard-key-789", "audio-key-456", "audio-place-123"})
+            EXPECT_EQ(engine::Log::mask(std::string("sent ") + value), "sent ***") << value;
+    }
+    engine::Log::setQuiet(false);
+    EXPECT_EQ(muster::AdIdsConfig::OdeeoPlacementId(), "") << "no engine running";
 }
 
 // The texts of the UI's next picture.

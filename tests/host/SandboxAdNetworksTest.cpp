@@ -79,7 +79,8 @@ class SandboxAdNetworksTest : public ::testing::Test {
     std::shared_ptr<ManualWallClock> clock = std::make_shared<ManualWallClock>();
     Engine engine{{clock, 1}};
     host::SandboxThreads threads{*clock};
-    std::shared_ptr<host::TestAdPresenter> presenter = std::make_shared<host::TestAdPresenter>(engine, nullptr);
+    std::shared_ptr<host::TestAdPresenter> presenter =
+        std::make_shared<host::TestAdPresenter>(engine, nullptr);
     host::SandboxConfig config;
     std::shared_ptr<SandboxAdNetworks> network;
     std::mutex mutex;
@@ -186,6 +187,10 @@ TEST_F(SandboxAdNetworksTest, RefusedFailedAndUnloadedShowsFailAndDrawNothing) {
     const TestAdId refused = ads.load("ironsource", AdKind::Interstitial, "unit-i", "full_win", listener());
     const TestAdId failing = ads.load("yandex", AdKind::Interstitial, "unit-y", "full_win", listener());
     const TestAdId empty = ads.load("admob", AdKind::Interstitial, "unit-empty", "full_win", listener());
+    const TestAdId early = ads.load("admob", AdKind::Interstitial, "unit-a", "full_win", listener());
+    ads.show(early, "full_win");  // still loading
+    advance(0);
+    EXPECT_EQ(heard(), std::vector<std::string>{"ShowFailed 4 no ad loaded"});
     advance(kDelay);
     heard();
     ads.show(refused, "full_win");

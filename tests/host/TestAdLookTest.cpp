@@ -57,8 +57,14 @@ std::vector<Shot> shots() {
          {banner("admob", AdKind::CollapsibleBanner, BannerPosition::Top),
           banner("ironsource", AdKind::CollapsibleNative, BannerPosition::Bottom)}},
         {"in_game",
-         {{.network = "admob", .kind = AdKind::Native, .placement = "native_home", .frame = engine::UiRect{40, 300, 300, 160}},
-          {.network = "adverty", .kind = AdKind::Billboard, .placement = "billboard_road", .frame = engine::UiRect{200, 520, 300, 120}},
+         {{.network = "admob",
+           .kind = AdKind::Native,
+           .placement = "native_home",
+           .frame = engine::UiRect{40, 300, 300, 160}},
+          {.network = "adverty",
+           .kind = AdKind::Billboard,
+           .placement = "billboard_road",
+           .frame = engine::UiRect{200, 520, 300, 120}},
           {.network = "audiomob", .kind = AdKind::Audio, .placement = "audio_run"}}},
         {"bottom_banner", {banner("admob", AdKind::Banner, BannerPosition::Bottom)}},
     };
@@ -89,7 +95,8 @@ TEST(TestAdLook, EveryKindShowsInItsNetworksColourWhereItsLayoutPutsIt) {
             for (const TestAdShow& ad : shot.ads) ids.push_back(app.testAds().show(ad, {}));
             for (int i = 0; i < int(shot.watched * 60); ++i) app.step();
             ASSERT_TRUE(app.draw()) << what;
-            if (keep) app.renderer()->saveScreenshot((std::filesystem::path(keep) / (what + ".png")).string());
+            if (keep)
+                app.renderer()->saveScreenshot((std::filesystem::path(keep) / (what + ".png")).string());
             const std::vector<uint8_t> pixels = app.renderer()->readPixels();
             auto colourAt = [&](float x, float y) {
                 const uint8_t* p = &pixels[(size_t(y) * size_t(size.w) + size_t(x)) * 4];
@@ -106,19 +113,22 @@ TEST(TestAdLook, EveryKindShowsInItsNetworksColourWhereItsLayoutPutsIt) {
                 view.position = ad.position;
                 view.frame = ad.frame;
                 const TestAdRects r = layoutTestAd(view, on);
-                const engine::UiRect probe = engine::isFullScreen(ad.kind) ? engine::UiRect{2, r.body.y, 1, 1}
-                                                                            : engine::UiRect{r.body.x + r.body.w / 2,
-                                                                                             r.body.y + 2, 1, 1};
+                const engine::UiRect probe =
+                    engine::isFullScreen(ad.kind)
+                        ? engine::UiRect{2, r.body.y, 1, 1}
+                        : engine::UiRect{r.body.x + r.body.w / 2, r.body.y + 2, 1, 1};
                 const engine::Colour got = colourAt(probe.x, probe.y);
                 const engine::Colour want = testAdColour(ad.network);
                 EXPECT_NEAR(got.r, want.r, 0.06) << what << ": " << ad.network;
                 EXPECT_NEAR(got.g, want.g, 0.06) << what << ": " << ad.network;
                 EXPECT_NEAR(got.b, want.b, 0.06) << what << ": " << ad.network;
                 if (std::string(shot.name) != "bottom_banner") continue;
-                for (const engine::VisibleControl& c : engine::EventSystem::of(app.engine()).visibleControls())
+                for (const engine::VisibleControl& c :
+                     engine::EventSystem::of(app.engine()).visibleControls())
                     if (c.control) {
                         const engine::UiRect overlap = engine::intersectRects(c.rect, r.body);
-                        EXPECT_TRUE(overlap.w <= 0 || overlap.h <= 0) << what << ": the banner covers " << c.name;
+                        EXPECT_TRUE(overlap.w <= 0 || overlap.h <= 0)
+                            << what << ": the banner covers " << c.name;
                     }
             }
             for (PresentedAdId id : ids) app.testAds().hide(id);

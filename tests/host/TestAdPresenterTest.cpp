@@ -70,6 +70,12 @@ class TestAdPresenterTest : public ::testing::Test {
     std::optional<engine::VisibleControl> control(const char* name) {
         return engine::EventSystem::of(engine).findControl(name);
     }
+    // The text of that name on the ads a player sees, or "(none)".
+    std::string text(const std::string& name) {
+        for (const auto& [n, t] : engine::EventSystem::of(engine).overlayTexts())
+            if (n == name) return t;
+        return "(none)";
+    }
     // A tap as the driver or the mouse gives it: through the input, frame or no frame.
     bool tap(const char* name) {
         auto c = control(name);
@@ -149,8 +155,11 @@ TEST_F(TestAdPresenterTest, ARewardedAdPaysOnlyForTheCountdownAndReportsItAsItsT
         Heard heard;
         show(AdKind::Rewarded, heard, {.rewardSeconds = 5, .rewardTiming = c.timing});
         EXPECT_FALSE(control(names::kClose)) << c.what << ": no close during the countdown";
+        EXPECT_EQ(text("TestAdCountdown"), "Reward in 5") << c.what;
         EXPECT_TRUE(control(names::kSkip)->interactable) << c.what;
         advance(c.watched);
+        EXPECT_EQ(text("TestAdReward"), c.watched >= 5 ? "Reward earned" : "Watch to the end for the reward")
+            << c.what;
         if (c.timing == RewardTiming::BeforeClose && c.watched >= 5) {
             EXPECT_EQ(heard, (Heard{kShown, kRewarded})) << c.what << ": earned as the countdown ends";
         }
@@ -174,9 +183,12 @@ TEST_F(TestAdPresenterTest, ASecondAdLiesOverTheFirstUnderOneHold) {
         EXPECT_FALSE(controls[i].reachable) << controls[i].name << " of the ad beneath";
     EXPECT_TRUE(tap(names::kClose));
     EXPECT_EQ(presenter->adsUp(), 2) << "the live close beneath cannot be reached";
+    EXPECT_EQ(text("TestAdTag"), "Test ad 2 of 2");
+    EXPECT_EQ(text("TestAdNetwork"), "ironsource") << "only the top ad can be read";
 
     advance(3);
-    EXPECT_TRUE(tap(names::kClose));
+    engine::Input::of(engine).pushKeyDown(engine::Key::Back);  // the back key, once the close is live
+    engine::Input::of(engine).pushKeyUp(engine::Key::Back);
     EXPECT_EQ(second, (Heard{kShown, kClosed}));
     EXPECT_TRUE(engine.paused()) << "the first ad still holds the app";
     EXPECT_TRUE(tap(names::kClose));

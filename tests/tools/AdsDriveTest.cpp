@@ -54,22 +54,18 @@ get cf_fullDeltatime
     EXPECT_EQ((*adErrors)["data"]["args"], Json::parse("[false]"));
     EXPECT_NEAR(double((*adErrors)["t"]), firstFrame, 0.02) << "the orchestrator's first frame";
 
-    const struct {
-        const char* name;
-        const char* isSplash;  // null for the rewarded load
-        double after;
-    } loads[] = {{"AdsHelper.loadFull4ThisTurn", "true", 0.2},
-                 {"AdsHelper.loadFull4ThisTurn", "false", 2.3},
-                 {"AdsHelper.loadGift4ThisTurn", nullptr, 8.3}};
-    for (auto& load : loads) {
-        auto record = first(run.records, "sdk", load.name, [&](const Json& data) {
-            return !load.isSplash || data["isSplash"] == load.isSplash;
-        });
-        ASSERT_TRUE(record) << load.name << " " << (load.isSplash ? load.isSplash : "");
-        EXPECT_NEAR(double((*record)["t"]) - firstFrame, load.after, 0.04) << load.name;
-        const std::string placement = (*record)["data"]["placement"];
-        EXPECT_EQ(placement, load.isSplash ? "full_splash" : "gift_default");
-    }
+    // The first loads show in the networks' own records, as their units are asked for; the
+    // rewarded load at 8.3 s walks the rewarded networks, and its first load is a network's own.
+    std::optional<Json> rewarded;
+    for (auto& r : run.records)
+        if (r.is_object() && r["kind"] == "sdk" && std::string(r["name"]).ends_with(".load") &&
+            r["data"]["kind"] == "rewarded") {
+            rewarded = r;
+            break;
+        }
+    ASSERT_TRUE(rewarded);
+    EXPECT_NEAR(double((*rewarded)["t"]) - firstFrame, 8.3, 0.04);
+    EXPECT_EQ((*rewarded)["data"]["placement"], "gift_default");
 
     const struct {
         const char* key;

@@ -269,8 +269,9 @@ TEST(DriveTest, AScriptPlaysTheFirstScreensARunAndItsResult) {
     host::testing::TempDir dir;
     DriveRun run = drive(dir.path(),
                          "setting first_time 1\nwait 7\ntap DoneBtn\nwait 3\ntap ConfirmBtn\nwait 1\ntap "
-                         "startButton\nwait 25\ntap Fight\nwait 25\ntap continueBtn\nwait 6\n"
-                         "stats\nget game_res_lv_normal\n");
+                         "startButton\nwait 25\ntap Fight\nwait 25\ntap continueBtn\nwait 2\n"
+                         // the level's end shows a test interstitial, then the result pays
+                         "tap TestAdClose\nwait 6\nstats\nget game_res_lv_normal\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     auto has = [&](const char* kind, const char* name) {
         return std::any_of(run.records.begin(), run.records.end(), [&](const nlohmann::json& r) {
@@ -553,16 +554,21 @@ TEST(DriveTest, TheShippedNotificationScheduleIsHandedOverTenSecondsInOncePerVer
 }
 
 // The back key (the desktop's Escape) closes the top popup or panel that has a close control,
-// one a press, and does nothing where none is open.
+// one a press: the settings, the wheel, the units panel, the rate popup; and does nothing where
+// none is open.
 TEST(DriveTest, TheBackKeyClosesTheTopPanelAndNothingElse) {
     host::testing::TempDir dir;
-    DriveRun run = drive(dir.path(),
-                         "setting first_time 1\nsetting check_firstplay 1\nwait 8\n"
-                         "key Escape\nwait 0.5\nui\n"                             // the menu alone
-                         "tap settingButton\nwait 1\nui\nkey Back\nwait 1\nui\n"  // the settings
-                         "tap openLuckySpinBtn\nwait 1\nui\nkey Escape\nwait 1\nui\n"
-                         "tap startButton\nwait 25\ntap Units\nwait 1\nui\nkey Escape\nwait 1\nui\n"
-                         "key Escape\nwait 1\nui\n");
+    DriveRun run =
+        drive(dir.path(),
+              "setting first_time 1\nsetting check_firstplay 1\nsetting mem_lv_showrate ,2,\nwait 8\n"
+              "key Escape\nwait 0.5\nui\n"                             // the menu alone
+              "tap settingButton\nwait 1\nui\nkey Back\nwait 1\nui\n"  // the settings
+              "tap openLuckySpinBtn\nwait 1\nui\nkey Escape\nwait 1\nui\n"
+              "tap startButton\nwait 25\ntap Units\nwait 1\nui\nkey Escape\nwait 1\nui\n"
+              "key Escape\nwait 1\nui\n"
+              // the rate prompt over the first win's result, then the result alone
+              "play until attribution af_level_achieved\nwait 2\nui\nkey Escape\nwait 1\nui\n"
+              "key Escape\nwait 1\nui\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     std::vector<std::set<std::string>> shown;
     for (auto& r : run.records) {
@@ -572,7 +578,7 @@ TEST(DriveTest, TheBackKeyClosesTheTopPanelAndNothingElse) {
             if (c.value("reachable", true)) names.insert(c["name"].get<std::string>());
         shown.push_back(names);
     }
-    ASSERT_EQ(shown.size(), 8u) << run.out;
+    ASSERT_EQ(shown.size(), 11u) << run.out;
     auto on = [&](size_t i, const char* name) { return shown[i].count(name) > 0; };
     EXPECT_TRUE(on(0, "startButton")) << "the menu stays as it was";
     EXPECT_TRUE(on(1, "closeButton") && !on(1, "startButton")) << "the settings lie over the menu";
@@ -582,6 +588,9 @@ TEST(DriveTest, TheBackKeyClosesTheTopPanelAndNothingElse) {
     EXPECT_TRUE(on(5, "Close") && !on(5, "Fight")) << "the units panel lies over the board";
     EXPECT_TRUE(!on(6, "Close") && on(6, "Fight")) << "the key closed the units panel";
     EXPECT_TRUE(on(7, "Fight") && on(7, "Units")) << "with nothing open the key leaves the board alone";
+    EXPECT_TRUE(on(8, "Star1") && !on(8, "continueBtn")) << "the rate popup lies over the result";
+    EXPECT_TRUE(!on(9, "Star1") && on(9, "continueBtn")) << "the key closed the rate popup";
+    EXPECT_TRUE(on(10, "continueBtn")) << "the result has no close control: it stays";
     EXPECT_EQ(find(run, "exception", ""), nullptr);
 }
 

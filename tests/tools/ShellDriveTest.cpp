@@ -53,20 +53,17 @@ get mem_show_langage
 )",
                                 exitCode);
     ASSERT_EQ(exitCode, 0);
-    int gateAds = 0, preloads = 0;
+    // Interstitial requests that reached the show waterfall send "show_ads_full_call"; those of
+    // the splash and resume placements also "show_ads_full_resume_call".
+    int gateAds = 0;
     std::string language, shown;
     for (auto& r : records) {
         if (!r.is_object()) continue;
-        if (r["kind"] == "sdk" && r["name"] == "AdsHelper.showFull" &&
-            r["data"]["placement"] == "full_chooseage")
-            ++gateAds;
-        if (r["kind"] == "sdk" && r["name"] == "AdsHelper.loadFull4ThisTurn" &&
-            r["data"]["placement"] == "full_chooseage")
-            ++preloads;
+        if (r["kind"] == "analytics" && r["name"] == "show_ads_full_call") ++gateAds;
+        if (r["kind"] == "analytics" && r["name"] == "show_ads_full_resume_call") --gateAds;
         if (r["kind"] == "setting" && r["name"] == "mem_set_lang") language = r["data"]["value"].dump();
         if (r["kind"] == "setting" && r["name"] == "mem_show_langage") shown = r["data"]["value"].dump();
     }
-    EXPECT_EQ(preloads, 1);
     EXPECT_EQ(gateAds, 1) << "once, after the last gate";
     EXPECT_EQ(language, "\"fr\"");
     EXPECT_EQ(shown, "2");

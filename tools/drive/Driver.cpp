@@ -388,8 +388,8 @@ std::string Driver::perform(const command::Ui&) {
 }
 
 std::vector<std::pair<std::string, std::string>> Driver::visibleTexts() const {
-    // The texts a player can read: drawn, not faded out, and with some part on screen and
-    // inside the masks above them.
+    // The texts a player can read: on an overlay, or drawn, not faded out, and with some part
+    // on screen and inside the masks above them.
     struct Collect {
         engine::UiRect screen;
         std::vector<engine::UiRect> clips;
@@ -408,8 +408,11 @@ std::vector<std::pair<std::string, std::string>> Driver::visibleTexts() const {
     };
     engine::Engine& e = live_->engine();
     engine::Screen& screen = engine::Screen::of(e);
-    Collect collect{.screen = {0, 0, float(screen.width()), float(screen.height())}};
-    engine::walkUi(engine::EventSystem::of(e).canvasesInOrder(), collect);
+    // An overlay's texts come first; beneath one that hides the screen nothing else can be read.
+    engine::EventSystem& events = engine::EventSystem::of(e);
+    Collect collect{.screen = {0, 0, float(screen.width()), float(screen.height())},
+                    .found = events.overlayTexts()};
+    if (!events.screenCovered()) engine::walkUi(events.canvasesInOrder(), collect);
     return std::move(collect.found);
 }
 

@@ -2,6 +2,8 @@
 
 #include "foundation/PerEngine.h"
 #include "platform/core/Log.h"
+#include "platform/device/AppKeys.h"
+#include "platform/device/AppValues.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/Files.h"
 
@@ -162,6 +164,19 @@ AdIdsConfig AdIdsConfig::load(engine::Engine& engine, engine::TableErrors& error
 
 const AdIdsConfig& AdIdsConfig::shipped() {
     return perEngine<ShippedTable>().table;
+}
+
+std::string AdIdsConfig::AdvertyApiKey() {
+    return engine::AppKeys::read(kBillboardKeyMember);
+}
+
+std::string AdIdsConfig::OdeeoAppkey() {
+    return engine::AppKeys::read(kAudioKeyMember);
+}
+
+std::string AdIdsConfig::OdeeoPlacementId() {
+    engine::Engine* engine = engine::Engine::currentOrNull();
+    return engine ? engine::AppValues::of(*engine).get(kAudioPlacementMember) : std::string();
 }
 
 std::string AdIdsConfig::entry(Admob kind) const {

@@ -1,10 +1,12 @@
 #pragma once
 // The build's own ad-unit ids: the plug-in's app-open unit, AdMob's default placement entries of
 // every kind, the myTarget and Yandex floor lists, highest floor first, and ironSource's
-// interstitial and rewarded units. The ids are made up
-// and live in one authored table (assets/config/ad_ids.json) that a designer edits; the entry
-// shapes around them (placement names, the high-priority index -1) are fixed here. A mistake in
-// the table names file and entry and stops the load (see `content::contentErrors`).
+// interstitial and rewarded units. The ids are made up and live in one authored table
+// (assets/config/ad_ids.json) that a designer edits; the entry shapes around them (placement
+// names, the high-priority index -1) are fixed here. A mistake in the table names file and entry
+// and stops the load (see `content::contentErrors`). The partner
+// keys of the billboard and audio networks are secrets: they come from the app configuration, the
+// keys through the key reader, never from code.
 //
 //   {"plugin": {"app_open": "..."},
 //    "admob": {"banner": ["ca-app-pub-..."], ...},
@@ -25,6 +27,17 @@ class Engine;
 namespace muster {
 
 inline constexpr const char* kAdIdsFile = "config/ad_ids.json";
+// The app configuration's members of the partner keys and the audio placement id.
+inline constexpr const char* kBillboardKeyMember = "billboard_api_key";
+inline constexpr const char* kAudioKeyMember = "audio_app_key";
+inline constexpr const char* kAudioPlacementMember = "audio_placement_id";
+
+// An app id and the banner, interstitial and rewarded ad-unit ids of each platform; nothing fills
+// or reads it.
+struct AdsId {
+    std::string andAppId, andBannerId, andFullId, andRewardId;
+    std::string iosAppId, iosBannerId, iosFullId, iosRewardId;
+};
 
 class AdIdsConfig {
   public:
@@ -89,6 +102,12 @@ class AdIdsConfig {
     // ironSource's units.
     const std::string& IronFullId() const { return unit(Unit::IronFull); }
     const std::string& IronGiftId() const { return unit(Unit::IronGift); }
+
+    // The partner keys and placement id of the running app's configuration; empty when it has
+    // none.
+    static std::string AdvertyApiKey();
+    static std::string OdeeoAppkey();
+    static std::string OdeeoPlacementId();
 
     std::string entry(Admob kind) const;
     const std::string& floor(Floor list) const { return floors_[size_t(list)]; }

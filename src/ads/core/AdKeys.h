@@ -136,6 +136,12 @@
     KEY(Int, kLastScoreMilestone, "point_last_log_vipads", 0) \
     /* The start-up load variant of the launch's first ad (AdsHelper::isNewlogFirtOpen). */ \
     KEY(Int, kFirstOpenVariant, "cf_open_newlogic", 24) \
+    /* ---- interstitials ---- */ \
+    /* Seconds after which a native full-screen ad shown as an interstitial may be closed. */ \
+    KEY(Int, kNativeFullCloseSeconds, "cf_time_close_ntfull", 5) \
+    /* ---- second and rewarded ads ---- */ \
+    /* Seconds after which a native second full-screen ad may be closed. */ \
+    KEY(Int, kSecondNativeCloseSeconds, "cf_time_close_ntfull2", 3) \
     /* ---- the adapters' and in-game ads' settings that remote configuration writes ---- */ \
     /* AdMob: native full-screen click areas, their Facebook exclusion grid (rows;columns;area), */ \
     /* the collapsible native's click area and exclusion (rows;columns;area;level), banner-native */ \
@@ -147,10 +153,6 @@
     KEY(Int, kBannerNativeMedia, "cf_bnnt_showmedia", 0) \
     KEY(Int, kBannerNativeRefresh, "cf_bnnt_refresh", 20) \
     KEY(Text, kAdmobTargeting, "cf_admob_targeting", "0,0,3") \
-    /* Seconds before a native full-screen ad shown as an interstitial, and as the second */ \
-    /* interstitial, may be closed. */ \
-    KEY(Int, kNativeFullCloseSeconds, "cf_time_close_ntfull", 5) \
-    KEY(Int, kNativeFull2CloseSeconds, "cf_time_close_ntfull2", 3) \
     /* Billboards: on, default pictures shown, tap mask (0x01 Gadsme, 0x10 Google), the default */ \
     /* pictures ("img;link" groups joined by "#"), network rotation and video networks, and the */ \
     /* Google network's loading rule; the consent switch is only stored. */ \

@@ -14,6 +14,11 @@
 
 #include "ads/core/AdState.h"
 #include "ads/core/contract/AdCfPlacement.h"
+#include "ads/core/full/FullGates.h"
+#include "ads/core/full/FullRequest.h"
+#include "ads/core/full/FullWaterfall.h"
+#include "ads/core/gift/RewardedLoads.h"
+#include "ads/core/gift/RewardedShows.h"
 #include "ads/core/hooks/AdCounters.h"
 #include "ads/core/orchestrator/AdsRegistry.h"
 #include "ads/core/orchestrator/AdsStartup.h"
@@ -23,6 +28,8 @@
 #include "ads/core/policy/ObjectAdsCf.h"
 #include "ads/core/policy/PlacementRules.h"
 #include "ads/core/removal/AdRemoval.h"
+#include "ads/core/second/RewardedFormats.h"
+#include "ads/core/second/SecondAds.h"
 #include "foundation/StaticEvent.h"
 #include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
@@ -106,11 +113,6 @@ class AdsHelper : public engine::Component {
     // The rule of a placement; one the configuration does not name is made with `defaultFlag`
     // as its show flag (none for a negative flag).
     AdCfPlacement* getCfAdsPlacement(const std::string& placement, int defaultFlag);
-    // Asks for a rewarded ad: 0 when it shows, or when ads are removed and the reward is granted
-    // inside the call (AD_REWARD_OK, 8); -2 when no network can show one, with no callback.
-    int showGift(const std::string& placement, int level, bool waitForAd,
-                 std::function<void(int state)> callback, bool hideClose, bool isShow2,
-                 bool autoCloseOnClick);
     void showBanner(const std::string& placement, bool collapsible);
     void hideBanner(int type, bool onlyBanner);
     // A collapsible banner; none is served yet: false.
@@ -118,20 +120,6 @@ class AdsHelper : public engine::Component {
                             float dxCenter, int dfFlagShow, int lvShow);
     void hideBannerCollapse(bool isDestroy);
     void freeNative(AdsNativeObject* nativeObj);
-
-    // With no interstitial network registered nothing shows: false, and `cb` is never called.
-    bool showFull(std::string placement, int level, int countLose, int typeShowImg, int typeShowOnPlaying,
-                  bool isWaitAd, bool isHideBtClose, bool ischecknumover, AdCallBack cb,
-                  bool isCheckDeltaTime, bool isAllowShow2);
-    // Preloads an interstitial for the placement; no network is registered yet, so nothing
-    // loads and `cb` is never called.
-    void loadFull4ThisTurn(std::string placement, bool isSplash, int level, int typeImg, bool ischecknumover,
-                           AdCallBack cb);
-    // Preloads a rewarded ad for the placement; no network is registered yet, so nothing loads
-    // and `cb` is never called.
-    void loadGift4ThisTurn(std::string placement, int lv, AdCallBack cb);
-    // Whether some interstitial network has one loaded; none is registered yet.
-    bool isFull4Show(const std::string& placement, bool isOpenAds, bool isAll) const;
 
     // The built-in app-open ad-unit id, set in the scene from the id table: the default of the
     // stored id that remote configuration writes.
@@ -172,7 +160,7 @@ class AdsHelper : public engine::Component {
     engine::Handle<AdsBase> adsMyTarget;
     engine::Handle<AdsBase> adsMyYandex;
     engine::Handle<AdsBase> adsToponMe;
-    // The wait-for-ad overlay that the start-up controller shows and hides; none yet.
+    // The wait-for-ad overlay that the start-up controller shows and hides; set in the scene.
     engine::Handle<engine::GameObject> obWaitAd;
 
     // Full-screen ads shown over all launches; read at creation, kept by the interstitial walk.
@@ -181,8 +169,6 @@ class AdsHelper : public engine::Component {
     // Settings read at creation.
     int useNativeCollapse = 1;
     int isNtclCloseWhenClick = 0;
-    int fullRwNumTotal = 0;
-    int64_t fullRwTimeShow = 0;  // ms; stored in seconds
 
   private:
     AdsRegistry adapters_;
@@ -212,6 +198,176 @@ class AdsHelper : public engine::Component {
     bool& isApplySpec = special_.isApplySpec;
 
     void awake() override;
+
+    // ---- full-screen bookkeeping shared by every full-screen request ----
+    // After a full-screen ad started: the on-screen count, the backdrop, the clocks (unless
+    // `isSetTimeFull` is false; `isFullImgReTime` leaves `tFullShow`), the wait-for-ad overlay,
+    // and the events of the kind (`isShoww2`: a second ad of type `typeShow`).
+    void whenShowFullOk(bool isWaitAd, bool isShoww2, int typeShow, bool isSetTimeFull, bool isFullImgReTime);
+    // At the end of a full-screen ad: the backdrop hidden and the clocks of its kind moved on;
+    // with `isCallCb` the pending request also ends with AD_SHOW_FAIL.
+    void onclickCloseFullGift(bool isCallCb, bool isFull, bool isFull2, bool isSetTimeFull,
+                              bool isfullImgrebytime);
+    // Counts one shown full-screen ad over all launches, with its events.
+    static void logCountTotal();
+    int& statusAds2 = walk_.statusAds2;
+    int64_t& tFullShow = walk_.tFullShow;
+    int64_t& tFullImgShow = walk_.tFullImgShow;
+    int64_t& tGiftShow = walk_.tGiftShow;
+    int64_t& tFull2Show = walk_.tFull2Show;
+    int64_t& tShowAdsCheckContinue = walk_.tShowAdsCheckContinue;
+    std::string& nameShowFullGift = walk_.nameShowFullGift;
+    int& typeFullGift = walk_.typeFullGift;
+    bool& isFullCallMissCB = walk_.isFullCallMissCB;
+    int& deltaloverCountFull = walk_.deltaloverCountFull;
+    // ---- end of full-screen bookkeeping ----
+
+    // ---- second and rewarded ads ----
+    // Asks for a rewarded ad ("gift_" is put in front when missing). 0 when one was started, or
+    // when ads are removed and the reward was granted inside the call (AD_REWARD_OK, 8); -1 not
+    // allowed now, -2 no network could show one, -3 another full-screen ad is on screen, -4
+    // rewarded ads switched off; no callback for the negative answers. `callback` hears the
+    // AD_State values as numbers.
+    int showGift(const std::string& placement, int level, bool waitForAd,
+                 std::function<void(int state)> callback, bool hideClose, bool isShow2,
+                 bool autoCloseOnClick);
+    int checkShowGift() const { return gift_.checkShowGift(); }
+    std::string giftWillShow(const std::string& placement) const { return gift_.giftWillShow(placement); }
+    bool isGift4Show(const std::string& placement, bool isAll) const {
+        return gift_.isGift4Show(placement, isAll);
+    }
+    void waitCheckCbGiftErr() { gift_.waitCheckCbGiftErr(); }
+    // Loads a rewarded ad ahead for the placement; `cb` hears AD_LOAD_OK or AD_LOAD_FAIL once,
+    // or nothing when the adapters are not initialised or no allowance is left.
+    void loadGift4ThisTurn(std::string placement, int lv, AdCallBack cb);
+
+    // The second full-screen ad (second/SecondAds.h); `stateShowAfter` is not used.
+    bool showFull2(const std::string& placement, int level, bool isHideBtClose, bool isFull,
+                   int typeShowOnPlaying, bool isWaitAd, bool ischecknumover, float timeDelay,
+                   const std::string& netFG, int stateShowAfter, bool isautoClosentfullwhenClick,
+                   AdCallBack __cb);
+    int checkShowFull2(const std::string& placement, int level, bool is4Load) {
+        return second_.checkShowFull2(placement, level, is4Load);
+    }
+    void loadFull2(const std::string& placement, int level, AdCallBack cb) {
+        second_.loadFull2(placement, level, std::move(cb));
+    }
+    std::string full2WillShow(const std::string& placement, int lv) {
+        return second_.full2WillShow(placement, lv);
+    }
+    bool isFull24Show(const std::string& placement) const { return second_.isFull24Show(placement); }
+    static bool checkAdShowIsSame(const std::string& namefg1, const std::string& fullgiftadnet);
+
+    // The rewarded formats of an interstitial turn (second/RewardedFormats.h).
+    bool checkShowLogicFullRw(const std::string& placement) const {
+        return formats_.checkShowLogicFullRw(placement);
+    }
+    void checkLoadLogicFullRw(const std::string& placement) { formats_.checkLoadLogicFullRw(placement); }
+    void loadFullRwCircle(const std::string& placement, int typeAds) {
+        formats_.loadFullRwCircle(placement, typeAds);
+    }
+    void loadFullRw4ThisTurn(const std::string& placement, int level, AdCallBack cb) {
+        formats_.loadFullRw4ThisTurn(placement, level, std::move(cb));
+    }
+
+    RewardedShows& rewardedShows() { return gift_; }
+    RewardedLoads& rewardedLoads() { return giftLoads_; }
+    SecondAds& secondAds() { return second_; }
+    RewardedFormats& rewardedFormats() { return formats_; }
+
+  private:
+    RewardedShows gift_{*this};
+    RewardedLoads giftLoads_{*this};
+    SecondAds second_{*this};
+    RewardedFormats formats_{*this};
+
+  public:
+    AdCallBack& _cbGiftShow = gift_._cbGiftShow;
+    AdCallBack& _cbGiftLoad = giftLoads_._cbGiftLoad;
+    bool& isGiftCallMissCB = gift_.isGiftCallMissCB;
+    int& statuschekAdsGiftErr = gift_.statuschekAdsGiftErr;
+    AdCallBack& _cbFull2Show = second_._cbFull2Show;
+    int& deltaloverCountFull2 = second_.deltaloverCountFull2;
+    int& fullRwNumTotal = formats_.fullRwNumTotal;
+    int& fullRwNumSession = formats_.fullRwNumSession;
+    int64_t& fullRwTimeShow = formats_.fullRwTimeShow;
+    // ---- end of second and rewarded ads ----
+
+    // ---- interstitials ----
+    // The interstitial request: true when an ad was started, and `cb` then hears its states
+    // (AD_SHOW, for a rewarded format its reward, and one end: AD_CLOSE, AD_SHOW_FAIL, or with a
+    // second ad AD_CLOSE2 or AD_SHOW_FAIL2, whichever ad ends last). False when refused, and `cb`
+    // is never called. `typeShowImg` forces a format list (the placement rule's flag - 1).
+    bool showFull(std::string placement, int level, int countLose, int typeShowImg, int typeShowOnPlaying,
+                  bool isWaitAd, bool isHideBtClose, bool ischecknumover, AdCallBack cb,
+                  bool isCheckDeltaTime, bool isAllowShow2);
+    // The timing gate: 1 show, 3 an image replacement, 2 only load ahead, 0 not yet, -1 not today.
+    int checkShowFull(std::string placement, bool isSplash, int level, bool isCheckDeltaTime);
+    // Whether showFull would show now; no counter changes.
+    bool checkFullWillShow(std::string placement, bool isSplash, int level, bool isShowOnPlaying,
+                           bool ischecknumover);
+    // Whether an interstitial is ready: the first ready code of the rotation list, else (with
+    // `isAll`, or an empty rotation list) of the fallback list. `isOpenAds` is not used.
+    bool isFull4Show(std::string placement, bool isOpenAds, bool isAll);
+    // The same over both lists always; the low-floor interstitial counts only with `incluseImg`.
+    bool hasFullLoaded(std::string placement, bool incluseImg);
+    // The network whose interstitial a plain request would show now, or an empty text.
+    std::string fullWillShow(const std::string& placement, const StepLevelShowfull* slvf);
+    // The show waterfall, called by showFull only.
+    bool showFullCircle(const std::string& placement, int typeShowImg, const StepLevelShowfull* slvf,
+                        int typeShowOnPlaying, bool isWaitAd, bool ischecknumover, bool isAllowShow2,
+                        bool isReplaceimgtime, bool isDelayShow, bool isHideBtClose);
+    void setTimeShowFull();
+    // The adapters call it when a full-screen ad closes; nothing to do.
+    void onCloseFullGift(bool /*isFull*/) {}
+    // Close watch: the app came back from a pause during an interstitial without the resume call
+    // (2 s after the plug-in said it became active): the interstitial's request ends as closed.
+    void waitStatusAdsCloseErr();
+    // Give up waiting for the interstitial's report: AD_SHOW_MISS_CB.
+    void waitCheckCbFullErr();
+    void waitStatusAdsShowErr();
+    // The interstitial load request: `cb` hears AD_LOAD_OK once a network of the walk loaded, or
+    // AD_LOAD_FAIL when refused or when the walk ends without an ad; nothing before the adapters'
+    // initialisation started. `typeImg` bit 1 loads the native full-screen ad, bit 2 the
+    // low-floor interstitial, and any value above 0 skips the walk.
+    void loadFull4ThisTurn(std::string placement, bool isSplash, int level, int typeImg, bool ischecknumover,
+                           AdCallBack cb);
+    // One step of the load walk.
+    void loadFullCircle(const std::string& placement, bool isSplash, int lv);
+    void onApplicationPause(bool paused) override;
+
+  private:
+    // The show callback of one started interstitial: plain, native or rewarded-format.
+    enum class FullShowKind { Plain, Native, RewardedFormat };
+    AdCallBack fullShowCallback(FullShowKind kind);
+    void onFullShowState(uint64_t requestId, FullShowKind kind, AD_State state);
+    // The end of the request's interstitial: clocks, a second ad after it, and the caller's end
+    // when it was the last open ad of the request.
+    void endFullInterstitial(FullShowKind kind, AD_State state);
+    AdCallBack fullLoadStepCallback(const std::string& placement, bool isSplash, int lv);
+    // Twice (`factor`) the time since the first open; a first-open time not in the past is reset.
+    int64_t sinceFirstOpen(int64_t now, int64_t factor);
+
+    FullRequest fullRequest_;
+    FullCloseWatch closeWatch_;
+    LossRule lossRule_;
+    LevelRangeMemory fullRange_;
+
+  public:
+    int& idxFullShowCircle = walk_.full.rotation;
+    int& lvFullStepStart = fullRange_.lvFullStepStart;
+    int& lvFullStepEnd = fullRange_.lvFullStepEnd;
+    int& fullMemLv4CountLose = lossRule_.fullMemLv4CountLose;
+    int& fullStoreCountLose = lossRule_.fullStoreCountLose;
+    AdCallBack& _cbFullShow = fullRequest_._cbFullShow;
+    int& statuschekAdsFullOpenErr = fullRequest_.statuschekAdsFullOpenErr;
+    int& statuschekAdsFullCloseErr = closeWatch_.statuschekAdsFullCloseErr;
+    // The load walk's caller and position.
+    AdCallBack _cbFullLoad;
+    int& idxFullLoad = walk_.full.loadIdx;
+    int& stepFullLoad = walk_.full.loadStep;
+    int& countFullLoad = walk_.full.loadCount;
+    // ---- end of interstitials ----
 
     // ---- removal, hooks and counters ----
     // The remove-ads state (removal/AdRemoval.h): whether the purchased removal takes the ads
@@ -288,8 +444,6 @@ class AdsHelper : public engine::Component {
     // ---- end of removal, hooks and counters ----
 
   private:
-    // Tests script the ads side (what showFull answers, what is loaded) through this one seam.
-    friend struct AdsHelperSeam;
     friend class AdsStartup;
     using Registration = engine::RegisteredInstance<AdsHelper, engine::SecondInstance::DestroyComponent>;
     // The five builders in their order.
@@ -303,8 +457,6 @@ class AdsHelper : public engine::Component {
     // Set by the registered orchestrator's creation, cleared by its first frame.
     bool firstFrameDue_ = false;
     std::optional<std::string> builtInRules_;
-    std::function<bool(const std::string& placement, AdCallBack& cb)> fullAnswer_;
-    std::function<bool(const std::string& placement)> fullLoaded_;
 };
 
 }  // namespace muster

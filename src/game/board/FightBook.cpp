@@ -32,6 +32,16 @@ void removeFrom(UnitHandles& list, const AICharacter* unit) {
     list.erase(std::remove_if(list.begin(), list.end(), [unit](auto& h) { return h.get() == unit; }),
                list.end());
 }
+
+// What a side's bar shows: the health its living units have left, as a share of the side's
+// total at the start. The side's own total loses every hit in full, overkill too, and the
+// result reads it; a bar drawn from it would empty while a unit of the side still fights.
+float livingShare(const UnitHandles& units, float total) {
+    float left = 0;
+    for (auto& h : units)
+        if (const AICharacter* u = h.get(); u && u->isActive) left += std::max(0.0f, u->stats.currentHealth);
+    return total > 0 ? std::clamp(left / total, 0.0f, 1.0f) : 0.0f;
+}
 }  // namespace
 
 float enemyHealthShare(float current, float total) {
@@ -82,13 +92,13 @@ void FightBook::StartBattle() {
 void FightBook::OnAllyTakeDamage(const DamageInfo& damageInfo) {
     board_.currentAllyHealth -= damageInfo.damage;
     if (BattlePanel* panel = board_.BattlePanel())
-        panel->UpdateAllyHealth(board_.currentAllyHealth / board_.totalAllyHealth);
+        panel->UpdateAllyHealth(livingShare(board_.allyFighter, board_.totalAllyHealth));
 }
 
 void FightBook::OnEnemyTakeDamage(const DamageInfo& damageInfo) {
     board_.currentEnemyHealth -= damageInfo.damage;
     if (BattlePanel* panel = board_.BattlePanel())
-        panel->UpdateEnemyHealth(board_.currentEnemyHealth / board_.totalEnemyHealth);
+        panel->UpdateEnemyHealth(livingShare(board_.enemyCrowd, board_.totalEnemyHealth));
 }
 
 void FightBook::faceAndCheer(AICharacter& unit) {

@@ -79,8 +79,7 @@ AllyRunner* CrowdController::JoinFromPool(const std::string& path, engine::Vec3 
 void CrowdController::AddAlly(AllyRunner* runner) {
     if (!runner) return;
     crowd->push_back(engine::Handle<AllyRunner>(runner));
-    if (backward())
-        if (auto* label = displayAmount.get()) label->UpdateDisplay(std::to_string(crowd->size()));
+    ShowCount();
     if (holder) runner->transform().setParent(&holder->transform(), true);
     // What UpdateCrowd does, with the joiner compared alone where the anchors allow it.
     if (GameManager::GameState == GameState::INGAME) {
@@ -97,8 +96,7 @@ void CrowdController::RemoveAlly(AllyRunner* runner) {
     auto it =
         std::find_if(crowd->begin(), crowd->end(), [&](const auto& h) { return h.rawPointer() == runner; });
     if (it != crowd->end()) crowd->erase(it);
-    if (backward())
-        if (auto* label = displayAmount.get()) label->UpdateDisplay(std::to_string(crowd->size()));
+    ShowCount();
     timeRegen = kRegenDelay;
     CheckLose();
     UpdateCrowd();
@@ -150,6 +148,13 @@ void CrowdController::RefreshAnchors(AllyRunner* joiner) {
     if (p.x > right->transform().localPosition().x) rightChar = handle;
     if (p.z > top->transform().localPosition().z) topChar = handle;
     if (glm::length(p) < glm::length(centre->transform().localPosition())) centerChar = handle;
+}
+
+void CrowdController::ShowCount() {
+    // From the defence on the count stays hidden: a death there would show it again where the
+    // crowd last ran, close under the camera, huge and cut off.
+    if (!backward() || GameManager::GameState != GameState::INGAME) return;
+    if (auto* label = displayAmount.get()) label->UpdateDisplay(std::to_string(crowd->size()));
 }
 
 void CrowdController::EaseLabel() {

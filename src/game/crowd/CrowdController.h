@@ -83,6 +83,8 @@ class CrowdController : public Singleton<CrowdController> {
     // they are still those of the list before it, else by a full scan.
     void RefreshAnchors(AllyRunner* joiner);
     void EaseLabel();
+    // The backward run's count over the crowd, while the run is on.
+    void ShowCount();
 
     int burstDepth_ = 0;
     // The anchors are those of the whole list at the present positions (only ever inside a burst).

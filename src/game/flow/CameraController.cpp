@@ -13,8 +13,8 @@ namespace {
 constexpr float kSmoothX = 0.2f;
 constexpr float kSmoothYZ = 0.1f;
 constexpr float kTurnRate = 13;
-constexpr engine::Vec3 kBackwardOffset{0, 30, -24};
-constexpr float kBackwardTilt = 42;
+constexpr engine::Vec3 kBackwardOffset{0, 30, -27};
+constexpr float kBackwardTilt = 48;
 
 engine::Transform* cameraTransform(const engine::Handle<engine::Camera>& camera) {
     return camera ? &camera->transform() : nullptr;
@@ -26,8 +26,9 @@ void CameraController::ResetCamera() {
     rig.setRotation(engine::identityQuat());
     velocityX = velocityY = velocityZ = 0;
     if (GameManager::GameMode == GAMEMODE::BACKWARD) {
-        // Higher and tilted a little less than the road's view, so that the crowd runs in the
-        // middle of the screen with its chasers above it, clear of the coin bar and the title.
+        // Higher and steeper than the road's view, so that the crowd runs in the middle of the
+        // screen with its chasers above it, clear of the coin bar and the title, and the road it
+        // runs towards shows a couple of seconds ahead, in time to choose a gate.
         offset = kBackwardOffset;
         rig.setPosition({0, kBackwardOffset.y - 3, kBackwardOffset.z});
         if (pivot) pivot->transform().setLocalEulerAngles({kBackwardTilt, 0, 0});
@@ -60,12 +61,14 @@ void CameraController::FollowTarget(engine::Vec3 target, engine::Vec3 followOffs
     transform().setPosition(smoothTowards(target + followOffset));
 }
 
+// The camera's moves start and end gently: a swing to the board or the defence that set off
+// at full speed would jolt the view.
 void CameraController::MoveTo(engine::Vec3 position, float time) {
-    engine::tweens::move(transform(), position, time);
+    engine::tweens::move(transform(), position, time).setEase(engine::Ease::InOutSine);
 }
 
 void CameraController::Rotate(engine::Vec3 euler, float time) {
-    if (pivot) engine::tweens::localRotate(pivot->transform(), euler, time);
+    if (pivot) engine::tweens::localRotate(pivot->transform(), euler, time).setEase(engine::Ease::InOutSine);
 }
 
 void CameraController::ShakeCamera(float dur, float stre, int vib, float randness, bool smooth) {

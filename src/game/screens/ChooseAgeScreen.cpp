@@ -49,7 +49,11 @@ void ChooseAgeScreen::update() {
     currentTime -= engine::Engine::current().frameTime().deltaTime;
     int s = int(std::floor(std::fmod(currentTime, 60.0f)));
     if (s <= 0) {
-        if (auto* t = TimeCountDowntxt.get()) t->text = std::to_string(0);
+        // Run out: the confirm button takes the countdown's place, and no bare "0" stays.
+        if (auto* t = TimeCountDowntxt.get()) {
+            t->text = std::to_string(0);
+            t->gameObject().setActive(false);
+        }
         countdownStarted = false;
         if (ConfirmBtn) ConfirmBtn->gameObject().setActive(true);
     } else if (auto* t = TimeCountDowntxt.get()) {

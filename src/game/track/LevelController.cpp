@@ -75,6 +75,13 @@ const ModuleInfo* LevelController::pickNormal(const std::vector<ModuleInfo>& tab
 
 void LevelController::LoadMap(int level) {
     AdCanvasHelper::FreeAll();
+    auto& prefs = PlayerPrefsBase::Instance();
+    // The level built last is built again after a loss, or at a relaunch before it was won: it
+    // keeps the theme and the track it had, so that a retry looks like the level it repeats.
+    const bool backwardMode = testStatus == 2 || GameManager::GameMode == GAMEMODE::BACKWARD;
+    const int built = 2 * level + (backwardMode ? 1 : 0);
+    const bool again = testStatus == 0 && prefs.get(game_keys::kBuiltLevel) == built;
+    const int keptTrack = again ? prefs.get(game_keys::kBuiltTrack) : -1;
     if (testStatus == 2) {
         level = levelTest;
         GameManager::GameMode = GAMEMODE::BACKWARD;
@@ -84,7 +91,7 @@ void LevelController::LoadMap(int level) {
         PlayerPrefsUtil::countTheme(theme);
     } else if (GameRes::GetLevel(Level_type::Normal) < kFirstThemedLevel) {
         PlayerPrefsUtil::countTheme(0);
-    } else {
+    } else if (!again) {
         int next = PlayerPrefsUtil::countTheme() + 1;
         PlayerPrefsUtil::countTheme(next > kThemes - 1 || next < 0 ? 0 : next);
     }
@@ -92,17 +99,31 @@ void LevelController::LoadMap(int level) {
     road.clear();
     roadRunners.clear();
     engine::Random& random = engine::Engine::current().random();
+    int track = -1;
     if (GameManager::GameMode == GAMEMODE::NORMAL) {
-        if (const ModuleInfo* m = pickNormal(modulesContainer.mapStart, level, mapHasGen, random))
+        const auto& table = modulesContainer.mapStart;
+        const ModuleInfo* m = keptTrack >= 0 && keptTrack < int(table.size())
+                                  ? &table[size_t(keptTrack)]
+                                  : pickNormal(table, level, mapHasGen, random);
+        if (m) {
             currentLevel.push_back(*m);
+            track = int(m - table.data());
+        }
     } else {
         const auto& table = modulesContainer.backwardLevels;
         int m = int(table.size());
         if (m > 0) {
-            int index = level >= 1 && level <= m ? level - 1 : rangeR(random, m / 2, m);
-            currentLevel.push_back(table[size_t(std::clamp(index, 0, m - 1))]);
+            int index = keptTrack >= 0 && keptTrack < m ? keptTrack
+                        : level >= 1 && level <= m      ? level - 1
+                                                        : rangeR(random, m / 2, m);
+            track = std::clamp(index, 0, m - 1);
+            currentLevel.push_back(table[size_t(track)]);
         }
         engine::Quality::of(engine::Engine::current()).setShadows(false);
+    }
+    if (testStatus == 0) {
+        prefs.set(game_keys::kBuiltLevel, built);
+        prefs.set(game_keys::kBuiltTrack, track);
     }
     GenerateLevel();
 }

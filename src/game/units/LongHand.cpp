@@ -1,6 +1,7 @@
 #include "game/units/LongHand.h"
 
 #include "game/flow/AudioManager.h"
+#include "game/flow/GameManager.h"
 #include "game/units/Controller.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/Tweens.h"
@@ -20,7 +21,7 @@ void LongHand::DeactiveCharacter() {
 
 void LongHand::PlayAttackAnimation() {
     PlayAnimation(kPlainAttack, kAttackFade, kActionLayer);
-    if (!activeSound.empty())
+    if (!activeSound.empty() && GameManager::BattleState != BattleState::FINISH)
         if (auto* audio = AudioManager::Instance()) audio->PlayOneShot(activeSound, 1, 0);
     float reach = kNoTargetReach;
     if (Controller* aimed = target.get())

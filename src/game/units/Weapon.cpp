@@ -1,6 +1,7 @@
 #include "game/units/Weapon.h"
 
 #include "game/flow/AudioManager.h"
+#include "game/flow/GameManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 
@@ -14,6 +15,8 @@ DamageInfo Weapon::hitOf(float damage) {
 
 void Weapon::playActiveSound(float volume) const {
     if (moveSets.empty() || moveSets[0].activeSound.empty()) return;
+    // A swing that lands after the fight has ended is silent: the result's sound stands alone.
+    if (GameManager::BattleState == BattleState::FINISH) return;
     if (auto* audio = AudioManager::Instance()) audio->PlayOneShot(moveSets[0].activeSound, volume, 0);
 }
 

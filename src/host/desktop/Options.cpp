@@ -10,6 +10,7 @@
 #include <random>
 #include <sstream>
 
+#include "ads/core/AdIdsConfig.h"
 #include "platform/device/AppKeys.h"
 #include "platform/time/Calendar.h"
 
@@ -344,11 +345,15 @@ bool AppConfig::isSecret(std::string_view name) {
     return engine::AppKeys::isKeyName(name);
 }
 
+bool AppConfig::isMasked(std::string_view name) {
+    return isSecret(name) || name == muster::kAudioPlacementMember;
+}
+
 std::string AppConfig::describe() const {
     std::string out;
     for (auto& [name, value] : values) {
         if (!out.empty()) out += ' ';
-        out += name + "=" + (isSecret(name) ? kSecretMask : value);
+        out += name + "=" + (isMasked(name) ? kSecretMask : value);
     }
     return out;
 }

@@ -19,8 +19,9 @@ namespace host {
 
 // The app's outside addresses and keys. Every member of the file is kept by name as text; the
 // common ones have fields. Members whose names end in "_key" or "_secret" are secrets: they are
-// never logged (`describe` shows them masked). "picture_max_side" bounds the pictures the codec
-// decodes (pixels on either side; 4096 when not given).
+// never logged (`describe` shows them masked). The audio partner's placement id is no key but is
+// masked as one: it goes to the ads layer through the app values. "picture_max_side" bounds the pictures the
+// codec decodes (pixels on either side; 4096 when not given).
 struct AppConfig {
     std::string ingestUrl;
     std::string ingestKey;
@@ -32,6 +33,9 @@ struct AppConfig {
     // The member's text, or `fallback` when the file has none.
     std::string get(std::string_view name, std::string_view fallback = {}) const;
     static bool isSecret(std::string_view name);
+    // Whether the member's value is kept out of every log line: the secrets and the audio
+    // partner's placement id.
+    static bool isMasked(std::string_view name);
     // "name=value" pairs for a log line, secrets masked.
     std::string describe() const;
 };

@@ -94,6 +94,9 @@ void SandboxAdNetworks::deliver(SandboxThreads& threads, const std::weak_ptr<Ads
             std::lock_guard lock(ads->mutex);
             auto it = ads->ads.find(event.ad);
             if (it == ads->ads.end()) return;
+            // A load's outcome holds from its answer on: an ad still loading cannot be shown.
+            if (event.type == Type::Loaded) it->second.stage = Stage::Loaded;
+            if (event.type == Type::LoadFailed) it->second.stage = Stage::Failed;
             listener = it->second.listener;
         }
         if (listener) listener(event);
@@ -123,10 +126,6 @@ TestAdId SandboxAdNetworks::load(std::string_view network, engine::TestAdKind ki
         answer = eventOf(id, Type::LoadFailed, kUnknownKind);
     } else if (!config_.fills(network, kind, unitId)) {
         answer = eventOf(id, Type::LoadFailed, kNoFill);
-    }
-    {
-        std::lock_guard lock(ads_->mutex);
-        ads_->ads[id].stage = answer.type == Type::Loaded ? Stage::Loaded : Stage::Failed;
     }
     deliver(threads_, ads_, networkName, behaviour.delayMillis, std::move(answer));
     return id;

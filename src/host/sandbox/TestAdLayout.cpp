@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <utility>
 
 #include "platform/graphics/Palette.h"
@@ -39,6 +40,7 @@ constexpr float kRectangleInset = 8;
 constexpr float kAudioWidth = 240;
 constexpr float kAudioHeight = 44;
 constexpr float kAudioTop = 72;
+const char* const kCross = "\u00D7";
 
 float right(const UiRect& r) {
     return r.x + r.w;
@@ -169,6 +171,26 @@ TestAdRects layoutTestAd(const TestAdView& view, const TestAdScreen& screen) {
             return inGame(view, screen, s);
     }
     return {};
+}
+
+TestAdWords wordsOf(const TestAdView& view) {
+    TestAdWords w;
+    w.tag = view.stackCount < 2
+                ? "Test ad"
+                : "Test ad " + std::to_string(view.stackIndex) + " of " + std::to_string(view.stackCount);
+    w.network = view.network;
+    w.kind = std::string(engine::adKindName(view.kind));
+    if (view.collapsible) w.collapse = kCross;
+    if (!engine::isFullScreen(view.kind)) return w;
+    w.title = "Test ad";
+    w.placement = "placement " + view.placement;
+    if (view.rewarded) {
+        w.reward = view.earned ? "Reward earned" : "Watch to the end for the reward";
+        if (!view.earned) w.countdown = "Reward in " + std::to_string(view.rewardSecondsLeft);
+    }
+    if (view.close == CloseState::Live) w.close = kCross;
+    if (view.close == CloseState::Waiting) w.close = std::to_string(view.closeSecondsLeft);
+    return w;
 }
 
 engine::Colour testAdColour(std::string_view network) {

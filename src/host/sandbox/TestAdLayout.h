@@ -70,6 +70,19 @@ inline constexpr float kRectangleHeightDp = 250;
 
 TestAdRects layoutTestAd(const TestAdView& view, const TestAdScreen& screen);
 
+// The words the ad shows now; empty where it shows none.
+struct TestAdWords {
+    std::string tag;    // "Test ad", or "Test ad 2 of 2" over another
+    std::string title;  // the big "Test ad" of a full-screen ad
+    std::string network, kind, placement;
+    std::string countdown;  // "Reward in 3"
+    std::string reward;     // "Reward earned", or what earns it
+    std::string close;      // the close control's face: "×", or the seconds until it is live
+    std::string collapse;   // a collapsible banner's control: "×"
+};
+
+TestAdWords wordsOf(const TestAdView& view);
+
 // The network's colour, from the palette; an unknown network's is grey.
 engine::Colour testAdColour(std::string_view network);
 

@@ -57,25 +57,19 @@ void pill(engine::ImmediateGui& gui, const UiRect& r, engine::Colour fill, const
     gui.label(r, text, textStyle(textSize, ink, s, false));
 }
 
-std::string stackTag(const TestAdView& view) {
-    if (view.stackCount < 2) return "Test ad";
-    return "Test ad " + std::to_string(view.stackIndex) + " of " + std::to_string(view.stackCount);
-}
-
 void paintFullScreen(engine::ImmediateGui& gui, const TestAdView& view, const TestAdRects& r) {
     const float s = r.scale;
+    const TestAdWords words = wordsOf(view);
     gui.panel(r.area, testAdColour(view.network), 0);
-    pill(gui, r.badge, palette::adMark, stackTag(view), palette::textDark, kTagSize * s, s);
+    pill(gui, r.badge, palette::adMark, words.tag, palette::textDark, kTagSize * s, s);
     if (r.skip) pill(gui, *r.skip, palette::adShade, "Skip", palette::textWhite, kControlSize * s, s);
     if (r.close) {
         if (view.close == CloseState::Live)
-            pill(gui, *r.close, palette::textWhite, "\u00D7", palette::textDark, kCloseGlyphSize * s, s);
+            pill(gui, *r.close, palette::textWhite, words.close, palette::textDark, kCloseGlyphSize * s, s);
         else
-            pill(gui, *r.close, palette::adShade, std::to_string(view.closeSecondsLeft), palette::textWhite,
-                 kControlSize * s, s);
-    } else if (view.rewarded && !view.earned) {
-        pill(gui, r.countdown, palette::adShade, "Reward in " + std::to_string(view.rewardSecondsLeft),
-             palette::textWhite, kControlSize * s, s);
+            pill(gui, *r.close, palette::adShade, words.close, palette::textWhite, kControlSize * s, s);
+    } else if (!words.countdown.empty()) {
+        pill(gui, r.countdown, palette::adShade, words.countdown, palette::textWhite, kControlSize * s, s);
     }
 
     UiRect shadow = r.body;
@@ -87,63 +81,62 @@ void paintFullScreen(engine::ImmediateGui& gui, const TestAdView& view, const Te
         gui.label(r.icon, "AD", textStyle(kIconTextSize * s, palette::textDark, s, false));
     }
     const float title = std::min(kTitleSize * s, r.title.w / 4.2f);
-    gui.label(r.title, "Test ad", textStyle(title, palette::textWhite, s, true));
+    gui.label(r.title, words.title, textStyle(title, palette::textWhite, s, true));
     // Network, kind and placement close under the title, as much room as the card gives.
     const float line = std::min(r.lines.h / 4, kLineDp * s);
-    gui.label(row(r.lines, line * 0.5f, line), view.network,
+    gui.label(row(r.lines, line * 0.5f, line), words.network,
               textStyle(kNetworkSize * s, palette::textGold, s, true));
-    gui.label(row(r.lines, line * 1.5f, line), std::string(engine::adKindName(view.kind)),
+    gui.label(row(r.lines, line * 1.5f, line), words.kind,
               textStyle(kKindSize * s, palette::textWhite, s, true));
-    gui.label(row(r.lines, line * 2.5f, line), "placement " + view.placement,
+    gui.label(row(r.lines, line * 2.5f, line), words.placement,
               textStyle(kPlacementSize * s, palette::textWhite, s, false));
     pill(gui, r.action, palette::textWhite, "Learn more", palette::textDark, kControlSize * s, s);
 
     if (!view.rewarded) return;
     if (view.earned) {
-        pill(gui, r.rewardStrip, palette::adMark, "Reward earned", palette::textDark, kControlSize * s, s);
+        pill(gui, r.rewardStrip, palette::adMark, words.reward, palette::textDark, kControlSize * s, s);
         return;
     }
     gui.panel(r.rewardStrip, palette::progressTrack, r.rewardStrip.h / 2);
     UiRect fill = r.rewardStrip;
     fill.w = std::max(fill.h, fill.w * std::clamp(view.rewardProgress, 0.0f, 1.0f));
     gui.panel(fill, palette::progressFill, fill.h / 2);
-    gui.label(r.rewardStrip, "Watch to the end for the reward",
-              textStyle(kPlacementSize * s, palette::textWhite, s, true));
+    gui.label(r.rewardStrip, words.reward, textStyle(kPlacementSize * s, palette::textWhite, s, true));
 }
 
 void paintBanner(engine::ImmediateGui& gui, const TestAdView& view, const TestAdRects& r) {
     const float s = r.scale;
+    const TestAdWords words = wordsOf(view);
     const bool box = view.kind == engine::AdKind::Rectangle || r.body.h > 2 * test_ad_size::kBannerDp * s;
     gui.panel(r.body, testAdColour(view.network), view.kind == engine::AdKind::Rectangle ? 12 * s : 0);
-    pill(gui, r.badge, palette::adMark, "Test ad", palette::textDark, kTagSize * s, s);
+    pill(gui, r.badge, palette::adMark, words.tag, palette::textDark, kTagSize * s, s);
     const bool native = engine::adKindInfo(view.kind).native;
     if (native) pill(gui, r.action, palette::textWhite, "Open", palette::textDark, kTagSize * s, s);
-    const std::string kind(engine::adKindName(view.kind));
     if (!box) {
         UiRect text = r.lines;
         if (!native) text.w = right(r.body) - text.x - 6 * s;
-        gui.label(text, view.network + kBetween + kind,
+        gui.label(text, words.network + kBetween + words.kind,
                   textStyle(kBannerTextSize * s, palette::textWhite, s, true));
     } else {
         const UiRect& b = r.body;
-        gui.label({b.x, b.y + b.h * 0.25f, b.w, b.h * 0.25f}, "Test ad",
+        gui.label({b.x, b.y + b.h * 0.25f, b.w, b.h * 0.25f}, words.tag,
                   textStyle(std::min(44 * s, b.w / 5), palette::textWhite, s, true));
-        gui.label({b.x, b.y + b.h * 0.5f, b.w, b.h * 0.15f}, view.network,
+        gui.label({b.x, b.y + b.h * 0.5f, b.w, b.h * 0.15f}, words.network,
                   textStyle(kKindSize * s, palette::textGold, s, true));
-        gui.label({b.x, b.y + b.h * 0.65f, b.w, b.h * 0.15f}, kind,
+        gui.label({b.x, b.y + b.h * 0.65f, b.w, b.h * 0.15f}, words.kind,
                   textStyle(kBannerTextSize * s, palette::textWhite, s, true));
     }
     if (r.collapse)
-        pill(gui, *r.collapse, palette::adShade, "\u00D7", palette::textWhite, kControlSize * s, s);
+        pill(gui, *r.collapse, palette::adShade, words.collapse, palette::textWhite, kControlSize * s, s);
 }
 
 void paintInGame(engine::ImmediateGui& gui, const TestAdView& view, const TestAdRects& r) {
     const float s = r.scale;
+    const TestAdWords words = wordsOf(view);
     gui.panel(r.body, testAdColour(view.network), 8 * s);
-    pill(gui, r.badge, palette::adMark, "Test ad", palette::textDark, kTagSize * s, s);
+    pill(gui, r.badge, palette::adMark, words.tag, palette::textDark, kTagSize * s, s);
     const float size = std::min(kBannerTextSize * s, r.lines.h * 0.8f);
-    gui.label(r.lines, view.network + kBetween + std::string(engine::adKindName(view.kind)),
-              textStyle(size, palette::textWhite, s, true));
+    gui.label(r.lines, words.network + kBetween + words.kind, textStyle(size, palette::textWhite, s, true));
 }
 
 }  // namespace

@@ -181,14 +181,29 @@ struct TestAdPresenter::State final : engine::UiOverlay {
                 out.push_back(std::move(c));
             };
             const TestAdView& v = a.view;
-            if (a.rects.close)
-                add(names::kClose,
-                    v.close == CloseState::Live ? "\u00D7" : std::to_string(v.closeSecondsLeft),
-                    *a.rects.close, v.close == CloseState::Live);
+            const TestAdWords words = wordsOf(v);
+            if (a.rects.close) add(names::kClose, words.close, *a.rects.close, v.close == CloseState::Live);
             if (a.rects.skip) add(names::kSkip, "Skip", *a.rects.skip, true);
-            if (a.rects.collapse) add(names::kCollapse, "\u00D7", *a.rects.collapse, true);
+            if (a.rects.collapse) add(names::kCollapse, words.collapse, *a.rects.collapse, true);
             add(names::kBody, "Test ad " + v.network + " " + std::string(engine::adKindName(v.kind)),
                 a.rects.body, true);
+        }
+    }
+
+    // The words of every ad a player can see, the topmost ad's first.
+    void addTexts(std::vector<std::pair<std::string, std::string>>& out) const override {
+        const std::vector<ShownAd> shown = stack();
+        for (size_t i = shown.size(); i-- > 0;) {
+            const TestAdWords w = wordsOf(shown[i].view);
+            for (const auto& [name, text] : {std::pair{"TestAdTag", &w.tag},
+                                             {"TestAdTitle", &w.title},
+                                             {"TestAdNetwork", &w.network},
+                                             {"TestAdKind", &w.kind},
+                                             {"TestAdPlacement", &w.placement},
+                                             {"TestAdCountdown", &w.countdown},
+                                             {"TestAdReward", &w.reward}})
+                if (!text->empty()) out.emplace_back(name, *text);
+            if (shown[i].ad->fullScreen()) return;  // nothing beneath shows
         }
     }
 

@@ -153,6 +153,12 @@ bool EventSystem::screenCovered() const {
                        [](const UiOverlay* o) { return o->coversScreen(); });
 }
 
+std::vector<std::pair<std::string, std::string>> EventSystem::overlayTexts() const {
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it) (*it)->addTexts(texts);
+    return texts;
+}
+
 UiOverlay* EventSystem::overlayAt(Vec2 point) const {
     for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it)
         if ((*it)->covers(point)) return *it;

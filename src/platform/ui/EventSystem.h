@@ -65,6 +65,8 @@ class EventSystem {
     void removeOverlay(UiOverlay& overlay);
     // Whether an overlay hides the whole screen: the world and the canvases need no drawing.
     bool screenCovered() const;
+    // The texts on the overlays, the topmost overlay's first, as (name, text).
+    std::vector<std::pair<std::string, std::string>> overlayTexts() const;
 
     // ---- queries ----
     // The topmost raycast target under the point, or null.

@@ -6,6 +6,8 @@
 // with the event system, which lists its controls before every canvas's and leaves the canvas
 // controls it covers unreachable. Points are screen pixels, y down; main thread only.
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/input/Input.h"
@@ -22,6 +24,8 @@ class UiOverlay {
     // Adds its controls, the topmost first, with `reachable` and `interactable` as they stand
     // (`control` stays null: they are no scene objects).
     virtual void addControls(std::vector<VisibleControl>& out) const = 0;
+    // Adds the texts a player reads on it, the topmost first, as (name, text).
+    virtual void addTexts(std::vector<std::pair<std::string, std::string>>& /*out*/) const {}
     // Whether a press at the point is the overlay's.
     virtual bool covers(Vec2 point) const = 0;
     // Whether it hides the whole screen now, so that nothing beneath need be drawn.

@@ -166,7 +166,7 @@ const Row kServiceRows[] = {
          if (AdAudioHelper* audio = AdAudioHelper::Instance()) audio->CfCountShowAudioMob = asInt(v);
      }},
     {{}, Form::Int, ak::kNativeFullCloseSeconds},
-    {{}, Form::Int, ak::kNativeFull2CloseSeconds},
+    {{}, Form::Int, ak::kSecondNativeCloseSeconds},
     {{}, Form::Int, sh::kGateMask},
     {{}, Form::Int, sk::kPostPercentPurchases},
     {{}, Form::Int, ak::kUseNativeCollapse, [](const Value& v) {

@@ -27,6 +27,7 @@ struct AdapterCalls {
     bool throwOnInit = false;
     int inits = 0;
     std::vector<std::string> loads, cleared;
+    std::vector<std::string> giftLoads;  // the rewarded loads asked, by placement
 };
 
 template <class Base>
@@ -41,6 +42,18 @@ class RecordingAdapter : public Base {
     void loadFull(std::string placement, muster::AdCallBack cb) override {
         calls.loads.push_back(placement);
         Base::loadFull(std::move(placement), std::move(cb));
+    }
+    void loadNativeFull(std::string placement, muster::AdCallBack cb) override {
+        calls.loads.push_back("native " + placement);
+        Base::loadNativeFull(std::move(placement), std::move(cb));
+    }
+    void loadNativeIcFull(std::string placement, muster::AdCallBack cb) override {
+        calls.loads.push_back("native icon " + placement);
+        Base::loadNativeIcFull(std::move(placement), std::move(cb));
+    }
+    void loadGift(std::string placement, muster::AdCallBack cb) override {
+        calls.giftLoads.push_back(placement);
+        Base::loadGift(std::move(placement), std::move(cb));
     }
     void clearCurrFull(std::string placement) override { calls.cleared.push_back("full " + placement); }
     void clearCurrGift(std::string placement) override { calls.cleared.push_back("gift " + placement); }

@@ -17,12 +17,17 @@ constexpr int kStartSeconds = int(apptest::kStartUtcMillis / 1000);
 
 class OrchestratorStartupTest : public adtest::OrchestratorFixture {
   protected:
-    // The first loads' reports so far.
+    // The first loads so far: the AdMob adapter's (the interstitial loads of the start-up variant
+    // 24 load its native full-screen ad), then the start of the rewarded walk (which comes last):
+    // its first load, as the test adapters fail it at once and the walk goes on to the next one.
     std::vector<std::string> firstLoads() const {
         std::vector<std::string> out;
-        for (auto& r : device.reports)
-            if (r.starts_with("AdsHelper.loadFull4ThisTurn") || r.starts_with("AdsHelper.loadGift4ThisTurn"))
-                out.push_back(r);
+        if (auto it = adapters.find(0); it != adapters.end()) out = it->second->loads;
+        for (auto& [id, calls] : adapters)
+            if (!calls->giftLoads.empty()) {
+                out.push_back("rewarded walk " + calls->giftLoads.front());
+                break;
+            }
         return out;
     }
 };
@@ -90,12 +95,8 @@ TEST_F(OrchestratorStartupTest, TheFirstFrameStartsEachAdapterOnceAndLoadsOnGame
         at = s.runTo;
         EXPECT_EQ(firstLoads().size(), s.loads) << "at " << s.runTo << " s";
     }
-    EXPECT_THAT(firstLoads(),
-                ElementsAre("AdsHelper.loadFull4ThisTurn(placement=full_splash, isSplash=true, level=1, "
-                            "typeImg=0, ischecknumover=false)",
-                            "AdsHelper.loadFull4ThisTurn(placement=full_splash, isSplash=false, level=1, "
-                            "typeImg=0, ischecknumover=false)",
-                            "AdsHelper.loadGift4ThisTurn(placement=gift_default, lv=1)"));
+    EXPECT_THAT(firstLoads(), ElementsAre("native icon full_splash", "native icon full_splash",
+                                          "rewarded walk gift_default"));
 }
 
 TEST_F(OrchestratorStartupTest, AThrowingAdapterIsLoggedWithItsNetworkAndTheOthersStillStart) {
@@ -105,7 +106,7 @@ TEST_F(OrchestratorStartupTest, AThrowingAdapterIsLoggedWithItsNetworkAndTheOthe
     EXPECT_EQ(adapters[60]->inits, 1);
     EXPECT_THAT(exceptions, ElementsAre("AdsHelper.initAds network 3: bridge failed"));
     app->runSeconds(9);
-    EXPECT_THAT(firstLoads(), ::testing::SizeIs(3)) << "the first loads still run";
+    EXPECT_THAT(firstLoads(), ElementsAre("rewarded walk gift_default")) << "the first loads still run";
 }
 
 TEST_F(OrchestratorStartupTest, ReadinessComesAfterSevenSecondsAndReplaysHeldBannersOnce) {
@@ -132,7 +133,8 @@ TEST_F(OrchestratorStartupTest, TheLowFloorAdapterPreloadsTheSplashOnlyWhileAppO
     start({}, {.enabled = {{10, true}}});
     EXPECT_THAT(adapters[10]->loads, IsEmpty());
     app->runSeconds(0.3);
-    EXPECT_THAT(adapters[10]->loads, ElementsAre("full_splash"));
+    EXPECT_THAT(adapters[10]->loads, ElementsAre("full_splash", "full_splash"))
+        << "its own preload, and the splash load of the first ad, which takes the low floor too";
 
     start({{"key_mem_rm_ads", 1}}, {.enabled = {{10, true}}});
     app->runSeconds(1);

@@ -162,7 +162,9 @@ TEST_F(ObjectAdsCfTest, EveryStoredFieldSavesBackUnderTheKeyItWasLoadedFrom) {
     stored.erase("cf_use_native_cl");
     stored.erase("cf_ntcl_clos_w_click");
     stored.erase("cf_check_ad_err");
-    stored.erase("cf_step_native");  // not saved
+    stored.erase("cf_time_close_ntfull");   // the interstitial walk's own setting
+    stored.erase("cf_time_close_ntfull2");  // the second ads' own setting
+    stored.erase("cf_step_native");         // not saved
     // The adapters' and in-game ads' settings that remote configuration writes: no policy fields.
     for (const auto& key :
          {ad_keys::kNativeFullClick, ad_keys::kNativeFullFbExclude, ad_keys::kNativeCollapseClick,
@@ -170,11 +172,10 @@ TEST_F(ObjectAdsCfTest, EveryStoredFieldSavesBackUnderTheKeyItWasLoadedFrom) {
           ad_keys::kBillboardNetworks, ad_keys::kBillboardVideoNetworks, ad_keys::kAudioNetworks})
         stored.erase(std::string(key.name));
     for (const auto& key :
-         {ad_keys::kBannerNativeMedia, ad_keys::kBannerNativeRefresh, ad_keys::kNativeFullCloseSeconds,
-          ad_keys::kNativeFull2CloseSeconds, ad_keys::kBillboardCmp, ad_keys::kBillboardEnable,
-          ad_keys::kBillboardDefaultShown, ad_keys::kBillboardClickMask, ad_keys::kBillboardLoadOtherGoogle,
-          ad_keys::kAudioCmp, ad_keys::kAudioEnable, ad_keys::kAudioInterval, ad_keys::kAudioAfterFull,
-          ad_keys::kAudioMobShows})
+         {ad_keys::kBannerNativeMedia, ad_keys::kBannerNativeRefresh, ad_keys::kBillboardCmp,
+          ad_keys::kBillboardEnable, ad_keys::kBillboardDefaultShown, ad_keys::kBillboardClickMask,
+          ad_keys::kBillboardLoadOtherGoogle, ad_keys::kAudioCmp, ad_keys::kAudioEnable,
+          ad_keys::kAudioInterval, ad_keys::kAudioAfterFull, ad_keys::kAudioMobShows})
         stored.erase(std::string(key.name));
     ObjectAdsCf cf = loaded(stored);
     settings->deleteAll();

@@ -8,25 +8,31 @@
 #include "foundation/GameRes.h"
 #include "foundation/PlayerPrefsUtil.h"
 #include "game/GameFixture.h"
+#include "game/board/AirSupport.h"
 #include "game/board/BattleController.h"
 #include "game/board/ChessContainerSO.h"
+#include "game/board/SupplyCoin.h"
 #include "game/board/Tiled.h"
 #include "game/flow/CameraController.h"
 #include "game/screens/BattlePanel.h"
 #include "game/screens/BuyAllyButton.h"
+#include "game/screens/FillBar.h"
 #include "game/track/EnvironmentController.h"
 #include "game/track/LevelController.h"
+#include "game/units/AIAnimator.h"
 #include "game/units/AICharacter.h"
 #include "game/units/DamageDisplayManager.h"
 #include "game/units/LevelBadge.h"
 #include "game/units/RocketProjectile.h"
 #include "game/units/SimpleProjectile.h"
 #include "game/units/SpriteBar.h"
+#include "platform/audio/NullAudio.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/TextMesh.h"
 #include "platform/input/Input.h"
 #include "platform/pool/PoolManager.h"
+#include "platform/sight/Sight.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Screen.h"
@@ -241,6 +247,23 @@ TEST_F(BattleTest, AKillingHitShowsItsNumberPoolsTheUnitAndCountsInFull) {
     EXPECT_FLOAT_EQ(board().currentEnemyHealth, after) << "a dead unit ignores hits";
 }
 
+// The side's bar shows the health its living units have left: an overkill drains the side's
+// total in full, but the bar stays up while a unit of the side still fights.
+TEST_F(BattleTest, TheEnemyBarShowsWhatItsLivingUnitsHaveLeft) {
+    toBoard({{"game_res_lv_normal", 6}});
+    fight();
+    ASSERT_GE(board().enemyCrowd.size(), 2u);
+    DamageInfo hit;
+    hit.damage = 0.9f * board().totalEnemyHealth;
+    board().enemyCrowd.front()->OnTakeDamage(hit);
+    float left = 0;
+    for (auto& h : board().enemyCrowd)
+        if (h && h->isActive) left += h->stats.currentHealth;
+    ASSERT_GT(left, 0);
+    EXPECT_LT(board().currentEnemyHealth, left) << "the total lost the whole hit";
+    EXPECT_FLOAT_EQ(board().BattlePanel()->healthBarEnemy->fill(), left / board().totalEnemyHealth);
+}
+
 TEST_F(BattleTest, TheLastDeathEndsTheBattleOnceAndSavesTheBoard) {
     toBoard();
     fight();
@@ -257,6 +280,38 @@ TEST_F(BattleTest, TheLastDeathEndsTheBattleOnceAndSavesTheBoard) {
     EXPECT_EQ(PlayerPrefsUtil::countLose(), 0) << "a second end is ignored";
     app->runSeconds(2.5);
     EXPECT_TRUE(UIManager::Instance()->GetScreen<ScreenUI>(ScreenName::ENDGAME)->gameObject().activeSelf());
+}
+
+// Records every effect that starts.
+class Heard final : public engine::NullAudio {
+  public:
+    std::vector<std::string> played;
+    void playEffect(const std::string& name, float volume) override {
+        NullAudio::playEffect(name, volume);
+        played.push_back(name);
+    }
+};
+
+TEST_F(BattleTest, ASwingThatLandsAfterTheFightHasEndedIsSilent) {
+    toBoard();
+    auto heard = std::make_shared<Heard>();
+    app->provide<engine::Audio>(heard);
+    fight();
+    std::vector<AICharacter*> fighters;
+    for (auto& h : board().allyFighter)
+        if (h && h->aiAnimator) fighters.push_back(h.get());
+    ASSERT_FALSE(fighters.empty());
+    // The strike event of a swing under way, while the fight goes on and once it has ended.
+    auto strikeAll = [&] {
+        heard->played.clear();
+        for (AICharacter* u : fighters) u->aiAnimator->TriggerSkill();
+        app->runFrames(2);
+        return heard->played;
+    };
+    EXPECT_FALSE(strikeAll().empty()) << "a strike sounds during the fight";
+    board().FinishBattle(true);
+    app->runFrames(2);
+    EXPECT_EQ(strikeAll(), std::vector<std::string>{}) << "a strike after the end is silent";
 }
 
 TEST_F(BattleTest, StrikesWithoutALiveTargetHitNothingAndGo) {
@@ -521,4 +576,64 @@ TEST_F(BattleTest, BoardUnitsShowTheirLevelUntilTheFight) {
     fight();
     app->runFrames(1);
     for (AICharacter* u : allies()) EXPECT_FALSE(badgeOf(u)->text->enabled());
+}
+
+// The supply balloon and the support plane fly where the preparation's camera shows them whole,
+// over their whole loops, and never behind the screen's bars and buttons, where a tap would hit
+// the interface instead: at 9:16, 9:20 and 3:4.
+// The camera's swing from the road to the board sets off gently and arrives gently.
+TEST_F(BattleTest, TheSwingToTheBoardStartsAndEndsGently) {
+    start({{"check_firstplay", 1}});
+    play();
+    engine::Transform& rig = CameraController::Instance()->transform();
+    const engine::Vec3 from = rig.position();
+    const engine::Vec3 to = board().cameraPos->transform().position();
+    board().PrepareBattle();
+    app->runSeconds(0.1);
+    const float share = glm::length(rig.position() - from) / glm::length(to - from);
+    EXPECT_LT(share, 0.03f) << "a tenth of a second into the swing";
+    app->runSeconds(1.5);
+    EXPECT_LT(glm::length(rig.position() - to), 0.01f);
+}
+
+TEST_F(BattleTest, TheFlyersStayInViewAndClearOfTheInterfaceOnEveryLoop) {
+    atEveryScreenShape([&](int w, int h) {
+        start({{"check_firstplay", 1}});
+        engine::Screen::of(*app).setSize(w, h);
+        play();
+        board().PrepareBattle();
+        app->runSeconds(2);
+        ASSERT_EQ(GameManager::BattleState, BattleState::PREPARE);
+        board().supplyCoin->Active(&board());
+        board().ReinforcementPatrol();
+        ASSERT_TRUE(board().airSupport->isActive);
+        // What the preparation shows over the board: the bars at the top, the buttons below.
+        std::vector<std::pair<std::string, engine::UiRect>> hud;
+        for (const char* name : {"GiftUI", "CoinDisplay", "AllyHealth", "Versus", "EnemyHealth", "Units",
+                                 "Fight", "BuyMelee", "BuyRanger"}) {
+            engine::GameObject* o = engine::GameObject::find(name);
+            ASSERT_NE(o, nullptr) << name;
+            auto* r = o->getComponent<engine::RectTransform>();
+            ASSERT_NE(r, nullptr) << name;
+            hud.emplace_back(name, r->screenRect());
+        }
+        auto overlaps = [](const engine::UiRect& a, const engine::UiRect& b) {
+            return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+        };
+        int seen = 0;
+        for (double t = 0; t < AirSupport::kLoopSeconds; t += 0.25) {
+            app->runSeconds(0.25);
+            for (auto& m : engine::Sight::of(*app).look().marks) {
+                if (m.kind != "flyer" && m.kind != "plane") continue;
+                ++seen;
+                const engine::UiRect& r = m.screenRect;
+                EXPECT_GE(r.x, 0) << m.kind << " at " << t << " s";
+                EXPECT_LE(r.x + r.w, float(w)) << m.kind << " at " << t << " s";
+                EXPECT_GE(r.y, 0) << m.kind << " at " << t << " s";
+                for (auto& [name, rect] : hud)
+                    EXPECT_FALSE(overlaps(r, rect)) << m.kind << " behind " << name << " at " << t << " s";
+            }
+        }
+        EXPECT_EQ(seen, 2 * int(AirSupport::kLoopSeconds / 0.25)) << "both in sight all the time";
+    });
 }

@@ -14,9 +14,12 @@
 #include "game/crowd/Layers.h"
 #include "game/crowd/WeaponItem.h"
 #include "game/track/LevelController.h"
+#include "platform/graphics/Camera.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
 
 using namespace muster;
 using gametest::BackwardFixture;
@@ -433,3 +436,33 @@ TEST_F(ChaseTest, RigidBodiesFallBounceAndRestOnTheGroundOnly) {
 }
 
 }  // namespace
+
+// The chase is framed so that the player sees what comes: the road two seconds ahead of the crowd
+// (the crowd runs towards the camera) is on the screen, and chasers a long way behind stay below
+// the level's title, at 9:16, 9:20 and 3:4.
+TEST_F(ChaseTest, TheChaseShowsTheRoadAheadAndTheChasersBelowTheTitle) {
+    atEveryScreenShape([&](int w, int h) {
+        startBackward();
+        engine::Screen::of(*app).setSize(w, h);
+        play();
+        quiet();
+        app->runSeconds(3);  // the camera settles behind the running crowd
+        ASSERT_GT(runners(), 0);
+        engine::Camera& cam = *engine::Camera::main(*app);
+        engine::Vec3 at = crowd().centerChar->transform().position();
+        engine::Vec3 ahead = crowd().centerChar->transform().forward();
+        ahead.y = 0;
+        ahead = -glm::normalize(ahead);  // the runners face their chasers and run away from them
+        const float twoSeconds = 2 * 8.5f;
+        engine::Vec3 road = cam.worldToScreenPoint(at + ahead * twoSeconds, w, h);
+        EXPECT_LT(road.y, float(h)) << "the road two seconds ahead is in view";
+        engine::GameObject* title = engine::GameObject::find("Level");
+        ASSERT_NE(title, nullptr);
+        engine::UiRect t = title->getComponent<engine::RectTransform>()->screenRect();
+        engine::Vec3 far = cam.worldToScreenPoint(at - ahead * 25.0f + engine::Vec3(0, 2, 0), w, h);
+        EXPECT_GT(far.y, t.y + t.h) << "a chaser's head 25 units behind stays below the title";
+        engine::Vec3 self = cam.worldToScreenPoint(at, w, h);
+        EXPECT_GT(self.y, 0.35f * float(h)) << "the crowd itself is well in view";
+        EXPECT_LT(self.y, 0.65f * float(h));
+    });
+}

@@ -9,6 +9,7 @@
 #include "game/chase/BackwardLevel.h"
 #include "game/chase/EndingDefend.h"
 #include "game/chase/TriggerChangeDirection.h"
+#include "game/crowd/CrowdDisplayAmount.h"
 #include "game/flow/BattleTrigger.h"
 #include "game/screens/EndGame.h"
 #include "game/screens/UIManager.h"
@@ -68,6 +69,7 @@ TEST_F(DefenceTest, FallingToTheSurvivorTargetEndsTheFightAndWinsIntoTheBoard) {
     ASSERT_GT(living(), 0);
     for (int i = 0; i < 4; ++i) members()[0]->Die();
     EXPECT_GT(living(), 0) << "eight stand: the fight goes on";
+    EXPECT_FALSE(crowd().displayAmount->gameObject().activeSelf()) << "no count over the defence";
     members()[0]->Die();
     EXPECT_EQ(living(), 0) << "at seven, every chaser vanishes at once";
     EXPECT_FALSE(d.win);
@@ -85,6 +87,7 @@ TEST_F(DefenceTest, FallingToTheSurvivorTargetEndsTheFightAndWinsIntoTheBoard) {
     EXPECT_EQ(d.finishState, 3) << "3.5 s after, the board's battle is prepared";
     app->runSeconds(2);
     EXPECT_TRUE(shown(ScreenName::BATTLE));
+    EXPECT_FALSE(crowd().displayAmount->gameObject().activeSelf()) << "the survivors walk on uncounted";
 }
 
 TEST_F(DefenceTest, ALeadOfTwoMakesTheChasersBulletProofAndTradesOneForOne) {

@@ -29,6 +29,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ModelView.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 #include "platform/web/SilentWebBackend.h"
 #include "platform/web/Web.h"
@@ -286,6 +287,24 @@ TEST_F(BattleScreenTest, ANewUnitLevelPopsTheUnlockCardWhichCollectsOnlyOnceGrow
     panel().OpenChessInfo();
     EXPECT_FALSE(panel().isOpenChessInfo);
     GameManager::BattleState = BattleState::PREPARE;
+}
+
+// The unlock card's COLLECT stands clear of FIGHT under it, at 9:16, 9:20 and 3:4.
+TEST_F(BattleScreenTest, TheUnlockCardsCollectButtonStandsClearOfFight) {
+    atEveryScreenShape([&](int w, int h) {
+        toBoard();
+        engine::Screen::of(*app).setSize(w, h);
+        clearBoard();
+        AICharacter* a = put(2, ChessType::MELEE, 0);
+        put(2, ChessType::MELEE, 1);
+        ASSERT_TRUE(board().DropOnTile(tile(1), a));
+        app->runSeconds(2.1f);
+        UnlockCard& card = *panel().unlockCard;
+        ASSERT_TRUE(card.collectButton->gameObject().activeInHierarchy());
+        engine::UiRect collect = card.collectButton->getComponent<engine::RectTransform>()->screenRect();
+        engine::UiRect fight = panel().startButton->getComponent<engine::RectTransform>()->screenRect();
+        EXPECT_LT(collect.y + collect.h, fight.y) << "COLLECT ends above FIGHT";
+    });
 }
 
 TEST_F(BattleScreenTest, AnUnlockCardDueAfterTheFightStartedWaitsForItsEnd) {

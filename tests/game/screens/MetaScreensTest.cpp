@@ -366,7 +366,9 @@ TEST_F(MetaScreensTest, TheAgeStaysWithinItsLimits) {
     ASSERT_TRUE(tap("LeftBtn"));
     EXPECT_EQ(age->currValue, age->minValue);
     EXPECT_FALSE(tap("ConfirmBtn")) << "hidden until the countdown ends";
+    EXPECT_TRUE(age->TimeCountDowntxt->gameObject().activeInHierarchy());
     app->runSeconds(2.2);
+    EXPECT_FALSE(age->TimeCountDowntxt->gameObject().activeInHierarchy()) << "no bare 0 stays";
     EXPECT_TRUE(tap("ConfirmBtn"));
     EXPECT_EQ(DataManager::CheckFirstPlay(), 1);
 }

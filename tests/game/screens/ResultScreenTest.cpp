@@ -6,11 +6,15 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ads/core/AdsHelper.h"
+#include "ads/core/AdsProcessCB.h"
+#include "ads/support/ScriptedAdsInScene.h"
 #include "foundation/GameRes.h"
 #include "foundation/PlayerPrefsUtil.h"
 #include "game/GameFixture.h"
@@ -59,11 +63,21 @@ class ResultScreenTest : public GameFixture {
         // Level milestones go to the attribution service; its stand-in reports them.
         app->provide<engine::Attribution>(
             std::make_shared<host::AttributionStandIn>(host::AttributionStandIn::Behaviour{}, *threads));
-        engine::GameObject::create("AdsHelper").addComponent<AdsHelper>();
+        engine::GameObject::create("AdsProcessCB").addComponent<AdsProcessCB>();
+        AdsHelper& ads = engine::GameObject::create("AdsHelper").addComponent<AdsHelper>();
         engine::ServiceReports::of(*app).addListener([this](const engine::ServiceReport& r) {
             if (r.kind == engine::ServiceReportKind::Attribution) attributions.push_back(r.name);
-            if (r.name == "AdsHelper.showFull") interstitials.push_back(r.args.front().second);
         });
+        // One test network with an interstitial loaded, shown briefly, for any placement.
+        app->step();
+        scripted.emplace(*app, *threads);
+        scripted->network().script("ironsource", engine::TestAdKind::Interstitial).onScreenMillis = 100;
+        AdsSandboxNetwork& network = scripted->add(ads, 3, "ironsource");
+        ads.currConfig.fullStepShowCircle = {3};
+        ads.currConfig.fullStepShowRe.clear();
+        ads.currConfig.fullSessionStart = 0;
+        scripted->ready(network, "full_default");
+        forgetAsked();
     }
     // A rewarded ad that answers only when the test says so, as a network does frames later.
     void holdRewardedAds() {
@@ -105,15 +119,25 @@ class ResultScreenTest : public GameFixture {
     bool sentAttribution(const std::string& name) const {
         return std::find(attributions.begin(), attributions.end(), name) != attributions.end();
     }
+    // Whether the game asked for an interstitial of the placement: its request looks the
+    // placement's rule up first, which makes the rule (with the caller's default flag) when the
+    // configuration names none. `forgetAsked` drops those rules again.
     bool askedInterstitial(const std::string& placement) const {
-        return std::find(interstitials.begin(), interstitials.end(), "full_" + placement) !=
-               interstitials.end();
+        return AdsHelper::Instance()->listAdCf.count("full_" + placement) > 0;
+    }
+    void forgetAsked() { AdsHelper::Instance()->listAdCf.clear(); }
+    // Whether an interstitial of the placement came on screen.
+    bool shownInterstitial(const std::string& placement) const {
+        const std::string start = "mysdk: ads onAdShowStart pl=full_" + placement + " ";
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.rfind(start, 0) == 0; });
     }
     // Waits out the chests' entrances.
     void chestsReady() { app->runSeconds(1.6); }
 
     std::shared_ptr<engine::Web> web;
-    std::vector<std::string> attributions, interstitials, asked;
+    std::vector<std::string> attributions, asked;
+    std::optional<adtest::ScriptedAdsInScene> scripted;
     std::vector<RewardedAds::Answer> pending;
 };
 
@@ -140,6 +164,7 @@ TEST_F(ResultScreenTest, AWinPaysOnContinueRaisesTheLevelAndSendsItsMilestones) 
         ASSERT_TRUE(tap("continueBtn"));
         EXPECT_EQ(gold(), 200 * c.level + 100);
         EXPECT_TRUE(askedInterstitial("continue_win"));
+        EXPECT_TRUE(shownInterstitial("continue_win")) << "the loaded test ad, while the level is made";
         tap("continueBtn");
         EXPECT_EQ(gold(), 200 * c.level + 100) << "Continue takes one tap";
         app->runSeconds(5);
@@ -358,6 +383,10 @@ TEST_F(ResultScreenTest, ThreeKeysOpenTheChestWhosePrizesArePaidAtTheClipsReveal
     ASSERT_TRUE(tap("continueBtn"));
     EXPECT_EQ(DataManager::KeyGift(), 0);
     EXPECT_TRUE(chest().gameObject().activeSelf());
+    engine::Transform* title = chest().transform().find("Title");
+    ASSERT_NE(title, nullptr) << "the panel says what it is";
+    EXPECT_EQ(title->gameObject().getComponent<engine::Text>()->text, "LUCKY CHESTS");
+    EXPECT_NE(chest().transform().find("Hint"), nullptr) << "and what to do";
     EXPECT_EQ(chest().highestPrizeTxt->text, "999") << "the first panel ever";
     EXPECT_EQ(ChestRewardPanel::firstOpenChest(), 1);
     int paid = gold();
@@ -430,7 +459,7 @@ TEST_F(ResultScreenTest, MoreKeysForAnAdOpenAllNineChestsAndSkipTheLeavingAd) {
     int highs = 0;
     for (auto& c : chest().OpenButtons) highs += c->coinReward == high;
     EXPECT_LE(highs, 1) << "the high prize is won at most once per panel";
-    interstitials.clear();
+    forgetAsked();
     ASSERT_TRUE(tap("continueButton"));
     EXPECT_FALSE(askedInterstitial("endgame")) << "not after a rewarded ad";
 }

@@ -59,7 +59,8 @@ class Backward final : public Policy {
     static constexpr float kPressHeight = 0.8f;
     static constexpr float kClose = 0.25f;
     // The line chosen is kept from look to look unless another is clearly better.
-    Steering steering_{kPressHeight, kClose, Steering::Memory::Keep};
+    // The crowd runs towards the camera, its chasers at the far end of the view.
+    Steering steering_{kPressHeight, kClose, Steering::Memory::Keep, Heading::TowardsCamera};
     engine::Vec3 centre_{0};
     double centreAt_ = 0;
     bool hasCentre_ = false;

@@ -26,6 +26,7 @@ float Crowd::side(engine::Vec3 p) const {
 Crowd CrowdWatch::see(const engine::SightView& view) {
     Crowd crowd;
     if (glm::length(flat(view.forward)) > 0) crowd.forward = flat(view.forward);
+    if (heading_ == Heading::TowardsCamera) crowd.forward = -crowd.forward;
     if (glm::length(flat(view.right)) > 0) crowd.right = flat(view.right);
     std::vector<const engine::Sighting*> runners;
     for (auto& m : view.marks)
@@ -38,10 +39,13 @@ Crowd CrowdWatch::see(const engine::SightView& view) {
             in[i] = 1;
     }
     if (std::find(in.begin(), in.end(), 1) == in.end() && !runners.empty()) {
-        size_t nearest = 0;
+        // The crowd starts at the near end of the road it runs along: nearest the camera when
+        // it runs away from it, farthest when it runs towards it.
+        const float sign = heading_ == Heading::AwayFromCamera ? 1.0f : -1.0f;
+        size_t first = 0;
         for (size_t i = 1; i < runners.size(); ++i)
-            if (runners[i]->depth < runners[nearest]->depth) nearest = i;
-        in[nearest] = 1;
+            if (sign * runners[i]->depth < sign * runners[first]->depth) first = i;
+        in[first] = 1;
     }
     // Grows the crowd by every runner packed against one of it.
     for (bool grew = true; grew;) {

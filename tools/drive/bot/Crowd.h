@@ -1,11 +1,13 @@
 #pragma once
 // The player's crowd as the bot makes it out of the runners it sees. The crowd runs: its runners
 // are those that moved forward since the last look, with the runners packed close around them.
-// When none moved (a run that has just begun) it is the packed group nearest the camera. Runners
+// When none moved (a run that has just begun) it is the packed group at the start of the road. Runners
 // outside it are waiting to be picked up.
 //
-// Directions come from the camera, flattened onto the ground: forward is along the road as the
-// player sees it, right across it, so a track's turns need no map.
+// Directions come from the camera, flattened onto the ground: right is across the road as the
+// player sees it, forward along the road the way the crowd runs, so a track's turns need no map.
+// On a normal run the crowd runs away from the camera; in the backward mode it runs towards it,
+// its chasers behind it at the far end of the view.
 
 #include <cstdint>
 #include <unordered_map>
@@ -31,8 +33,13 @@ struct Crowd {
     float side(engine::Vec3 p) const;
 };
 
+// Which way the crowd runs, seen from the camera.
+enum class Heading { AwayFromCamera, TowardsCamera };
+
 class CrowdWatch {
   public:
+    explicit CrowdWatch(Heading heading = Heading::AwayFromCamera) : heading_(heading) {}
+
     // Runners this close (world units) belong to one group.
     static constexpr float kPacked = 1.6f;
     // A runner that came this far forward since the last look runs with the crowd.
@@ -43,6 +50,7 @@ class CrowdWatch {
     void forget() { last_.clear(); }
 
   private:
+    Heading heading_;
     std::unordered_map<uint64_t, engine::Vec3> last_;
 };
 

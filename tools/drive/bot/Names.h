@@ -9,7 +9,8 @@ namespace muster::bot::names {
 
 // Popups, gates and ads: their close controls. A test ad's close takes taps only after a while
 // (a rewarded ad's after its countdown).
-inline const Names kClose{"Close", "close", "closeButton", "closeBtn", "btnClose", "CloseBtn", "X", "TestAdClose"};
+inline const Names kClose{"Close",    "close",    "closeButton", "closeBtn",
+                          "btnClose", "CloseBtn", "X",           "TestAdClose"};
 // The rest of a test ad, never tapped and never taken for a screen's lone control: its body (a
 // click), Skip (no reward) and a collapsible banner's collapse control.
 inline const Names kTestAdUntouched{"TestAdBody", "TestAdSkip", "TestAdCollapse"};

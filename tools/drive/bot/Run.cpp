@@ -65,7 +65,7 @@ class Run final : public Policy {
     static constexpr float kSlowest = 2;
     static constexpr float kLongestForecast = 2;
     static constexpr float kMoving = 0.3f;
-    // A normal run chooses its line afresh at every look.
+    // The line chosen is kept from look to look unless another is clearly better.
     Steering steering_{kPressHeight, kClose, Steering::Memory::Keep};
     Motion motion_;
     engine::Vec3 centre_{0};

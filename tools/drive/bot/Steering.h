@@ -34,9 +34,9 @@ class Steering {
     enum class Memory { Keep, Fresh };
 
     // `pressHeight`: where the finger goes down, as a share of the screen's height; closer than
-    // `close` units to the chosen line the finger rests.
-    Steering(float pressHeight, float close, Memory memory)
-        : pressHeight_(pressHeight), close_(close), memory_(memory) {}
+    // `close` units to the chosen line the finger rests; `heading`: which way the crowd runs.
+    Steering(float pressHeight, float close, Memory memory, Heading heading = Heading::AwayFromCamera)
+        : pressHeight_(pressHeight), close_(close), memory_(memory), watch_(heading) {}
 
     // Starts over after a break in the looks (a new run, or back after a screen); true when it
     // did, so that the policy forgets what it tracks of its own.

@@ -4,6 +4,7 @@
 // read and move these; the start-up chain resets the positions at the first frame, the list
 // builders bring a rotation index back into its list, and readiness replays the held banners.
 
+#include <cstdint>
 #include <string>
 
 namespace muster {
@@ -43,6 +44,26 @@ struct ShowWalkState {
     bool isWaitShowCollapseBanner = false;
     HeldBanner heldBanner;
     HeldBanner heldCollapse;
+
+    // The full-screen clocks (device-clock ms): last rewarded, second-ad and interstitial show or
+    // close, and the start of the ad now on screen, which bounds a refusal for it to 30 s.
+    int64_t tGiftShow = 0;
+    int64_t tFull2Show = 0;
+    int64_t tFullShow = 0;
+    int64_t tFullImgShow = 0;
+    int64_t tShowAdsCheckContinue = 0;
+    // Full-screen ads of the request in progress still open: its first ad and a second one.
+    // Shared by interstitial and rewarded requests; only the end that brings it to 0 is heard.
+    int statusAds2 = 0;
+    // The network of the full-screen ad about to be or last shown.
+    std::string nameShowFullGift;
+    // The kind of the full-screen ad last shown: 0 interstitial, 1 rewarded.
+    int typeFullGift = 0;
+    // The current interstitial (or second ad) has reported its end, or was given up.
+    bool isFullCallMissCB = false;
+    // Interstitial requests since the last shown one; the first of a run passes any count rule
+    // up to 101.
+    int deltaloverCountFull = 100;
 
     void resetPositions() {
         banner.reset();
