@@ -399,9 +399,6 @@ const Stored kStoredSince = {
     {"cf_open_ad_deltime", {"integer", "30"}},
     {"cf_open_ad_level_show", {"integer", "1"}},
     {"cf_open_ad_wait_first", {"integer", "60"}},
-    // the app log's switch and address of the default remote configuration
-    {"mem_flag_log", {"integer", "1"}},
-    {"mem_url_log", {"text", "http://sandbox.test/log"}},
 };
 
 Stored capturedBefore(const std::string& run) {
