@@ -15,8 +15,11 @@
 #include "GameFixture.h"
 #include "ads/core/AdsHelper.h"
 #include "host/App.h"
+#include "host/sandbox/SandboxPromotions.h"
 #include "platform/core/Log.h"
 #include "platform/scene/GameObject.h"
+#include "services/analytics/FIRhelper.h"
+#include "services/promotion/PromoSelection.h"
 
 namespace {
 // Allocations of the thread that counts, while it counts. Other threads (the stand-ins') are
@@ -78,7 +81,9 @@ constexpr const char* kAnalyticsObjects[] = {"FIRhelper",       "AppsFlyerHelper
 // differ by what the left-out part adds to an idle frame: without the orchestrator, its hooks
 // and its 5 s check; without the analytics components (their services stay installed and idle),
 // what the started, idle analytics add.
-enum class Variant { AsLaunched, WithoutOrchestrator, TimedRemovalRunning, WithoutAnalytics };
+// With the promotion: a promotion list stored, the rotating button moved on, and an update
+// configuration checked (already prompted, so nothing shows), as after a parse.
+enum class Variant { AsLaunched, WithoutOrchestrator, TimedRemovalRunning, WithoutAnalytics, WithPromotion };
 
 void idleFrames(benchmark::State& state, Variant variant) {
     engine::Log::setQuiet(true);
@@ -92,6 +97,11 @@ void idleFrames(benchmark::State& state, Variant variant) {
     } else if (variant == Variant::TimedRemovalRunning) {
         // Its expiry check then counts game time every frame.
         muster::AdsHelper::setRemoveAds(1, 24, 0);
+    } else if (variant == Variant::WithPromotion) {
+        muster::PromoSelection::current().store(host::sandboxPromotions("http://sandbox.test/promo/"));
+        muster::FIRhelper::nextGamePromo();
+        muster::FIRhelper::parserUpdateGame(R"({"status":1,"version":25,"link":"https://example.test/new"})");
+        muster::FIRhelper::parserUpdateGame(R"({"status":1,"version":25,"link":"https://example.test/new"})");
     } else if (variant == Variant::WithoutAnalytics) {
         for (const char* name : kAnalyticsObjects)
             if (engine::GameObject* object = engine::GameObject::find(name))
@@ -131,5 +141,10 @@ void BM_IdleFrameWithoutAnalytics(benchmark::State& state) {
     idleFrames(state, Variant::WithoutAnalytics);
 }
 BENCHMARK(BM_IdleFrameWithoutAnalytics)->MinTime(1.0)->Unit(benchmark::kMicrosecond);
+
+void BM_IdleFrameWithPromotionAndUpdate(benchmark::State& state) {
+    idleFrames(state, Variant::WithPromotion);
+}
+BENCHMARK(BM_IdleFrameWithPromotionAndUpdate)->MinTime(1.0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

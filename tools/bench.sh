@@ -3,7 +3,8 @@
 # general collision library, renderer, popup UI, idle frame loop, settings commits, the battle's
 # logic step and drawn frame at its peak, ten battles' memory), then the time from process start
 # to the first drawn splash frame and the resident memory after the hand-over, in a window and in
-# the test driver, and the drawn driver's during a fight. Figures are compared within one run.
+# the test driver, and the drawn driver's during a fight and in a backward defence. Figures are
+# compared within one run.
 # Every figure is tried even when one before it fails; the script exits 1 only when a figure
 # could not be measured, and names each such figure at its end.
 set -uo pipefail
@@ -87,7 +88,9 @@ printf 'until analytics finish_loading 20\nwait 1\nscreenshot %s/shot.png\nstats
 printf 'play until audio Fight 120\n' >"$work/fight.txt"
 for i in 1 2 3 4; do printf 'wait 0.5\nscreenshot %s/fight%d.png\n' "$work" "$i" >>"$work/fight.txt"; done
 printf 'stats\n' >>"$work/fight.txt"
-for script in plain drawn fight; do
+# In a backward level's defence at its peak, drawn.
+printf 'setting first_time 1\nsetting check_firstplay 1\nsetting current_game_mode 1\nsetting game_res_lv_backward 3\nwait 8\ntap startButton\nwait 26\nscreenshot %s/defence.png\nstats\n' "$work" >"$work/defence.txt"
+for script in plain drawn fight defence; do
   SDL_VIDEODRIVER=offscreen "$build/muster-drive" "$work/$script.txt" >"$work/$script.out"
   code=$?
   mb=$(sed -n 's/.*"kind":"stats".*"memory_mb":\([0-9]*\).*/\1/p' "$work/$script.out")

@@ -70,8 +70,15 @@ FNR == 1 { inBlock = 0 }
 }' $others)
 
 faults=$(awk -F'\t' '
-# A family pattern with the id inside ("mem_df{}_full_id") is checked by its part before the id.
+# A family pattern with the id inside ("mem_df{}_full_id") is checked by its part before the id;
+# one with the id first ("{}_status", keys named after a package) by its part after the id, as
+# the whole literal (a text that is only that suffix).
 function familyPrefix(name,    at) { at = index(name, "{}"); return at ? substr(name, 1, at - 1) : name }
+function familyMatches(text, name,    prefix) {
+    prefix = familyPrefix(name)
+    if (prefix != "") return index(text, prefix) == 1
+    return text == substr(name, 3)
+}
 NR == FNR { form[$1] = $2; next }
 {
     file = $1; line = $2; text = $3; before = $4
@@ -80,7 +87,7 @@ NR == FNR { form[$1] = $2; next }
         next
     }
     for (name in form)
-        if (form[name] == "FAMILY" && index(text, familyPrefix(name)) == 1) {
+        if (form[name] == "FAMILY" && familyMatches(text, name)) {
             printf "%s:%s: \"%s\" spells a key of the family \"%s\" outside its key list: use the family\n", file, line, text, name
             next
         }

@@ -101,10 +101,7 @@ bool SDKManager::checkNewDay() {
     int year = prefs().get(shell_keys::kDayYear);
     int month = prefs().get(shell_keys::kDayMonth);
     int day = prefs().get(shell_keys::kDayOfMonth);
-    // The device clock is plain UTC; the local date comes from the device's zone.
-    const int64_t offsetMillis = int64_t(engine::Engine::current().wallClock().utcOffsetMinutes()) * 60'000;
-    DateTime today =
-        DateTime::fromUnixMillis(GameHelper::CurrentTimeMilisReal() + offsetMillis, DateTimeKind::Local);
+    const DateTime today = SdkUtil::deviceLocalTime(GameHelper::CurrentTimeMilisReal());
     auto stored = std::tuple(year, month, day);
     auto now = std::tuple(today.year(), today.month(), today.day());
     if (stored >= now) return false;  // a clock set back counts no day

@@ -29,6 +29,7 @@
 #include "services/analytics/FBHelper.h"
 #include "services/analytics/FIRhelper.h"
 #include "services/event_log/LogEventManager.h"
+#include "services/purchases/HandleSub.h"
 #include "services/purchases/InappHelper.h"
 
 #include <cmath>
@@ -257,7 +258,9 @@ void buildServices(engine::Scene& scene) {
     GameObject::create("AppsFlyerHelperScript", &root)
         .addComponent<AppsFlyerHelperScript>()
         .getConversionData = true;
-    GameObject::create("InappHelper", &root).addComponent<InappHelper>();
+    // Purchases: the facade and the subscription bookkeeping that it asks.
+    InappHelper& inapp = GameObject::create("InappHelper", &root).addComponent<InappHelper>();
+    inapp._handleSub = Handle<HandleSub>(&GameObject::create("HandleSub", &root).addComponent<HandleSub>());
     GameObject::create("SocialHelper", &root).addComponent<SocialHelper>();
 
     GameObject& shell = kit::canvas("CanvasSdk", kShellCanvasOrder, &root);

@@ -112,7 +112,7 @@ void buildUpdate(GameObject& root) {
     auto [frame, panel] = shellkit::popupFrame(root, kPanel, 0, false);
     GameObject& p = panel.gameObject();
     shellkit::badge(panel, shellkit::iconPath("update"), kBadgeSize);
-    Text& title = titleOf(p, "update_title", "New version!");
+    Text& title = titleOf(p, "update_popup_title", "New version!");
     Text& message =
         messageOf(p, "update_message", "A new version of Muster is ready, with new levels and fixes.");
     Button& update = bottomButton(p, "Update", "Update", kit::ButtonColour::Green);

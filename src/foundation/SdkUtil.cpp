@@ -85,6 +85,11 @@ int32_t SdkUtil::SubDay(int64_t from, int64_t to) {
     return int32_t((int64_t(a.year()) - b.year()) * 365 + (a.dayOfYear() - b.dayOfYear()));
 }
 
+DateTime SdkUtil::deviceLocalTime(int64_t deviceMillis) {
+    const int64_t offsetMillis = int64_t(engine::Engine::current().wallClock().utcOffsetMinutes()) * 60'000;
+    return DateTime::fromUnixMillis(deviceMillis + offsetMillis, DateTimeKind::Local);
+}
+
 int32_t SdkUtil::SubDay(const DateTime& from, const DateTime& to) {
     constexpr int64_t kMillisPerDay = 86'400'000;
     return int32_t(from.millisSince(to) / kMillisPerDay);

@@ -32,6 +32,9 @@ class SdkUtil {
     static int32_t SubDay(int64_t from, int64_t to);
     // Whole days from `to` to `from`, truncated toward zero.
     static int32_t SubDay(const DateTime& from, const DateTime& to);
+    // The local date and time of a device-clock value in milliseconds: the device clock is plain
+    // UTC, and the zone is the device's (the engine's wall clock's).
+    static DateTime deviceLocalTime(int64_t deviceMillis);
 
     // ---- numbers and texts ----
     // Below 10,000 as it is, else whole thousands, millions or billions: "10K", "2M", "1B".

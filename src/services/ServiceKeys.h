@@ -59,6 +59,46 @@
     KEY(Int, kSelectCurrentGun, "analy_pr_selectCurrentGun", 0) \
     KEY(Int, kSpendMoneyBuyGun, "analy_pr_spendMoneyBuyGun", 0) \
     KEY(Int, kTotalEarnMoney, "analy_pr_totalEarnMoney", 0) \
+    /* ---- cross-promotion, the update prompt and the more-games list ---- */ \
+    /* The stored promotion list (a JSON object with one member "games") and its version. */ \
+    KEY(Text, kPromoList, "cf_game_promo", "") \
+    KEY(Int, kPromoListVersion, "mem_ver_gamepromo", 0) \
+    /* The package to pick next for the button and for native slots. */ \
+    KEY(Text, kPromoNext, "mem_game_will_promo", "") \
+    KEY(Text, kPromoNextNative, "mem_game_will_ntpromo", "") \
+    /* Clicks: ";" + package + "," + device milliseconds, one after another. */ \
+    KEY(Text, kPromoClicks, "mem_game_promo_click", "") \
+    KEY(Text, kPromoClicksNative, "mem_game_ntpromo_click", "") \
+    /* Where the next more-games panel list starts. */ \
+    KEY(Int, kPromoListStart, "mem_idx_promo_ed", 0) \
+    /* The update offered: version, 0 none / 1 optional / 2 forced, days after install, what */ \
+    /* opens and what the popup says; when the optional prompt last showed (device minutes); */ \
+    /* the local day number of the first check. */ \
+    KEY(Int, kUpdateVersion, "update_ver", 21) \
+    KEY(Int, kUpdateStatus, "update_status", 0) \
+    KEY(Int, kUpdateDays, "update_day_cf", 0) \
+    KEY(Text, kUpdateGameId, "update_gameid", "") \
+    KEY(Text, kUpdateLink, "update_link", "") \
+    KEY(Text, kUpdateTitle, "update_title", "") \
+    KEY(Text, kUpdateDes, "update_des", "") \
+    KEY(Int, kUpdateShownVersion, "update_ver_show", 0) \
+    KEY(Int, kUpdateShownMinutes, "update_memtime_show", 0) \
+    KEY(Int, kUpdateInstallDay, "update_day_install", -1) \
+    /* The id of the more-games list in force. */ \
+    KEY(Int, kMoreGamesId, "my_more_game_id_mem", 0) \
+    /* ---- purchases ---- */ \
+    /* Nothing writes it: there is no store connection. */ \
+    KEY(Int, kIapIsPurchase, "iap_isPurchase", 0) \
+    /* A daily pack's rewards so far, its purchase day and its last rewarded day (day numbers: */ \
+    /* year x 365 + day of the year). */ \
+    FAMILY(Int, kIapDailyCount, "iap_{}_dayrcv", 0) \
+    FAMILY(Int, kIapDayPurchased, "iap_{}_daypur", 0) \
+    FAMILY(Int, kIapDayRewarded, "iap_{}_dayrcvpur", 0) \
+    /* A subscription's status (0 off, 1 bought, 2 running), rewards given, and its purchase, */ \
+    /* expiry and last reward times as "{0},{1},{2}" device seconds; by package id. */ \
+    FAMILY(Int, kSubStatus, "{}_status", 0) \
+    FAMILY(Int, kSubCount, "{}_countRcv", 0) \
+    FAMILY(Text, kSubDates, "{}_date", "") \
     /* ---- remote configuration ---- */ \
     /* The launch's first-ad variant as remote configuration spells it; the orchestrator reads */ \
     /* "cf_open_newlogic", which the parse writes too. */ \

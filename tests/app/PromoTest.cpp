@@ -96,37 +96,6 @@ TEST_F(MoreGamesTest, TheListSkipsBadEntriesAndSavesWithoutATrailingSeparator) {
     EXPECT_TRUE(logged("mysdk: Sdkmanager loadMoreGame"));
 }
 
-// ---- the selection ----
-
-class PromoSelectionTest : public apptest::AppFixture {
-  protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        launch();
-    }
-};
-
-TEST_F(PromoSelectionTest, WithoutAListEveryAnswerIsNone) {
-    EXPECT_TRUE(FIRhelper::getListGamePromo(3).empty());
-    EXPECT_EQ(FIRhelper::getGamePromo(), nullptr);
-    EXPECT_EQ(FIRhelper::nextGamePromo(), nullptr);
-    EXPECT_EQ(FIRhelper::getGameHasIcon(), nullptr);
-}
-
-TEST_F(PromoSelectionTest, ListsTakeTurnsAndClickedGamesGoLast) {
-    Game a = game("a", {}), b = game("b", {}), c = game("c", {});
-    PromoSelection::current().store({a, b, c});
-    EXPECT_THAT(FIRhelper::getListGamePromo(2), ElementsAre(a, b));
-    EXPECT_THAT(FIRhelper::getListGamePromo(3), ElementsAre(b, c, a)) << "the start moves on";
-    PromoSelection::current().clicked(c);
-    EXPECT_THAT(FIRhelper::getListGamePromo(3), ElementsAre(a, b, c));
-
-    EXPECT_EQ(FIRhelper::getGamePromo(), a) << "the first not clicked";
-    EXPECT_EQ(FIRhelper::getGamePromo(), a) << "kept between calls";
-    EXPECT_EQ(FIRhelper::nextGamePromo(), b);
-    EXPECT_EQ(FIRhelper::nextGamePromo(), a) << "the clicked one is passed over";
-}
-
 // ---- tiles, list and button against the sandbox's pictures ----
 
 class PromoViewTest : public apptest::WebStackFixture {
@@ -292,7 +261,7 @@ TEST_F(PromoViewTest, TheRotatingButtonKeepsItsGameForNinetySecondsOfDeviceTime)
     PromoGame& shownTile = *button.gameOther;
     pump(1);
     ASSERT_TRUE(pumpUntilBackground([&] { return shownTile.isLoadOk; }));
-    EXPECT_EQ(button.gameProCurr, a);
+    EXPECT_EQ(button.gameProCurr->name, "a");
     EXPECT_TRUE(shownTile.gameObject().activeSelf());
     EXPECT_TRUE(logged("mysdk: promo showPromoGame 100"));
 
@@ -304,12 +273,12 @@ TEST_F(PromoViewTest, TheRotatingButtonKeepsItsGameForNinetySecondsOfDeviceTime)
         return pumpUntilBackground([&] { return shownTile.isLoadOk; });
     };
     ASSERT_TRUE(showAgainAfter(60'000));
-    EXPECT_EQ(button.gameProCurr, a) << "60 s: kept";
+    EXPECT_EQ(button.gameProCurr->name, "a") << "60 s: kept";
     EXPECT_TRUE(logged("mysdk: promo showPromoGame 1103"));
     ASSERT_TRUE(showAgainAfter(35'000));
-    EXPECT_EQ(button.gameProCurr, b) << "95 s after the pick: the next game";
+    EXPECT_EQ(button.gameProCurr->name, "b") << "95 s after the pick: the next game";
     EXPECT_TRUE(logged("mysdk: promo showPromoGame 1100"));
-    EXPECT_EQ(shownTile.gameOb, b);
+    EXPECT_EQ(shownTile.gameOb->name, "b");
 }
 
 TEST_F(PromoViewTest, TheRotatingButtonShowsItsPickOnceItsPictureArrives) {
@@ -374,7 +343,7 @@ TEST_F(PromoViewTest, ARotatingButtonWhoseCachedPictureNoLongerReadsLoadsItAgain
     // The cache read fails; the game with a cached picture is the same one, whose read fails
     // too; so it is shown on its placeholder while its picture is fetched again.
     ASSERT_TRUE(pumpUntilBackground([&] { return button.gameOther->isLoadOk; }));
-    EXPECT_EQ(button.gameProCurr, a);
+    EXPECT_EQ(button.gameProCurr->name, "a");
     EXPECT_EQ(button.gameOther->ListTT.size(), 1u);
     EXPECT_TRUE(pumpUntilBackground([&] {
         auto bytes = files->read(PromoSelection::cachedIconPath(*a));

@@ -139,7 +139,11 @@ TEST_F(ShellPopupTest, UpdateLinksGoThroughTheDevicesOpener) {
     ASSERT_TRUE(press("Update"));
     sdk.showUpdate(25, 1, "com.other.game", "javascript:alert(1)", "", "");
     ASSERT_TRUE(press("Update"));
-    ASSERT_EQ(opened.size(), 2u);
+    sdk.showUpdate(25, 1, "com.x&id=other game", "", "", "");
+    ASSERT_TRUE(press("Update"));
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_EQ(opened[2].address, "market://details?id=com.x%26id%3Dother%20game")
+        << "a remote package can name nothing but a package";
     EXPECT_EQ(opened[0].address, "market://details?id=com.other.game");
     EXPECT_EQ(opened[0].kind, host::LinkKind::Store);
     EXPECT_EQ(opened[1].kind, host::LinkKind::Rejected)

@@ -446,6 +446,57 @@ TEST_F(RenderTest, UiModelDrawsLitInItsRectInUiOrderOverTheWorldAndInsideTheClip
               count(40, 100, 140, 160, [](Rgb c) { return reddish(c); }));
 }
 
+// Models wait to share one pass: panels between them that touch none of them draw first in one
+// call, a panel over a waiting model still covers it, and a later model over an earlier one
+// covers it though its box lies deeper in the depth buffer than the earlier one's.
+TEST_F(RenderTest, UiModelsShareOnePassAndStillDrawInUiOrder) {
+    auto modelOf = [&](Colour tint, float distance) {
+        auto model = std::make_shared<UiModel>();
+        model->camera.position = {0, 0, -distance};
+        model->camera.rotation = identityQuat();
+        model->camera.verticalFovDegrees = 40;
+        model->light.fogStart = 1000;
+        model->light.fogEnd = 2000;
+        model->instances = {at(cube_, {0, 0, 0}, tint)};
+        return model;
+    };
+    auto viewAt = [](UiRect rect, std::shared_ptr<UiModel> model) {
+        UiCommand view;
+        view.kind = UiCommand::Kind::Model;
+        view.rect = rect;
+        view.model = std::move(model);
+        return view;
+    };
+    auto panelAt = [](UiRect rect, Colour colour) {
+        UiCommand panel;
+        panel.rect = rect;
+        panel.colour = colour;
+        return panel;
+    };
+    UiDrawList ui;
+    ui.commands = {
+        panelAt({0, 0, 20, 20}, {1, 1, 0, 1}), viewAt({20, 20, 80, 80}, modelOf({1, 0.1f, 0.1f, 1}, 4)),
+        panelAt({0, 300, 20, 20}, {1, 1, 0, 1}), viewAt({20, 200, 80, 80}, modelOf({1, 0.1f, 0.1f, 1}, 4)),
+        panelAt({160, 300, 20, 20}, {1, 1, 0, 1})};
+    render({}, ui);
+    EXPECT_EQ(renderer_->stats().drawCalls, 3) << "the three panels in one call, the two models";
+    EXPECT_TRUE(reddish(pixel(60, 60)));
+    EXPECT_TRUE(reddish(pixel(60, 240)));
+    EXPECT_GT(pixel(170, 310).r, 200);
+    EXPECT_GT(pixel(10, 310).g, 200);
+
+    ui.commands = {viewAt({20, 20, 80, 80}, modelOf({1, 0.1f, 0.1f, 1}, 4)),
+                   viewAt({40, 20, 80, 80}, modelOf({0.1f, 0.1f, 1, 1}, 6)),
+                   viewAt({20, 200, 80, 80}, modelOf({1, 0.1f, 0.1f, 1}, 4)),
+                   panelAt({55, 235, 10, 10}, {0, 1, 0, 1})};
+    render({}, ui);
+    EXPECT_TRUE(reddish(pixel(30, 60)));
+    Rgb covered = pixel(72, 60);
+    EXPECT_TRUE(covered.b > 120 && covered.r < 80) << "the later model covers the earlier one";
+    EXPECT_TRUE(reddish(pixel(40, 240)));
+    EXPECT_GT(pixel(58, 240).g, 200) << "a panel covers the model before it";
+}
+
 // A picture of two texels, red then blue, drawn 100 pixels wide: point sampling shows two sharp
 // halves, blending a ramp between them; past its edge (u to 2) a repeated picture shows red again
 // where a clamped one stays blue.

@@ -1,5 +1,7 @@
 #include "foundation/device/StoreLinks.h"
 
+#include <fmt/format.h>
+
 #include "platform/core/Log.h"
 #include "platform/device/AppValues.h"
 #include "platform/device/LinkOpening.h"
@@ -23,7 +25,17 @@ std::string packageId() {
 }
 
 std::string storePage(std::string_view package) {
-    return std::string(kMarketPrefix) + std::string(package);
+    // The package comes from remote texts: encoded, it can only ever name a package.
+    std::string page(kMarketPrefix);
+    for (const char c : package) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (plain || c == '-' || c == '.' || c == '_' || c == '~')
+            page += c;
+        else
+            page += fmt::format("%{:02X}", byte);
+    }
+    return page;
 }
 
 std::string storeWebPage(std::string_view package) {

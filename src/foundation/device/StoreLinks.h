@@ -12,6 +12,7 @@ namespace muster {
 namespace StoreLinks {
 
 std::string packageId();
+// The package is percent-encoded outside letters, digits and "-._~".
 std::string storePage(std::string_view package);
 std::string storeWebPage(std::string_view package);
 std::string fanPage(std::string_view pageId);

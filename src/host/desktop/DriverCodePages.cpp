@@ -21,23 +21,43 @@ bool isDriverLibrary(const std::string& path) {
 
 long pageOutDriverCode() {
 #ifdef MADV_PAGEOUT
-    std::ifstream maps("/proc/self/maps");
+    // smaps gives each mapping's header line and then its counts, "Anonymous:" among them: the
+    // pages of the mapping that are private copies (a relocated table made read-only after
+    // loading) rather than the file's own.
+    std::ifstream maps("/proc/self/smaps");
     std::string line;
     long kilobytes = 0;
+    struct Mapping {
+        uintptr_t start = 0, end = 0;
+    };
+    Mapping candidate;
+    auto advise = [&](const Mapping& m) {
+        void* at = reinterpret_cast<void*>(m.start);
+        const size_t length = m.end - m.start;
+        // Reclaimed outright where no other program maps the pages; then, for those another
+        // program shares, dropped from this process only: the page cache keeps them for a later
+        // build, and a clean copy of the file loses nothing.
+        madvise(at, length, MADV_PAGEOUT);
+        if (madvise(at, length, MADV_DONTNEED) == 0) kilobytes += long(length / 1024);
+    };
     while (std::getline(maps, line)) {
-        // start-end perms offset device inode path
+        if (line.rfind("Anonymous:", 0) == 0) {
+            if (candidate.end > candidate.start && std::stol(line.substr(10)) == 0) advise(candidate);
+            candidate = {};
+            continue;
+        }
+        // A mapping's header: start-end perms offset device inode path
         std::istringstream fields(line);
         std::string range, perms, offset, device, inode, path;
         fields >> range >> perms >> offset >> device >> inode >> path;
-        // Only pages that are clean copies of the file: never written, so never lost.
-        if (path.empty() || perms.size() < 2 || perms[1] == 'w' || !isDriverLibrary(path)) continue;
         const size_t dash = range.find('-');
-        if (dash == std::string::npos) continue;
+        if (dash == std::string::npos || perms.size() < 4 || offset.empty()) continue;
+        candidate = {};
+        // Only pages that are clean copies of the file: never written, so never lost.
+        if (path.empty() || perms[1] == 'w' || perms[3] != 'p' || !isDriverLibrary(path)) continue;
         const uintptr_t start = std::stoull(range.substr(0, dash), nullptr, 16);
         const uintptr_t end = std::stoull(range.substr(dash + 1), nullptr, 16);
-        if (end <= start) continue;
-        if (madvise(reinterpret_cast<void*>(start), end - start, MADV_PAGEOUT) == 0)
-            kilobytes += long((end - start) / 1024);
+        if (end > start) candidate = {start, end};
     }
     return kilobytes;
 #else

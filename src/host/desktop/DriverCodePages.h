@@ -3,9 +3,10 @@
 // stay resident in the process after the last program is built: about 45 MB of the window's
 // memory. Once the shaders are built (behind the splash), now and then after (a new scene's
 // states build a few more) and on low memory, those read-only pages are handed back to the
-// system; they are clean copies of the library file, so a later build reads them back from the
-// page cache, and nothing else changes. The walk takes a few milliseconds, so it runs on a thread
-// of its own.
+// system, and those that other programs of the machine share (which the system will not take
+// back) leave this process's mapping; they are clean copies of the library file, so a later
+// build reads them back from the page cache, and nothing else changes. The walk takes a few milliseconds, so
+// it runs on a thread of its own.
 
 namespace host::gl {
 

@@ -156,7 +156,7 @@ void GlRenderer::drawFloor(const WorldDrawList& world) {
 
 int GlRenderer::releaseUnused() {
     releaseDriverCode();
-    return textures_.releaseUnused() + fonts_.releaseUnused();
+    return textures_.releaseUnused() + fonts_.releaseUnused() + releaseHeld();
 }
 
 void GlRenderer::warmUp() {

@@ -94,17 +94,15 @@ void UiPass::draw(const UiDrawList& ui, int width, int height) {
     indices_.clear();
     runs_.clear();
     clips_.clear();
+    modelDraws_.clear();
+    waitingModels_ = 0;
     whiteUv_ = fonts_.whiteUv();
     for (const UiCommand& command : ui.commands) {
         switch (command.kind) {
             case UiCommand::Kind::Panel:
-                addPanel(command);
-                break;
             case UiCommand::Kind::Image:
-                addImage(command);
-                break;
             case UiCommand::Kind::Text:
-                addText(command);
+                addDrawn(command);
                 break;
             case UiCommand::Kind::PushClip:
                 pushClip(command.rect);
@@ -117,7 +115,66 @@ void UiPass::draw(const UiDrawList& ui, int width, int height) {
                 break;
         }
     }
+    flushModels();
     submit();
+}
+
+void UiPass::addShapes(const UiCommand& command) {
+    switch (command.kind) {
+        case UiCommand::Kind::Panel:
+            return addPanel(command);
+        case UiCommand::Kind::Image:
+            return addImage(command);
+        case UiCommand::Kind::Text:
+            return addText(command);
+        default:
+            return;
+    }
+}
+
+void UiPass::addDrawn(const UiCommand& command) {
+    if (waitingModels_ == 0) return addShapes(command);
+    const size_t firstVertex = vertices_.size(), firstIndex = indices_.size(), runCount = runs_.size();
+    const size_t lastRunIndices = runs_.empty() ? 0 : runs_.back().indexCount;
+    addShapes(command);
+    if (indices_.size() == firstIndex) return;
+    // The pixels the command may touch, in GL window coordinates, within the clip.
+    float low[2] = {vertices_[firstVertex].x, vertices_[firstVertex].y}, high[2] = {low[0], low[1]};
+    for (size_t i = firstVertex; i < vertices_.size(); ++i) {
+        low[0] = std::min(low[0], vertices_[i].x), high[0] = std::max(high[0], vertices_[i].x);
+        low[1] = std::min(low[1], vertices_[i].y), high[1] = std::max(high[1], vertices_[i].y);
+    }
+    int x0 = int(std::floor(low[0])), x1 = int(std::ceil(high[0]));
+    int y0 = height_ - int(std::ceil(high[1])), y1 = height_ - int(std::floor(low[1]));
+    if (!clips_.empty()) {
+        const ClipBox& clip = clips_.back();
+        x0 = std::max(x0, clip.x), x1 = std::min(x1, clip.x + clip.w);
+        y0 = std::max(y0, clip.y), y1 = std::min(y1, clip.y + clip.h);
+    }
+    bool overlaps = false;
+    for (size_t i = modelDraws_.size() - waitingModels_; i < modelDraws_.size() && !overlaps; ++i) {
+        const WorldPass::ScissorBox& box = modelDraws_[i].scissor;
+        overlaps = x0 < box.x + box.w && box.x < x1 && y0 < box.y + box.h && box.y < y1;
+    }
+    if (!overlaps) return;
+    // The command goes over a waiting model: take its triangles back, draw the models, then it.
+    indices_.resize(firstIndex);
+    vertices_.resize(firstVertex);
+    runs_.resize(runCount);
+    if (!runs_.empty()) runs_.back().indexCount = lastRunIndices;
+    flushModels();
+    addShapes(command);
+}
+
+void UiPass::flushModels() {
+    if (waitingModels_ == 0) return;
+    Run run;
+    run.shading = Shading::Model;
+    run.firstIndex = indices_.size();
+    run.firstModel = modelDraws_.size() - waitingModels_;
+    run.modelCount = waitingModels_;
+    runs_.push_back(run);
+    waitingModels_ = 0;
 }
 
 void UiPass::pushClip(const UiRect& rect) {
@@ -378,14 +435,9 @@ void UiPass::addModel(const UiCommand& command) {
         box = {left, bottom, right - left, top - bottom};
     }
     if (box.w <= 0 || box.h <= 0) return;
-    Run run;
-    run.shading = Shading::Model;
-    run.clip = box;
-    run.clipped = true;
-    run.firstIndex = indices_.size();
-    run.model = command.model.get();
-    run.modelRect = r;
-    runs_.push_back(run);
+    if (waitingModels_ == size_t(WorldPass::kModelsPerPass)) flushModels();
+    modelDraws_.push_back({command.model.get(), r, {box.x, box.y, box.w, box.h}});
+    ++waitingModels_;
 }
 
 void UiPass::restoreState() {
@@ -417,9 +469,8 @@ void UiPass::submit() {
     bool scissorOn = false;
     int modelTriangles = 0;
     for (const Run& run : runs_) {
-        if (run.model) {
-            WorldPass::ScissorBox box{run.clip.x, run.clip.y, run.clip.w, run.clip.h};
-            WorldPassStats cost = models_.drawModel(*run.model, run.modelRect, height_, box);
+        if (run.modelCount > 0) {
+            WorldPassStats cost = models_.drawModels(&modelDraws_[run.firstModel], run.modelCount, height_);
             stats_.drawCalls += cost.drawCalls;
             modelTriangles += int(cost.triangles);
             restoreState();

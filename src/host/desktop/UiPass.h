@@ -4,8 +4,10 @@
 // vertex-coloured triangles (a cross of rectangles, rounded corners as fans with a one-pixel soft
 // rim, a border as a ring around the fill, never under it), texts share one atlas texture, and
 // consecutive commands of a kind share a draw call. Clip rectangles become scissor boxes. A
-// positive rotation turns counter-clockwise on screen. A model is drawn in its place in the
-// order, by the world's mesh pass, within its rect and the clip.
+// positive rotation turns counter-clockwise on screen. A model is drawn by the world's mesh pass
+// within its rect and the clip; models wait to be drawn together in one pass until a later
+// command would draw over one of them, and the commands between, which share no pixel with
+// them, are drawn first, so the screen shows what drawing each in its place would.
 
 #include <cstdint>
 #include <optional>
@@ -13,13 +15,13 @@
 
 #include "host/desktop/GlHandles.h"
 #include "host/desktop/ShaderProgram.h"
+#include "host/desktop/WorldPass.h"
 #include "platform/graphics/DrawList.h"
 
 namespace host::gl {
 
 class TextureCache;
 class FontCache;
-class WorldPass;
 
 struct UiPassStats {
     int drawCalls = 0;
@@ -51,9 +53,9 @@ class UiPass {
         bool clipped = false;
         size_t firstIndex = 0;
         size_t indexCount = 0;
-        // A model run draws this instead of triangles.
-        const engine::UiModel* model = nullptr;
-        engine::UiRect modelRect;
+        // A model run draws these models of modelDraws_ instead of triangles.
+        size_t firstModel = 0;
+        size_t modelCount = 0;
     };
     // How the vertices of one command are placed: turned about a pivot.
     struct Placement {
@@ -65,6 +67,12 @@ class UiPass {
     void addImage(const engine::UiCommand& command);
     void addText(const engine::UiCommand& command);
     void addModel(const engine::UiCommand& command);
+    // Adds a command's triangles, drawing the waiting models first when the command would
+    // draw over one of them.
+    void addDrawn(const engine::UiCommand& command);
+    void addShapes(const engine::UiCommand& command);
+    // Opens a model run for the waiting models.
+    void flushModels();
     // Puts the UI's own drawing state back after a model.
     void restoreState();
     void pushClip(const engine::UiRect& rect);
@@ -105,6 +113,8 @@ class UiPass {
     std::vector<uint32_t> indices_;
     std::vector<Run> runs_;
     std::vector<ClipBox> clips_;
+    std::vector<WorldPass::UiModelDraw> modelDraws_;
+    size_t waitingModels_ = 0;  // the last ones of modelDraws_, not yet in a run
     engine::Vec2 whiteUv_{0, 0};
     int width_ = 0, height_ = 0;
     UiPassStats stats_;

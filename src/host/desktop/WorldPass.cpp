@@ -256,32 +256,49 @@ void WorldPass::drawFloor(const WorldDrawList& world, int width, int height) {
     glBindVertexArray(0);
 }
 
-WorldPassStats WorldPass::drawModel(const UiModel& model, const UiRect& rect, int screenHeight,
-                                    const ScissorBox& scissor) {
+WorldPassStats WorldPass::drawModels(const UiModelDraw* models, size_t count, int screenHeight) {
+    if (count == 0) return {};
     WorldPassStats world = stats_;
     stats_ = {};
-    int width = std::max(1, int(std::lround(rect.w))), height = std::max(1, int(std::lround(rect.h)));
-    glViewport(int(std::lround(rect.x)), screenHeight - int(std::lround(rect.y)) - height, width, height);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(scissor.x, scissor.y, scissor.w, scissor.h);
+    // One clear of the whole depth buffer: the UI drawn so far keeps no depth, and a clear of
+    // the whole buffer is far cheaper for a software rasteriser than one per scissor box.
+    glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    Mat4 viewProjection =
-        projectionMatrix(model.camera, float(width) / float(height)) * viewMatrix(model.camera);
-    frustum_ = frustumOf(viewProjection);
-    glDisable(GL_BLEND);
+    glEnable(GL_SCISSOR_TEST);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
-    setMeshUniforms(model.light, model.camera, viewProjection);
-    drawOpaque(model.instances);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    // A model fading in or out keeps hiding its own back parts.
-    glDepthMask(GL_TRUE);
-    drawTranslucent(model.instances, model.camera.position);
+    auto overlap = [](const ScissorBox& a, const ScissorBox& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    for (size_t i = 0; i < count; ++i) {
+        const UiModelDraw& draw = models[i];
+        const UiModel& model = *draw.model;
+        const UiRect& rect = draw.rect;
+        int width = std::max(1, int(std::lround(rect.w))), height = std::max(1, int(std::lround(rect.h)));
+        glViewport(int(std::lround(rect.x)), screenHeight - int(std::lround(rect.y)) - height, width, height);
+        glScissor(draw.scissor.x, draw.scissor.y, draw.scissor.w, draw.scissor.h);
+        // A model over an earlier one starts from a clear depth in its box, as a model alone does.
+        for (size_t j = 0; j < i; ++j)
+            if (overlap(models[j].scissor, draw.scissor)) {
+                glClear(GL_DEPTH_BUFFER_BIT);
+                break;
+            }
+        Mat4 viewProjection =
+            projectionMatrix(model.camera, float(width) / float(height)) * viewMatrix(model.camera);
+        frustum_ = frustumOf(viewProjection);
+        glDisable(GL_BLEND);
+        setMeshUniforms(model.light, model.camera, viewProjection);
+        drawOpaque(model.instances);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        // A model fading in or out keeps hiding its own back parts.
+        glDepthMask(GL_TRUE);
+        drawTranslucent(model.instances, model.camera.position);
+    }
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

@@ -43,12 +43,20 @@ class WorldPass {
     struct ScissorBox {
         int x = 0, y = 0, w = 0, h = 0;
     };
-    // Draws a model of the UI into `rect` (screen pixels, y down, on a frame `screenHeight`
-    // tall), over what is drawn there, inside `scissor`, with a depth buffer cleared there
-    // first. Leaves depth, culling, blending and the scissor test off; returns its cost, which
-    // the world's stats leave out.
-    WorldPassStats drawModel(const engine::UiModel& model, const engine::UiRect& rect, int screenHeight,
-                             const ScissorBox& scissor);
+    // One model of the UI: drawn into `rect` (screen pixels, y down) inside `scissor`.
+    struct UiModelDraw {
+        const engine::UiModel* model = nullptr;
+        engine::UiRect rect;
+        ScissorBox scissor;
+    };
+    // At most this many models share one pass.
+    static constexpr int kModelsPerPass = 32;
+    // Draws models of the UI in one pass on a frame `screenHeight` tall, each over what is drawn
+    // there and inside its scissor box, in the given order: the depth buffer is cleared once,
+    // and again inside the box of a model that overlaps one before it, so that it covers the
+    // earlier one there as a model drawn alone would. Leaves depth, culling, blending and the
+    // scissor test off; returns the cost, which the world's stats leave out.
+    WorldPassStats drawModels(const UiModelDraw* models, size_t count, int screenHeight);
 
   private:
     struct Mesh {

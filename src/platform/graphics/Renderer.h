@@ -4,6 +4,7 @@
 // are in pixels. A renderer that cannot upload something hands out id 0, which draws as nothing.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,11 +47,24 @@ class Renderer {
     // and before the frame is shown.
     virtual std::vector<uint8_t> readPixels() = 0;
     // The device runs short of memory: frees the picture files and font faces that no frame has
-    // drawn lately; they load again when next drawn. Returns how many were freed.
-    virtual int releaseUnused() { return 0; }
+    // drawn lately, and has the holders of its meshes free those the last frame did not draw;
+    // they load again when next drawn. Returns how many were freed.
+    virtual int releaseUnused() { return releaseHeld(); }
+
+    // What holds the renderer's resources from above it (the mesh cache) and frees them on low
+    // memory, answering how many; the holder stays registered until its handle is called.
+    using Releaser = std::function<int()>;
+    int addReleaser(Releaser release);
+    void removeReleaser(int handle);
+
+  protected:
+    // Asks every registered holder to free what it can; returns how many they freed.
+    int releaseHeld();
 
   private:
     std::shared_ptr<Renderer*> lifetime_ = std::make_shared<Renderer*>(this);
+    std::vector<std::pair<int, Releaser>> releasers_;
+    int nextReleaser_ = 1;
 };
 
 }  // namespace engine

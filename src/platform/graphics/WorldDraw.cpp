@@ -23,7 +23,11 @@
 
 namespace engine {
 
+MeshCache::MeshCache(Renderer& renderer)
+    : renderer_(renderer), releaser_(renderer.addReleaser([this] { return releaseUnused(); })) {}
+
 MeshCache::~MeshCache() {
+    renderer_.removeReleaser(releaser_);
     for (auto& [data, entry] : meshes_)
         if (entry.uploaded.id) renderer_.releaseMesh(entry.uploaded.id);
 }
@@ -69,7 +73,8 @@ void MeshCache::endFrame() {
 }
 
 int MeshCache::releaseUnused() {
-    return release([this](const Entry& e) { return e.mesh.use_count() == 1 || e.lastAsked < frame_; });
+    // Between frames the last drawn frame's meshes carry the number before endFrame moved it on.
+    return release([this](const Entry& e) { return e.mesh.use_count() == 1 || e.lastAsked < frame_ - 1; });
 }
 
 namespace {

@@ -41,7 +41,8 @@ class MeshCache {
         BoundingSphere bounds;
     };
 
-    explicit MeshCache(Renderer& renderer) : renderer_(renderer) {}
+    // Frees with the renderer on low memory (Renderer::releaseUnused).
+    explicit MeshCache(Renderer& renderer);
     ~MeshCache();
     MeshCache(const MeshCache&) = delete;
     MeshCache& operator=(const MeshCache&) = delete;
@@ -51,8 +52,8 @@ class MeshCache {
     // A drawn frame has ended: now and then the meshes left unasked for kIdleFrames, or held
     // by nothing but the cache, are released.
     void endFrame();
-    // Releases every mesh that this frame has not asked for or that nothing but the cache holds
-    // (the device runs short of memory); returns how many.
+    // Releases every mesh that neither this frame nor the last drawn one has asked for, or that
+    // nothing but the cache holds (the device runs short of memory); returns how many.
     int releaseUnused();
     size_t size() const { return meshes_.size(); }
     Renderer& renderer() const { return renderer_; }
@@ -68,6 +69,7 @@ class MeshCache {
     int release(Idle idle);
 
     Renderer& renderer_;
+    int releaser_ = 0;
     std::unordered_map<const MeshData*, Entry> meshes_;
     Uploaded none_;
     long frame_ = 0;

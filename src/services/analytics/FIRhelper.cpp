@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "app/promo/PromoGameOb.h"
-#include "foundation/GameHelper.h"
 #include "foundation/PlayerPrefsBase.h"
 #include "foundation/SdkUtil.h"
 #include "foundation/device/StoreLinks.h"
@@ -33,8 +31,6 @@ namespace muster {
 namespace {
 namespace keys = service_keys;
 
-constexpr const char* kPromoCampaign = "cross_promo_campaign";
-constexpr size_t kShortestLink = 10;
 constexpr double kCountryCheckDelay = 30;  // game seconds
 constexpr int kCheckErrOn = 101;
 constexpr int64_t kBucketMillis = 1000;
@@ -76,6 +72,7 @@ void FIRhelper::awake() {
     // Events from before the component existed are not kept.
     FirEventQueue::current().clear();
     t4tLoadrm = SdkUtil::CurrentTimeMilis();
+    checkOvertimePromoClick();
 }
 
 void FIRhelper::start() {
@@ -86,6 +83,7 @@ void FIRhelper::start() {
     statusInitFir = 0;
     isFetchConfig = 0;
     RevenueStatics::perPostAdVa = PlayerPrefsBase::Instance().get(keys::kPostPercent);
+    checkUpdate();
     if (engine::FirebaseApp* app = engine::FirebaseApp::currentOrNull()) {
         engine::Handle<FIRhelper> self(this);
         app->checkAndFixDependencies([self](engine::DependencyStatus status) {
@@ -295,57 +293,45 @@ engine::Routine FIRhelper::revenueStep(RevenueStep step, double delay) {
 }
 
 std::vector<std::shared_ptr<PromoGameOb>> FIRhelper::getListGamePromo(int num) {
-    return PromoSelection::current().list(num);
+    return PromoSelection::current().getListGamePromo(num);
 }
 
 std::shared_ptr<PromoGameOb> FIRhelper::getGamePromo() {
-    return PromoSelection::current().currentGame();
+    return PromoSelection::current().getGamePromo();
 }
 
 std::shared_ptr<PromoGameOb> FIRhelper::nextGamePromo() {
-    return PromoSelection::current().nextGame();
+    return PromoSelection::current().nextGamePromo();
 }
 
 std::shared_ptr<PromoGameOb> FIRhelper::getGameHasIcon() {
-    return PromoSelection::current().gameWithCachedIcon();
+    return PromoSelection::current().getGameHasIcon();
 }
 
 void FIRhelper::onClickPromoGame(const std::shared_ptr<PromoGameOb>& game) {
-    if (!game) return;
-    PromoSelection::current().clicked(game);
-    logEvent("click_promo");
-    if (auto* attribution = engine::Attribution::currentOrNull())
-        attribution->openStoreAttributed(game->appid, kPromoCampaign,
-                                         {{"af_promo_appid", StoreLinks::packageId()}});
-    GameHelper* device = GameHelper::Instance();
-    if (!device) return;
-    if (game->link.size() > kShortestLink)
-        device->gotoLink(game->link);
-    else
-        device->gotoStore(game->pkg);
+    PromoSelection::current().onClickPromoGame(game);
 }
 
-std::shared_ptr<PromoGameOb> FIRhelper::getGame4Native(MyAdNativeOrient) {
-    engine::Log::info("mysdk: fir getGame4Native");
-    return nullptr;
+std::shared_ptr<PromoGameOb> FIRhelper::getGame4Native(MyAdNativeOrient orient) {
+    return PromoSelection::current().getGame4Native(orient == MyAdNativeOrient::Horizontal
+                                                        ? PromoSelection::Orient::Horizontal
+                                                        : PromoSelection::Orient::Vertical);
 }
 
 std::shared_ptr<PromoGameOb> FIRhelper::nextPromo4Native() {
-    engine::Log::info("mysdk: fir nextPromo4Native");
-    return nullptr;
+    return PromoSelection::current().nextPromo4Native();
 }
 
-void FIRhelper::onclickNativePromo(const std::shared_ptr<PromoGameOb>&) {
-    engine::Log::info("mysdk: fir onclickNativePromo");
+void FIRhelper::onclickNativePromo(const std::shared_ptr<PromoGameOb>& game) {
+    PromoSelection::current().onclickNativePromo(game);
 }
 
 void FIRhelper::checkOvertimePromoClick() {
-    engine::Log::info("mysdk: fir checkOvertimePromoClick");
+    PromoSelection::current().checkOvertimePromoClick();
 }
 
 void FIRhelper::parserPromo(std::string_view remote) {
-    if (remote.empty()) return;
-    engine::Log::info("mysdk: fir cf_game_promo");
+    PromoSelection::current().parserPromo(remote);
 }
 
 void FIRhelper::parserUpdateGame(std::string_view remote) {

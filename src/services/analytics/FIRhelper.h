@@ -131,15 +131,15 @@ class FIRhelper : public engine::Component {
 
     // ---- cross-promotion ----
     // The selection over the stored promotion list (see services/promotion/PromoSelection.h);
-    // each answer starts the download of the games' pictures. No list is stored until remote
+    // picks start the download of the games' first pictures. No list is stored until remote
     // configuration brings one, so until then every answer is none.
     static std::vector<std::shared_ptr<PromoGameOb>> getListGamePromo(int num);
     static std::shared_ptr<PromoGameOb> getGamePromo();
     static std::shared_ptr<PromoGameOb> nextGamePromo();
     static std::shared_ptr<PromoGameOb> getGameHasIcon();
-    // A promo tile was tapped: reports "click_promo" and the attribution click, moves the
-    // rotating button on when the game was its current one, and opens the game's link (when
-    // longer than 10 characters) or else its store page.
+    // A promo tile was tapped: stores the click, reports "click_promo" and the attribution
+    // click, picks the button's game again when it was the current one (or none was), and opens
+    // the game's link (when longer than 10 characters) or else its store page.
     static void onClickPromoGame(const std::shared_ptr<PromoGameOb>& game);
     // The promotion card of a native-ad slot with no ad: its own pick among the games with the
     // orientation's picture, and its own clicks ("click_promont").

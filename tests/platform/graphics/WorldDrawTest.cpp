@@ -337,6 +337,41 @@ TEST_F(WorldDrawTest, MeshesLeftUndrawnAreReleasedAndUploadAgainWhenNextDrawn) {
     EXPECT_EQ(renderer.meshUploads(), 3);
 }
 
+// Low memory between two frames of a level: the renderer has the cache free the meshes the last
+// frame did not draw, keeps those it drew, and a freed one uploads again in the first frame
+// that shows it.
+TEST_F(WorldDrawTest, LowMemoryFreesTheMeshesNotDrawnAndTheyUploadAgainWhenShown) {
+    GameObject& eye = GameObject::create("camera");
+    eye.addComponent<Camera>();
+    GameObject& shown = GameObject::create("shown");
+    shown.addComponent<MeshRenderer>().mesh = cube;
+    shown.transform().setPosition({0, 0, 10});
+    GameObject& later = GameObject::create("later");
+    later.addComponent<MeshRenderer>().mesh =
+        std::make_shared<const MeshData>(mesh::box({2, 2, 2}, {1, 0, 0, 1}));
+    later.transform().setPosition({0, 0, 12});
+    build();
+    meshes.endFrame();
+    later.setActive(false);
+    build();
+    meshes.endFrame();
+    ASSERT_EQ(renderer.liveMeshes(), 2) << "not yet idle long enough to go by itself";
+
+    EXPECT_EQ(renderer.releaseUnused(), 1);
+    EXPECT_EQ(renderer.liveMeshes(), 1);
+    WorldDrawList list = build();
+    ASSERT_EQ(list.instances.size(), 1u);
+    EXPECT_TRUE(renderer.holdsMesh(list.instances[0].mesh)) << "the drawn mesh stayed";
+    EXPECT_EQ(renderer.meshUploads(), 2);
+    meshes.endFrame();
+
+    later.setActive(true);
+    list = build();
+    ASSERT_EQ(list.instances.size(), 2u) << "no frame without it";
+    for (const MeshInstance& instance : list.instances) EXPECT_TRUE(renderer.holdsMesh(instance.mesh));
+    EXPECT_EQ(renderer.meshUploads(), 3);
+}
+
 TEST_F(WorldDrawTest, CullsByViewAndFogAndDrawsTheReducedMeshWhenSmallOnScreen) {
     GameObject& eye = GameObject::create("camera");
     eye.addComponent<Camera>().fieldOfView = 60;
