@@ -1,7 +1,7 @@
 #pragma once
 // The build's own ad-unit ids: the plug-in's app-open unit, AdMob's default placement entries of
-// every kind and one further AdMob unit, the myTarget and Yandex floor lists, highest floor first, and ironSource's
-// interstitial and rewarded units. The ids are made up and live in one authored table
+// every kind and one further AdMob unit, the myTarget and Yandex floor lists, highest floor
+// first, and ironSource's interstitial and rewarded units. The ids are made up and live in one authored table
 // (assets/config/ad_ids.json) that a designer edits; the entry shapes around them (placement
 // names, the high-priority index -1) are fixed here. A mistake in the table names file and entry
 // and stops the load (see `content::contentErrors`). The partner
