@@ -16,9 +16,9 @@
 #include "game/track/LevelController.h"
 #include "platform/graphics/Camera.h"
 #include "platform/scene/GameObject.h"
+#include "platform/spline/Spline.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
-#include "platform/spline/Spline.h"
 
 using namespace muster;
 using gametest::BackwardFixture;
