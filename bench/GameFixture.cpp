@@ -58,7 +58,7 @@ std::unique_ptr<host::App> launchedApp(const std::filesystem::path& dataDir, con
         host::parseOptions(start.program, int(argv.size()), argv.data(), host::findAssetDir());
     if (!parsed.options) return nullptr;
     auto app = std::make_unique<host::App>(*parsed.options, host::AppMode::Headless, start.beforeLaunch);
-    stepUntilHandOver(*app, kMostLaunchFrames);
+    if (start.untilHandOver) stepUntilHandOver(*app, kMostLaunchFrames);
     return app;
 }
 

@@ -35,10 +35,13 @@ struct AppStart {
     host::Program program = host::Program::Driver;
     std::vector<std::string> options;
     std::function<void(host::App&)> beforeLaunch;
+    // Step until the hand-over; false: the app is returned before its first frame.
+    bool untilHandOver = true;
 };
 
 // The app without a window on `dataDir`, stepped until the game scene has taken over from the
-// splash (at most thirty simulated seconds). Null when the options do not parse.
+// splash (at most thirty simulated seconds), unless the start asks otherwise. Null when the
+// options do not parse.
 std::unique_ptr<host::App> launchedApp(const std::filesystem::path& dataDir, const AppStart& start = {});
 
 // True once the game scene reports the hand-over. The app is stepped up to `frames` times.

@@ -35,6 +35,8 @@ clang++ "${flags[@]}" tests/fuzz/ThresholdFuzz.cpp src/services/analytics/revenu
   "${text_sources[@]}" -o "$out/threshold-fuzz"
 clang++ "${flags[@]}" tests/fuzz/PolicyFuzz.cpp src/ads/core/policy/ConditionTexts.cpp \
   src/ads/core/policy/ConditionRecords.cpp src/ads/core/policy/PlacementRules.cpp "${text_sources[@]}" -o "$out/policy-fuzz"
+clang++ "${flags[@]}" -DFMT_HEADER_ONLY tests/fuzz/RemoteSectionsFuzz.cpp src/services/remote_config/SectionReaders.cpp \
+  src/services/remote_config/RemoteValues.cpp src/platform/text/LetterCase.cpp "${text_sources[@]}" -o "$out/remote-fuzz"
 clang++ "${flags[@]}" tests/fuzz/RemoteValuesFuzz.cpp src/services/remote_config/RemoteValues.cpp \
   src/platform/text/LetterCase.cpp "${text_sources[@]}" -lfmt -o "$out/remotevalues-fuzz"
 seed "$out/corpus-json" '{"a":[1,2.5,"x",null,true],"b":{"c":-1}}' '[{"level":3,"typeAd":"Reward"}]' '"\u00e9\ud83d\ude00"'
@@ -47,11 +49,14 @@ seed "$out/corpus-policy" 'cir:8,18#re:0,10' '1,10,2;11,99,1' '1;5;cir:20#re:0&6
 
 seed "$out/corpus-conversion" '{"media_source":"Facebook Ads","campaign":"US_Test Camp","af_status":"Non-organic"}' \
   '{"media_source":null,"is_first_launch":true,"n":3.5}' '{"campaign":"\u00e9\"x"}' '[]'
+seed "$out/corpus-remote" '{"default":{"fullTotalOfday":10,"step_show_full":"cir:3#re:0","special_con":{"type":1}},"vn":{"x":1}}' \
+  '{"cf_full":{"a":{"list":"x;y"},"b":{"idx_high_priority":2,"list":"z"}},"cf_immersive":{}}' \
+  '{"admob":{"cf_banner_collapse":"b","cf_full_img":"i"},"iron":{"cf_gift":null}}' '{"default":{"cf_banner":null,"cf_full":"1;2"}}'
 seed "$out/corpus-remotevalues" '{"ver":2,"games":[{"name":"A","pkg":"com.x.a","icon":"i,j","ad_h":null}]}' \
   '{"status":"1","version":25.5,"link":"https://u.t/x"}' '{"id":3,"games":[{"isStatic":true}]}' '[1]' '{"a":"\u00e9"}'
 seed "$out/corpus-threshold" '1000,40,10' '470,660,920,1350,2340' ',,5,x,7' '2147483648,1,1'
 
-for target in json-fuzz numbers-fuzz applog-fuzz policy-fuzz conversion-fuzz threshold-fuzz remotevalues-fuzz; do
+for target in json-fuzz numbers-fuzz applog-fuzz policy-fuzz conversion-fuzz threshold-fuzz remotevalues-fuzz remote-fuzz; do
   corpus="$out/corpus-${target%-fuzz}"
   echo "fuzz: $target for ${seconds}s"
   "$out/$target" -max_total_time="$seconds" -print_final_stats=0 "$corpus" 2>"$out/$target.log" || {

@@ -7,7 +7,12 @@
 #include "ads/core/contract/AdNetworkIds.h"
 #include "ads/core/editor/EditorPanels.h"
 #include "ads/core/editor/LoadingAdsCtr.h"
+#include "ads/ingame/AdCanvasHelper.h"
+#include "ads/ingame/billboard/networks/GoogleHelper.h"
 #include "ads/networks/AdsSandboxNetwork.h"
+#include "ads/networks/off/AdsAFbMy.h"
+#include "ads/networks/off/AdsMax.h"
+#include "ads/networks/off/AdsMaxMy.h"
 #include "app/SDKManager.h"
 #include "app/firstad/CoverSpinner.h"
 #include "content/Content.h"
@@ -144,6 +149,27 @@ void wireAdNetworks(AdsHelper& ads, engine::GameObject& root) {
     ads.adsAdmob = Handle<AdsBase>(&switchedOff);
 }
 
+// The switched-off adapters (registered, never enabled, so that every network the remote
+// configuration names has its adapter) and the in-game ad helpers that remote configuration
+// hands their switches and lists: the billboard and audio managers and the Google placements.
+void wireRemoteConfigured(engine::GameObject& root, AdsHelper& ads) {
+    using namespace engine;
+    auto offAdapter = [&root](const char* name, auto* type, int network) -> Handle<AdsBase> {
+        using Adapter = std::remove_pointer_t<decltype(type)>;
+        Adapter& adapter = GameObject::create(name, &root).addComponent<Adapter>();
+        adapter.adsType = network;
+        adapter.toTryLoad = 1;
+        return Handle<AdsBase>(&adapter);
+    };
+    ads.adsApplovinMax = offAdapter("AdsMax", static_cast<AdsMax*>(nullptr), ad_network::kApplovinMax);
+    ads.adsApplovinMaxMy =
+        offAdapter("AdsMaxMy", static_cast<AdsMaxMy*>(nullptr), ad_network::kApplovinMaxMy);
+    ads.adsFb = offAdapter("AdsAFbMy", static_cast<AdsAFbMy*>(nullptr), ad_network::kFacebook);
+    GameObject::create("AdCanvasHelper", &root).addComponent<AdCanvasHelper>();
+    GameObject::create("AdAudioHelper", &root).addComponent<AdAudioHelper>();
+    GameObject::create("GoogleHelper", &root).addComponent<GoogleHelper>();
+}
+
 // The wait-for-ad overlay: a dimmed cover with a spinner, up for the second before an
 // interstitial that was asked for with a wait comes on screen.
 void buildWaitForAdOverlay(engine::GameObject& overlay) {
@@ -228,6 +254,7 @@ void buildServices(engine::Scene& scene) {
     ads.isFullLoadWhenClose = true;
     ads.isGiftLoadWhenClose = true;
     wireAdNetworks(ads, root);
+    wireRemoteConfigured(root, ads);
     GameObject::create("AppsFlyerHelperScript", &root)
         .addComponent<AppsFlyerHelperScript>()
         .getConversionData = true;

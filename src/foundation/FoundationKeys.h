@@ -14,6 +14,8 @@
     KEY(Int, kVietnamFlag, "mem_dt_iam", 3) \
     KEY(Int, kConsentShown, "mem_show_CMP", 0) \
     KEY(Int, kIdfaRequestLevel, "lv_show_request_idfa", 0) \
+    /* Remote configuration reads it with 2: once a 0 is stored, later remote values are ignored. */ \
+    READ_AS(kIdfaRequestLevelRemote, kIdfaRequestLevel, 2) \
     /* The event log's base address, its switch, and the ad counter of resource events. */ \
     KEY(Text, kLogUrl, "mem_url_log", "") \
     KEY(Int, kLogOn, "mem_flag_log", 1) \

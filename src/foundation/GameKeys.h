@@ -36,6 +36,18 @@
     KEY(Int, kLoading, "cf_Loading", 1) \
     KEY(Int, kNativeInSettings, "cf_nt_setting", 1) \
     KEY(Int, kNativeInLuckySpin, "cf_nt_luckyspin", 1) \
+    /* Game switches that remote configuration stores and nothing reads yet. */ \
+    KEY(Int, kMusicLevel, "key_config_bgmusic_level", 0) \
+    KEY(Int, kChooseDecent, "key_config_choose_decent", 0) \
+    KEY(Int, kShowBuilding, "cf_show_building", 0) \
+    KEY(Int, kShowHalfSpeed, "cf_show_50speed", 0) \
+    KEY(Text, kPowerBarSpeed, "cf_speed_powerbar", "") \
+    KEY(Int, kShowXmas, "cf_show_xmas", 0) \
+    KEY(Int, kShowStockButton, "cf_show_button_stock", 0) \
+    KEY(Int, kShowRankingButton, "cf_show_button_ranking", 0) \
+    KEY(Int, kShowMissionButton, "cf_show_button_mission", 0) \
+    KEY(Int, kShowSpinButton, "cf_show_button_spin", 0) \
+    KEY(Int, kShowTrollMode, "cf_show_troll_mode", 0) \
     /* DataManager's flags and the player's saved board. */ \
     KEY(Int, kFirstPlay, "check_firstplay", 0) \
     KEY(Int, kClickedSubscribe, "check_click_subcribeytb", 0) \

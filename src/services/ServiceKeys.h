@@ -98,7 +98,32 @@
     /* expiry and last reward times as "{0},{1},{2}" device seconds; by package id. */ \
     FAMILY(Int, kSubStatus, "{}_status", 0) \
     FAMILY(Int, kSubCount, "{}_countRcv", 0) \
-    FAMILY(Text, kSubDates, "{}_date", "")
+    FAMILY(Text, kSubDates, "{}_date", "") \
+    /* ---- remote configuration ---- */ \
+    /* The launch's first-ad variant as remote configuration spells it; the orchestrator reads */ \
+    /* "cf_open_newlogic", which the parse writes too. */ \
+    KEY(Int, kOpenNewLogicRemote, "cf_open_newlogicn", 24) \
+    /* The in-game placement id groups ("#" between groups, ";" between ids): the name the */ \
+    /* parse was given, and the one the in-game ads read; the parse writes both. */ \
+    KEY(Text, kImmersiveIdsRemote, "mem_list_ids_low", "") \
+    KEY(Text, kImmersiveIds, "mem_list_immirsive", "") \
+    /* The low-floor interstitial adapter's placement entries. */ \
+    KEY(Text, kLowFloorPlacements, "mem_ad_placement_low", "") \
+    /* Default ad-unit ids of remote configuration that no reader here reads. */ \
+    KEY(Text, kAdmobFullImageId, "mem_df_full_img_id", "") \
+    KEY(Text, kMaxOpenAdId, "mem_df6_open_id", "") \
+    KEY(Text, kIronOpenAdId, "mem_df3_open_id", "") \
+    /* Native full-screen click areas of the Facebook adapter: five or six "," integers. */ \
+    KEY(Text, kFbNativeFullClick, "mem_cf_ntfbfull_lic", "") \
+    /* The purchase catalogue's address: a three-character state ("105": downloaded), then the URL. */ \
+    KEY(Text, kCatalogueLink, "mem_link_inapp", "") \
+    /* Flat keys that only are stored. */ \
+    KEY(Int, kLvKtro, "cf_lv_ktro", 0) \
+    KEY(Int, kIdfaOsVersion, "cf_ver_os_show_idfa", 0) \
+    KEY(Int, kIdfaGameVersion, "cf_ver_game_show_idfa", 0) \
+    KEY(Int, kTrathaiXadu, "cf_trathai_xadu", 0) \
+    KEY(Int, kValidateAttribution, "is_vali_appsf", 0) \
+    KEY(Int, kPostPercentPurchases, "cf_per_post_iap", 0)
 // clang-format on
 
 namespace muster::service_keys {

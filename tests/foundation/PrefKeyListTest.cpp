@@ -304,6 +304,63 @@ const std::set<std::string> kListedSince = {
     "analy_pr_selectCurrentGun",
     "analy_pr_spendMoneyBuyGun",
     "analy_pr_totalEarnMoney",
+    // remote configuration: its second spellings, the flat and game-side rows, and the adapters' and
+    // in-game ads' settings it writes
+    "adcanvas_v1_6x5",
+    "cf_adaudio_CMP",
+    "cf_adaudio_cofull",
+    "cf_adaudio_deltatime",
+    "cf_adaudio_enable",
+    "cf_adcanvas_CMP",
+    "cf_adcanvas_alshow",
+    "cf_adcanvas_click",
+    "cf_adcanvas_enable",
+    "cf_adcanvas_loadotherfgg",
+    "cf_adcanvas_video",
+    "cf_admob_targeting",
+    "cf_bnnt_refresh",
+    "cf_bnnt_showmedia",
+    "cf_count_show_aodiomob",
+    "cf_list_adaudio",
+    "cf_list_adcanvas",
+    "cf_lv_ktro",
+    "cf_ntcl_fb_excluse",
+    "cf_ntfull_fb_excluse",
+    "cf_open_newlogicn",
+    "cf_per_post_iap",
+    "cf_show_50speed",
+    "cf_show_building",
+    "cf_show_button_mission",
+    "cf_show_button_ranking",
+    "cf_show_button_spin",
+    "cf_show_button_stock",
+    "cf_show_troll_mode",
+    "cf_show_xmas",
+    "cf_speed_powerbar",
+    "cf_time_close_ntfull",
+    "cf_time_close_ntfull2",
+    "cf_trathai_xadu",
+    "cf_ver_game_show_idfa",
+    "cf_ver_os_show_idfa",
+    "is_vali_appsf",
+    "key_config_bgmusic_level",
+    "key_config_choose_decent",
+    "mem_ad_placement_low",
+    "mem_cf_ntcl_flic",
+    "mem_cf_ntfbfull_lic",
+    "mem_cf_ntfull_lic",
+    "mem_df3_open_id",
+    "mem_df6_open_id",
+    "mem_df_full_img_id",
+    "mem_link_inapp",
+    "mem_list_ids_low",
+    "mem_list_immirsive",
+};
+
+// Defaults of keys read before that later readers added, by key.
+const std::map<std::string, std::set<std::string>> kDefaultsSince = {
+    // remote configuration reads the IDFA level with 2
+    {"lv_show_request_idfa", {"2"}},
 };
 
 std::string defaultText(const PrefKeyEntry& e) {
@@ -344,7 +401,10 @@ TEST(PrefKeyListTest, ListsNameEveryKeyReadBeforeWithItsKindAndEveryDefault) {
         auto it = all.find(r.name);
         ASSERT_NE(it, all.end()) << r.name << " is on no key list";
         EXPECT_EQ(it->second.kind, r.kind) << r.name;
-        EXPECT_EQ(it->second.defaults, std::set<std::string>(r.defaults.begin(), r.defaults.end())) << r.name;
+        std::set<std::string> defaults(r.defaults.begin(), r.defaults.end());
+        if (auto since = kDefaultsSince.find(r.name); since != kDefaultsSince.end())
+            defaults.insert(since->second.begin(), since->second.end());
+        EXPECT_EQ(it->second.defaults, defaults) << r.name;
     }
     for (const auto& [name, l] : all)
         EXPECT_TRUE(before.count(name) || kListedSince.count(name))

@@ -625,7 +625,8 @@ TEST(DriveTest, AFreshStartShowsTheAnalyticsAndAttributionStartAndAPaidImpressio
     EXPECT_TRUE(loggedLine(run, "mysdk: fir InitializeFirebase"));
     EXPECT_NE(find(run, "sdk", "remote_config.fetch"), nullptr);
     EXPECT_TRUE(loggedLine(run, "mysdk: fir fetchRemote"));
-    EXPECT_EQ(find(run, "sdk", "remote_config.activate"), nullptr) << "nothing activated yet";
+    EXPECT_NE(find(run, "sdk", "remote_config.activate"), nullptr) << "the fetched values are activated";
+    EXPECT_TRUE(loggedLine(run, "mysdk: fir parserConfig1")) << "and parsed to the end";
     std::vector<std::string> sdk = namesOf(run, "sdk");
     std::vector<std::string> attribution;
     for (const std::string& name : sdk)

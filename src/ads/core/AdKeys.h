@@ -141,7 +141,38 @@
     KEY(Int, kNativeFullCloseSeconds, "cf_time_close_ntfull", 5) \
     /* ---- second and rewarded ads ---- */ \
     /* Seconds after which a native second full-screen ad may be closed. */ \
-    KEY(Int, kSecondNativeCloseSeconds, "cf_time_close_ntfull2", 3)
+    KEY(Int, kSecondNativeCloseSeconds, "cf_time_close_ntfull2", 3) \
+    /* ---- the adapters' and in-game ads' settings that remote configuration writes ---- */ \
+    /* AdMob: native full-screen click areas, their Facebook exclusion grid (rows;columns;area), */ \
+    /* the collapsible native's click area and exclusion (rows;columns;area;level), banner-native */ \
+    /* media (1) and refresh seconds, and the targeting (child,under-age consent,rating). */ \
+    KEY(Text, kNativeFullClick, "mem_cf_ntfull_lic", "30,105,70,2,10") \
+    KEY(Text, kNativeFullFbExclude, "cf_ntfull_fb_excluse", "8;8;7") \
+    KEY(Text, kNativeCollapseClick, "mem_cf_ntcl_flic", "20,85,2,50") \
+    KEY(Text, kNativeCollapseFbExclude, "cf_ntcl_fb_excluse", "6;5;0;2") \
+    KEY(Int, kBannerNativeMedia, "cf_bnnt_showmedia", 0) \
+    KEY(Int, kBannerNativeRefresh, "cf_bnnt_refresh", 20) \
+    KEY(Text, kAdmobTargeting, "cf_admob_targeting", "0,0,3") \
+    /* Billboards: on, default pictures shown, tap mask (0x01 Gadsme, 0x10 Google), the default */ \
+    /* pictures ("img;link" groups joined by "#"), network rotation and video networks, and the */ \
+    /* Google network's loading rule; the consent switch is only stored. */ \
+    KEY(Int, kBillboardCmp, "cf_adcanvas_CMP", 0) \
+    KEY(Int, kBillboardEnable, "cf_adcanvas_enable", 1) \
+    KEY(Int, kBillboardDefaultShown, "cf_adcanvas_alshow", 1) \
+    KEY(Int, kBillboardClickMask, "cf_adcanvas_click", 255) \
+    KEY(Text, kBillboardDefaults, "adcanvas_v1_6x5", "") \
+    KEY(Text, kBillboardNetworks, "cf_list_adcanvas", "0,1,0") \
+    KEY(Text, kBillboardVideoNetworks, "cf_adcanvas_video", "3,0,1") \
+    KEY(Int, kBillboardLoadOtherGoogle, "cf_adcanvas_loadotherfgg", 1) \
+    /* Audio ads: on, seconds between two, interstitials needed first (0 for the rectangle form, */ \
+    /* 3 for the offset form), shows per audio network and the network rotation. */ \
+    KEY(Int, kAudioCmp, "cf_adaudio_CMP", 0) \
+    KEY(Int, kAudioEnable, "cf_adaudio_enable", 1) \
+    KEY(Int, kAudioInterval, "cf_adaudio_deltatime", 90) \
+    KEY(Int, kAudioAfterFull, "cf_adaudio_cofull", 0) \
+    READ_AS(kAudioAfterFullOffset, kAudioAfterFull, 3) \
+    KEY(Int, kAudioMobShows, "cf_count_show_aodiomob", 3) \
+    KEY(Text, kAudioNetworks, "cf_list_adaudio", "0,1,0")
 // clang-format on
 
 namespace muster::ad_keys {

@@ -530,10 +530,7 @@ bool AdsHelper::showFull(std::string placement, int level, int countLose, int ty
     if (isRemoveAds(0) || isNoAdsTime() || isRemoveAdsInterval() || isDisableAds(kInterstitialFamily))
         return false;
     if (typeShowOnPlaying >= 1 && currConfig.fullShowPlaying != 1) return false;
-    if (count4AdShowing >= 1) {
-        if (GameHelper::CurrentTimeMilisReal() - tShowAdsCheckContinue < kOnScreenHoldMs) return false;
-        setIsAdsShowing(false);
-    }
+    if (fullScreenAdHolds()) return false;
     const bool isSplash = isSplashName(placement);
     if (ischecknumover && !isSplash) {
         ++deltaloverCountFull;  // kept even when the request is refused
@@ -611,6 +608,13 @@ bool AdsHelper::showFull(std::string placement, int level, int countLose, int ty
     return true;
 }
 
+bool AdsHelper::fullScreenAdHolds() {
+    if (count4AdShowing < 1) return false;
+    if (GameHelper::CurrentTimeMilisReal() - tShowAdsCheckContinue < kOnScreenHoldMs) return true;
+    setIsAdsShowing(false);  // on screen for 30 s: counted as gone
+    return false;
+}
+
 int64_t AdsHelper::sinceFirstOpen(int64_t now, int64_t factor) {
     const int64_t elapsed = factor * (now - timeOpenGame);
     if (elapsed <= 0) {
@@ -642,10 +646,7 @@ bool AdsHelper::checkFullWillShow(std::string placement, bool isSplash, int leve
     placement = withFullPrefix(placement);
     if (isRemoveAds(0) || isNoAdsTime() || isDisableAds(kInterstitialFamily)) return false;
     if (isShowOnPlaying && currConfig.fullShowPlaying != 1) return false;
-    if (count4AdShowing >= 1) {
-        if (GameHelper::CurrentTimeMilisReal() - tShowAdsCheckContinue < kOnScreenHoldMs) return false;
-        setIsAdsShowing(false);
-    }
+    if (fullScreenAdHolds()) return false;
     if (ischecknumover && !isSplash &&
         deltaloverCountFull + 1 < fullCallThreshold(currConfig, level, false).value_or(0))
         return false;

@@ -345,7 +345,10 @@ class AdsHelper : public engine::Component {
     // when it was the last open ad of the request.
     void endFullInterstitial(FullShowKind kind, AD_State state);
     AdCallBack fullLoadStepCallback(const std::string& placement, bool isSplash, int lv);
-    // Twice (`factor`) the time since the first open; a first-open time not in the past is reset.
+    // Whether a full-screen ad on screen refuses an interstitial request; one counted on screen
+    // for 30 s or more is counted as gone instead.
+    bool fullScreenAdHolds();
+    // `factor` times the time since the first open; a first-open time not in the past is reset.
     int64_t sinceFirstOpen(int64_t now, int64_t factor);
 
     FullRequest fullRequest_;

@@ -1,5 +1,8 @@
 #include "ads/ingame/AdCanvasHelper.h"
 
+#include "ads/core/AdKeys.h"
+#include "foundation/PlayerPrefsBase.h"
+#include "platform/analytics/ServiceReports.h"
 #include "platform/core/Log.h"
 
 namespace muster {
@@ -13,8 +16,43 @@ void AdCanvasHelper::FreeAll() {
     engine::Log::info("mysdk: adcanvas FreeAll");
 }
 
+void AdCanvasHelper::awake() {
+    Registration::claim(*this);
+}
+
+void AdCanvasHelper::onDestroy() {
+    Registration::release(*this);
+}
+
+void AdCanvasHelper::configDefault() {
+    engine::ServiceReports::sdk("AdCanvasHelper", "configDefault",
+                                {{"defaults", PlayerPrefsBase::Instance().get(ad_keys::kBillboardDefaults)}});
+}
+
+void AdCanvasHelper::initListAdcanvas(const std::string& text) {
+    engine::ServiceReports::sdk("AdCanvasHelper", "initListAdcanvas", {{"text", text}});
+}
+
+void AdCanvasHelper::initListVideo(const std::string& text) {
+    engine::ServiceReports::sdk("AdCanvasHelper", "initListVideo", {{"text", text}});
+}
+
 void AdAudioHelper::show(const std::string& screen) {
     engine::Log::info("mysdk: adau show " + screen);
+}
+
+void AdAudioHelper::awake() {
+    if (!Registration::claim(*this)) return;
+    CfCountShowAudioMob = PlayerPrefsBase::Instance().get(ad_keys::kAudioMobShows);
+}
+
+void AdAudioHelper::onDestroy() {
+    Registration::release(*this);
+}
+
+void AdAudioHelper::initListAdAu(const std::string& text) {
+    engine::Log::info("mysdk: adau AdAudioHelper initListAdAu=" + text);
+    engine::ServiceReports::sdk("AdAudioHelper", "initListAdAu", {{"text", text}});
 }
 
 }  // namespace muster

@@ -1,26 +1,55 @@
 #pragma once
-// The in-world billboard ads of the track. No billboard network is registered yet: the calls
-// are noted in the log and place nothing.
+// The in-world billboard ads of the track, and the short audio ads of the game screens: one
+// manager of each in the services scene (static `Instance`, empty when the scene holds none). No
+// billboard or audio network is registered yet: the game's static calls are noted in the log
+// and place nothing, and the remote switches and rotation lists reach the managers as `sdk`
+// records of what they were given.
 
 #include <string>
 
+#include "platform/scene/Component.h"
+#include "platform/scene/RegisteredInstance.h"
+
 namespace muster {
 
-class AdCanvasHelper {
+class AdCanvasHelper : public engine::Component {
   public:
-    AdCanvasHelper() = delete;
+    static AdCanvasHelper* Instance() { return Registration::get(); }
     // Switches taps on billboards on or off; rays reach `rayLength` units and ignore taps over
     // the UI object named `ignoreName`.
     static void InitClick(bool enabled, float rayLength, const std::string& ignoreName);
     // Frees every billboard placed on the last track.
     static void FreeAll();
+
+    // Re-reads the default pictures from the settings.
+    void configDefault();
+    // The billboard network rotation and the video networks, "," integers.
+    void initListAdcanvas(const std::string& text);
+    void initListVideo(const std::string& text);
+
+    void awake() override;
+    void onDestroy() override;
+
+  private:
+    using Registration = engine::RegisteredInstance<AdCanvasHelper, engine::SecondInstance::DestroyComponent>;
 };
 
-// Short audio ads over a rectangle of a game screen; none is registered yet.
-class AdAudioHelper {
+// Short audio ads over a rectangle of a game screen.
+class AdAudioHelper : public engine::Component {
   public:
-    AdAudioHelper() = delete;
+    static AdAudioHelper* Instance() { return Registration::get(); }
     static void show(const std::string& screen);
+
+    // The audio network rotation, "," integers.
+    void initListAdAu(const std::string& text);
+    // Shows per audio network before the rotation moves on.
+    int CfCountShowAudioMob = 3;
+
+    void awake() override;
+    void onDestroy() override;
+
+  private:
+    using Registration = engine::RegisteredInstance<AdAudioHelper, engine::SecondInstance::DestroyComponent>;
 };
 
 }  // namespace muster

@@ -4,8 +4,13 @@
 
 #include "foundation/PlayerPrefsBase.h"
 #include "foundation/SdkUtil.h"
+#include "foundation/device/StoreLinks.h"
+#include "foundation/web/DownLoadUtil.h"
+#include "platform/analytics/Attribution.h"
 #include "platform/core/Log.h"
 #include "platform/core/Teardown.h"
+#include "platform/engine/Engine.h"
+#include "platform/files/Files.h"
 #include "platform/firebase/AnalyticsService.h"
 #include "platform/firebase/FirebaseApp.h"
 #include "platform/firebase/RemoteConfig.h"
@@ -18,6 +23,8 @@
 #include "services/promotion/MoreGamesConfig.h"
 #include "services/promotion/PromoSelection.h"
 #include "services/promotion/UpdatePrompt.h"
+#include "services/remote_config/FlatRemoteKeys.h"
+#include "services/remote_config/RemoteReads.h"
 
 namespace muster {
 
@@ -111,6 +118,64 @@ void FIRhelper::InitializeFirebase() {
     }
     if (engine::AnalyticsService* to = service()) to->logEvent(engine::AnalyticsService::kEventLogin);
     FirEventQueue::current().flush(service());
+}
+
+void FIRhelper::fetchRemote() {
+    engine::Handle<FIRhelper> self(this);
+    RemoteActivation::fetchRemote([self] { return bool(self); },
+                                  [self] {
+                                      return self
+                                                 ? RemoteActivation::Times{self->t4tLoadrm, self->tStartFetch}
+                                                 : RemoteActivation::Times{};
+                                  });
+}
+
+void FIRhelper::parserCfGame() {
+    flat_remote_keys::parserCfGame(RemoteReads(engine::RemoteConfig::currentOrNull()));
+}
+
+namespace {
+// The remote value's text, once a parse has started and the key is present.
+std::optional<engine::RemoteValue> fetchedValue(std::string_view key) {
+    engine::RemoteConfig* remote = engine::RemoteConfig::currentOrNull();
+    if (FIRhelper::isFetchConfig != 1 || !remote) return std::nullopt;
+    engine::RemoteValue value = remote->value(key);
+    if (value.text().empty()) return std::nullopt;
+    return value;
+}
+}  // namespace
+
+std::string FIRhelper::FirConfigGet(std::string_view key, const std::string& defaultValue) {
+    std::optional<engine::RemoteValue> value = fetchedValue(key);
+    return value ? value->text() : defaultValue;
+}
+
+int64_t FIRhelper::FirConfigGet(std::string_view key, int64_t defaultValue) {
+    std::optional<engine::RemoteValue> value = fetchedValue(key);
+    return value ? value->asLong().value_or(defaultValue) : defaultValue;
+}
+
+double FIRhelper::FirConfigGet(std::string_view key, double defaultValue) {
+    std::optional<engine::RemoteValue> value = fetchedValue(key);
+    return value ? value->asDouble().value_or(defaultValue) : defaultValue;
+}
+
+void FIRhelper::getListSkuApp() {
+    constexpr size_t kShortestLink = 9;
+    static constexpr std::string_view kDownloaded = "105";
+    constexpr size_t kStateLength = 3;
+    const std::string link = PlayerPrefsBase::Instance().get(keys::kCatalogueLink);
+    if (link.size() <= kShortestLink || link.starts_with(kDownloaded)) return;
+    engine::Engine* running = engine::Engine::currentOrNull();
+    engine::Files* files = running ? running->service<engine::Files>() : nullptr;
+    if (!files) return;
+    const std::string folder = files->dataPath() + "/files/";
+    if (!files->isDirectory(folder)) files->makeDirectory(folder);
+    const std::string url = link.substr(kStateLength);
+    DownLoadUtil::downloadText(url, folder + "cf_ina_ga.txt", [url](int result) {
+        if (result == 1)
+            PlayerPrefsBase::Instance().set(keys::kCatalogueLink, std::string(kDownloaded) + url);
+    });
 }
 
 void FIRhelper::onDestroy() {

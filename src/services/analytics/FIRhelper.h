@@ -113,9 +113,21 @@ class FIRhelper : public engine::Component {
     // Runs a report's delayed step after `delay` game seconds.
     void startRevenueStep(RevenueStep step, double delay);
 
-    // ---- remote configuration ----
-    // The fetch task completed.
-    void fetchRemote() { remote_.fetchRemote(); }
+    // ---- remote configuration (services/remote_config/) ----
+    // The fetch task completed: activates and parses the fetched values (RemoteActivation.h).
+    void fetchRemote();
+    // The parse of every remote section, under its one guard.
+    void parserConfig() { RemoteActivation::parserConfig(); }
+    // The services layer's flat keys (a step of the parse).
+    void parserCfGame();
+    // Raised after each parse.
+    static StaticEvent<>& CBGetconfig() { return RemoteActivation::CBGetconfig(); }
+    // A remote value by key once a parse has started and the key is present; else the default.
+    static std::string FirConfigGet(std::string_view key, const std::string& defaultValue);
+    static int64_t FirConfigGet(std::string_view key, int64_t defaultValue);
+    static double FirConfigGet(std::string_view key, double defaultValue);
+    // Downloads the purchase catalogue once from the address in "mem_link_inapp".
+    void getListSkuApp();
 
     // ---- cross-promotion ----
     // The selection over the stored promotion list (see services/promotion/PromoSelection.h);
@@ -172,7 +184,6 @@ class FIRhelper : public engine::Component {
     static engine::Routine revenueStep(RevenueStep step, double delay);
 
     FirPush push_;
-    RemoteActivation remote_;
 };
 
 }  // namespace muster

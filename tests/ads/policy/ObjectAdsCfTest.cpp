@@ -165,6 +165,18 @@ TEST_F(ObjectAdsCfTest, EveryStoredFieldSavesBackUnderTheKeyItWasLoadedFrom) {
     stored.erase("cf_time_close_ntfull");   // the interstitial walk's own setting
     stored.erase("cf_time_close_ntfull2");  // the second ads' own setting
     stored.erase("cf_step_native");         // not saved
+    // The adapters' and in-game ads' settings that remote configuration writes: no policy fields.
+    for (const auto& key :
+         {ad_keys::kNativeFullClick, ad_keys::kNativeFullFbExclude, ad_keys::kNativeCollapseClick,
+          ad_keys::kNativeCollapseFbExclude, ad_keys::kAdmobTargeting, ad_keys::kBillboardDefaults,
+          ad_keys::kBillboardNetworks, ad_keys::kBillboardVideoNetworks, ad_keys::kAudioNetworks})
+        stored.erase(std::string(key.name));
+    for (const auto& key :
+         {ad_keys::kBannerNativeMedia, ad_keys::kBannerNativeRefresh, ad_keys::kBillboardCmp,
+          ad_keys::kBillboardEnable, ad_keys::kBillboardDefaultShown, ad_keys::kBillboardClickMask,
+          ad_keys::kBillboardLoadOtherGoogle, ad_keys::kAudioCmp, ad_keys::kAudioEnable,
+          ad_keys::kAudioInterval, ad_keys::kAudioAfterFull, ad_keys::kAudioMobShows})
+        stored.erase(std::string(key.name));
     ObjectAdsCf cf = loaded(stored);
     settings->deleteAll();
     cf.saveAllConfig();

@@ -97,7 +97,7 @@ TEST_F(FIRhelperTest, TheFetchCompletionHandsOverOrIsOnlyLogged) {
         firebase.remote->complete(completed);
         EXPECT_EQ(logged("mysdk: fir fetchRemote"), completed);
         EXPECT_EQ(logged("mysdk: fir FetchAsync Retrieval hasn't finished"), !completed);
-        EXPECT_EQ(firebase.remote->activations, 0) << "nothing is activated yet";
+        EXPECT_EQ(firebase.remote->activations, completed ? 1 : 0) << "a completed fetch is activated";
         lines.clear();
     }
 }

@@ -40,7 +40,7 @@ class AnalyticsFixture : public apptest::AppFixture {
             (r.kind == engine::ServiceReportKind::Sdk ? sdk : attribution).push_back(line);
         });
         if (before) before();
-        app->registerScene(0, "Services", [withAds](engine::Scene& scene) {
+        app->registerScene(0, "Services", [this, withAds](engine::Scene& scene) {
             auto& root = scene.createRoot("Services");
             engine::GameObject::create("FIRhelper", &root).addComponent<muster::FIRhelper>();
             auto& sdkManager =
@@ -53,6 +53,7 @@ class AnalyticsFixture : public apptest::AppFixture {
             engine::GameObject::create("AppsFlyerHelperScript", &root)
                 .addComponent<muster::AppsFlyerHelperScript>()
                 .getConversionData = true;
+            if (moreServices) moreServices(root);
         });
         app->loadScene(0);
     }
@@ -67,6 +68,8 @@ class AnalyticsFixture : public apptest::AppFixture {
         return false;
     }
 
+    // Adds further services to the scene, after the others.
+    std::function<void(engine::GameObject& root)> moreServices;
     ScriptedFirebase firebase;
     std::optional<std::string> conversion;
     int64_t conversionMillis = 1500;

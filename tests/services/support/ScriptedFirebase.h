@@ -4,6 +4,7 @@
 // analytics service keeps what it receives. Installed into an engine by `install`.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -74,16 +75,30 @@ class ScriptedRemote final : public engine::RemoteConfig {
         fetches.push_back(cacheAgeSeconds);
         pending = std::move(done);
     }
-    engine::LastFetchStatus lastFetchStatus() const override { return engine::LastFetchStatus::Success; }
-    void activate(ActivateDone done) override { ++activations, (void)done; }
-    engine::RemoteValue value(std::string_view) const override { return {}; }
+    engine::LastFetchStatus lastFetchStatus() const override { return status; }
+    void activate(ActivateDone done) override {
+        ++activations;
+        pendingActivation = std::move(done);
+    }
+    engine::RemoteValue value(std::string_view key) const override {
+        auto found = values.find(key);
+        return found == values.end() ? engine::RemoteValue() : engine::RemoteValue(found->second);
+    }
     void complete(bool completed) {
         auto call = std::exchange(pending, nullptr);
         if (call) call(completed);
     }
+    void activated() {
+        auto call = std::exchange(pendingActivation, nullptr);
+        if (call) call(true);
+    }
     std::vector<int64_t> fetches;
     int activations = 0;
     FetchDone pending;
+    ActivateDone pendingActivation;
+    engine::LastFetchStatus status = engine::LastFetchStatus::Success;
+    // The published values, as the service would give them once activated.
+    std::map<std::string, std::string, std::less<>> values;
 };
 
 class ScriptedMessaging final : public engine::Messaging {
