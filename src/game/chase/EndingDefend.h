@@ -40,9 +40,10 @@ class EndingDefend : public engine::Component {
     static constexpr float kGatherSpeed = 15;
     static constexpr float kArrived = 1e-10f;
     static constexpr float kCameraSeconds = 2;
-    // The camera's tilt for the stand, lower than the run's, so that the pack stands low on the
-    // screen with the chasers' road in view above it, clear of the coin bar.
-    static constexpr float kDefenceTilt = 40;
+    // The camera's tilt for the stand, lower than the run's, so that the line stands in the
+    // lower part of the screen and the pack closing in on it stays below the coin bar and the
+    // level's title, with the far road the chasers come down above it.
+    static constexpr float kDefenceTilt = 33;
     static constexpr float kRowHalfWidth = 6.5f;
     static constexpr float kRowSpacing = 1;
     static constexpr float kRunInDepth = 3;

@@ -14,8 +14,11 @@
 #include "game/screens/EndGame.h"
 #include "game/screens/UIManager.h"
 #include "game/track/LevelController.h"
+#include "platform/graphics/Camera.h"
 #include "platform/scene/GameObject.h"
 #include "platform/spline/Spline.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
 
 using namespace muster;
 using gametest::BackwardFixture;
@@ -61,6 +64,34 @@ TEST_F(DefenceTest, TheLineFormsRowsOfThirteenAboutTheOrigin) {
     EXPECT_LE(d.allySurvival, 8);
     EXPECT_TRUE(std::find(lines.begin(), lines.end(), "true sss") != lines.end());
     for (auto& c : *d.chasers) EXPECT_EQ(c->endingDefend.get(), &d);
+}
+
+// The stand is framed so that the player follows it: once the camera has arrived, the pack
+// closing in on the line stays below the level's title and the coin bar, and the line itself
+// stands in the lower half of the screen, whole, at 9:16, 9:20 and 3:4.
+TEST_F(DefenceTest, TheStandKeepsThePackBelowTheTitleAndTheLineLowInView) {
+    atEveryScreenShape([&](int w, int h) {
+        EndingDefend& d = defend(15);
+        engine::Screen::of(*app).setSize(w, h);
+        app->runSeconds(EndingDefend::kCameraSeconds + 0.1f);
+        engine::Camera& cam = *engine::Camera::main(*app);
+        engine::GameObject* title = engine::GameObject::find("Level");
+        ASSERT_NE(title, nullptr);
+        engine::UiRect t = title->getComponent<engine::RectTransform>()->screenRect();
+        engine::Transform& stand = d.transform();
+        auto onScreen = [&](engine::Vec3 local) {
+            return cam.worldToScreenPoint(stand.transformPoint(local), w, h);
+        };
+        float gather = d.firstPoint->transform().localPosition().z;
+        // A chaser's head up to 45 units up the road from the gathering point: the pack as the
+        // line's arrows thin it on its way in.
+        for (float ahead : {0.0f, 15.0f, 30.0f, 45.0f})
+            EXPECT_GT(onScreen({0, 2, gather + ahead}).y, t.y + t.h) << ahead << " units up the road";
+        engine::Vec3 front = onScreen(d.formation.front());
+        engine::Vec3 back = onScreen(d.formation.back());
+        EXPECT_GT(front.y, 0.5f * float(h)) << "the line stands low, not mid-screen";
+        EXPECT_LT(back.y, 0.9f * float(h)) << "its last row is whole above the bottom edge";
+    });
 }
 
 TEST_F(DefenceTest, FallingToTheSurvivorTargetEndsTheFightAndWinsIntoTheBoard) {
