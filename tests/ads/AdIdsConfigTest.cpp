@@ -61,6 +61,7 @@ TEST(AdIdsConfig, TheShippedTableGivesEveryEntryAndFloorListInItsShape) {
     for (const std::string& floor : {ids.TargetBnFloor(), ids.TargetFullFloor(), ids.TargetGiftFloor(),
                                      ids.YandexBnFloor(), ids.YandexFullFloor(), ids.YandexGiftFloor()})
         EXPECT_EQ(engine::split(floor, ";").size(), 3u) << floor;
+    EXPECT_EQ(ids.AdmobImmirsive(), "ca-app-pub-7100000000000000/1000000017");
     EXPECT_EQ(ids.IronFullId(), "sandbox-ironsource-full-1");
     EXPECT_EQ(ids.IronGiftId(), "sandbox-ironsource-gift-1");
 }

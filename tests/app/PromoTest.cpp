@@ -253,8 +253,8 @@ TEST_F(PromoViewTest, TheRotatingButtonKeepsItsGameForNinetySecondsOfDeviceTime)
     PromoSelection::current().store({a, b});
     FIRhelper::getListGamePromo(2);  // both pictures into the cache
     ASSERT_TRUE(pumpUntilBackground([&] {
-        return DownLoadUtil::Instance() && !DownLoadUtil::Instance()->isloading &&
-               DownLoadUtil::Instance()->listLoad.empty();
+        return ImageLoader::Instance() && !ImageLoader::Instance()->isloading &&
+               ImageLoader::Instance()->listLoad.empty();
     }));
     engine::GameObject* object = app->instantiate(content::kPromoButtonResource);
     auto& button = *object->getComponent<WrapperBtOtherGame>();
@@ -333,7 +333,7 @@ TEST_F(PromoViewTest, ARotatingButtonWhoseCachedPictureNoLongerReadsLoadsItAgain
     PromoSelection::current().store({a, b});
     FIRhelper::getListGamePromo(2);
     ASSERT_TRUE(pumpUntilBackground(
-        [&] { return !DownLoadUtil::Instance()->isloading && DownLoadUtil::Instance()->listLoad.empty(); }));
+        [&] { return !ImageLoader::Instance()->isloading && ImageLoader::Instance()->listLoad.empty(); }));
     auto* files = app->service<engine::Files>();
     ASSERT_TRUE(files->write(PromoSelection::cachedIconPath(*a), "not a picture"));
 

@@ -418,10 +418,17 @@ using Stored = std::map<std::string, std::pair<std::string, std::string>>;
 // allowances of interstitials and rewarded ads, refilled from the policy's daily totals on the
 // first start of a day, and the app-open settings of the policy saved at every start.
 const Stored kStoredSince = {
-    {"mem_ads_count_showFull", {"integer", "200"}},  {"mem_ads_count_showGift", {"integer", "200"}},
-    {"cf_open_ad_type", {"integer", "3"}},           {"cf_open_ad_showat", {"integer", "1"}},
-    {"cf_open_ad_show_firstopen", {"integer", "1"}}, {"cf_open_ad_deltime", {"integer", "30"}},
-    {"cf_open_ad_level_show", {"integer", "1"}},     {"cf_open_ad_wait_first", {"integer", "60"}},
+    {"mem_ads_count_showFull", {"integer", "200"}},
+    {"mem_ads_count_showGift", {"integer", "200"}},
+    {"cf_open_ad_type", {"integer", "3"}},
+    {"cf_open_ad_showat", {"integer", "1"}},
+    {"cf_open_ad_show_firstopen", {"integer", "1"}},
+    {"cf_open_ad_deltime", {"integer", "30"}},
+    {"cf_open_ad_level_show", {"integer", "1"}},
+    {"cf_open_ad_wait_first", {"integer", "60"}},
+    // the app log's switch and address of the default remote configuration
+    {"mem_flag_log", {"integer", "1"}},
+    {"mem_url_log", {"text", "http://sandbox.test/log"}},
 };
 
 Stored capturedBefore(const std::string& run) {

@@ -124,6 +124,7 @@ AdIdsConfig AdIdsConfig::parse(std::string_view text, const std::string& file, e
     } else {
         for (size_t k = 0; k < kAdmobRows.size(); ++k)
             table.admobIds_[k] = idList(admob, kAdmobRows[k].member, kAdmobRows[k].ids, true);
+        table.admobImmersive_ = idList(admob, "immersive", 1, true);
     }
     for (size_t f = 0; f < kFloorRows.size(); ++f) {
         const engine::TableReader network =

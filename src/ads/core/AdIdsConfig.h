@@ -1,7 +1,7 @@
 #pragma once
 // The build's own ad-unit ids: the plug-in's app-open unit, AdMob's default placement entries of
-// every kind, the myTarget and Yandex floor lists, highest floor first, and ironSource's
-// interstitial and rewarded units. The ids are made up and live in one authored table
+// every kind and one further AdMob unit, the myTarget and Yandex floor lists, highest floor
+// first, and ironSource's interstitial and rewarded units. The ids are made up and live in one authored table
 // (assets/config/ad_ids.json) that a designer edits; the entry shapes around them (placement
 // names, the high-priority index -1) are fixed here. A mistake in the table names file and entry
 // and stops the load (see `content::contentErrors`). The partner
@@ -90,6 +90,8 @@ class AdIdsConfig {
     std::string AdmobPlFullRwInter() const { return entry(Admob::FullRwInter); }
     std::string AdmobPlFullRwRw() const { return entry(Admob::FullRwRw); }
     std::string AdmobPlGift() const { return entry(Admob::Gift); }
+    // One further built-in AdMob ad-unit id, outside the placement entries.
+    const std::string& AdmobImmirsive() const { return admobImmersive_; }
 
     // The floor lists, ";"-joined.
     const std::string& TargetBnFloor() const { return floor(Floor::TargetBanner); }
@@ -116,6 +118,7 @@ class AdIdsConfig {
   private:
     std::string pluginOpenAd_;
     std::array<std::string, size_t(Admob::Count)> admobIds_;  // ";"-joined
+    std::string admobImmersive_;
     std::array<std::string, size_t(Floor::Count)> floors_;
     std::array<std::string, size_t(Unit::Count)> units_;
 };

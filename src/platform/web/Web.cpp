@@ -1,5 +1,8 @@
 #include "platform/web/Web.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "platform/engine/Engine.h"
 
 namespace engine {
@@ -21,6 +24,7 @@ std::shared_ptr<Web> Web::install(Engine& engine, std::unique_ptr<WebBackend> ba
 
 std::shared_ptr<WebRequest> Web::send(std::shared_ptr<WebRequest> request) {
     if (!request || request->isDone()) return request;
+    sent_[request.get()] = nextSent_++;
     if (!reachable_) {
         WebResponse refused;
         refused.outcome = WebOutcome::ConnectionError;
@@ -58,6 +62,7 @@ void Web::deliver() {
     std::vector<WebBackend::Finished> batch;
     batch.swap(ready_);  // callbacks may send again
     for (auto& item : batch) {
+        sent_.erase(item.request.get());
         Engine::guarded("web.callback", [&] { item.request->finish(std::move(item.response)); });
         if (observer_) Engine::guarded("web.observer", [&] { observer_(*item.request); });
     }
@@ -67,6 +72,12 @@ void Web::settle(double maxSeconds) {
     static const std::function<bool(const WebRequest&)> kNoneHeld = [](const WebRequest&) { return false; };
     backend_->wait(maxSeconds, heldOnPurpose_ ? heldOnPurpose_ : kNoneHeld);
     backend_->poll(ready_);
+    auto sentAt = [this](const WebBackend::Finished& f) {
+        auto it = sent_.find(f.request.get());
+        return it == sent_.end() ? UINT64_MAX : it->second;
+    };
+    std::stable_sort(ready_.begin(), ready_.end(),
+                     [&](const auto& a, const auto& b) { return sentAt(a) < sentAt(b); });
 }
 
 size_t Web::pending() const {

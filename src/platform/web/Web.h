@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/web/WebRequest.h"
@@ -63,7 +64,8 @@ class Web {
     void deliver();
     // Blocks until every request in flight has finished, but for those the far end holds on
     // purpose (see setHeldOnPurpose), or `maxSeconds` have passed; they are delivered at the next
-    // frame. The test driver calls it between frames.
+    // frame, in the order they were sent, so that a run that settles gives the same order however
+    // the transfers raced. The test driver calls it between frames.
     void settle(double maxSeconds = kDefaultSettleSeconds);
     // Picks the requests that the far end holds unanswered on purpose (the sandbox's stalled
     // ones), which settling does not wait for: they end only at their time-out.
@@ -92,6 +94,9 @@ class Web {
     std::function<bool(const WebRequest&)> heldOnPurpose_;
     std::function<int64_t()> clock_;
     std::vector<Deadline> deadlines_;
+    // The order requests were sent in, until each is delivered.
+    std::unordered_map<const WebRequest*, uint64_t> sent_;
+    uint64_t nextSent_ = 0;
     bool reachable_ = true;
 };
 

@@ -34,6 +34,7 @@ constexpr size_t kShortestPreferred = 4;    // a preferred package this short pr
 constexpr size_t kShortestCardPicture = 3;  // card pictures this short are not written
 constexpr size_t kShortestLink = 10;
 constexpr size_t kPreDownloads = 5;
+constexpr int kPreDownloadSize = 100;
 constexpr int64_t kNativePickKeptMillis = 10'000;
 constexpr int64_t kClickExpiresMillis = 86'400'000;
 constexpr const char* kPromoCampaign = "cross_promo_campaign";
@@ -420,10 +421,12 @@ void PromoSelection::downLoadIconPromoGame(const engine::Json& games, std::strin
             start = i;
             break;
         }
-    // Five games from the start; a shorter list asks for each of its games once.
-    for (size_t k = 0; k < std::min(kPreDownloads, count); ++k) {
+    // Five games from the start, wrapping, through the image loader's queue; a shorter list asks
+    // again for its games, which the loader then finds cached.
+    for (size_t k = 0; k < kPreDownloads; ++k) {
         const std::string picture = firstPicture((*list)[(start + k) % count]["icon"].text());
-        if (!picture.empty() && !isCached(picture)) DownLoadUtil::downloadImg(picture, "", nullptr);
+        if (!picture.empty() && !isCached(picture))
+            ImageLoader::loadImageTexture(picture, kPreDownloadSize, kPreDownloadSize, nullptr);
     }
 }
 

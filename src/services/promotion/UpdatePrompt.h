@@ -7,12 +7,14 @@
 
 #include <string_view>
 
+#include "foundation/AppConfig.h"
+
 namespace muster {
 
 namespace update_prompt {
 
-// The version this build counts as: prompts for it or below are not due.
-inline constexpr int kOwnVersion = 21;
+// The version this build counts as: prompts for a version below it are not due.
+inline constexpr int kOwnVersion = AppConfig::verapp;
 
 // Reads the remote "cf_game_update_android" text (empty: absent, nothing happens), stores the
 // update settings and checks. A malformed text throws RemoteValueError.

@@ -60,11 +60,9 @@ void HandleSub::checkHandSub() {
             engine::Log::info("mysdk: inapp HandleSub handleFirstSub: RCV " + id);
             sub.countRcv = 1;
             sub.dayDailyRcv = now;
-            sub.saveData();
             InappHelper::handleSub(id, 1);
-        } else {
-            sub.saveData();
         }
+        sub.saveData();
     }
     for (auto& [id, sub] : listSubs) {
         const int period = sub.objInapp ? sub.objInapp->periodSub : 0;

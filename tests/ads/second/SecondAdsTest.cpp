@@ -6,6 +6,7 @@
 #include "ads/core/AdKeys.h"
 #include "ads/core/second/SecondAdRules.h"
 #include "ads/support/FullScreenFixture.h"
+#include "foundation/GameHelper.h"
 #include "foundation/PlayerPrefsBase.h"
 
 using namespace muster;
@@ -182,6 +183,20 @@ TEST_F(RewardedFormatsTest, ATurnGoesToARewardedFormatOnItsClocksAndCountsAndLoa
     ads->currConfig.fullRwType = -1;
     ads->fullRwNumTotal = 0;
     EXPECT_FALSE(ads->checkShowLogicFullRw("full_win")) << "switched off";
+}
+
+TEST_F(RewardedFormatsTest, AShowTimeJustAheadOfTheDeviceClockCountsAsZeroSecondsAgo) {
+    ObjectAdsCf& cf = ads->currConfig;
+    cf.fullRwTimeStart = 0;
+    cf.fullRwTimeSession = 0;
+    cf.fullRwDeltatime = 30;
+    // The show time comes from the UTC clock; half a second ahead of the device clock it is
+    // 0 whole seconds ago, so the load rule (30 s less) passes and the show rule does not.
+    ads->fullRwTimeShow = GameHelper::CurrentTimeMilisReal() + 500;
+    clearCalls(*admob);
+    EXPECT_FALSE(ads->checkShowLogicFullRw("full_win"));
+    ads->checkLoadLogicFullRw("full_win");
+    EXPECT_EQ(admob->loads.size(), 1u);
 }
 
 }  // namespace

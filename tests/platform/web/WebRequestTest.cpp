@@ -53,7 +53,7 @@ class HeldBackend final : public WebBackend {
     }
 };
 
-TEST(Web, CallbacksRunInFinishingOrderAndOneThrowingStopsNoOther) {
+TEST(Web, CallbacksRunInFinishingOrderOrSentOrderOnceSettledAndOneThrowingStopsNoOther) {
     Engine engine;
     auto owned = std::make_unique<HeldBackend>();
     HeldBackend* backend = owned.get();
@@ -79,6 +79,18 @@ TEST(Web, CallbacksRunInFinishingOrderAndOneThrowingStopsNoOther) {
     EXPECT_TRUE(backend->started[2]->isDone());
     EXPECT_FALSE(backend->started[1]->isDone());
     EXPECT_EQ(backend->started[0]->text(), "a");
+
+    // Settled between frames, as the test driver does, what finished is delivered in the order
+    // it was sent, however the transfers raced.
+    order.clear();
+    auto late = WebRequest::get("http://d/");
+    late->onComplete([&order](WebRequest& r) { order.push_back(r.url()); });
+    web->send(late);
+    backend->release(3, "d");
+    backend->release(1, "b");
+    web->settle();
+    engine.step();
+    EXPECT_EQ(order, (std::vector<std::string>{"http://b/", "http://d/"}));
 }
 
 TEST(Web, ATransferPastItsDeadlineOnTheWallClockIsCancelledAsATimeout) {

@@ -309,4 +309,21 @@ TEST_F(PurchasesTest, ADailyPackRewardsOncePerServerDayForItsPeriod) {
     EXPECT_EQ(inapp.GetPurchaseDate("gold"), 0);
 }
 
+TEST_F(PurchasesTest, WithoutServerTimeTheDailyPackCheckTriesFourTimesAMinuteApart) {
+    InappHelper& inapp = start({{"iap_gold_daypur", 740950}});
+    engine::GameObject::create("SDKManager").addComponent<SDKManager>();  // no server time yet
+    std::vector<int> days;
+    InappHelper::FakeSubDailyCallback().subscribe([&](std::string, int n) { days.push_back(n); });
+    const auto tries = [&] { return std::count(lines.begin(), lines.end(), "mysdk: IAP checkTime4FakeSub"); };
+    inapp.checkTime4FakeSub();  // no web client: the server time fails at once
+    app->runFrames(3500);       // under a minute
+    EXPECT_EQ(tries(), 1);
+    app->runFrames(200);
+    EXPECT_EQ(tries(), 2) << "again 60 s later";
+    app->runFrames(4 * 3700);
+    EXPECT_EQ(tries(), 4) << "at most 4 attempts in all";
+    EXPECT_EQ(inapp.countTryCheckFakeSub, 4);
+    EXPECT_TRUE(days.empty());
+}
+
 }  // namespace

@@ -14,7 +14,7 @@ namespace muster {
 namespace {
 constexpr int64_t kMillisPerSecond = 1000;
 // Loads start this long before the show rules allow a show.
-constexpr int64_t kLoadAhead = 30'000;
+constexpr int kLoadAheadSeconds = 30;
 // fullRwType values: the rewarded interstitial, the rewarded-as-interstitial, and both orders.
 constexpr int kRwInter = 0;
 constexpr int kRwRw = 1;
@@ -29,16 +29,19 @@ void RewardedFormats::load() {
     fullRwTimeShow = int64_t(prefs.get(ad_keys::kFullRwShownSeconds)) * kMillisPerSecond;
 }
 
-bool RewardedFormats::allowed(int64_t earlierMs) const {
+bool RewardedFormats::allowed(int earlierSeconds) const {
     const ObjectAdsCf& cf = ads_.currConfig;
     if (cf.fullRwType < 0 || fullRwNumTotal >= cf.fullRwNumTotal || fullRwNumSession >= cf.fullRwNumSession)
         return false;
     const int64_t now = GameHelper::CurrentTimeMilisReal();
-    // Whole seconds, rounded toward zero, as the rules are given in seconds.
-    auto seconds = [&](int64_t since) { return (now - since + earlierMs) / kMillisPerSecond; };
-    return seconds(ads_.timeOpenGame) >= cf.fullRwTimeStart &&
-           seconds(ads_.timeOpenSession) >= cf.fullRwTimeSession &&
-           seconds(fullRwTimeShow) >= cf.fullRwDeltatime;
+    // Whole seconds, rounded toward zero, as the rules are given in seconds; the load rules are
+    // the show rules less the lead. The show time comes from the UTC clock, so a difference may
+    // be a little below zero; it rounds to 0 like any other.
+    const int64_t earlier = earlierSeconds;
+    auto seconds = [&](int64_t since) { return (now - since) / kMillisPerSecond; };
+    return seconds(ads_.timeOpenGame) >= cf.fullRwTimeStart - earlier &&
+           seconds(ads_.timeOpenSession) >= cf.fullRwTimeSession - earlier &&
+           seconds(fullRwTimeShow) >= cf.fullRwDeltatime - earlier;
 }
 
 bool RewardedFormats::checkShowLogicFullRw(const std::string& /*placement*/) const {
@@ -46,7 +49,7 @@ bool RewardedFormats::checkShowLogicFullRw(const std::string& /*placement*/) con
 }
 
 void RewardedFormats::checkLoadLogicFullRw(const std::string& placement) {
-    if (!allowed(kLoadAhead) || !ads_.adsAdmobMy.get()) return;
+    if (!allowed(kLoadAheadSeconds) || !ads_.adsAdmobMy.get()) return;
     loadFullRwCircle(placement, ads_.currConfig.fullRwType);
 }
 

@@ -36,8 +36,8 @@ class RewardedFormats {
     int64_t fullRwTimeShow = 0;  // UTC ms; stored in seconds
 
   private:
-    // The counts allow one more, and each time rule holds with `earlierMs` taken off.
-    bool allowed(int64_t earlierMs) const;
+    // The counts allow one more, and each time rule holds with `earlierSeconds` taken off.
+    bool allowed(int earlierSeconds) const;
 
     AdsHelper& ads_;
 };
