@@ -1,6 +1,7 @@
 #include "ads/core/AdsHelper.h"
 #include "ads/core/contract/AdNetworkIds.h"
 #include "ads/core/full/FullLoadWalk.h"
+#include "ads/core/orchestrator/StepWalk.h"
 #include "foundation/LogEventApi.h"
 #include "foundation/SdkUtil.h"
 #include "platform/web/Web.h"
@@ -866,7 +867,7 @@ void AdsHelper::loadFull4ThisTurn(std::string placement, bool isSplash, int leve
     if (countFullShowOfDay <= 0) return refuse();
     _cbFullLoad = std::move(cb);
     if (currConfig.fullStepShowCircle.empty() && currConfig.fullStepShowRe.empty()) initListFull();
-    startFullLoadWalk(walk_.full, currConfig.fullStepShowCircle, currConfig.fullStepShowRe);
+    beginLoadWalk(walk_.full, currConfig.fullStepShowCircle, currConfig.fullStepShowRe);
     const bool icon = currConfig.fullNtIsIc == 1;
     AdsBase* admob = adsAdmobMy.get();
     auto loadNativeStandby = [&] {
@@ -912,7 +913,7 @@ void AdsHelper::loadFullCircle(const std::string& placement, bool isSplash, int 
     const bool fromRange = range && !range->fullStepShowCircle.empty();
     const std::vector<int>& circle = fromRange ? range->fullStepShowCircle : currConfig.fullStepShowCircle;
     const std::vector<int>& fallback = fromRange ? range->fullStepShowRe : currConfig.fullStepShowRe;
-    while (std::optional<int> code = nextFullLoadCode(walk_.full, circle, fallback)) {
+    while (std::optional<int> code = nextLoadCode(walk_.full, circle, fallback)) {
         if (AdsBase* adapter = getAdsFromId(*code)) {
             loadFullCode(*adapter, *code, placement, currConfig.fullNtIsIc == 1,
                          fullLoadStepCallback(placement, isSplash, lv));

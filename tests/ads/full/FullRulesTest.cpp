@@ -11,6 +11,7 @@
 #include "ads/core/full/FullWaterfall.h"
 #include "ads/core/orchestrator/AdsRegistry.h"
 #include "ads/core/orchestrator/ShowWalkState.h"
+#include "ads/core/orchestrator/StepWalk.h"
 #include "ads/core/policy/ObjectAdsCf.h"
 
 using namespace muster;
@@ -183,19 +184,19 @@ TEST(FullRules, TheLoadWalkTriesTheRotationFromTheShowPositionThenTheFallback) {
     KindWalk walk;
     walk.rotation = 1;
     const std::vector<int> circle{3, 0}, fallback{10};
-    startFullLoadWalk(walk, circle, fallback);
+    beginLoadWalk(walk, circle, fallback);
     std::vector<int> tried;
-    while (std::optional<int> code = nextFullLoadCode(walk, circle, fallback)) tried.push_back(*code);
+    while (std::optional<int> code = nextLoadCode(walk, circle, fallback)) tried.push_back(*code);
     EXPECT_THAT(tried, ElementsAre(0, 3, 10));
 
     // Positions set up from the general lists, read in a shorter range list: the walk ends there.
     walk = KindWalk{};
     walk.rotation = 2;
     const std::vector<int> general{3, 0, 8};
-    startFullLoadWalk(walk, general, fallback);
+    beginLoadWalk(walk, general, fallback);
     const std::vector<int> shorter{9};
     tried.clear();
-    while (std::optional<int> code = nextFullLoadCode(walk, shorter, fallback)) tried.push_back(*code);
+    while (std::optional<int> code = nextLoadCode(walk, shorter, fallback)) tried.push_back(*code);
     EXPECT_THAT(tried, ElementsAre()) << "position 2 lies beyond the range's list";
 }
 
