@@ -433,7 +433,7 @@ const Stored kStoredSince = {
 
 Stored capturedBefore(const std::string& run) {
     Stored stored;
-    std::ifstream in(fs::path(__FILE__).parent_path() / "data" / ("stored_" + run + ".tsv"));
+    std::ifstream in(fs::path(MUSTER_TEST_DIR) / "foundation" / "data" / ("stored_" + run + ".tsv"));
     for (std::string line; std::getline(in, line);) {
         std::istringstream fields(line);
         std::string key, type, value;
