@@ -49,4 +49,21 @@ TEST(TestAdDrive, TheBotSitsThroughEachAdUntilItsCloseTakesTapsAndClicksNone) {
     EXPECT_GE(closedByKind["rewarded"], 1);
 }
 
+// With every remote section on, a popup (the update notice) comes up over a screen whose own close
+// it covers: the bot closes the popup and plays on, sitting through each ad to its close.
+TEST(TestAdDrive, WithEveryRemoteSectionTheBotClosesThePopupOnTopAndPlaysOn) {
+    host::testing::TempDir dir;
+    const std::string remote = std::string(MUSTER_ASSET_DIR) + "/config/remote_everything.json";
+    DriveRun run = drive(dir.path(), "play 3\nstats\n", "--seed 1 --remote-config '" + remote + "'");
+    ASSERT_EQ(run.exitCode, 0) << run.err << (run.records.empty() ? "" : run.records.back().dump());
+    int up = 0, shown = 0;
+    for (const json& r : run.records) {
+        if (!r.is_object() || r["kind"] != "ad") continue;
+        r["name"] == "shown" ? (++up, ++shown) : --up;
+        EXPECT_GE(up, 0) << "closed without a show: " << r.dump();
+    }
+    EXPECT_EQ(up, 0) << "an ad was left up";
+    EXPECT_GE(shown, 1);
+}
+
 }  // namespace

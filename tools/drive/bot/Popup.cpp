@@ -27,9 +27,15 @@ class Popup final : public Policy {
     static const engine::VisibleControl* find(const Look& look) {
         if (auto* decline = look.shown(names::kSubscribeDecline)) return decline;
         if (auto* collect = look.shown(names::kUnlockCollect)) return collect;
-        for (auto& c : look.controls)
-            if (Look::known(c, names::kClose) && !Look::known(c, names::kSpinClose)) return &c;
-        return nullptr;
+        // A close that takes taps goes first: a popup's close over a screen whose own close is
+        // covered. Failing one, the first close shown is waited on (an ad's, before it goes live).
+        const engine::VisibleControl* waiting = nullptr;
+        for (auto& c : look.controls) {
+            if (!Look::known(c, names::kClose) || Look::known(c, names::kSpinClose)) continue;
+            if (look.tappable(c)) return &c;
+            if (!waiting) waiting = &c;
+        }
+        return waiting;
     }
     Answer answer_;
 };
