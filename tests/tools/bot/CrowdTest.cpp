@@ -44,12 +44,16 @@ TEST(CrowdTest, TheCrowdIsTheRunnerThatRunsTheWayItsHeadingSaysAndWhatItMeetsLie
         SCOPED_TRACE(c.heading == Heading::AwayFromCamera ? "away" : "towards");
         CrowdWatch watch(c.heading);
         // The first look: nothing has moved yet, so the crowd is the runner at the start of the road.
-        Crowd first = watch.see(viewOf({runnerAt(1, {0, 0, c.crowdZ}), runnerAt(2, {3, 0, c.waitingZ})}));
+        // A crowd points into the view it was seen in, so each view outlives its crowd.
+        const engine::SightView firstView =
+            viewOf({runnerAt(1, {0, 0, c.crowdZ}), runnerAt(2, {3, 0, c.waitingZ})});
+        Crowd first = watch.see(firstView);
         ASSERT_EQ(first.count, 1);
         EXPECT_FLOAT_EQ(first.centre.z, c.crowdZ);
 
-        Crowd next =
-            watch.see(viewOf({runnerAt(1, {0, 0, c.crowdZ + c.step}), runnerAt(2, {3, 0, c.waitingZ})}));
+        const engine::SightView nextView =
+            viewOf({runnerAt(1, {0, 0, c.crowdZ + c.step}), runnerAt(2, {3, 0, c.waitingZ})});
+        Crowd next = watch.see(nextView);
         ASSERT_EQ(next.count, 1);
         EXPECT_FLOAT_EQ(next.centre.z, c.crowdZ + c.step);
         ASSERT_EQ(next.waiting.size(), 1u);

@@ -47,6 +47,7 @@ class CrowdWatch {
 
     // The crowd in this look (pointers into the view's marks); a count of 0 when no runner shows.
     Crowd see(const engine::SightView& view);
+    Crowd see(const engine::SightView&& view) = delete;  // the crowd would point into a dead view
     void forget() { last_.clear(); }
 
   private:
