@@ -1,6 +1,6 @@
 #pragma once
-// An ad network in test mode, as the sandbox offers it: full-screen and rewarded test ads asked
-// for by network name and ad-unit id, shown, taken off screen and forgotten. It answers later,
+// An ad network in test mode, as the sandbox offers it: full-screen, rewarded and banner test ads
+// asked for by network name and ad-unit id, shown, taken off screen and forgotten. It answers later,
 // never inside the call, and from its own thread, as a network's SDK does: an adapter posts each
 // answer to the main thread before it touches anything. The host installs one as a service of the
 // engine; without one, no test ad is to be had.
@@ -43,6 +43,14 @@ struct TestAdEvent {
     int64_t valueMicros = 0;
 };
 
+// Where a banner-shaped test ad goes on screen.
+struct TestBannerPlace {
+    enum class Position { Bottom, Top, Centre };
+    Position position = Position::Bottom;
+    // A collapsible ad without its collapse control.
+    bool hideClose = false;
+};
+
 class TestAdNetwork {
   public:
     // Called on the network's own thread, one event at a time, in order.
@@ -58,6 +66,12 @@ class TestAdNetwork {
     // (with Paid and, for a rewarded ad that ran its course, Rewarded) and at last Closed, or
     // ShowFailed.
     virtual void show(TestAdId ad, std::string_view placement) = 0;
+    // Shows a loaded banner-shaped ad (a banner, a collapsible one, a rectangle, a banner-native)
+    // in its place: Shown (with Paid), Clicked for each tap, and Closed once taken off.
+    virtual void showBanner(TestAdId ad, std::string_view placement, const TestBannerPlace& place) {
+        (void)place;
+        show(ad, placement);
+    }
     // Takes an ad on screen off it: Closed.
     virtual void hide(TestAdId ad) = 0;
     // Forgets the ad; nothing more is reported of it.
