@@ -23,10 +23,12 @@ namespace {
 using drivetest::drive;
 using Json = nlohmann::json;
 
+// The records of a kind and name; of `ad` records, those of the full-screen ads alone.
 std::vector<Json> named(const std::vector<Json>& records, const std::string& kind, const std::string& name) {
     std::vector<Json> found;
     for (const Json& r : records)
-        if (r.is_object() && r["kind"] == kind && r["name"] == name) found.push_back(r);
+        if (r.is_object() && r["kind"] == kind && r["name"] == name && !drivetest::isStripAd(r))
+            found.push_back(r);
     return found;
 }
 

@@ -49,4 +49,16 @@ inline DriveRun drive(const std::filesystem::path& dir, const std::string& scrip
     return run;
 }
 
+// An `ad` record of a strip ad (a banner of any kind), which lies beside the game as it runs on and
+// stays up from level to level.
+inline bool isStripAd(const nlohmann::json& record) {
+    static const char* const strips[] = {"banner", "collapsible_banner", "rectangle", "banner_native",
+                                         "collapsible_native"};
+    if (!record.is_object() || record.value("kind", "") != "ad" || !record.contains("data")) return false;
+    const std::string kind = record["data"].value("kind", "");
+    for (const char* strip : strips)
+        if (kind == strip) return true;
+    return false;
+}
+
 }  // namespace drivetest
