@@ -396,7 +396,7 @@ void AdsSandboxNetwork::clear(const Kind& kind, std::string_view placement) {
 }
 
 void AdsSandboxNetwork::onDestroy() {
-    for (size_t i = 0; i < SandboxBanners::kStrips; ++i) strips_.destroy(Strip(i));
+    strips_.forgetAll();
     engine::TestAdNetwork* network = engine::TestAdNetwork::currentOrNull();
     if (!network) return;
     for (auto* records : {&dicPLFull, &dicPLGift})

@@ -236,6 +236,13 @@ void SandboxBanners::destroy(Strip strip) {
     forget(s);
 }
 
+void SandboxBanners::forgetAll() {
+    for (Slot& s : slots_) {
+        forget(s);
+        s = Slot{};
+    }
+}
+
 void SandboxBanners::forget(Slot& s) {
     if (s.ad)
         if (engine::TestAdNetwork* network = engine::TestAdNetwork::currentOrNull()) network->destroy(s.ad);

@@ -34,6 +34,8 @@ class SandboxBanners {
     void hide(Strip strip);
     // Hidden and its loaded ad forgotten.
     void destroy(Strip strip);
+    // The adapter goes: every strip ad is forgotten, and nothing more is answered or reported.
+    void forgetAll();
     // An answer of the network, back on the main thread.
     void handle(Strip strip, const engine::TestAdEvent& event);
     bool onScreen(Strip strip) const { return slot(strip).onScreen; }
