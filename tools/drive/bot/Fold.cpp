@@ -1,7 +1,8 @@
-// A collapsible ad unfolded over the screen: the bot folds it by its own control, as a player
-// does to reach the game beneath, and taps nothing else of it.
+// A collapsible ad unfolded over controls of the game: the bot folds it by its own control, as a
+// player does to reach them, and taps nothing else of it. One that covers nothing is left be.
 
 #include "bot/Answer.h"
+#include "bot/Names.h"
 #include "bot/Policies.h"
 
 namespace muster::bot {
@@ -13,12 +14,17 @@ constexpr const char* kFold = "TestAdCollapse";
 class Fold final : public Policy {
   public:
     std::string_view name() const override { return "fold"; }
-    bool wants(const Look& look) const override { return look.ready(kFold) != nullptr; }
+    bool wants(const Look& look) const override { return look.ready(kFold) && coversAControl(look); }
     void act(const Look& look, Hand& hand, engine::Random& chance) override {
         if (auto* fold = look.ready(kFold)) answer_.tapWhenDue(*fold, look, hand, chance);
     }
 
   private:
+    static bool coversAControl(const Look& look) {
+        for (auto& c : look.controls)
+            if (!c.reachable && !Look::known(c, names::kTestAdUntouched)) return true;
+        return false;
+    }
     Answer answer_;
 };
 
