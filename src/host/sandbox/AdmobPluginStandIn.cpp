@@ -72,6 +72,17 @@ struct AdmobPluginShared {
 
     AdmobPluginShared(const SandboxConfig& c, SandboxThreads& t, std::weak_ptr<TestAdPresenter> p)
         : config(c), threads(t), presenter(std::move(p)) {}
+
+    // The plug-in is called from the main thread only; anything else is a fault of the caller.
+    void checkThread(std::string_view method) const {
+        if (std::this_thread::get_id() != mainThread)
+            engine::Log::error(fmt::format("admob plug-in: {} called off the main thread", method));
+    }
+    // Fails as the sandbox's `plugin_failures` asks, by "Class.method".
+    void failIfListed(std::string_view method) const {
+        if (config.pluginFails(AdmobPluginStandIn::kClass, method))
+            throw JavaException(kFailure, fmt::format("{} failed (sandbox plugin_failures)", method));
+    }
 };
 
 namespace {
@@ -260,13 +271,6 @@ class PluginObject : public std::enable_shared_from_this<PluginObject> {
         if (it != slots_.end()) it->second.loaded = false;
     }
 
-    // ---- settings ----
-
-    void remember(const std::string& method, const JavaArgs& a) {
-        std::lock_guard lock(mutex_);
-        settings_[method] = a;
-    }
-
     static std::string text(const JavaValue& v) { return v.isNull() ? std::string() : v.text(); }
 
     // A method of the class: failing as the sandbox asks, and logging a call that is not made
@@ -277,10 +281,8 @@ class PluginObject : public std::enable_shared_from_this<PluginObject> {
             auto object = self.lock();
             if (!object) throw JavaException(kFailure, kGone);
             auto s = object->shared();
-            if (std::this_thread::get_id() != s->mainThread)
-                engine::Log::error(fmt::format("admob plug-in: {} called off the main thread", name));
-            if (s->config.pluginFails(AdmobPluginStandIn::kClass, name))
-                throw JavaException(kFailure, fmt::format("{} failed (sandbox plugin_failures)", name));
+            s->checkThread(name);
+            s->failIfListed(name);
             return body(*object, a);
         });
     }
@@ -290,7 +292,6 @@ class PluginObject : public std::enable_shared_from_this<PluginObject> {
     const int number_;
     std::mutex mutex_;
     std::map<std::pair<int, std::string>, Slot> slots_;
-    std::map<std::string, JavaArgs, std::less<>> settings_;  // the last values of each setter
 };
 
 // The object as the Java side holds it: its methods reach the object, which lives as long.
@@ -306,13 +307,6 @@ void PluginObject::defineMethods(JavaStandInObject& f) {
             change(o, a);
             return JavaValue();
         };
-    };
-    auto setter = [&](std::string name, JavaSignature params) {
-        define(f, name, std::move(params),
-               none([name](PluginObject& o, const JavaArgs& a) { o.remember(name, a); }));
-    };
-    auto nothing = [&](std::string name) {
-        define(f, std::move(name), {}, none([](PluginObject&, const JavaArgs&) {}));
     };
     // The banner family answers as without fill: loads fail, shows are refused.
     auto unfilledLoad = [&](std::string name, int typeAds, JavaSignature params) {
@@ -344,37 +338,41 @@ void PluginObject::defineMethods(JavaStandInObject& f) {
         });
     };
 
-    nothing("Initialize");
-    setter("targetingAdContent", {kBool, kBool, kInt});
-    setter("setLog", {kBool});
-    setter("setTestDevices", {kText});
+    // Set-up and tuning: taken (their call records show them) and not needed by the test ads.
+    auto accepted = [&](std::string name, JavaSignature params) {
+        define(f, std::move(name), std::move(params), none([](PluginObject&, const JavaArgs&) {}));
+    };
+    accepted("Initialize", {});
+    accepted("targetingAdContent", {kBool, kBool, kInt});
+    accepted("setLog", {kBool});
+    accepted("setTestDevices", {kText});
     fullLoad("loadOpenAd", kAppOpen);
     define(f, "showOpenAd", {kText},
            [](PluginObject& o, const JavaArgs& a) { return JavaValue(o.show(kAppOpen, text(a[0]), {})); });
     refusedShow("showBanner", {kText, kInt, kInt, kInt, kInt, kBool, kFloat});
     unfilledLoad("loadBanner", kBanner, {kText, kText, kBool});
-    nothing("hideBanner");
-    nothing("destroyBanner");
+    accepted("hideBanner", {});
+    accepted("destroyBanner", {});
     refusedShow("showBannerCl", {kText, kInt, kInt, kInt, kInt, kBool, kFloat});
     unfilledLoad("loadBannerCl", kBannerCollapsible, {kText, kText, kBool});
-    nothing("hideBannerCl");
-    nothing("destroyBannerCl");
+    accepted("hideBannerCl", {});
+    accepted("destroyBannerCl", {});
     refusedShow("showBannerRect", {kText, kInt, kFloat, kInt, kFloat, kFloat});
     unfilledLoad("loadBannerRect", kBannerRect, {kText, kText});
-    nothing("hideBannerRect");
-    nothing("destroyBannerRect");
+    accepted("hideBannerRect", {});
+    accepted("destroyBannerRect", {});
     refusedShow("showBnNt", {kText, kInt, kInt, kInt, kInt, kBool, kFloat, kFloat, kInt});
     unfilledLoad("loadBnNt", kBannerNative, {kText, kText, kBool});
-    nothing("hideBnNt");
-    nothing("destroyBnNt");
+    accepted("hideBnNt", {});
+    accepted("destroyBnNt", {});
     unfilledLoad("loadNativeCl", kNativeCollapsible, {kText, kText, kInt});
     refusedShow("showNativeCl", {kText, kInt, kInt, kFloat, kBool, kBool});
-    nothing("hideNativeCl");
-    setter("setCfNtFull", {kInt, kInt, kInt, kInt, kInt, kBool});
-    setter("setCfAreaExcluseFlicAsFull", {kInt, kInt, kText});
-    setter("setCfNtCl", {kInt, kInt, kInt, kInt});
-    setter("setCfAreaExcluseFlicAscl", {kInt, kInt, kText, kInt});
-    setter("setTypeBnnt", {kBool});
+    accepted("hideNativeCl", {});
+    accepted("setCfNtFull", {kInt, kInt, kInt, kInt, kInt, kBool});
+    accepted("setCfAreaExcluseFlicAsFull", {kInt, kInt, kText});
+    accepted("setCfNtCl", {kInt, kInt, kInt, kInt});
+    accepted("setCfAreaExcluseFlicAscl", {kInt, kInt, kText, kInt});
+    accepted("setTypeBnnt", {kBool});
     fullLoad("loadNativeFull", kNativeFull);
     nativeShow("showNativeFull", kNativeFull);
     fullLoad("loadNativeIcFull", kNativeIconFull);
@@ -413,8 +411,11 @@ AdmobPluginStandIn::AdmobPluginStandIn(const SandboxConfig& config, SandboxThrea
                 std::lock_guard lock(s->mutex);
                 attempt = ++s->constructions;
             }
-            if (s->config.admob.createFails(attempt) || s->config.pluginFails(kClass, kConstructor))
-                throw JavaException(kFailure, fmt::format("{} could not be made (sandbox)", kClass));
+            s->checkThread(kConstructor);
+            s->failIfListed(kConstructor);
+            if (s->config.admob.createFails(attempt))
+                throw JavaException(kFailure,
+                                    fmt::format("{} could not be made (sandbox create_fail)", kClass));
             auto face = std::make_shared<PluginFace>();
             face->object = std::make_shared<PluginObject>(weak, a[1].object(), face->number());
             face->object->defineMethods(*face);
