@@ -202,6 +202,7 @@ TEST_F(AdmobPluginStandInTest, LoadsAnswerLaterOnTheObjectsThreadAsTheSandboxFil
     EXPECT_TRUE(callbacks->take().empty()) << "never inside the call";
     advance(kDelay - 1);
     EXPECT_TRUE(callbacks->take().empty());
+    EXPECT_FALSE(ads.call<bool>("showFull", {"full_default", 0})) << "still loading";
     advance(1);
     EXPECT_EQ(callbacks->take(), (std::vector<std::string>{
                                      "onLoaded " + args4(4, "full_default", kAdnet),

@@ -108,11 +108,17 @@ class PluginObject : public std::enable_shared_from_this<PluginObject> {
     // ---- callbacks ----
 
     // Queues a callback on the object's thread, `delayMillis` from now; callbacks of one object
-    // run in the order their times and queueing give, never inside a call.
-    void callBack(AdmobPluginShared& s, int64_t delayMillis, std::string method, JavaArgs args) {
+    // run in the order their times and queueing give, never inside a call. `first` changes the
+    // object's state as the callback's news happens (a load's outcome holds from its answer on).
+    void callBack(AdmobPluginShared& s, int64_t delayMillis, std::string method, JavaArgs args,
+                  std::function<void(PluginObject&)> first = nullptr) {
+        std::weak_ptr<PluginObject> self = weak_from_this();
         std::weak_ptr<JavaInstance> target = callbacks_;
         s.threads.worker(AdmobPluginStandIn::workerOf(number_))
-            .after(delayMillis, [target, method = std::move(method), args = std::move(args)] {
+            .after(delayMillis, [self, target, method = std::move(method), args = std::move(args),
+                                 first = std::move(first)] {
+                if (first)
+                    if (auto object = self.lock()) first(*object);
                 auto callbacks = target.lock();
                 if (!callbacks) return;
                 try {
@@ -122,6 +128,12 @@ class PluginObject : public std::enable_shared_from_this<PluginObject> {
                         fmt::format("admob plug-in: callback {} failed: {}", method, e.what()));
                 }
             });
+    }
+    void showFailed(AdmobPluginShared& s, int64_t delayMillis, int typeAds, const std::string& placement,
+                    const std::string& adId) {
+        callBack(s, delayMillis, "onShowFail",
+                 {JavaValue(typeAds), JavaValue(placement), JavaValue(adId), JavaValue(s.config.admob.adnet),
+                  JavaValue(kShowFailed)});
     }
     // The four values most callbacks carry.
     static JavaArgs adArgs(int typeAds, const std::string& placement, const std::string& adId,
@@ -140,22 +152,18 @@ class PluginObject : public std::enable_shared_from_this<PluginObject> {
         const NetworkBehaviour network = s->config.network(AdmobPluginStandIn::kNetwork);
         const std::optional<AdKind> kind = engine::adKindOfTypeAds(typeAds);
         const bool fills = servesKind && kind && s->config.fills(AdmobPluginStandIn::kNetwork, *kind, adId);
-        {
-            std::lock_guard lock(mutex_);
-            Slot& record = slot(typeAds, placement);
-            if (fills) {
-                record.loaded = true;
-                record.adId = adId;
-            } else if (!record.showing) {
-                record.loaded = false;
-            }
-        }
+        auto outcome = [typeAds, placement, adId, fills](PluginObject& o) {
+            std::lock_guard lock(o.mutex_);
+            Slot& record = o.slot(typeAds, placement);
+            record.loaded = fills;
+            if (fills) record.adId = adId;
+        };
         if (fills)
             callBack(*s, network.delayMillis, "onLoaded",
-                     adArgs(typeAds, placement, adId, s->config.admob.adnet));
+                     adArgs(typeAds, placement, adId, s->config.admob.adnet), std::move(outcome));
         else
             callBack(*s, network.delayMillis, "onLoadFail",
-                     adArgs(typeAds, placement, adId, AdmobPluginStandIn::kNoFill));
+                     adArgs(typeAds, placement, adId, AdmobPluginStandIn::kNoFill), std::move(outcome));
     }
 
     // A show of a full-screen kind: true when the plug-in takes it.
@@ -174,9 +182,7 @@ class PluginObject : public std::enable_shared_from_this<PluginObject> {
         }
         if (network.showFailure) {
             endShow(typeAds, placement);
-            callBack(*s, network.delayMillis, "onShowFail",
-                     {JavaValue(typeAds), JavaValue(placement), JavaValue(adId),
-                      JavaValue(s->config.admob.adnet), JavaValue(kShowFailed)});
+            showFailed(*s, network.delayMillis, typeAds, placement, adId);
             return true;
         }
         if (options.delayMillis <= 0) {
@@ -205,12 +211,9 @@ class PluginObject : public std::enable_shared_from_this<PluginObject> {
         auto s = shared_.lock();
         if (!s) return;
         auto presenter = s->presenter.lock();
-        const std::string adnet = s->config.admob.adnet;
         if (!presenter) {
             endShow(typeAds, placement);
-            callBack(*s, 0, "onShowFail",
-                     {JavaValue(typeAds), JavaValue(placement), JavaValue(adId), JavaValue(adnet),
-                      JavaValue(kShowFailed)});
+            showFailed(*s, 0, typeAds, placement, adId);
             return;
         }
         const NetworkBehaviour network = s->config.network(AdmobPluginStandIn::kNetwork);
@@ -232,9 +235,7 @@ class PluginObject : public std::enable_shared_from_this<PluginObject> {
             });
         if (!up) {
             endShow(typeAds, placement);
-            callBack(*s, 0, "onShowFail",
-                     {JavaValue(typeAds), JavaValue(placement), JavaValue(adId), JavaValue(adnet),
-                      JavaValue(kShowFailed)});
+            showFailed(*s, 0, typeAds, placement, adId);
         }
     }
 
