@@ -24,45 +24,48 @@ using B = AdsBase;
 constexpr std::string_view kTwinSuffix = "_more";
 
 const std::array<AdmobKindRow, kAdmobKinds> kRows{{
-    {AdmobKind::OpenAd, &B::dicPLOpenAd, &O::adCfPlacementOpen, Admob::OpenAd, &A::openadisnew,
-     "mysdk: ads full admobmy init adCfPlacementOpen=", "mysdk: ads full openad admobmy initopenad ex=",
-     "mysdk: ads admob rcv new open", Extra::None},
-    {AdmobKind::Banner, &B::dicPLBanner, &O::adCfPlacementBanner, Admob::Banner, &A::bnnmisnew,
-     "mysdk: ads bn admobmy adCfPlacementBanner=", "mysdk: ads bn admobmy initBanner ex=",
-     "mysdk: ads admob rcv new bn", Extra::None},
-    {AdmobKind::BannerNative, &B::dicPLBnNt, &O::adCfPlacementBnNt, Admob::BannerNative, &A::bnntisnew,
-     "mysdk: ads bnnt admobmy adCfPlacementBnNt=", "mysdk: ads bnnt admobmy initBnNt ex=",
-     "mysdk: ads admob rcv new bnnt", Extra::BannerNativeMedia},
+    {AdmobKind::OpenAd, &B::dicPLOpenAd, &O::adCfPlacementOpen, Admob::OpenAd,
+     [](A& a) -> bool& { return a.openadisnew; }, "mysdk: ads full admobmy init adCfPlacementOpen=",
+     "mysdk: ads full openad admobmy initopenad ex=", "mysdk: ads admob rcv new open", Extra::None},
+    {AdmobKind::Banner, &B::dicPLBanner, &O::adCfPlacementBanner, Admob::Banner,
+     [](A& a) -> bool& { return a.bnnmisnew; }, "mysdk: ads bn admobmy adCfPlacementBanner=",
+     "mysdk: ads bn admobmy initBanner ex=", "mysdk: ads admob rcv new bn", Extra::None},
+    {AdmobKind::BannerNative, &B::dicPLBnNt, &O::adCfPlacementBnNt, Admob::BannerNative,
+     [](A& a) -> bool& { return a.bnntisnew; }, "mysdk: ads bnnt admobmy adCfPlacementBnNt=",
+     "mysdk: ads bnnt admobmy initBnNt ex=", "mysdk: ads admob rcv new bnnt", Extra::BannerNativeMedia},
     {AdmobKind::NativeCollapse, &B::dicPLNativeCl, &O::adCfPlacementNattiveCl, Admob::NativeCollapse,
-     &A::bnntclisnew, "mysdk: ads ntcl admobmy init stepFloorECPMNativeCl=",
+     [](A& a) -> bool& { return a.bnntclisnew; }, "mysdk: ads ntcl admobmy init stepFloorECPMNativeCl=",
      "mysdk: ads ntcl admobmy initNativeCl ex=", "mysdk: ads admob rcv new ntcl", Extra::NativeCollapse},
-    {AdmobKind::BannerCollapse, &B::dicPLCl, &O::adCfPlacementCollapse, Admob::Collapse, &A::bnclisnew,
-     "mysdk: ads bncl admobmy adCfPlacementCollapse=", "mysdk: ads bncl admobmy initBanner collapse ex=",
-     "mysdk: ads admob rcv new open cl", Extra::BannerCollapse},
-    {AdmobKind::Rect, &B::dicPLRect, &O::adCfPlacementRect, Admob::Rect, &A::bnrectisnew,
-     "mysdk: ads rect admobmy adCfPlacementRect=", "mysdk: ads rect admobmy initBanner Rect ex=",
-     "mysdk: ads admob rcv new rect", Extra::None},
+    {AdmobKind::BannerCollapse, &B::dicPLCl, &O::adCfPlacementCollapse, Admob::Collapse,
+     [](A& a) -> bool& { return a.bnclisnew; }, "mysdk: ads bncl admobmy adCfPlacementCollapse=",
+     "mysdk: ads bncl admobmy initBanner collapse ex=", "mysdk: ads admob rcv new open cl",
+     Extra::BannerCollapse},
+    {AdmobKind::Rect, &B::dicPLRect, &O::adCfPlacementRect, Admob::Rect,
+     [](A& a) -> bool& { return a.bnrectisnew; }, "mysdk: ads rect admobmy adCfPlacementRect=",
+     "mysdk: ads rect admobmy initBanner Rect ex=", "mysdk: ads admob rcv new rect", Extra::None},
     {AdmobKind::Native, &B::dicPLNative, &O::adCfPlacementNative, Admob::Native, nullptr,
      "mysdk: ads native admobmy init stepFloorECPMNative=", "mysdk: ads native admobmy initBanner ex=",
      nullptr, Extra::NativeTwins},
-    {AdmobKind::NativeFull, &B::dicPLNtFull, &O::adCfPlacementNtFull, Admob::NativeFull, &A::nativefullisnew,
-     "mysdk: ads full nt admobmy init adCfPlacementNtFull=", "mysdk: ads full nt admobmy initNativeFull ex=",
-     "mysdk: ads admob rcv new ntfull", Extra::NativeFull},
+    {AdmobKind::NativeFull, &B::dicPLNtFull, &O::adCfPlacementNtFull, Admob::NativeFull,
+     [](A& a) -> bool& { return a.nativefullisnew; }, "mysdk: ads full nt admobmy init adCfPlacementNtFull=",
+     "mysdk: ads full nt admobmy initNativeFull ex=", "mysdk: ads admob rcv new ntfull", Extra::NativeFull},
     {AdmobKind::NativeIconFull, &B::dicPLNtIcFull, &O::adCfPlacementNtIcFull, Admob::NativeIconFull,
-     &A::nativeicfullisnew, "mysdk: ads full nt admobmy init adCfPlacementNtIcFull=",
+     [](A& a) -> bool& { return a.nativeicfullisnew; },
+     "mysdk: ads full nt admobmy init adCfPlacementNtIcFull=",
      "mysdk: ads full nt admobmy initNativeFull ex=", "mysdk: ads admob rcv new nticfull", Extra::NativeFull},
-    {AdmobKind::Full, &B::dicPLFull, &O::adCfPlacementFull, Admob::FullAll, &A::fullisnew,
-     "mysdk: ads full admobmy init adCfPlacementFull=", "mysdk: ads full admobmy initFull ex=",
-     "mysdk: ads admob rcv new full", Extra::None},
+    {AdmobKind::Full, &B::dicPLFull, &O::adCfPlacementFull, Admob::FullAll,
+     [](A& a) -> bool& { return a.fullisnew; }, "mysdk: ads full admobmy init adCfPlacementFull=",
+     "mysdk: ads full admobmy initFull ex=", "mysdk: ads admob rcv new full", Extra::None},
     {AdmobKind::FullRwInter, &B::dicPLFullRwInter, &O::adCfPlacementFullRwInter, Admob::FullRwInter,
-     &A::fullRwInterisnew, "mysdk: ads full admobmy init adCfPlacementFullRwInter=",
-     "mysdk: ads full admobmy initFullRwInter ex=", "mysdk: ads admob rcv new full Rw Inter", Extra::None},
-    {AdmobKind::FullRwRw, &B::dicPLFullRwRw, &O::adCfPlacementFullRwRw, Admob::FullRwRw, &A::fullRwRwisnew,
-     "mysdk: ads full admobmy init adCfPlacementFullRwRw=", "mysdk: ads full admobmy initFullRwRw ex=",
-     "mysdk: ads admob rcv new full Rw Rw", Extra::None},
-    {AdmobKind::Gift, &B::dicPLGift, &O::adCfPlacementGift, Admob::Gift, &A::giftisnew,
-     "mysdk: ads gift admobmy init adCfPlacementGift=", "mysdk: ads gift admobmy initGift ex=",
-     "mysdk: ads admob rcv new gift", Extra::GiftList},
+     [](A& a) -> bool& { return a.fullRwInterisnew; },
+     "mysdk: ads full admobmy init adCfPlacementFullRwInter=", "mysdk: ads full admobmy initFullRwInter ex=",
+     "mysdk: ads admob rcv new full Rw Inter", Extra::None},
+    {AdmobKind::FullRwRw, &B::dicPLFullRwRw, &O::adCfPlacementFullRwRw, Admob::FullRwRw,
+     [](A& a) -> bool& { return a.fullRwRwisnew; }, "mysdk: ads full admobmy init adCfPlacementFullRwRw=",
+     "mysdk: ads full admobmy initFullRwRw ex=", "mysdk: ads admob rcv new full Rw Rw", Extra::None},
+    {AdmobKind::Gift, &B::dicPLGift, &O::adCfPlacementGift, Admob::Gift,
+     [](A& a) -> bool& { return a.giftisnew; }, "mysdk: ads gift admobmy init adCfPlacementGift=",
+     "mysdk: ads gift admobmy initGift ex=", "mysdk: ads admob rcv new gift", Extra::GiftList},
 }};
 
 const PlayerPrefsBase& prefs() {
@@ -240,16 +243,16 @@ bool AdmobPlacements::namesSomethingNew(const PlacementMap<T>& table, std::strin
 
 void AdmobPlacements::rebuildChanged(const ObjectAdsCf& config) {
     for (const AdmobKindRow& row : kRows)
-        if (row.newIds) owner_.*row.newIds = false;
+        if (row.newIds) row.newIds(owner_) = false;
     for (const AdmobKindRow& row : kRows) {
         if (!row.newIds) continue;
         const std::string remote = remoteOf(row, &config);
         if (remote.empty()) continue;
         if (std::visit([&](auto member) { return namesSomethingNew(owner_.*member, remote); }, row.table))
-            owner_.*row.newIds = true;
+            row.newIds(owner_) = true;
     }
     for (const AdmobKindRow& row : kRows) {
-        if (row.newIds && !(owner_.*row.newIds)) continue;
+        if (row.newIds && !row.newIds(owner_)) continue;
         if (row.rebuildLine) engine::Log::info(row.rebuildLine);
         build(row.kind, &config);
     }

@@ -61,10 +61,10 @@ struct AdmobKindRow {
         table;
     PolicyText ObjectAdsCf::*remote;
     AdIdsConfig::Admob builtIn;
-    bool AdsAdmobMy::*newIds;  // null: the kind is rebuilt at every new configuration
-    const char* startLine;     // the configuration value follows
-    const char* failureLine;   // the exception's text follows
-    const char* rebuildLine;   // before a rebuild for a new configuration; null: none
+    bool& (*newIds)(AdsAdmobMy&);  // the kind's new-ids flag; null: rebuilt at every new configuration
+    const char* startLine;         // the configuration value follows
+    const char* failureLine;       // the exception's text follows
+    const char* rebuildLine;       // before a rebuild for a new configuration; null: none
     AdmobExtraStep extra;
 };
 
