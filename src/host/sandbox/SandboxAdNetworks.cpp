@@ -143,15 +143,17 @@ TestAdId SandboxAdNetworks::load(std::string_view network, engine::TestAdKind ki
     return id;
 }
 
-void SandboxAdNetworks::show(TestAdId id, std::string_view placement) {
-    present(id, placement, engine::TestBannerPlace{});
+void SandboxAdNetworks::show(TestAdId id, std::string_view placement,
+                             const engine::TestAdShowOptions& options) {
+    present(id, placement, options, engine::TestBannerPlace{});
 }
 
 void SandboxAdNetworks::showBanner(TestAdId id, std::string_view placement, const engine::TestBannerPlace& place) {
-    present(id, placement, place);
+    present(id, placement, engine::TestAdShowOptions{}, place);
 }
 
-void SandboxAdNetworks::present(TestAdId id, std::string_view placement, const engine::TestBannerPlace& place) {
+void SandboxAdNetworks::present(TestAdId id, std::string_view placement, const engine::TestAdShowOptions& options,
+                                const engine::TestBannerPlace& place) {
     TestAdShow request;
     Stage stage = Stage::Loading;
     {
@@ -183,6 +185,12 @@ void SandboxAdNetworks::present(TestAdId id, std::string_view placement, const e
     if (!presenter) return fail(0, kNotShowable);
 
     request.closeAfterSeconds = config_.closeAfterSeconds;
+    // A native full-screen ad keeps its close as its own show says.
+    if (engine::isFullScreen(request.kind) && engine::adKindInfo(request.kind).native) {
+        request.closeAfterSeconds = options.closeAfterSeconds.value_or(request.closeAfterSeconds);
+        request.hideClose = options.hideClose;
+        request.closeOnClick = options.closeOnClick;
+    }
     request.rewardSeconds = config_.rewardSeconds;
     request.rewardTiming = behaviour.reward;
     {

@@ -41,7 +41,9 @@ class SandboxAdNetworks final : public engine::TestAdNetwork {
 
     engine::TestAdId load(std::string_view network, engine::TestAdKind kind, std::string_view unitId,
                           std::string_view placement, Listener listener) override;
-    void show(engine::TestAdId ad, std::string_view placement) override;
+    using engine::TestAdNetwork::show;
+    void show(engine::TestAdId ad, std::string_view placement,
+              const engine::TestAdShowOptions& options) override;
     void showBanner(engine::TestAdId ad, std::string_view placement,
                     const engine::TestBannerPlace& place) override;
     void hide(engine::TestAdId ad) override;
@@ -57,7 +59,8 @@ class SandboxAdNetworks final : public engine::TestAdNetwork {
     std::weak_ptr<TestAdPresenter> presenter_;
     std::shared_ptr<Ads> ads_;
 
-    void present(engine::TestAdId ad, std::string_view placement, const engine::TestBannerPlace& place);
+    void present(engine::TestAdId ad, std::string_view placement, const engine::TestAdShowOptions& options,
+                 const engine::TestBannerPlace& place);
     // Queues the event on the network's thread; an ad forgotten meanwhile hears
     // nothing. Events of one network keep their order: equal due times run in
     // queueing order.
