@@ -99,8 +99,9 @@ TEST_F(SandboxBannersTest, ALateAnswerAfterAHideANewerRequestOrAnotherNetworksTu
     EXPECT_THAT(first.states, ElementsAre(AD_State::AD_LOAD_FAIL)) << "superseded";
     EXPECT_THAT(second.states, ElementsAre(AD_State::AD_LOAD_OK));
     const std::vector<std::string> calls = network->calls();
-    EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.starts_with("show"); }),
-              1);
+    EXPECT_EQ(
+        std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.starts_with("show"); }),
+        1);
     adapter->hideBanner();
 
     const size_t before = network->calls().size();

@@ -46,7 +46,8 @@ stats
 tap TestAdClose
 wait 0.2
 stats
-)", "--seed 7 --sandbox sandbox.json");
+)",
+                     "--seed 7 --sandbox sandbox.json");
     ASSERT_EQ(run.exitCode, 0) << run.err
                                << run.out.substr(run.out.size() > 2000 ? run.out.size() - 2000 : 0);
     const std::vector<Json> stats = named(run.records, "stats", "stats");
@@ -101,7 +102,8 @@ TEST(AdPauseDrive, ARewardedAdPaysOnlyWhenSatThroughAndItsNetworkReportsTheRewar
         for (const char* network : {"admob", "admob_low", "ironsource", "mytarget", "yandex"})
             rewards += std::string(rewards.empty() ? "" : ", ") + "\"" + network + "\": \"" + c.timing + "\"";
         std::ofstream(dir.path() / "sandbox.json")
-            << "{" + drivetest::stripsUnfilled(R"("interstitial": false)") + R"(, "reward": {)" + rewards + "}}";
+            << "{" + drivetest::stripsUnfilled(R"("interstitial": false)") + R"(, "reward": {)" + rewards +
+                   "}}";
         auto run = drive(dir.path(),
                          "play until ad shown\nboard\nwait " + std::to_string(c.waitSeconds) + "\ntap " +
                              c.close + "\nwait 1\nboard\n",

@@ -52,13 +52,15 @@ TEST(BannerDrive, EachRequestStartsAtTheNextNetworkOfTheRotationAndAnEmptyWalkSe
     host::testing::TempDir dir;
     writeRemote(dir.path(), "cir:3,8#re:9", 1);
     std::ofstream(dir.path() / "sandbox.json") << R"({"fill_by_kind": {"yandex": {"banner": false}}})";
-    DriveRun run = drive(dir.path(), "play 2\n", "--seed 1 --remote-config remote.json --sandbox sandbox.json");
+    DriveRun run =
+        drive(dir.path(), "play 2\n", "--seed 1 --remote-config remote.json --sandbox sandbox.json");
     ASSERT_EQ(run.exitCode, 0) << run.err << (run.records.empty() ? "" : run.records.back().dump());
     // The menu and the level start ask in turn, and each request starts one network on.
     const std::vector<std::string> requests = bannerRequests(run);
     ASSERT_GE(requests.size(), 4u);
     for (size_t i = 0; i < requests.size(); ++i)
-        EXPECT_EQ(requests[i], i % 2 == 0 ? "ironsource bn_menu" : "mytarget bn_startlevel") << "request " << i;
+        EXPECT_EQ(requests[i], i % 2 == 0 ? "ironsource bn_menu" : "mytarget bn_startlevel")
+            << "request " << i;
     EXPECT_EQ(count(run, "analytics", "ErrShowBanner"), 0u);
 
     host::testing::TempDir none;
@@ -66,9 +68,11 @@ TEST(BannerDrive, EachRequestStartsAtTheNextNetworkOfTheRotationAndAnEmptyWalkSe
     std::ofstream(none.path() / "sandbox.json")
         << R"({"fill_by_kind": {"ironsource": {"banner": false}, "mytarget": {"banner": false},
                                 "yandex": {"banner": false}}})";
-    DriveRun empty = drive(none.path(), "play 1\n", "--seed 1 --remote-config remote.json --sandbox sandbox.json");
+    DriveRun empty =
+        drive(none.path(), "play 1\n", "--seed 1 --remote-config remote.json --sandbox sandbox.json");
     ASSERT_EQ(empty.exitCode, 0) << empty.err;
-    for (const Json& r : empty.records) EXPECT_FALSE(drivetest::isStripAd(r)) << "nothing filled: " << r.dump();
+    for (const Json& r : empty.records)
+        EXPECT_FALSE(drivetest::isStripAd(r)) << "nothing filled: " << r.dump();
     EXPECT_GE(count(empty, "analytics", "ErrShowBanner"), 2u) << "the menu's request and the level's";
 }
 
@@ -93,8 +97,7 @@ TEST(BannerDrive, TheMenusCollapsibleNativeGoesWhenTheLevelStartsAndTheBannerTak
     for (const Json& r : run.records)
         if (r.is_object() && r["kind"] == "ui") ui = &r;
     ASSERT_TRUE(ui);
-    for (const Json& c : (*ui)["data"]["controls"])
-        EXPECT_TRUE(c["reachable"].get<bool>()) << c.dump();
+    for (const Json& c : (*ui)["data"]["controls"]) EXPECT_TRUE(c["reachable"].get<bool>()) << c.dump();
 }
 
 }  // namespace

@@ -16,7 +16,6 @@ using drivetest::drive;
 using drivetest::DriveRun;
 using nlohmann::json;
 
-
 TEST(TestAdDrive, TheBotSitsThroughEachAdUntilItsCloseTakesTapsAndClicksNone) {
     host::testing::TempDir dir;
     DriveRun run = drive(dir.path(), "play 2\nstats\n", "--seed 1");

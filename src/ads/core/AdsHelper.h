@@ -192,13 +192,13 @@ class AdsHelper : public engine::Component {
     int& fullDeltalTimeCurr = special_.fullDeltalTimeCurr;
     bool& isApplySpec = special_.isApplySpec;
 
-
     // ---- banners ----
     // The strip ads (banner/Banners.h): the banner walks, the collapsible and rectangle rules,
     // the hides and the health loop.
     void showBanner(const std::string& placement, AD_BANNER_POS location, App_Open_ad_Orien orien,
                     int flagCollapse, int width, int maxH, float dxCenter, int dfFlagShow, int lvShow) {
-        banners_.showBanner(placement, location, orien, flagCollapse, width, maxH, dxCenter, dfFlagShow, lvShow);
+        banners_.showBanner(placement, location, orien, flagCollapse, width, maxH, dxCenter, dfFlagShow,
+                            lvShow);
     }
     // True when the collapsible banner is shown or waits for readiness.
     bool showBannerCollapse(const std::string& placement, AD_BANNER_POS location, App_Open_ad_Orien orien,

@@ -151,8 +151,8 @@ void AdsSandboxNetwork::destroyBnNt() {
 void AdsSandboxNetwork::loadNtCl(std::string placement, AdCallBack cb) {
     strips_.load(Strip::CollapsibleNative, placement, std::move(cb));
 }
-bool AdsSandboxNetwork::showNtCl(std::string placement, int pos, int width, float dxCenter, bool isHideBtClose,
-                                 AdCallBack cb) {
+bool AdsSandboxNetwork::showNtCl(std::string placement, int pos, int width, float dxCenter,
+                                 bool isHideBtClose, AdCallBack cb) {
     bnClWidth = width;
     strips_.nativeCollapseDxCenter = dxCenter;
     return strips_.show(Strip::CollapsibleNative, placement, pos, isHideBtClose, std::move(cb));

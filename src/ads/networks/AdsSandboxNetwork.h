@@ -51,11 +51,12 @@ class AdsSandboxNetwork : public AdsBase {
     void hideCollapseBanner() override;
     void destroyCollapseBanner() override;
     void loadRectBanner(std::string placement, AdCallBack cb) override;
-    bool showRectBanner(std::string placement, int pos, float width, int maxH, float dxCenter, float dyVertical,
-                        AdCallBack cb) override;
+    bool showRectBanner(std::string placement, int pos, float width, int maxH, float dxCenter,
+                        float dyVertical, AdCallBack cb) override;
     void hideRectBanner() override;
     void destroyRectBanner() override;
-    bool showBnNt(std::string placement, int pos, int width, int maxH, AdCallBack cb, float dxCenter) override;
+    bool showBnNt(std::string placement, int pos, int width, int maxH, AdCallBack cb,
+                  float dxCenter) override;
     void loadBnNt(std::string placement, AdCallBack cb) override;
     void hideBnNt() override;
     void destroyBnNt() override;

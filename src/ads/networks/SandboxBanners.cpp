@@ -146,7 +146,8 @@ void SandboxBanners::startLoad(Strip strip, const std::string& placement, AdCall
     s.ad = network->load(owner_.networkName, info.kind, s.unitId, placement,
                          [self, strip](const TestAdEvent& event) {
                              AdsProcessCB::EnqueueFromPlugin([self, strip, event] {
-                                 if (AdsSandboxNetwork* adapter = self.get()) adapter->strips().handle(strip, event);
+                                 if (AdsSandboxNetwork* adapter = self.get())
+                                     adapter->strips().handle(strip, event);
                              });
                          });
 }
@@ -173,7 +174,8 @@ void SandboxBanners::handle(Strip strip, const TestAdEvent& event) {
             const bool loaded = event.type == TestAdEvent::Type::Loaded;
             s.loading = false;
             s.loaded = loaded;
-            AdsHelper::onAdLoadResult(s.placement, info.format, s.unitId, owner_.networkName, servedBy, loaded);
+            AdsHelper::onAdLoadResult(s.placement, info.format, s.unitId, owner_.networkName, servedBy,
+                                      loaded);
             if (ads && info.rotated) {
                 if (loaded)
                     ads->onBannerLoadOk(owner_.adsType);
@@ -187,13 +189,14 @@ void SandboxBanners::handle(Strip strip, const TestAdEvent& event) {
         }
         case TestAdEvent::Type::Shown:
             if (!s.onScreen) return;
-            if (ads && info.rotated) ads->hideOtherBanner(strip == Strip::BannerNative ? kBannerNativeShown
-                                                                                      : owner_.adsType);
+            if (ads && info.rotated)
+                ads->hideOtherBanner(strip == Strip::BannerNative ? kBannerNativeShown : owner_.adsType);
             if (strip == Strip::CollapsibleNative) onCollapsibleNative(true);
             return;
         case TestAdEvent::Type::Paid:
             AdsHelper::onAdImpresstion(s.placement, s.unitId, info.format, owner_.networkName, servedBy,
-                                       float(double(event.valueMicros) / kMicrosPerDollar), event.valueMicros);
+                                       float(double(event.valueMicros) / kMicrosPerDollar),
+                                       event.valueMicros);
             return;
         case TestAdEvent::Type::Clicked:
             if (SDKManager* sdk = SDKManager::Instance()) sdk->onClickAd();

@@ -241,8 +241,8 @@ constexpr int kDefaultFlagShow = 1;
 constexpr int kCurrentLevel = -1;
 
 void showGameBanner(AdsHelper& ads, const std::string& placement, int flagCollapse) {
-    ads.showBanner(placement, AD_BANNER_POS::BOTTOM, App_Open_ad_Orien::Orien_Portraid, flagCollapse, kFullWidth,
-                   kNoHeightLimit, 0, kDefaultFlagShow, kCurrentLevel);
+    ads.showBanner(placement, AD_BANNER_POS::BOTTOM, App_Open_ad_Orien::Orien_Portraid, flagCollapse,
+                   kFullWidth, kNoHeightLimit, 0, kDefaultFlagShow, kCurrentLevel);
 }
 }  // namespace
 

@@ -148,11 +148,13 @@ void SandboxAdNetworks::show(TestAdId id, std::string_view placement,
     present(id, placement, options, engine::TestBannerPlace{});
 }
 
-void SandboxAdNetworks::showBanner(TestAdId id, std::string_view placement, const engine::TestBannerPlace& place) {
+void SandboxAdNetworks::showBanner(TestAdId id, std::string_view placement,
+                                   const engine::TestBannerPlace& place) {
     present(id, placement, engine::TestAdShowOptions{}, place);
 }
 
-void SandboxAdNetworks::present(TestAdId id, std::string_view placement, const engine::TestAdShowOptions& options,
+void SandboxAdNetworks::present(TestAdId id, std::string_view placement,
+                                const engine::TestAdShowOptions& options,
                                 const engine::TestBannerPlace& place) {
     TestAdShow request;
     Stage stage = Stage::Loading;

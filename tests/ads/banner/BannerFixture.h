@@ -27,7 +27,9 @@ class StripAdapter : public QuietAdapter {
     bool showBanner(std::string placement, int, int, int, AdCallBack cb, float, bool) override {
         return keep("show " + placement, std::move(cb));
     }
-    void loadBanner(std::string placement, AdCallBack cb) override { keep("load " + placement, std::move(cb)); }
+    void loadBanner(std::string placement, AdCallBack cb) override {
+        keep("load " + placement, std::move(cb));
+    }
     void hideBanner() override { calls.push_back("hide"); }
     void destroyBanner() override { calls.push_back("destroy"); }
     bool showBnNt(std::string placement, int, int, int, AdCallBack cb, float) override {
@@ -90,7 +92,8 @@ class BannerFixture : public apptest::AppFixture {
             engine::GameObject::create("AdsProcessCB", &root).addComponent<AdsProcessCB>();
             auto& sdk = engine::GameObject::create("SDKManager", &root).addComponent<SDKManager>();
             sdk.flagShowSplashLoading = 3;  // no splash
-            sdk.PopupShowFirstAds = engine::Handle<engine::GameObject>(&engine::GameObject::create("Cover", &root));
+            sdk.PopupShowFirstAds =
+                engine::Handle<engine::GameObject>(&engine::GameObject::create("Cover", &root));
             engine::GameObject::create("GameHelper", &root).addComponent<GameHelper>();
             auto& ads = engine::GameObject::create("AdsHelper", &root).addComponent<AdsHelper>();
             auto make = [&](int id) -> StripAdapter& {
@@ -100,7 +103,8 @@ class BannerFixture : public apptest::AppFixture {
                 return a;
             };
             ads.adsAdmobMy = engine::Handle<AdsBase>(&make(0));
-            ads.adsAdmob = engine::Handle<AdsBase>(&engine::GameObject::create("Off", &root).addComponent<QuietAdapter>());
+            ads.adsAdmob = engine::Handle<AdsBase>(
+                &engine::GameObject::create("Off", &root).addComponent<QuietAdapter>());
             ads.adsIron = engine::Handle<AdsBase>(&make(3));
             ads.adsMyTarget = engine::Handle<AdsBase>(&make(8));
             ads.adsAdmobMyLower = engine::Handle<AdsBase>(&make(10));
@@ -120,12 +124,12 @@ class BannerFixture : public apptest::AppFixture {
     }
     // The game's banner request.
     static void request(AdsHelper& ads, const std::string& placement, int flagCollapse = 0) {
-        ads.showBanner(placement, AD_BANNER_POS::BOTTOM, App_Open_ad_Orien::Orien_Portraid, flagCollapse, -2, 0, 0, 1,
-                       -1);
+        ads.showBanner(placement, AD_BANNER_POS::BOTTOM, App_Open_ad_Orien::Orien_Portraid, flagCollapse, -2,
+                       0, 0, 1, -1);
     }
     static bool collapsible(AdsHelper& ads, const std::string& placement, int lvShow = -1) {
-        return ads.showBannerCollapse(placement, AD_BANNER_POS::BOTTOM, App_Open_ad_Orien::Orien_Portraid, 0, 0, 0, 1,
-                                      lvShow);
+        return ads.showBannerCollapse(placement, AD_BANNER_POS::BOTTOM, App_Open_ad_Orien::Orien_Portraid, 0,
+                                      0, 0, 1, lvShow);
     }
     // Every adapter's calls since the last look, network by network.
     std::map<int, std::vector<std::string>> calls() {

@@ -23,7 +23,8 @@ class BannerWalkTest : public adtest::BannerFixture {
         std::vector<std::string> out;
         for (auto& [id, list] : calls())
             for (auto& c : list)
-                if (!c.starts_with("hide") && !c.starts_with("destroy")) out.push_back(std::to_string(id) + " " + c);
+                if (!c.starts_with("hide") && !c.starts_with("destroy"))
+                    out.push_back(std::to_string(id) + " " + c);
         return out;
     }
 };
@@ -114,7 +115,8 @@ TEST_F(BannerWalkTest, ACollapsibleNativeRequestKeepsItsCollapseOnlyWhereItsRule
 
     GameRes::SetLevel(Level_type::Normal, 3);
     request(ads, "menu", 1);
-    EXPECT_THAT(shows(), ElementsAre("0 ntcl cl_menu", "3 load bn_menu")) << "shown, the banner loaded for later";
+    EXPECT_THAT(shows(), ElementsAre("0 ntcl cl_menu", "3 load bn_menu"))
+        << "shown, the banner loaded for later";
     EXPECT_EQ(ads.statusShowBannerAfterCloseNtCl, 1);
     EXPECT_FALSE(ads.isPreBannerWhenCloseNtCl);
 
@@ -152,7 +154,8 @@ TEST_F(BannerWalkTest, HideBannerLeavesTheCollapsibleNativeOnlyWhenAskedToAndCle
         else
             waiting.hideBanner(0, false);
         waiting.onAdsInitSuc();
-        EXPECT_THAT(shows(), IsEmpty()) << "hidden by " << (viaCollapseHide ? "hideBannerCollapse" : "hideBanner");
+        EXPECT_THAT(shows(), IsEmpty())
+            << "hidden by " << (viaCollapseHide ? "hideBannerCollapse" : "hideBanner");
     }
 }
 
@@ -187,7 +190,8 @@ TEST_F(BannerWalkTest, TheLoadWalkLeavesTheRotationIndexAndGoesOnAfterAFailure) 
     net[8]->answer(AD_State::AD_LOAD_FAIL);
     EXPECT_THAT(shows(), ElementsAre("3 load bn_menu"));
     net[3]->answer(AD_State::AD_LOAD_FAIL);
-    EXPECT_THAT(shows(), ElementsAre("10 load bn_menu")) << "the low-floor adapter of code 20 gets loadBanner";
+    EXPECT_THAT(shows(), ElementsAre("10 load bn_menu"))
+        << "the low-floor adapter of code 20 gets loadBanner";
     net[10]->answer(AD_State::AD_LOAD_FAIL);
     EXPECT_EQ(errShowBanner(), 1u);
     EXPECT_EQ(ads.idxBNShowCircle, 1);

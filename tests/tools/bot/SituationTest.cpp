@@ -129,7 +129,8 @@ TEST(SituationTest, EachScreenIsAnsweredByItsPolicyAndWhatLiesOverItComesFirst) 
     EXPECT_EQ(chosen(covered), "popup");
 
     // A collapsible ad unfolded over the menu's Play: the bot folds it first.
-    Look underAd = lookOf({{"startButton", "PLAY"}, {"TestAdCollapse", "\u00D7"},
+    Look underAd = lookOf({{"startButton", "PLAY"},
+                           {"TestAdCollapse", "\u00D7"},
                            {"TestAdBody", "Test ad admob collapsible_native"}});
     underAd.controls[0].reachable = false;
     EXPECT_EQ(chosen(underAd), "fold");

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ads/core/AdKeys.h"
 #include "ads/core/AdsBase.h"
 #include "ads/core/AdsHelper.h"
 #include "ads/core/banner/BannerHealth.h"
@@ -13,7 +14,6 @@
 #include "foundation/GameRes.h"
 #include "foundation/PlayerPrefsBase.h"
 #include "foundation/SdkUtil.h"
-#include "ads/core/AdKeys.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Image.h"
@@ -84,8 +84,8 @@ void Banners::showBanner(const std::string& placement, AD_BANNER_POS location, A
     if (flagCollapse > 0) {
         const AdCfPlacement* rule = ads_.getCfAdsPlacement(banner::collapsibleName(name), dfFlagShow);
         if (rule && rule->flagShow > 0 && lvShow < 0) level = currentLevel();
-        flagCollapse =
-            banner::collapseFlagFor(flagCollapse, rule, lvShow, currentLevel(), ads_.currConfig.fullFlagFor2vscl);
+        flagCollapse = banner::collapseFlagFor(flagCollapse, rule, lvShow, currentLevel(),
+                                               ads_.currConfig.fullFlagFor2vscl);
     }
     const int minBuild = PlayerPrefsBase::Instance().get(ad_keys::kBannerBuildVersion);
     if (SdkUtil::getAndroidBuildVersion() < minBuild) {
@@ -221,8 +221,9 @@ AdCallBack Banners::loadStepCallback(std::string placement, uint64_t walk) {
 
 // ---- the collapsible banner ----
 
-bool Banners::showBannerCollapse(const std::string& placement, AD_BANNER_POS location, App_Open_ad_Orien orien,
-                                 int width, int maxH, float dxCenter, int dfFlagShow, int lvShow) {
+bool Banners::showBannerCollapse(const std::string& placement, AD_BANNER_POS location,
+                                 App_Open_ad_Orien orien, int width, int maxH, float dxCenter, int dfFlagShow,
+                                 int lvShow) {
     const std::string name = banner::collapsibleName(placement);
     if (gateRefuses()) {
         hideBackdrop();
@@ -258,9 +259,9 @@ bool Banners::showBannerCollapse(const std::string& placement, AD_BANNER_POS loc
     state.bnIsCl = true;
     AdsBase* adapter = admob();
     if (!adapter) return fallBack();
-    const bool shown = adapter->showCollapseBanner(
-        name, int(state.bnCollapsePos), width, maxH, dxCenter,
-        collapsibleCallback(name, location, orien, width, maxH, dxCenter));
+    const bool shown =
+        adapter->showCollapseBanner(name, int(state.bnCollapsePos), width, maxH, dxCenter,
+                                    collapsibleCallback(name, location, orien, width, maxH, dxCenter));
     banner::noteCollapsibleShown(*rule, utcSeconds(), state.deltaloverCountCl);
     if (shown) {
         hideBanner(0, false);
@@ -271,8 +272,8 @@ bool Banners::showBannerCollapse(const std::string& placement, AD_BANNER_POS loc
     return true;
 }
 
-AdCallBack Banners::collapsibleCallback(std::string placement, AD_BANNER_POS location, App_Open_ad_Orien orien,
-                                        int width, int maxH, float dxCenter) {
+AdCallBack Banners::collapsibleCallback(std::string placement, AD_BANNER_POS location,
+                                        App_Open_ad_Orien orien, int width, int maxH, float dxCenter) {
     engine::Handle<AdsHelper> owner(&ads_);
     auto failedOnce = std::make_shared<bool>(false);
     return [owner, placement = std::move(placement), location, orien, width, maxH, dxCenter,
@@ -287,7 +288,8 @@ AdCallBack Banners::collapsibleCallback(std::string placement, AD_BANNER_POS loc
                 self.hideBannerCollapse(false);
         } else if (answer == AD_State::AD_LOAD_FAIL && !*failedOnce) {
             *failedOnce = true;
-            self.showBanner(placement, location, orien, 0, width, maxH, dxCenter, kReplayFlagShow, kCurrentLevel);
+            self.showBanner(placement, location, orien, 0, width, maxH, dxCenter, kReplayFlagShow,
+                            kCurrentLevel);
             self.state.bnIsCl = true;
         }
     };
@@ -423,13 +425,13 @@ engine::Routine Banners::healthLoop() {
 void Banners::replayHeld() {
     if (ads_.isWaitShowBanner) {
         ads_.isWaitShowBanner = false;
-        showBanner(state.memPlacementBn, state.bnPos, state.bnOrien, state.bnNmFlagCl, state.bnWidth, state.bnMaxH,
-                   state.bnDxCenter, kReplayFlagShow, kCurrentLevel);
+        showBanner(state.memPlacementBn, state.bnPos, state.bnOrien, state.bnNmFlagCl, state.bnWidth,
+                   state.bnMaxH, state.bnDxCenter, kReplayFlagShow, kCurrentLevel);
     }
     if (ads_.isWaitShowCollapseBanner) {
         ads_.isWaitShowCollapseBanner = false;
-        showBannerCollapse(state.memPlacementCl, state.bnCollapsePos, state.bnOrien, state.bnClWidth, state.bnMaxH,
-                           state.bnClDxCenter, kReplayFlagShow, kCurrentLevel);
+        showBannerCollapse(state.memPlacementCl, state.bnCollapsePos, state.bnOrien, state.bnClWidth,
+                           state.bnMaxH, state.bnClDxCenter, kReplayFlagShow, kCurrentLevel);
     }
 }
 

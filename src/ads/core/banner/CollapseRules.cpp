@@ -19,7 +19,8 @@ int collapseFlagFor(int flagCollapse, const AdCfPlacement* rule, int lvShow, int
     return collapsibleAllowed(fullFlagFor2vscl) ? flagCollapse : 0;
 }
 
-CollapsibleVerdict collapsibleVerdict(AdCfPlacement* rule, int level, int64_t nowSeconds, int fullFlagFor2vscl,
+CollapsibleVerdict collapsibleVerdict(AdCfPlacement* rule, int level, int64_t nowSeconds,
+                                      int fullFlagFor2vscl,
                                       const std::vector<IntervalLevelShowfull>& intervals,
                                       int& requestsSinceShow) {
     if (!rule || rule->flagShow <= 0 || !collapsibleAllowed(fullFlagFor2vscl))

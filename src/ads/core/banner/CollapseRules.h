@@ -25,14 +25,15 @@ int collapseFlagFor(int flagCollapse, const AdCfPlacement* rule, int lvShow, int
 
 enum class CollapsibleVerdict {
     Show,
-    FallBack,          // the normal banner instead
-    HideAndFallBack,   // the collapsible banner is hidden too: the placement or policy refuses
+    FallBack,         // the normal banner instead
+    HideAndFallBack,  // the collapsible banner is hidden too: the placement or policy refuses
 };
 
 // What the collapsible banner's rule says about a request at `level` (the count, spacing and
 // interval rules). It moves the rule's level count to a new level and counts the request for the
 // interval rule in `requestsSinceShow`.
-CollapsibleVerdict collapsibleVerdict(AdCfPlacement* rule, int level, int64_t nowSeconds, int fullFlagFor2vscl,
+CollapsibleVerdict collapsibleVerdict(AdCfPlacement* rule, int level, int64_t nowSeconds,
+                                      int fullFlagFor2vscl,
                                       const std::vector<IntervalLevelShowfull>& intervals,
                                       int& requestsSinceShow);
 
