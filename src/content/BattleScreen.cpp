@@ -32,8 +32,6 @@ using namespace engine;
 constexpr Vec2 kBuySize{300, 300};
 constexpr Vec2 kCardSize{220, 330};
 constexpr Vec2 kReserveButton{170, 170};
-// The foot of the screen that the banner takes (50 dp), kept clear of the board's controls.
-constexpr float kBannerRoom = 40;
 constexpr int kCardColumns = 4;
 constexpr Colour kCardOpen = palette::hex(0xFFF4E0);
 constexpr Colour kCardLocked = palette::hex(0x9C93B3);
@@ -352,10 +350,10 @@ BattlePanel& buildBattleScreen(GameObject& uiRoot, ChessContainerSO* allyTable) 
     at(versus, {0.5f, 1}, {120, 90}, {0, -185});
 
     GameObject& controls = stretched(s, "Controls");
-    BuyAllyButton& melee = buyButton(controls, "BuyMelee", "ui/buy_melee.svg", {-350, 70 + kBannerRoom});
-    BuyAllyButton& ranger = buyButton(controls, "BuyRanger", "ui/buy_ranger.svg", {350, 70 + kBannerRoom});
+    BuyAllyButton& melee = buyButton(controls, "BuyMelee", "ui/buy_melee.svg", {-350, 70});
+    BuyAllyButton& ranger = buyButton(controls, "BuyRanger", "ui/buy_ranger.svg", {350, 70});
     Button& fight = kit::button(controls, "Fight", "FIGHT", kit::ButtonColour::Green, {330, 210});
-    at(fight, {0.5f, 0}, {330, 210}, {0, 110 + kBannerRoom});
+    at(fight, {0.5f, 0}, {330, 210}, {0, 110});
     fight.gameObject().addComponent<Attention>();
     Button& units =
         iconButton(controls, "Units", "UNITS", "ui/cards.svg", kit::ButtonColour::Blue, {170, 190});
@@ -363,7 +361,7 @@ BattlePanel& buildBattleScreen(GameObject& uiRoot, ChessContainerSO* allyTable) 
 
     // The reserve: one button per kind and level of unit waiting for a tile.
     GameObject& reserve = rectChild(controls, "Reserve");
-    at(*reserve.getComponent<RectTransform>(), {0.5f, 0}, {1000, kReserveButton.y}, {0, 410 + kBannerRoom});
+    at(*reserve.getComponent<RectTransform>(), {0.5f, 0}, {1000, kReserveButton.y}, {0, 410});
     auto& inventory = reserve.addComponent<AllyInventory>();
     inventory.buttonTemplate = kSummonAllyButton;
     inventory.holder = Handle<GameObject>(&reserve);
