@@ -13,6 +13,7 @@
 
 #include "ads/core/AdsHelper.h"
 #include "ads/core/AdsProcessCB.h"
+#include "ads/support/OrchestratorRoot.h"
 #include "ads/support/QuietAdapter.h"
 #include "app/AppFixture.h"
 #include "app/SDKManager.h"
@@ -89,13 +90,7 @@ class BannerFixture : public apptest::AppFixture {
         launch(std::move(stored));
         app->registerScene(0, "Services", [this](engine::Scene& scene) {
             auto& root = scene.createRoot("Services");
-            engine::GameObject::create("AdsProcessCB", &root).addComponent<AdsProcessCB>();
-            auto& sdk = engine::GameObject::create("SDKManager", &root).addComponent<SDKManager>();
-            sdk.flagShowSplashLoading = 3;  // no splash
-            sdk.PopupShowFirstAds =
-                engine::Handle<engine::GameObject>(&engine::GameObject::create("Cover", &root));
-            engine::GameObject::create("GameHelper", &root).addComponent<GameHelper>();
-            auto& ads = engine::GameObject::create("AdsHelper", &root).addComponent<AdsHelper>();
+            AdsHelper& ads = orchestratorRoot(root);
             auto make = [&](int id) -> StripAdapter& {
                 auto& a = engine::GameObject::create("Strip", &root).addComponent<StripAdapter>();
                 a.adsType = id;
