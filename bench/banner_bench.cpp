@@ -30,11 +30,15 @@ class StripAdapter : public muster::UnservedAdapter {
   public:
     std::string getname() override { return "bench"; }
     void AdsAwake() override { setIsEnable(true); }
-    bool showBanner(std::string, int, int, int, muster::AdCallBack cb, float, bool) override { return later(cb); }
+    bool showBanner(std::string, int, int, int, muster::AdCallBack cb, float, bool) override {
+        return later(cb);
+    }
     bool showBnNt(std::string, int, int, int, muster::AdCallBack cb, float) override { return later(cb); }
     void loadBanner(std::string, muster::AdCallBack cb) override { later(cb); }
     bool showNtCl(std::string, int, int, float, bool, muster::AdCallBack) override { return true; }
-    bool showCollapseBanner(std::string, int, int, int, float, muster::AdCallBack cb) override { return later(cb); }
+    bool showCollapseBanner(std::string, int, int, int, float, muster::AdCallBack cb) override {
+        return later(cb);
+    }
 
   private:
     static bool later(muster::AdCallBack cb) {
