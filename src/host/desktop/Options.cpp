@@ -180,6 +180,17 @@ SandboxConfig readSandbox(const Json& json, const std::string& what) {
             s.pluginFailures.push_back(name.get<std::string>());
         }
     }
+    // ---- the consent form: its answer, or null for none ----
+    if (auto it = json.find("consent"); it != json.end()) {
+        if (it->is_null())
+            s.consent.reset();
+        else if (it->is_string())
+            s.consent = it->get<std::string>();
+        else
+            throw OptionError{fmt::format("{}: member 'consent' must be a consent text or null", what)};
+    }
+    // ---- end of the consent form ----
+    s.pluginOpenAdFill = member<bool>(json, "plugin_open_ad_fill", s.pluginOpenAdFill);
     if (s.country.empty()) throw OptionError{fmt::format("{}: member 'country' is empty", what)};
     if (s.memoryMb <= 0) throw OptionError{fmt::format("{}: member 'memory_mb' must be above 0", what)};
     if (s.utcOffsetMinutes < -kMaxUtcOffsetMinutes || s.utcOffsetMinutes > kMaxUtcOffsetMinutes)
