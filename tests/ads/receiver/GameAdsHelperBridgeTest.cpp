@@ -125,8 +125,9 @@ TEST_F(GameAdsHelperBridgeTest, TheShowAndPaidReportsWaitForTheNextFrame) {
     EXPECT_THAT(events, IsEmpty()) << "a short payload sends nothing";
     send("onOpenAdPaidEvent", "unit-7;cls;1;USD;many");
     app->runFrames(1);
-    EXPECT_TRUE(hasLine("mysdk: ads onAdImpresstion pl=full_resume adformat=openad adplatform=admob net=cls "
-                        "id=unit-7 va=0 originva=0"))
+    EXPECT_TRUE(
+        hasLine("mysdk: ads onAdImpresstion pl=full_resume adformat=openad adplatform=admob net=cls "
+                "id=unit-7 va=0 originva=0"))
         << "a value that does not parse counts as 0";
 }
 
