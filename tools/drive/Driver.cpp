@@ -172,7 +172,7 @@ void Driver::installObservers() {
     engine::JavaCallLog::addListener([this](const engine::JavaCallRecord& call) {
         Json args = Json::array();
         for (auto& a : call.args) args.push_back(valueJson(a));
-        recorder_.emit(now(), "plugin", call.method,
+        recorder_.emit(now(), call.callback ? "plugin_callback" : "plugin", call.method,
                        dump(Json{{"class", call.className}, {"instance", call.instance}, {"args", args}}));
     });
     live_->web().setObserver([this](const engine::WebRequest& r) {
