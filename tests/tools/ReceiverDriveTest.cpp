@@ -1,7 +1,7 @@
 // The plug-in's messages as the driver meets them: the trips away that the utility plug-in tells
 // the receiver of, and the resume interstitial they ask for; the plug-in's own app-open ad on
-// screen with its reports; the consent form's answer with the shipped text, a refusal and none;
-// and messages injected by name, as the plug-in would send them.
+// screen with its reports, and nothing told of a trip away behind it; the consent form's answer with the
+// shipped text, a refusal and none; and messages injected by name, as the plug-in would send them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -84,8 +84,9 @@ TEST(ReceiverDrive, ATripAwayTellsTheReceiverAndTheReturnAsksForTheResumeInterst
 TEST(ReceiverDrive, ThePluginsOwnAppOpenAdShowsThroughThePresenterAndReportsItsLife) {
     host::testing::TempDir dir;
     std::ofstream(dir.path() / "sandbox.json") << R"({"plugin_open_ad_fill": true})";
-    auto run = drive(dir.path(), "until ad shown 20\nwait 1.5\ntap TestAdBody\ntap TestAdClose\nwait 1\n",
-                     "--seed 7 --sandbox sandbox.json");
+    auto run =
+        drive(dir.path(), "until ad shown 20\naway 5\nwait 1.5\ntap TestAdBody\ntap TestAdClose\nwait 1\n",
+              "--seed 7 --sandbox sandbox.json");
     ASSERT_EQ(run.exitCode, 0) << tail(run);
     const auto shown = named(run.records, "ad", "shown");
     ASSERT_EQ(shown.size(), 1u);
@@ -109,6 +110,9 @@ TEST(ReceiverDrive, ThePluginsOwnAppOpenAdShowsThroughThePresenterAndReportsItsL
     EXPECT_GE(click, 0);
     EXPECT_LT(click, dismiss);
     EXPECT_FALSE(named(run.records, "analytics", "show_ads_full_imp_0_oad").empty());
+    // A trip away behind the ad is the ad's activity's, not the app's: the plug-in tells nothing.
+    EXPECT_EQ(countLines(run, "GameAdsHelperBridge gameIsResignActive"), 0u);
+    EXPECT_EQ(lineAt(run, "mysdk: ads GameAdsHelperBridge gameIsBecomeActive"), -1);
     // Closed, the plug-in loads its next ad.
     EXPECT_EQ(named(run.records, "sdk", "plugin_open_ad.load").size(), 2u);
 }
