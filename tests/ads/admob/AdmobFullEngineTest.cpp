@@ -6,11 +6,8 @@
 
 #include <gmock/gmock.h>
 
-#include "ads/admob/AdsAdmobMy.h"
-#include "ads/core/AdsProcessCB.h"
 #include "ads/core/hooks/AdHooks.h"
-#include "app/AppFixture.h"
-#include "platform/scene/GameObject.h"
+#include "ads/support/AdmobAdapterFixture.h"
 
 using namespace muster;
 using ::testing::ElementsAre;
@@ -55,15 +52,10 @@ struct Heard {
 constexpr const char* kUnitA = "ca-app-pub-1/a";
 constexpr const char* kUnitB = "ca-app-pub-1/b";
 
-class AdmobFullEngineTest : public apptest::AppFixture {
+class AdmobFullEngineTest : public adtest::AdmobAdapterFixture {
   protected:
     void SetUp() override {
-        AppFixture::SetUp();
-        launch();
-        auto& root = engine::GameObject::create("Services");
-        root.addComponent<AdsProcessCB>();
-        admob = &engine::GameObject::create("AdsAdmobMy", &root).addComponent<AdsAdmobMy>();
-        app->step();
+        AdmobAdapterFixture::SetUp();
         admob->setFullCalls(&plugin);
         engine = &admob->fullKinds();
     }
@@ -89,7 +81,6 @@ class AdmobFullEngineTest : public apptest::AppFixture {
     }
 
     FakeCalls plugin;
-    AdsAdmobMy* admob = nullptr;
     AdmobFullEngine* engine = nullptr;
 };
 

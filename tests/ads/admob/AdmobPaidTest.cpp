@@ -7,10 +7,7 @@
 
 #include <limits>
 
-#include "ads/admob/AdsAdmobMy.h"
-#include "ads/core/AdsProcessCB.h"
-#include "app/AppFixture.h"
-#include "platform/scene/GameObject.h"
+#include "ads/support/AdmobAdapterFixture.h"
 
 using namespace muster;
 using ::testing::ElementsAre;
@@ -20,16 +17,8 @@ using K = AdmobPaidKind;
 
 namespace {
 
-class AdmobPaidTest : public apptest::AppFixture {
+class AdmobPaidTest : public adtest::AdmobAdapterFixture {
   protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        launch();
-        auto& root = engine::GameObject::create("Services");
-        root.addComponent<AdsProcessCB>();
-        admob = &engine::GameObject::create("AdsAdmobMy", &root).addComponent<AdsAdmobMy>();
-        app->step();
-    }
     template <class T>
     static void shownAs(PlacementMap<T>& table, const std::string& name, const std::string& showPl) {
         AdsBase::addAdPlacement(table, name + ",-1,ca-app-pub-1/a", false);
@@ -39,7 +28,6 @@ class AdmobPaidTest : public apptest::AppFixture {
                            AdmobPaidFactors factors = {}) const {
         return admobPaidReport(kind, {.placement = "full_default", .value = value}, *admob, current, factors);
     }
-    AdsAdmobMy* admob = nullptr;
 };
 
 TEST_F(AdmobPaidTest, EachKindSendsItsCountersUnlessShownAsTheSecondAd) {

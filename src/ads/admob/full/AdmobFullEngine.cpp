@@ -236,6 +236,13 @@ bool AdmobFullEngine::startShow(AdmobFullKind kind, AdPlacementFull* record, con
     return true;
 }
 
+void AdmobFullEngine::endShow(AdPlacementFull& record) {
+    record.isLoading = false;
+    record.isloaded = false;
+    record.setShowing(false);
+    state(record).showInProgress = false;
+}
+
 std::string AdmobFullEngine::reportPlacement(AdPlacementFull* record) const {
     return record ? record->showPl() : currPlacement();
 }
@@ -260,10 +267,7 @@ void AdmobFullEngine::onFailedToShow(AdmobFullKind kind, const std::string& plac
     AdPlacementFull* record = eventRecord(kind, placement);
     const std::string reported = reportPlacement(record);
     if (record) {
-        record->isLoading = false;
-        record->isloaded = false;
-        record->setShowing(false);
-        state(*record).showInProgress = false;
+        endShow(*record);
         if (row.reward != AdmobRewardFlag::None) post(record->cbShow, AD_State::AD_REWARD_FAIL);
         post(record->cbShow, AD_State::AD_SHOW_FAIL);
     }
@@ -278,10 +282,7 @@ void AdmobFullEngine::onDismissed(AdmobFullKind kind, const std::string& placeme
     AdPlacementFull* record = eventRecord(kind, placement);
     const std::string reported = reportPlacement(record);
     if (record) {
-        record->isLoading = false;
-        record->isloaded = false;
-        record->setShowing(false);
-        state(*record).showInProgress = false;
+        endShow(*record);
         if (row.reward != AdmobRewardFlag::None)
             post(record->cbShow, rewardFlag(kind) ? AD_State::AD_REWARD_OK : AD_State::AD_REWARD_FAIL);
         post(record->cbShow, AD_State::AD_CLOSE);

@@ -87,6 +87,8 @@ class AdmobFullEngine {
                    const std::string& requested, const AdmobNativeShowArgs& native);
     void runDeferredShow(AdmobFullKind kind, const std::string& recordName, int64_t idPl,
                          const std::string& requested, const AdmobNativeShowArgs& native, AdCallBack cb);
+    // The ad left the screen, or never reached it: the record is idle.
+    void endShow(AdPlacementFull& record);
     // The name show-end reports carry: the record's show name, else the current placement.
     std::string reportPlacement(AdPlacementFull* record) const;
     void closeHook(AdmobFullKind kind, const std::string& placement);
