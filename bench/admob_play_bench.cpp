@@ -1,7 +1,8 @@
 // The driver's `play 20` from a fresh install, headless and without drawing, at seed 1, twice:
 // with every ad network's full-screen kinds filling (the sandbox's default), and with every
 // network's fill off so that no ad reaches the screen. Figures: the frames run per second of
-// wall time in each (`fps_ads`, `fps_no_ads`) and their ratio (`fps_ratio`, at least 0.9 wanted);
+// wall time in each (`fps_ads`, `fps_no_ads`) and their ratio (`fps_ratio`, at least 0.9 wanted),
+// and the ratio of the driver's steps per second, paused steps behind an ad included (`steps_ratio`);
 // and, with ads, the resident memory after level 2 against the highest after any later level
 // (`memory_growth_mb`, within 5 MB wanted), beside the same figure without ads. Ads pause the app while on
 // screen: those frames are not run, and their wall time counts against the ads run.
@@ -27,7 +28,7 @@ constexpr int kLevels = 20;
 constexpr int kMemoryBaseLevel = 2;
 
 struct PlayFigures {
-    double fps = 0;
+    double fps = 0, stepsPerSecond = 0;
     double memoryAfterBase = 0, memoryPeakLater = 0;
     std::string failure;
 };
@@ -50,8 +51,14 @@ PlayFigures playTwenty(bool ads) {
     long frames = 0;
     engine::FrameHook counter =
         app->engine().addFrameHook(engine::Phase::Input, "AdmobPlayBench.count", [&] { ++frames; });
+    long steps = 0;  // the driver's steps, paused ones included
     muster::bot::Bot bot(
-        app->engine(), [&] { app->step(); }, 1);
+        app->engine(),
+        [&] {
+            ++steps;
+            app->step();
+        },
+        1);
     PlayFigures figures;
     double wall = 0;
     for (int level = 1; level <= kLevels; ++level) {
@@ -66,6 +73,7 @@ PlayFigures playTwenty(bool ads) {
                      ads ? "ads" : "no ads", level, frames, wall, mb);
     }
     figures.fps = wall > 0 ? double(frames) / wall : 0;
+    figures.stepsPerSecond = wall > 0 ? double(steps) / wall : 0;
     return figures;
 }
 
@@ -83,6 +91,8 @@ void BM_PlayTwentyWithAndWithoutAds(benchmark::State& state) {
         state.counters["fps_ads"] = withAds.fps;
         state.counters["fps_no_ads"] = without.fps;
         state.counters["fps_ratio"] = without.fps > 0 ? withAds.fps / without.fps : 0;
+        state.counters["steps_ratio"] =
+            without.stepsPerSecond > 0 ? withAds.stepsPerSecond / without.stepsPerSecond : 0;
         state.counters["memory_growth_mb"] = withAds.memoryPeakLater - withAds.memoryAfterBase;
         // The same without ads (run second, in the same process): what the game itself adds.
         state.counters["memory_growth_no_ads_mb"] = without.memoryPeakLater - without.memoryAfterBase;

@@ -318,4 +318,33 @@ TEST_F(AdmobFullEngineTest, WithoutThePluginLoadsEndAsWithoutFillAndShowsAreRefu
     EXPECT_FALSE(admob->showFull("full_default", 0, false, nullptr));
 }
 
+TEST_F(AdmobFullEngineTest, EventsForUnknownPlacementsStillEndTheShowButEarnNoReward) {
+    loadedRecord(K::Rewarded, "gift_default");
+    Heard heard;
+    ASSERT_TRUE(admob->showGift("gift_default", 0, heard.cb()));
+    engine->onRewarded(K::Rewarded, "gift_other", kUnitA, "AdMob");
+    EXPECT_FALSE(admob->isRewardCom) << "no show of that name is on screen";
+    lines.clear();
+    engine->onDismissed(K::Rewarded, "gift_other", kUnitA, "AdMob");
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("onAdShowEnd pl= adformat=rewarded") != std::string::npos;
+    })) << "reported under the current placement";
+    app->step();
+    EXPECT_THAT(heard.states, IsEmpty()) << "the record's own show is still on";
+}
+
+TEST_F(AdmobFullEngineTest, ClearDropsOnlyAnAdOfAnOrdinaryId) {
+    place(K::Interstitial, "full_default", std::string(kUnitA) + ";" + kUnitB, 0);
+    admob->loadFull("full_default", nullptr);
+    engine->onLoaded(K::Interstitial, "full_default", kUnitA, "AdMob");
+    admob->clearCurrFull("full_win");
+    EXPECT_EQ(plugin.count("clear"), 0u) << "a high-priority ad stays";
+    EXPECT_EQ(admob->getFullLoaded("full_default"), 2);
+    record(K::Interstitial, "full_default").adECPM.idxCurrEcpm = 1;
+    admob->clearCurrFull("full_win");
+    ASSERT_EQ(plugin.count("clear"), 1u);
+    EXPECT_EQ(plugin.calls.back().placement, "full_win") << "the caller's name";
+    EXPECT_EQ(admob->getFullLoaded("full_default"), 0);
+}
+
 }  // namespace
