@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "ads/admob/full/AdmobBridgeFullCalls.h"
 #include "ads/admob/full/AdmobFullEngine.h"
 #include "ads/admob/full/AdmobPaid.h"
 #include "ads/core/contract/UnservedAdapter.h"
@@ -70,15 +71,19 @@ class AdsAdmobMy : public UnservedAdapter {
     // Never called.
     void reCountNtFull() {}
 
-    // The kinds' plug-in events reach the engine's handlers; paid events of every kind reach
-    // `onAdmobPaid`.
+    // The kinds' plug-in events reach the engine's handlers (joined by `joinAdmobFullEvents`);
+    // paid events of every kind reach `onAdmobPaid`.
     AdmobFullEngine& fullKinds() { return full_; }
-    void onAdmobPaid(AdmobPaidKind kind, const AdmobPaidEvent& event) { reportAdmobPaid(kind, event, *this); }
-    // The plug-in calls of the full-screen kinds; null while the plug-in is out of reach.
+    void onAdmobPaid(AdmobPaidKind kind, const AdmobPaidImpression& event) {
+        reportAdmobPaid(kind, event, *this);
+    }
+    // The plug-in calls of the full-screen kinds: the registered bridge's unless replaced; null
+    // leaves the plug-in out of reach.
     void setFullCalls(AdmobFullCalls* calls) { full_.setCalls(calls); }
 
   private:
-    AdmobFullEngine full_{*this, nullptr};
+    AdmobBridgeFullCalls bridgeCalls_;
+    AdmobFullEngine full_{*this, &bridgeCalls_};
 
   public:
     // The kinds' new-ids flags and the shared reward flag of the two rewarded full-screen kinds.

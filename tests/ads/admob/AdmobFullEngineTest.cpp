@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include "ads/admob/bridge/AdsAdmobMyBridge.h"
+#include "ads/admob/full/AdmobFullEvents.h"
 #include "ads/core/hooks/AdHooks.h"
 #include "ads/support/AdmobAdapterFixture.h"
 
@@ -24,8 +26,9 @@ struct FakeCalls : AdmobFullCalls {
         std::string what, placement, id;
         AdmobNativeShowArgs native;
     };
-    void load(K kind, const std::string& placement, const std::string& id, int) override {
+    bool load(K kind, const std::string& placement, const std::string& id, int) override {
         calls.push_back({kind, "load", placement, id, {}});
+        return true;
     }
     bool show(K kind, const std::string& placement, const AdmobNativeShowArgs& native) override {
         calls.push_back({kind, "show", placement, "", native});
@@ -345,6 +348,44 @@ TEST_F(AdmobFullEngineTest, ClearDropsOnlyAnAdOfAnOrdinaryId) {
     ASSERT_EQ(plugin.count("clear"), 1u);
     EXPECT_EQ(plugin.calls.back().placement, "full_win") << "the caller's name";
     EXPECT_EQ(admob->getFullLoaded("full_default"), 0);
+}
+
+// Keeps subscriptions as an adapter does, and leaves them at its end.
+struct Joined {
+    template <class Event, class Handler>
+    void join(Event& event, Handler&& handler) {
+        const int id = event.subscribe(std::forward<Handler>(handler));
+        leave.push_back([&event, id] { event.unsubscribe(id); });
+    }
+    ~Joined() {
+        for (auto& step : leave) step();
+    }
+    std::vector<std::function<void()>> leave;
+};
+
+TEST_F(AdmobFullEngineTest, TheBridgesEventsReachTheKindsHandlersAndTheRevenueReport) {
+    AdsAdmobMyEvents& bridge = AdsAdmobMyBridge::Events();
+    Joined joined;
+    joinAdmobFullEvents(joined, bridge, *engine, *admob);
+    EXPECT_EQ(joined.leave.size(), 7u * 9 + 3 - 1)
+        << "nine events a kind, rewards, and no app-open finish-show";
+
+    place(K::RwRw, "full_default", kUnitA);
+    Heard heard;
+    admob->loadFullRwRw("full_default", heard.cb());
+    bridge.onInterRwRwLoaded.raise("full_default", kUnitA, "AdMob");
+    EXPECT_THAT(heard.states, ElementsAre(S::AD_LOAD_OK));
+    ASSERT_TRUE(admob->showFullRwRw("full_default", 0, false, heard.cb()));
+    bridge.onInterRwRwReward.raise("full_default", kUnitA, "AdMob");
+    bridge.onInterRwRwDismissed.raise("full_default", kUnitA, "AdMob");
+    app->step();
+    EXPECT_THAT(heard.states, ElementsAre(S::AD_LOAD_OK, S::AD_REWARD_OK, S::AD_CLOSE));
+
+    events.clear();
+    bridge.onInterRwRwPaid.raise("full_default", kUnitA, "AdMob", 0, "USD", 2'500'000);
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_THAT(std::vector<std::string>(events.begin(), events.begin() + 2),
+                ElementsAre("show_ads_total_imp", "show_ads_full_rwrw_imp_0"));
 }
 
 }  // namespace

@@ -21,8 +21,9 @@ struct AdmobNativeShowArgs {
 class AdmobFullCalls {
   public:
     virtual ~AdmobFullCalls() = default;
-    // `orientation` goes with native full-screen loads only.
-    virtual void load(AdmobFullKind kind, const std::string& placement, const std::string& adUnitId,
+    // `orientation` goes with native full-screen loads only. False when the request reached no
+    // plug-in (no bridge): the engine then counts the try as failed.
+    virtual bool load(AdmobFullKind kind, const std::string& placement, const std::string& adUnitId,
                       int orientation) = 0;
     // True when the plug-in started the show.
     virtual bool show(AdmobFullKind kind, const std::string& placement,

@@ -89,18 +89,18 @@ void AdmobFullEngine::tryLoad(AdmobFullKind kind, AdPlacementFull& record) {
         return;
     }
     const bool sendable = !row.needsAdmobId || id.find(kAdmobUnitMark) != std::string::npos;
-    if (!sendable || !calls_) {
-        // An id the plug-in cannot take, or no plug-in: a failed try, so the walk goes on.
-        record.isLoading = false;
+    if (sendable && calls_) {
+        AdsHelper::onAdLoad(record.loadPl(), std::string(row.format), id, kMediation);
+        record.isLoading = true;
         record.isloaded = false;
-        afterFailedTry(kind, record);
-        return;
+        // The orchestrator keeps no banner orientation yet; the plug-in does not use it.
+        if (calls_->load(kind, record.placement, id, 0)) return;
+        AdsHelper::onAdLoadResult(record.loadPl(), std::string(row.format), id, kMediation, "", false);
     }
-    AdsHelper::onAdLoad(record.loadPl(), std::string(row.format), id, kMediation);
-    record.isLoading = true;
+    // An id the plug-in cannot take, or no plug-in to take it: a failed try, so the walk goes on.
+    record.isLoading = false;
     record.isloaded = false;
-    // The orchestrator keeps no banner orientation yet; the plug-in does not use it.
-    calls_->load(kind, record.placement, id, 0);
+    afterFailedTry(kind, record);
 }
 
 int AdmobFullEngine::loaded(AdmobFullKind kind, const std::string& placement) {

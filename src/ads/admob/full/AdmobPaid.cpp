@@ -80,7 +80,7 @@ std::string factorLine(std::string_view tag, std::string_view placement, int64_t
 }
 }  // namespace
 
-AdmobPaidReport admobPaidReport(AdmobPaidKind kind, const AdmobPaidEvent& event, const AdsBase& adapter,
+AdmobPaidReport admobPaidReport(AdmobPaidKind kind, const AdmobPaidImpression& event, const AdsBase& adapter,
                                 std::string_view currPlacement, const AdmobPaidFactors& factors) {
     const PaidRow& row = kPaidRows[size_t(kind)];
     AdmobPaidReport report;
@@ -116,7 +116,7 @@ AdmobPaidReport admobPaidReport(AdmobPaidKind kind, const AdmobPaidEvent& event,
     return report;
 }
 
-void reportAdmobPaid(AdmobPaidKind kind, const AdmobPaidEvent& event, const AdsBase& adapter) {
+void reportAdmobPaid(AdmobPaidKind kind, const AdmobPaidImpression& event, const AdsBase& adapter) {
     const SDKManager* sdk = SDKManager::Instance();
     const AdmobPaidReport report =
         admobPaidReport(kind, event, adapter, sdk ? std::string_view(sdk->currPlacement) : std::string_view(),

@@ -32,7 +32,7 @@ enum class AdmobPaidKind {
     InEngineNative
 };
 
-struct AdmobPaidEvent {
+struct AdmobPaidImpression {
     std::string placement;  // the plug-in's name of the placement
     std::string adUnitId;
     std::string adNetwork;
@@ -55,10 +55,10 @@ struct AdmobPaidReport {
     float revenue = 0;     // currency units
 };
 
-AdmobPaidReport admobPaidReport(AdmobPaidKind kind, const AdmobPaidEvent& event, const AdsBase& adapter,
+AdmobPaidReport admobPaidReport(AdmobPaidKind kind, const AdmobPaidImpression& event, const AdsBase& adapter,
                                 std::string_view currPlacement, const AdmobPaidFactors& factors);
 
 // Sends the counters, the revenue to analytics and attribution, and the impression to the event log.
-void reportAdmobPaid(AdmobPaidKind kind, const AdmobPaidEvent& event, const AdsBase& adapter);
+void reportAdmobPaid(AdmobPaidKind kind, const AdmobPaidImpression& event, const AdsBase& adapter);
 
 }  // namespace muster
