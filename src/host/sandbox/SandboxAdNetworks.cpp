@@ -160,6 +160,8 @@ void SandboxAdNetworks::show(TestAdId id, std::string_view placement) {
     auto presenter = presenter_.lock();
     if (!presenter) return fail(0, kNotShowable);
 
+    // A full-screen ad takes the screen a moment after its show, as on a phone.
+    if (engine::isFullScreen(request.kind)) request.comeUpSeconds = kFullScreenComeUpSeconds;
     request.closeAfterSeconds = config_.closeAfterSeconds;
     request.rewardSeconds = config_.rewardSeconds;
     request.rewardTiming = behaviour.reward;
