@@ -131,7 +131,8 @@ TestAdId SandboxAdNetworks::load(std::string_view network, engine::TestAdKind ki
     return id;
 }
 
-void SandboxAdNetworks::show(TestAdId id, std::string_view placement) {
+void SandboxAdNetworks::show(TestAdId id, std::string_view placement,
+                             const engine::TestAdShowOptions& options) {
     TestAdShow request;
     Stage stage = Stage::Loading;
     {
@@ -163,6 +164,12 @@ void SandboxAdNetworks::show(TestAdId id, std::string_view placement) {
     // A full-screen ad takes the screen a moment after its show, as on a phone.
     if (engine::isFullScreen(request.kind)) request.comeUpSeconds = kFullScreenComeUpSeconds;
     request.closeAfterSeconds = config_.closeAfterSeconds;
+    // A native full-screen ad keeps its close as its own show says.
+    if (engine::isFullScreen(request.kind) && engine::adKindInfo(request.kind).native) {
+        request.closeAfterSeconds = options.closeAfterSeconds.value_or(request.closeAfterSeconds);
+        request.hideClose = options.hideClose;
+        request.closeOnClick = options.closeOnClick;
+    }
     request.rewardSeconds = config_.rewardSeconds;
     request.rewardTiming = behaviour.reward;
     {
