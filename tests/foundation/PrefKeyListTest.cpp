@@ -516,7 +516,7 @@ TEST(PrefKeyListTest, AFreshInstallAndFourLevelsStoreWhatTheyStoredBefore) {
         {"fresh", "until analytics finish_loading 30\nwait 2\n", {}},
         {"play4",
          "until analytics finish_loading 30\nplay 4\n",
-         {{"mem_ads_count_showFull", {"integer", "196"}}, {"mem_ads_count_showGift", {"integer", "196"}}}},
+         {{"mem_ads_count_showFull", {"integer", "196"}}, {"mem_ads_count_showGift", {"integer", "195"}}}},
     };
     for (const auto& r : runs) {
         host::testing::TempDir dir;

@@ -1,9 +1,11 @@
 #include "ads/networks/AdsSandboxNetwork.h"
 
+#include <string>
 #include <utility>
 
 #include "ads/core/AdsHelper.h"
 #include "ads/core/AdsProcessCB.h"
+#include "platform/ads/AdKinds.h"
 #include "platform/core/Log.h"
 #include "platform/text/Strings.h"
 
@@ -11,11 +13,14 @@ namespace muster {
 
 using engine::TestAdEvent;
 
-// What differs between the two kinds served: the network's kind, the format text of the reports,
-// the adapter's record map and the reload after a close.
+// What differs between the two kinds served, all read from the one kind table: the network's
+// kind, the format text of the reports (the kind's name), and whether it is rewarded (its record
+// map and the reload after a close).
 struct AdsSandboxNetwork::Kind {
+    explicit Kind(engine::TestAdKind kind)
+        : testKind(kind), format(engine::adKindName(kind)), rewarded(engine::adKindInfo(kind).rewarded) {}
     engine::TestAdKind testKind;
-    const char* format;
+    std::string format;
     bool rewarded;
 };
 
@@ -70,9 +75,8 @@ void applyEntries(PlacementMap<Record>& records, const std::string& entries, con
 }
 }  // namespace
 
-const AdsSandboxNetwork::Kind AdsSandboxNetwork::kInterstitial{engine::TestAdKind::Interstitial,
-                                                               "interstitial", false};
-const AdsSandboxNetwork::Kind AdsSandboxNetwork::kRewarded{engine::TestAdKind::Rewarded, "rewarded", true};
+const AdsSandboxNetwork::Kind AdsSandboxNetwork::kInterstitial{engine::TestAdKind::Interstitial};
+const AdsSandboxNetwork::Kind AdsSandboxNetwork::kRewarded{engine::TestAdKind::Rewarded};
 
 void AdsSandboxNetwork::AdsAwake() {
     applyEntries(dicPLFull, fullPlacements, "full");

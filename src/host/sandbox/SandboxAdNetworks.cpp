@@ -186,6 +186,8 @@ void SandboxAdNetworks::present(TestAdId id, std::string_view placement,
     auto presenter = presenter_.lock();
     if (!presenter) return fail(0, kNotShowable);
 
+    // A full-screen ad takes the screen a moment after its show, as on a phone.
+    if (engine::isFullScreen(request.kind)) request.comeUpSeconds = kFullScreenComeUpSeconds;
     request.closeAfterSeconds = config_.closeAfterSeconds;
     // A native full-screen ad keeps its close as its own show says.
     if (engine::isFullScreen(request.kind) && engine::adKindInfo(request.kind).native) {

@@ -6,7 +6,8 @@
 // per ad kind and per ad unit), how long each answer takes on the wall clock,
 // whether shows are refused or fail, and when a rewarded ad's reward is
 // reported. A show that goes ahead puts the ad on screen through the test-ad
-// presenter, whose reports (shown, clicked, rewarded, closed) come back through
+// presenter (a full-screen ad a moment later, as a phone hands the screen to
+// it), whose reports (shown, clicked, rewarded, closed) come back through
 // the network's thread. Every answer comes from that thread, in order, never
 // inside the call. Each call-out is an `sdk` record
 // "<network>.load" or "<network>.show" with the ad's `kind`, `placement` and
