@@ -54,16 +54,18 @@ struct Kit {
         engine::JavaRegistry::define(engine::JavaClassDefinition(engine::JavaPlayer::kClassName)
                                          .staticField(engine::JavaPlayer::kActivityField,
                                                       [activity] { return engine::JavaValue(activity); }));
-        engine::JavaRegistry::define(
-            engine::JavaClassDefinition(muster::AdsAdmobMyAndroid::AdsAdmobMyName)
-                .constructor({T::Object, T::Object},
-                             [](const JavaArgs&) { return std::make_shared<SilentPlugin>(); }));
+        engine::JavaRegistry::define(engine::JavaClassDefinition(muster::AdsAdmobMyAndroid::AdsAdmobMyName)
+                                         .constructor({T::Object, T::Object}, [](const JavaArgs&) {
+                                             return std::make_shared<SilentPlugin>();
+                                         }));
         engine::GameObject::create("AdsProcessCB").addComponent<muster::AdsProcessCB>();
         bridge = &engine::GameObject::create("Bridge").addComponent<muster::AdsAdmobMyBridge>();
         second = std::make_unique<muster::AdsAdmobMyAndroid>(muster::AdsAdmobMyBridge::SharedEvents());
         engine->runFrames(1);
     }
-    muster::AdsAdmobMyAndroid& first() { return *static_cast<muster::AdsAdmobMyAndroid*>(bridge->adsAdmobIF()); }
+    muster::AdsAdmobMyAndroid& first() {
+        return *static_cast<muster::AdsAdmobMyAndroid*>(bridge->adsAdmobIF());
+    }
 };
 
 void BM_CallbackWithoutAHandlerIsDropped(benchmark::State& state) {
@@ -71,7 +73,8 @@ void BM_CallbackWithoutAHandlerIsDropped(benchmark::State& state) {
     const muster::PluginProxy::Callback* row = kit.first().callbackNamed("onLoaded");
     // A banner's load: nobody hears onBNLoaded. Texts past the short-text buffer, so a copy
     // would show as an allocation.
-    const JavaArgs args{0, "banner_default_placement", "ca-app-pub-0000000000000000/0000000000", "admob_network"};
+    const JavaArgs args{0, "banner_default_placement", "ca-app-pub-0000000000000000/0000000000",
+                        "admob_network"};
     const size_t queuedBefore = muster::AdsProcessCB::queued();
     bench::startCountingAllocations();
     for (auto _ : state) {
@@ -82,14 +85,18 @@ void BM_CallbackWithoutAHandlerIsDropped(benchmark::State& state) {
     state.counters["allocs"] = double(allocations);
     state.counters["queued"] = double(muster::AdsProcessCB::queued() - queuedBefore);
 }
-BENCHMARK(BM_CallbackWithoutAHandlerIsDropped)->Unit(benchmark::kNanosecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_CallbackWithoutAHandlerIsDropped)
+    ->Unit(benchmark::kNanosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 
 void BM_ThousandCallbacksFromTwoObjectsReachTheirHandlerInOneFrame(benchmark::State& state) {
     constexpr int kPerObject = 500;
     Kit kit;
     auto& events = muster::AdsAdmobMyBridge::Events();
     long heard = 0;
-    events.onInterstitialLoaded.subscribe([&](const std::string&, const std::string&, const std::string&) { ++heard; });
+    events.onInterstitialLoaded.subscribe(
+        [&](const std::string&, const std::string&, const std::string&) { ++heard; });
     const JavaArgs args{4, "full_default", "ca-app-pub-0000000000000000/0000000000", "admob"};
     auto faceA = kit.first().javaSide();
     auto faceB = kit.second->javaSide();

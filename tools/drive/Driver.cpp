@@ -30,6 +30,7 @@
 #include "platform/graphics/Texture2D.h"
 #include "platform/input/Input.h"
 #include "platform/java/JavaCallLog.h"
+#include "platform/java/JavaMessage.h"
 #include "platform/settings/Settings.h"
 #include "platform/sight/Sight.h"
 #include "platform/text/Numbers.h"
@@ -530,6 +531,13 @@ std::string Driver::perform(const command::Stats&) {
 
 std::string Driver::perform(const command::Board&) {
     recorder_.emit(now(), "board", "board", boardRecord(live_->engine()));
+    return "";
+}
+
+// As the plug-in sends it: posted now, delivered at the next frame; an unknown object or method
+// is the warning line the delivery writes, not a failed command.
+std::string Driver::perform(const command::Message& c) {
+    engine::JavaMessage::send(c.object, c.method, c.text);
     return "";
 }
 

@@ -265,6 +265,13 @@ Show Show::parse(Words& words) {
     return {.resource = words.take(1, 1)[0]};
 }
 
+Message Message::parse(Words& words) {
+    Message message{.object = words.word(), .method = words.word()};
+    if (message.method.empty()) throw WrongCount{};
+    message.text = words.rest();
+    return message;
+}
+
 PluginCallback PluginCallback::parse(Words& words) {
     PluginCallback c{.interfaceName = words.word()};
     std::string instance = words.word();

@@ -207,6 +207,17 @@ struct Paid {
     static Paid parse(Words& words);
 };
 
+// `message OBJECT METHOD [TEXT]`: delivers a plug-in message to the first active scene object of
+// that name at the next frame, as the plug-in sends it from its own thread; TEXT, the rest of the
+// line, is the payload (empty without it).
+struct Message {
+    static constexpr std::string_view verb = "message";
+    std::string object;
+    std::string method;
+    std::string text;
+    static Message parse(Words& words);
+};
+
 // `plugin-callback CLASS N METHOD JSON-ARGS`: delivers a plug-in callback to proxy N (from 1) of
 // the interface CLASS, from another thread, as that object's plug-in would: an unasked load, a
 // stray code. JSON-ARGS is an array; its numbers take the types of the method's row in the
@@ -229,7 +240,7 @@ using Action =
                  command::Play, command::Monkey, command::Setting, command::Get, command::Screenshot,
                  command::Ui, command::Sight, command::Stats, command::Board, command::Image,
                  command::Download, command::OnlineTime, command::Key, command::LowMemory, command::Promo,
-                 command::Show, command::Paid, command::PluginCallback>;
+                 command::Show, command::Paid, command::Message, command::PluginCallback>;
 
 struct Command {
     Action action;

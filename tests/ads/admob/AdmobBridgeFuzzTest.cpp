@@ -14,9 +14,9 @@ namespace {
 
 class AdmobBridgeFuzzTest : public admobtest::AdmobBridgeFixture {};
 
-const char* const kMethods[] = {"onLoaded",      "onLoadFail", "onShowFail",  "onShowed",
-                                "onImpresstion", "onClick",    "onDismissed", "onRewarded",
-                                "onPaidEvent",   "onDesTroyAd", "onStray",    ""};
+const char* const kMethods[] = {"onLoaded",      "onLoadFail",  "onShowFail",  "onShowed",
+                                "onImpresstion", "onClick",     "onDismissed", "onRewarded",
+                                "onPaidEvent",   "onDesTroyAd", "onStray",     ""};
 const int kCodes[] = {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 30, 31, 1 << 30};
 
 // The event a callback should raise, from the routing table; empty when it is dropped.
@@ -26,13 +26,15 @@ std::string expectedEvent(std::string_view method, const JavaArgs& args) {
     auto shaped = [&](size_t n) {
         if (args.size() != n || args[0].type() != T::Int) return false;
         for (size_t i = 1; i < n; ++i)
-            if (n == 7 && i == 4 ? args[i].type() != T::Int : n == 7 && i == 6 ? args[i].type() != T::Long : !text(i))
+            if (n == 7 && i == 4   ? args[i].type() != T::Int
+                : n == 7 && i == 6 ? args[i].type() != T::Long
+                                   : !text(i))
                 return false;
         return true;
     };
-    const std::array<std::string_view, 9> columns{"onLoaded",      "onLoadFail", "onShowFail",
-                                                  "onShowed",      "onImpresstion", "onClick",
-                                                  "onDismissed",   "onRewarded", "onPaidEvent"};
+    const std::array<std::string_view, 9> columns{"onLoaded",    "onLoadFail",    "onShowFail",
+                                                  "onShowed",    "onImpresstion", "onClick",
+                                                  "onDismissed", "onRewarded",    "onPaidEvent"};
     auto column = std::find(columns.begin(), columns.end(), method);
     if (column == columns.end()) return "";
     size_t n = method == "onShowFail" ? 5 : method == "onPaidEvent" ? 7 : 4;
@@ -41,15 +43,24 @@ std::string expectedEvent(std::string_view method, const JavaArgs& args) {
     if (!kind) return "";
     auto& events = AdsAdmobMyBridge::Events();
     switch (column - columns.begin()) {
-        case 0: return kind->onLoaded ? (events.*kind->onLoaded.event).name() : "";
-        case 1: return kind->onLoadFail ? (events.*kind->onLoadFail.event).name() : "";
-        case 2: return kind->onShowFail ? (events.*kind->onShowFail.event).name() : "";
-        case 3: return kind->onShowed ? (events.*kind->onShowed.event).name() : "";
-        case 4: return kind->onImpresstion ? (events.*kind->onImpresstion.event).name() : "";
-        case 5: return kind->onClick ? (events.*kind->onClick.event).name() : "";
-        case 6: return kind->onDismissed ? (events.*kind->onDismissed.event).name() : "";
-        case 7: return kind->onRewarded ? (events.*kind->onRewarded.event).name() : "";
-        default: return kind->onPaidEvent ? (events.*kind->onPaidEvent.event).name() : "";
+        case 0:
+            return kind->onLoaded ? (events.*kind->onLoaded.event).name() : "";
+        case 1:
+            return kind->onLoadFail ? (events.*kind->onLoadFail.event).name() : "";
+        case 2:
+            return kind->onShowFail ? (events.*kind->onShowFail.event).name() : "";
+        case 3:
+            return kind->onShowed ? (events.*kind->onShowed.event).name() : "";
+        case 4:
+            return kind->onImpresstion ? (events.*kind->onImpresstion.event).name() : "";
+        case 5:
+            return kind->onClick ? (events.*kind->onClick.event).name() : "";
+        case 6:
+            return kind->onDismissed ? (events.*kind->onDismissed.event).name() : "";
+        case 7:
+            return kind->onRewarded ? (events.*kind->onRewarded.event).name() : "";
+        default:
+            return kind->onPaidEvent ? (events.*kind->onPaidEvent.event).name() : "";
     }
 }
 
@@ -58,24 +69,35 @@ TEST_F(AdmobBridgeFuzzTest, RandomCallbacksRaiseAtMostTheirOwnEventInOrder) {
     hearAll();
     std::mt19937 random(20261230);
     auto pick = [&](int n) { return int(random() % unsigned(n)); };
+    // Mostly texts, as the plug-in sends; now and then a null or a value of another type.
     auto value = [&](int slot) -> JavaValue {
-        switch (pick(9)) {
-            case 0: return nullptr;
-            case 1: return int32_t(pick(40) - 5);
-            case 2: return int64_t(random()) << 20;
-            case 3: return pick(2) == 0;
-            case 4: return 0.5f;
-            default: return fmt::format("v{}_{}", slot, pick(1000));
+        if (pick(6) != 0) return fmt::format("v{}_{}", slot, pick(1000));
+        switch (pick(5)) {
+            case 0:
+                return nullptr;
+            case 1:
+                return int32_t(pick(40) - 5);
+            case 2:
+                return int64_t(random()) << 20;
+            case 3:
+                return pick(2) == 0;
+            default:
+                return 0.5f;
         }
     };
+    size_t routed = 0;
     for (int round = 0; round < 40; ++round) {
         std::vector<std::pair<std::string, JavaArgs>> sent;
         std::vector<std::string> expected;
         for (int i = 0; i < 50; ++i) {
             std::string method = kMethods[pick(std::size(kMethods))];
             JavaArgs args;
-            int count = pick(4) == 0 ? pick(9) : (method == "onShowFail" ? 5 : method == "onPaidEvent" ? 7 : 4);
-            for (int a = 0; a < count; ++a) args.push_back(a == 0 && pick(8) ? JavaValue(kCodes[pick(std::size(kCodes))]) : value(a));
+            int count = pick(4) == 0 ? pick(9)
+                                     : (method == "onShowFail"    ? 5
+                                        : method == "onPaidEvent" ? 7
+                                                                  : 4);
+            for (int a = 0; a < count; ++a)
+                args.push_back(a == 0 && pick(8) ? JavaValue(kCodes[pick(std::size(kCodes))]) : value(a));
             if (method == "onPaidEvent" && count == 7 && pick(2)) {
                 args[4] = int32_t(pick(4));
                 args[6] = int64_t(random()) * 1'000'003 - (int64_t(1) << 40);
@@ -95,7 +117,9 @@ TEST_F(AdmobBridgeFuzzTest, RandomCallbacksRaiseAtMostTheirOwnEventInOrder) {
         std::vector<std::string> names;
         for (auto& r : raised) names.push_back(r.substr(0, r.find('(')));
         ASSERT_EQ(names, expected) << "round " << round;
+        routed += expected.size();
     }
+    EXPECT_GT(routed, 200u) << "the sequences reach the events, not only the drops";
     EXPECT_FALSE(offMainThread);
     EXPECT_TRUE(exceptions.empty());
 }
