@@ -12,7 +12,8 @@ using drivetest::DriveRun;
 
 TEST(PluginCallbackDriveTest, ACallbackForNoLiveProxyFailsTheCommand) {
     host::testing::TempDir dir;
-    DriveRun run = drive(dir.path(), "wait 0.1\nplugin-callback test.IFNone 1 onLoaded [4, \"full\", null]\nstats\n");
+    DriveRun run =
+        drive(dir.path(), "wait 0.1\nplugin-callback test.IFNone 1 onLoaded [4, \"full\", null]\nstats\n");
     EXPECT_EQ(run.exitCode, 1);
     const nlohmann::json* failed = nullptr;
     for (auto& r : run.records)

@@ -42,26 +42,12 @@ std::string expectedEvent(std::string_view method, const JavaArgs& args) {
     const AdmobKindRoutes* kind = admobRoutesOf(args[0].intValue());
     if (!kind) return "";
     auto& events = AdsAdmobMyBridge::Events();
-    switch (column - columns.begin()) {
-        case 0:
-            return kind->onLoaded ? (events.*kind->onLoaded.event).name() : "";
-        case 1:
-            return kind->onLoadFail ? (events.*kind->onLoadFail.event).name() : "";
-        case 2:
-            return kind->onShowFail ? (events.*kind->onShowFail.event).name() : "";
-        case 3:
-            return kind->onShowed ? (events.*kind->onShowed.event).name() : "";
-        case 4:
-            return kind->onImpresstion ? (events.*kind->onImpresstion.event).name() : "";
-        case 5:
-            return kind->onClick ? (events.*kind->onClick.event).name() : "";
-        case 6:
-            return kind->onDismissed ? (events.*kind->onDismissed.event).name() : "";
-        case 7:
-            return kind->onRewarded ? (events.*kind->onRewarded.event).name() : "";
-        default:
-            return kind->onPaidEvent ? (events.*kind->onPaidEvent.event).name() : "";
-    }
+    auto nameOf = [&](const auto& route) { return route ? (events.*route.event).name() : std::string(); };
+    const std::array<std::string, 9> names{
+        nameOf(kind->onLoaded),    nameOf(kind->onLoadFail),    nameOf(kind->onShowFail),
+        nameOf(kind->onShowed),    nameOf(kind->onImpresstion), nameOf(kind->onClick),
+        nameOf(kind->onDismissed), nameOf(kind->onRewarded),    nameOf(kind->onPaidEvent)};
+    return names[size_t(column - columns.begin())];
 }
 
 TEST_F(AdmobBridgeFuzzTest, RandomCallbacksRaiseAtMostTheirOwnEventInOrder) {
