@@ -19,6 +19,7 @@
 #include "host/desktop/SoundFolder.h"
 #include "host/desktop/SqliteSettingsBackend.h"
 #include "host/desktop/Window.h"
+#include "host/sandbox/AdmobPluginStandIn.h"
 #include "host/sandbox/AndroidStandIn.h"
 #include "host/sandbox/AttributionStandIn.h"
 #include "host/sandbox/FirebaseStandIn.h"
@@ -111,6 +112,7 @@ App::~App() {
     window_.reset();
     web_.reset();
     settings_.reset();
+    admobPlugin_.reset();
     plugin_.reset();
     android_.reset();
     threads_.reset();
@@ -170,6 +172,7 @@ void App::installServices() {
     android_ = std::make_unique<AndroidStandIn>(options_.sandbox, packageId, *threads_, *links_);
     plugin_ =
         std::make_unique<PluginUtilStandIn>(options_.sandbox, packageId, *threads_, *links_, e.wallClock());
+    admobPlugin_ = std::make_unique<AdmobPluginStandIn>(options_.sandbox, *threads_, testAds_);
     GamesHelperStandIn::install();
     e.provide<engine::LinkOpening>(
         std::shared_ptr<engine::LinkOpening>(links_.get(), [](engine::LinkOpening*) {}));

@@ -254,6 +254,10 @@ TEST_F(AdsAdmobMyBridgeTest, WrongTypesAndUnknownCallbacksAreLoggedNotThrown) {
 class MissingAdmobPluginTest : public admobtest::AdmobBridgeFixture {
   protected:
     MissingAdmobPluginTest() { installPlugin = false; }
+    void SetUp() override {
+        AdmobBridgeFixture::SetUp();
+        admobPlugin.reset();  // not even the sandbox's plug-in
+    }
 };
 
 TEST_F(MissingAdmobPluginTest, TheNetworkIsUnavailableShowsFailAndLoadsFailAsWithoutFill) {
