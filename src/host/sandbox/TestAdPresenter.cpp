@@ -387,6 +387,8 @@ PresentedAdId TestAdPresenter::show(TestAdShow show, Listener listener) {
     ad.id = state_->nextId++;
     ad.show = std::move(show);
     ad.listener = std::move(listener);
+    // A collapsible ad offered without its collapse control comes folded: nothing would fold it.
+    ad.collapsed = ad.collapsible() && ad.show.hideClose;
     const PresentedAdId id = ad.id;
     if (const int64_t comeUp = toMillis(ad.show.comeUpSeconds); comeUp > 0)
         state_->comingUp.emplace_back(state_->now() + comeUp, std::move(ad));
