@@ -1,5 +1,7 @@
 #include "ads/admob/AdsAdmobMy.h"
 
+#include <utility>
+
 #include "platform/analytics/ServiceReports.h"
 
 namespace muster {
@@ -30,6 +32,28 @@ void AdsAdmobMy::setCfNtClFbExcluse(const std::string& text) {
 
 void AdsAdmobMy::setTypeBnnt(int type) {
     engine::ServiceReports::sdk("AdsAdmobMy", "setTypeBnnt", {{"type", std::to_string(type)}});
+}
+
+// ---- native ads ----
+
+void AdsAdmobMy::tryLoadNative(AdPlacementNative& adpl, int idxId, AdsNativeObject* ad, AdCallBack cb) {
+    natives().tryLoadNative(adpl, idxId, ad, std::move(cb));
+}
+
+void AdsAdmobMy::loadNative(std::string placement, AdsNativeObject* ad, AdCallBack cb) {
+    natives().loadNative(placement, ad, std::move(cb));
+}
+
+bool AdsAdmobMy::showNative(std::string placement, AdsNativeObject* ad, bool isRefresh, AdCallBack cb) {
+    return natives().showNative(placement, ad, isRefresh, std::move(cb));
+}
+
+void AdsAdmobMy::freeNative(AdsNativeObject* adsNative) {
+    natives().freeNative(adsNative);
+}
+
+void AdsAdmobMy::freeAllNative() {
+    natives().freeAllNative();
 }
 
 }  // namespace muster

@@ -4,8 +4,10 @@
 // remote configuration hands it its native click areas, exclusion grids, banner-native media
 // switch and targeting, which it notes (an `sdk` record each) for the plug-in it will pass them to.
 
+#include <memory>
 #include <string>
 
+#include "ads/admob/native/AdmobNativeAds.h"
 #include "ads/core/contract/UnservedAdapter.h"
 
 namespace muster {
@@ -27,6 +29,18 @@ class AdsAdmobMy : public UnservedAdapter {
     void setCfNtClFbExcluse(const std::string& text);
     // 1: banner-native ads show media.
     void setTypeBnnt(int type);
+
+    // ---- native ads ----
+    // AdMob's in-engine native ads, through the client library.
+    void tryLoadNative(AdPlacementNative& adpl, int idxId, AdsNativeObject* ad, AdCallBack cb) override;
+    void loadNative(std::string placement, AdsNativeObject* ad, AdCallBack cb) override;
+    bool showNative(std::string placement, AdsNativeObject* ad, bool isRefresh, AdCallBack cb) override;
+    void freeNative(AdsNativeObject* adsNative) override;
+    void freeAllNative() override;
+    AdmobNativeAds& natives() { return AdmobNativeAds::of(natives_, *this); }
+
+  private:
+    std::unique_ptr<AdmobNativeAds> natives_;
 };
 
 }  // namespace muster

@@ -6,11 +6,14 @@
 // ignores a load. Every load, show, click and paid impression is reported to the orchestrator's
 // hooks. The network answers on its own thread; each answer is posted to AdsProcessCB and
 // handled on the main thread, where load results reach the caller at once and show results
-// through the queue, after the show-end report and the reload that follows a close. Banners,
-// natives and app-open ads are not served.
+// through the queue, after the show-end report and the reload that follows a close. Banners and
+// app-open ads are not served; the AdMob network serves its in-engine native ads through the
+// client library (AdmobNativeAds).
 
+#include <memory>
 #include <string>
 
+#include "ads/admob/native/AdmobNativeAds.h"
 #include "ads/core/AdsBase.h"
 #include "platform/ads/TestAdNetwork.h"
 
@@ -50,7 +53,17 @@ class AdsSandboxNetwork : public AdsBase {
     // Test ads still held by this adapter go when it does.
     void onDestroy() override;
 
+    // ---- native ads ----
+    // AdMob's in-engine native ads, through the client library.
+    void tryLoadNative(AdPlacementNative& adpl, int idxId, AdsNativeObject* ad, AdCallBack cb) override;
+    void loadNative(std::string placement, AdsNativeObject* ad, AdCallBack cb) override;
+    bool showNative(std::string placement, AdsNativeObject* ad, bool isRefresh, AdCallBack cb) override;
+    void freeNative(AdsNativeObject* adsNative) override;
+    void freeAllNative() override;
+    AdmobNativeAds& natives() { return AdmobNativeAds::of(natives_, *this); }
+
   private:
+    std::unique_ptr<AdmobNativeAds> natives_;  // native ads
     struct Kind;
     static const Kind kInterstitial;
     static const Kind kRewarded;
