@@ -39,6 +39,8 @@ clang++ "${flags[@]}" -DFMT_HEADER_ONLY tests/fuzz/RemoteSectionsFuzz.cpp src/se
   src/services/remote_config/RemoteValues.cpp src/platform/text/LetterCase.cpp "${text_sources[@]}" -o "$out/remote-fuzz"
 clang++ "${flags[@]}" tests/fuzz/RemoteValuesFuzz.cpp src/services/remote_config/RemoteValues.cpp \
   src/platform/text/LetterCase.cpp "${text_sources[@]}" -lfmt -o "$out/remotevalues-fuzz"
+clang++ "${flags[@]}" tests/fuzz/AdmobEntriesFuzz.cpp src/ads/core/contract/PlacementEntry.cpp \
+  src/ads/core/contract/AdECPMs.cpp src/ads/admob/setup/AdmobRemoteValues.cpp "${text_sources[@]}" -o "$out/admobentries-fuzz"
 seed "$out/corpus-json" '{"a":[1,2.5,"x",null,true],"b":{"c":-1}}' '[{"level":3,"typeAd":"Reward"}]' '"\u00e9\ud83d\ude00"'
 seed "$out/corpus-numbers" '42' '-2147483648' '0.8' '1e-7' '+3.5E+2' 'Infinity' ' 12 '
 seed "$out/corpus-applog" '1893499200000;s;0;s;http://sandbox.test/log/login?gameid=0;s;{"country":"us"}' \
@@ -54,9 +56,11 @@ seed "$out/corpus-remote" '{"default":{"fullTotalOfday":10,"step_show_full":"cir
   '{"admob":{"cf_banner_collapse":"b","cf_full_img":"i"},"iron":{"cf_gift":null}}' '{"default":{"cf_banner":null,"cf_full":"1;2"}}'
 seed "$out/corpus-remotevalues" '{"ver":2,"games":[{"name":"A","pkg":"com.x.a","icon":"i,j","ad_h":null}]}' \
   '{"status":"1","version":25.5,"link":"https://u.t/x"}' '{"id":3,"games":[{"isStatic":true}]}' '[1]' '{"a":"\u00e9"}'
+seed "$out/corpus-admobentries" 'full_default;full_win,2,ca-app-pub-1/2;ca-app-pub-1/3#nt_x,-1,' 'a;bb;ccc,x,id-aaaa;;id-aaaa' \
+  '1,0,12' '30,105,70,2,10,0' '6;5;0;2' '8;8;7' ',,,'
 seed "$out/corpus-threshold" '1000,40,10' '470,660,920,1350,2340' ',,5,x,7' '2147483648,1,1'
 
-for target in json-fuzz numbers-fuzz applog-fuzz policy-fuzz conversion-fuzz threshold-fuzz remotevalues-fuzz remote-fuzz; do
+for target in json-fuzz numbers-fuzz applog-fuzz policy-fuzz conversion-fuzz threshold-fuzz remotevalues-fuzz remote-fuzz admobentries-fuzz; do
   corpus="$out/corpus-${target%-fuzz}"
   echo "fuzz: $target for ${seconds}s"
   "$out/$target" -max_total_time="$seconds" -print_final_stats=0 "$corpus" 2>"$out/$target.log" || {

@@ -4,6 +4,7 @@
 #include "ads/core/AdIdsConfig.h"
 #include "ads/core/AdsHelper.h"
 #include "ads/core/AdsProcessCB.h"
+#include "ads/core/GameAdsHelperBridge.h"
 #include "ads/core/contract/AdNetworkIds.h"
 #include "ads/core/editor/EditorPanels.h"
 #include "ads/core/editor/LoadingAdsCtr.h"
@@ -262,6 +263,8 @@ void buildServices(engine::Scene& scene) {
     InappHelper& inapp = GameObject::create("InappHelper", &root).addComponent<InappHelper>();
     inapp._handleSub = Handle<HandleSub>(&GameObject::create("HandleSub", &root).addComponent<HandleSub>());
     GameObject::create("SocialHelper", &root).addComponent<SocialHelper>();
+    // ---- the plug-in's messages: the receiver, on the object the plug-in sends to ----
+    GameObject::create(GameAdsHelperBridge::kObjectName, &root).addComponent<GameAdsHelperBridge>();
 
     GameObject& shell = kit::canvas("CanvasSdk", kShellCanvasOrder, &root);
     GameObject& cover = GameObject::create("PopupShowFirstAds", &shell);

@@ -20,6 +20,7 @@
 #include "host/desktop/SqliteSettingsBackend.h"
 #include "host/desktop/Window.h"
 #include "host/sandbox/AdmobNativeStandIn.h"
+#include "host/sandbox/AdmobPluginStandIn.h"
 #include "host/sandbox/AndroidStandIn.h"
 #include "host/sandbox/AttributionStandIn.h"
 #include "host/sandbox/FirebaseStandIn.h"
@@ -112,6 +113,7 @@ App::~App() {
     window_.reset();
     web_.reset();
     settings_.reset();
+    admobPlugin_.reset();
     plugin_.reset();
     android_.reset();
     threads_.reset();
@@ -171,6 +173,7 @@ void App::installServices() {
     android_ = std::make_unique<AndroidStandIn>(options_.sandbox, packageId, *threads_, *links_);
     plugin_ =
         std::make_unique<PluginUtilStandIn>(options_.sandbox, packageId, *threads_, *links_, e.wallClock());
+    admobPlugin_ = std::make_unique<AdmobPluginStandIn>(options_.sandbox, *threads_, testAds_);
     GamesHelperStandIn::install();
     e.provide<engine::LinkOpening>(
         std::shared_ptr<engine::LinkOpening>(links_.get(), [](engine::LinkOpening*) {}));

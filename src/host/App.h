@@ -34,6 +34,7 @@ class NoticeToast;
 class TestAdPresenter;
 class AndroidStandIn;
 class PluginUtilStandIn;
+class AdmobPluginStandIn;
 
 enum class AppMode { Window, Headless };
 
@@ -114,6 +115,7 @@ class App {
     std::unique_ptr<LinkOpener> links_;
     std::unique_ptr<AndroidStandIn> android_;
     std::unique_ptr<PluginUtilStandIn> plugin_;
+    std::unique_ptr<AdmobPluginStandIn> admobPlugin_;
     std::shared_ptr<engine::Settings> settings_;
     std::shared_ptr<engine::Web> web_;
     std::shared_ptr<engine::Audio> audio_;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "host/desktop/LinkOpener.h"
+#include "host/sandbox/AdmobPluginStandIn.h"
 #include "host/sandbox/AndroidStandIn.h"
 #include "host/sandbox/PluginUtilStandIn.h"
 #include "host/sandbox/SandboxThreads.h"
@@ -67,6 +68,9 @@ class AppFixture : public ::testing::Test {
             std::shared_ptr<engine::LinkOpening>(links.get(), [](engine::LinkOpening*) {}));
         android = std::make_unique<host::AndroidStandIn>(sandbox, kPackageId, *threads, *links);
         plugin = std::make_unique<host::PluginUtilStandIn>(sandbox, kPackageId, *threads, *links, *clock);
+        // No presenter here: the AdMob plug-in loads, but cannot put an ad on screen.
+        admobPlugin = std::make_unique<host::AdmobPluginStandIn>(sandbox, *threads,
+                                                                 std::weak_ptr<host::TestAdPresenter>());
         advanceClock = app->addFrameHook(engine::Phase::Input, "AppFixture.advanceClock",
                                          [this] { clock->advanceMicros(kFrameMicros); });
         engine::Analytics::of(*app).addListener(
@@ -81,6 +85,7 @@ class AppFixture : public ::testing::Test {
         kept = backendView->stored();
         settings.reset();
         app.reset();
+        admobPlugin.reset();
         plugin.reset();
         android.reset();
         links.reset();
@@ -108,6 +113,7 @@ class AppFixture : public ::testing::Test {
     std::unique_ptr<host::LinkOpener> links;
     std::unique_ptr<host::AndroidStandIn> android;
     std::unique_ptr<host::PluginUtilStandIn> plugin;
+    std::unique_ptr<host::AdmobPluginStandIn> admobPlugin;
     std::vector<std::string> lines, errors, exceptions, events, notices;
 
   private:

@@ -75,6 +75,12 @@ TEST_F(OptionsTest, BadOptionsAndFilesGiveOneLineAndExitCodeTwo) {
         write("ad9.json", R"({"fill_by_unit": {"ca-app-pub-1": "no"}})"),
         write("ad10.json", R"({"fill_by_unit": [true]})"),
         write("ad11.json", R"({"fill": {"adnet": true}})"),
+        write("ad12.json", R"({"admob": {"paid": 2.5}})"),
+        write("ad13.json", R"({"admob": {"create_fail": "yes"}})"),
+        write("ad14.json", R"({"admob": {"create_fail": 0}})"),
+        write("ad15.json", R"({"admob": {"click": 1}})"),
+        write("ad16.json", R"({"admob": {"fill": true}})"),
+        write("ad17.json", R"({"admob": {"create_fail": [1]}})"),
     };
     struct Case {
         Program program;
@@ -120,6 +126,12 @@ TEST_F(OptionsTest, BadOptionsAndFilesGiveOneLineAndExitCodeTwo) {
         {Program::Game, {"--sandbox", badAds[8]}, "'fill_by_unit.ca-app-pub-1'"},
         {Program::Game, {"--sandbox", badAds[9]}, "'fill_by_unit'"},
         {Program::Game, {"--sandbox", badAds[10]}, "'fill.adnet'"},
+        {Program::Game, {"--sandbox", badAds[11]}, "'admob.paid'"},
+        {Program::Game, {"--sandbox", badAds[12]}, "'admob.create_fail'"},
+        {Program::Game, {"--sandbox", badAds[13]}, "'admob.create_fail'"},
+        {Program::Game, {"--sandbox", badAds[14]}, "'admob.click'"},
+        {Program::Game, {"--sandbox", badAds[15]}, "'admob.fill'"},
+        {Program::Game, {"--sandbox", badAds[16]}, "'admob.create_fail'"},
         {Program::Game, {"extra"}, "extra"},
         {Program::Driver, {}, "SCRIPT"},
         {Program::Driver, {(dir_ / "nope.txt").string()}, "nope.txt"},
@@ -250,6 +262,41 @@ TEST_F(OptionsTest, TestAdMembersHaveDefaultsAndFillFollowsUnitThenKindThenNetwo
     for (const Case& c : cases)
         EXPECT_EQ(s.fills(c.network, c.kind, c.unit), c.fills)
             << c.network << " " << engine::adKindName(c.kind) << " " << c.unit;
+}
+
+TEST_F(OptionsTest, TheAdmobPluginMemberHasDefaultsAndAGivenFileSetsOnlyWhatItHolds) {
+    auto defaults = parse(Program::Game, {"--data-dir", data()});
+    ASSERT_TRUE(defaults.options) << defaults.message;
+    const host::AdmobPluginBehaviour& d = defaults.options->sandbox.admob;
+    EXPECT_EQ(d.paid, 2'500'000);
+    EXPECT_EQ(d.currency, "USD");
+    EXPECT_FALSE(d.click);
+    EXPECT_FALSE(d.createFails(1));
+
+    struct Case {
+        const char* json;
+        int64_t paid;
+        bool firstFails, secondFails;
+    };
+    const Case cases[] = {
+        {R"({"admob": {"paid": 5000000000, "create_fail": 2}})", 5'000'000'000, false, true},
+        {R"({"admob": {"paid": -7, "create_fail": true}})", -7, true, true},
+        {R"({"admob": {"create_fail": false}})", 2'500'000, false, false},
+    };
+    for (const Case& c : cases) {
+        auto given = parse(Program::Game, {"--data-dir", data(), "--sandbox", write("admob.json", c.json)});
+        ASSERT_TRUE(given.options) << c.json << ": " << given.message;
+        const host::AdmobPluginBehaviour& a = given.options->sandbox.admob;
+        EXPECT_EQ(a.paid, c.paid) << c.json;
+        EXPECT_EQ(a.createFails(1), c.firstFails) << c.json;
+        EXPECT_EQ(a.createFails(2), c.secondFails) << c.json;
+        EXPECT_EQ(a.adnet, d.adnet) << "kept from the defaults";
+    }
+    auto failures =
+        parse(Program::Game, {"--data-dir", data(), "--sandbox",
+                              write("fail.json", R"({"plugin_failures": ["AdsAdmobMy.<init>"]})")});
+    ASSERT_TRUE(failures.options) << failures.message;
+    EXPECT_TRUE(failures.options->sandbox.pluginFails("rozaro.plugin.myads.adsmob.AdsAdmobMy", "<init>"));
 }
 
 TEST_F(OptionsTest, SecretsAreMaskedWhenTheConfigurationIsDescribed) {

@@ -18,7 +18,10 @@
 #include "platform/analytics/ServiceReports.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/time/Clocks.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Screen.h"
 
 namespace {
 
@@ -177,6 +180,38 @@ TEST_F(SandboxAdNetworksTest, AShownAdReportsThroughItsNetworkInOrderForEveryRew
                                "shown network=admob kind=rewarded", "closed network=admob kind=rewarded"}));
         ads.destroy(id);
     }
+}
+
+TEST_F(SandboxAdNetworksTest, ANativeFullScreenAdKeepsTheCloseItsShowAsksForAndOnlyIt) {
+    Screen::of(engine).setSize(540, 960);
+    config.closeAfterSeconds = 1;
+    TestAdNetwork& ads = start();
+    const TestAdShowOptions ownClose{.closeAfterSeconds = 3};
+    auto closeLive = [&] { return EventSystem::of(engine).findControl("TestAdClose")->interactable; };
+    struct Case {
+        AdKind kind;
+        int64_t liveAfterMillis;
+    };
+    for (const Case& c : {Case{AdKind::NativeFull, 3000}, Case{AdKind::Interstitial, 1000}}) {
+        const TestAdId id = ads.load("admob", c.kind, "unit-n", "full_win", listener());
+        advance(kDelay);
+        ads.show(id, "full_win", ownClose);
+        advance(c.liveAfterMillis - 1);
+        EXPECT_FALSE(closeLive()) << engine::adKindName(c.kind);
+        advance(1);
+        EXPECT_TRUE(closeLive()) << engine::adKindName(c.kind);
+        ads.destroy(id);
+    }
+    // Without its close, a click ends it.
+    const TestAdId id = ads.load("admob", AdKind::NativeIconFull, "unit-n", "full_win", listener());
+    advance(kDelay);
+    ads.show(id, "full_win", {.hideClose = true, .closeOnClick = true});
+    EXPECT_FALSE(EventSystem::of(engine).findControl("TestAdClose"));
+    const auto body = EventSystem::of(engine).findControl("TestAdBody");
+    ASSERT_TRUE(body);
+    Input::of(engine).pushPointerDown(body->centre);
+    Input::of(engine).pushPointerUp(body->centre);
+    EXPECT_EQ(presenter->fullScreenUp(), 0);
 }
 
 TEST_F(SandboxAdNetworksTest, RefusedFailedAndUnloadedShowsFailAndDrawNothing) {

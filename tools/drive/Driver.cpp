@@ -27,6 +27,7 @@
 #include "platform/graphics/Texture2D.h"
 #include "platform/input/Input.h"
 #include "platform/java/JavaCallLog.h"
+#include "platform/java/JavaMessage.h"
 #include "platform/settings/Settings.h"
 #include "platform/sight/Sight.h"
 #include "platform/text/Numbers.h"
@@ -171,7 +172,7 @@ void Driver::installObservers() {
     engine::JavaCallLog::addListener([this](const engine::JavaCallRecord& call) {
         Json args = Json::array();
         for (auto& a : call.args) args.push_back(valueJson(a));
-        recorder_.emit(now(), "plugin", call.method,
+        recorder_.emit(now(), call.callback ? "plugin_callback" : "plugin", call.method,
                        dump(Json{{"class", call.className}, {"instance", call.instance}, {"args", args}}));
     });
     live_->web().setObserver([this](const engine::WebRequest& r) {
@@ -527,6 +528,13 @@ std::string Driver::perform(const command::Stats&) {
 
 std::string Driver::perform(const command::Board&) {
     recorder_.emit(now(), "board", "board", boardRecord(live_->engine()));
+    return "";
+}
+
+// As the plug-in sends it: posted now, delivered at the next frame; an unknown object or method
+// is the warning line the delivery writes, not a failed command.
+std::string Driver::perform(const command::Message& c) {
+    engine::JavaMessage::send(c.object, c.method, c.text);
     return "";
 }
 

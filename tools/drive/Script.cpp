@@ -263,6 +263,13 @@ Show Show::parse(Words& words) {
     return {.resource = words.take(1, 1)[0]};
 }
 
+Message Message::parse(Words& words) {
+    Message message{.object = words.word(), .method = words.word()};
+    if (message.method.empty()) throw WrongCount{};
+    message.text = words.rest();
+    return message;
+}
+
 }  // namespace command
 
 namespace {

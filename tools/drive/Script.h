@@ -207,13 +207,25 @@ struct Paid {
     static Paid parse(Words& words);
 };
 
+// `message OBJECT METHOD [TEXT]`: delivers a plug-in message to the first active scene object of
+// that name at the next frame, as the plug-in sends it from its own thread; TEXT, the rest of the
+// line, is the payload (empty without it).
+struct Message {
+    static constexpr std::string_view verb = "message";
+    std::string object;
+    std::string method;
+    std::string text;
+    static Message parse(Words& words);
+};
+
 }  // namespace command
 
-using Action = std::variant<command::Wait, command::Until, command::Tap, command::Drag, command::Away,
-                            command::Network, command::Play, command::Monkey, command::Setting, command::Get,
-                            command::Screenshot, command::Ui, command::Sight, command::Stats, command::Board,
-                            command::Image, command::Download, command::OnlineTime, command::Key,
-                            command::LowMemory, command::Promo, command::Show, command::Paid>;
+using Action =
+    std::variant<command::Wait, command::Until, command::Tap, command::Drag, command::Away, command::Network,
+                 command::Play, command::Monkey, command::Setting, command::Get, command::Screenshot,
+                 command::Ui, command::Sight, command::Stats, command::Board, command::Image,
+                 command::Download, command::OnlineTime, command::Key, command::LowMemory, command::Promo,
+                 command::Show, command::Paid, command::Message>;
 
 struct Command {
     Action action;

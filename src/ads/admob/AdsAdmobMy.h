@@ -1,34 +1,53 @@
 #pragma once
-// The in-house AdMob adapter (network 0). Until its plug-in bridge is wired it serves nothing;
-// the orchestrator already asks it to re-read its floor lists after remote configuration, and
-// remote configuration hands it its native click areas, exclusion grids, banner-native media
-// switch and targeting, which it notes (an `sdk` record each) for the plug-in it will pass them to.
+// The in-house AdMob adapter (network 0, "adsmobMy"): the mediation core's first network, served
+// through the maker's Java AdMob plug-in, which it reaches through the bridge AdsAdmobMyBridge.
+// It is a thin facade: the placement tables are built by AdmobPlacements, the remote tuning texts
+// are read by the pure readers of AdmobRemoteValues and forwarded to the plug-in, and each group
+// of ad kinds keeps its own state in its own collaborator.
+//
+// Life: on its creation the adapter is enabled (AdsAwake); on its first frame it logs the AdMob
+// library's version, subscribes its handlers to the bridge's events and builds its tables
+// (InitAds), which happens once per launch whoever calls InitAds first; on its destruction it
+// unsubscribes them. Main thread only.
 
 #include <memory>
 #include <string>
 
 #include "ads/admob/native/AdmobNativeAds.h"
+#include "ads/admob/setup/AdmobPlacements.h"
+#include "ads/admob/setup/AdmobSubscriptions.h"
 #include "ads/core/contract/UnservedAdapter.h"
 
 namespace muster {
 
+class ObjectAdsCf;
+
 class AdsAdmobMy : public UnservedAdapter {
   public:
-    std::string getname() override { return "admob"; }
-    // Remote configuration delivered new floor lists and ids: rebuild the placements from them.
+    AdsAdmobMy();
+
+    std::string getname() override { return "adsmobMy"; }
+    // Enables the adapter; only the first call of a launch builds the tables.
+    void InitAds() override;
+    void AdsAwake() override;
+
+    // Remote configuration put a configuration in force: flags and rebuilds the kinds whose
+    // placements changed (the in-engine native table is rebuilt every time).
     void checkFloorInitRemote();
-    // Native full-screen click area: five or six "," integers.
-    void setCfNtFull(const std::string& text);
+
+    // ---- remote setters: each reads its text and forwards what it reads to the plug-in ----
     // Targeting: "child,under-age consent,rating".
-    void targetTing(const std::string& text);
+    void targetTing(const std::string& cfdata);
+    // Native full-screen click area: five or six "," integers.
+    void setCfNtFull(const std::string& scfntfullClick);
+    // Native full-screen exclusion grid, "rows;columns;area" (also to the Facebook bridge).
+    void setCfNtFullFbExcluse(const std::string& scf);
     // Collapsible native click area: four "," integers.
-    void setCfNtCl(const std::string& text);
-    // Exclusion grids of the native full-screen ("rows;columns;area") and collapsible native
-    // ("rows;columns;area;level") ads.
-    void setCfNtFullFbExcluse(const std::string& text);
-    void setCfNtClFbExcluse(const std::string& text);
+    void setCfNtCl(const std::string& scfntclClick);
+    // Collapsible native exclusion grid, "rows;columns;area;level".
+    void setCfNtClFbExcluse(const std::string& scf);
     // 1: banner-native ads show media.
-    void setTypeBnnt(int type);
+    void setTypeBnnt(int flagShowBnntMedia);
 
     // ---- native ads ----
     // AdMob's in-engine native ads, through the client library.
@@ -39,8 +58,51 @@ class AdsAdmobMy : public UnservedAdapter {
     void freeAllNative() override;
     AdmobNativeAds& natives() { return AdmobNativeAds::of(natives_, *this); }
 
+    // ---- the build steps, one per table, in build order ----
+    void initOpenAd() { build(AdmobKind::OpenAd); }
+    void initBannerNm() { build(AdmobKind::Banner); }
+    void initBnNt() { build(AdmobKind::BannerNative); }
+    void initNativeCl() { build(AdmobKind::NativeCollapse); }
+    void initBannerCl() { build(AdmobKind::BannerCollapse); }
+    void initBannerRect() { build(AdmobKind::Rect); }
+    void initNative() { build(AdmobKind::Native); }
+    void initNativeFull() { build(AdmobKind::NativeFull); }
+    void initNativeIcFull() { build(AdmobKind::NativeIconFull); }
+    void initFull() { build(AdmobKind::Full); }
+    void initFullRwInter() { build(AdmobKind::FullRwInter); }
+    void initFullRwRw() { build(AdmobKind::FullRwRw); }
+    void initGift() { build(AdmobKind::Gift); }
+
+    // Whether InitAds has yet to build the tables in this launch.
+    static bool isdoinit();
+
+    // ---- the adapter's own fields ----
+    // Banner offsets and timers (-1: off), remembered between banner shows.
+    float bnDxCenter = 0, bnClDxCenter = 0, bnRectDxCenter = 0, bnRectDyVertical = 0;
+    bool isShowHighPriorityBanner = false;
+    float tShowBannerNm = -1, tShowBannerCl = -1, tShowBannerRect = -1, tChangeCl2Nm = -1;
+    int flagChangecl2Nm = 0;
+    bool isShowingCollapse = false;
+    int statusShowCl = 0;
+    int StatusClViewShow = 0;
+    // The new-ids flags: the kind's ad-unit ids changed, so a walk in progress restarts at the
+    // first id on its next load failure. They start true.
+    bool openadisnew = true, bnnmisnew = true, bnntisnew = true, bnntclisnew = true, bnclisnew = true,
+         bnrectisnew = true, nativefullisnew = true, nativeicfullisnew = true, fullisnew = true,
+         fullRwInterisnew = true, fullRwRwisnew = true, giftisnew = true;
+
+  protected:
+    void start() override;
+    void onDestroy() override;
+
   private:
-    std::unique_ptr<AdmobNativeAds> natives_;
+    void build(AdmobKind kind);
+    // The ads configuration in force: the orchestrator's; none without one.
+    const ObjectAdsCf* configInForce() const;
+
+    AdmobPlacements placements_{*this};
+    AdmobSubscriptions subscriptions_;
+    std::unique_ptr<AdmobNativeAds> natives_;  // native ads
 };
 
 }  // namespace muster

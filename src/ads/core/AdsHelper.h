@@ -20,6 +20,7 @@
 #include "ads/core/gift/RewardedLoads.h"
 #include "ads/core/gift/RewardedShows.h"
 #include "ads/core/hooks/AdCounters.h"
+#include "ads/core/openad/ResumeFlow.h"
 #include "ads/core/orchestrator/AdsRegistry.h"
 #include "ads/core/orchestrator/AdsStartup.h"
 #include "ads/core/orchestrator/ShowWalkState.h"
@@ -454,6 +455,21 @@ class AdsHelper : public engine::Component {
     void start() override;
     void update() override;
     // ---- end of removal, hooks and counters ----
+
+    // ---- app-open and resume ----
+    // The app-open type at which the plug-in's "showOpenAdsRe" also runs the resume flow.
+    static constexpr int kResumeOnRequestType = ResumeFlow::kOnRequestType;
+    // The TopOn splash ad of network 12; false: that adapter is switched off.
+    bool showOpenAds() { return resume_.showOpenAds(); }
+    // The plug-in asks for an app-open ad as the app comes back (openad/ResumeFlow.h): the
+    // interstitial "full_resume", with the game paused behind it.
+    void showAdOnResume() { resume_.run(); }
+
+  private:
+    ResumeFlow resume_{*this};
+
+  public:
+    // ---- end of app-open and resume ----
 
   private:
     friend class AdsStartup;

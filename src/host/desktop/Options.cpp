@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
@@ -138,6 +139,46 @@ template <class T>
 T member(const Json& json, const char* key, T fallback) {
     auto it = json.find(key);
     return it == json.end() || it->is_null() ? fallback : it->template get<T>();
+}
+
+// ---- the AdMob plug-in ----
+// The member `admob`: its paid value (billionths, any whole number, so that odd values can be
+// tried), currency, ad source, click, and which constructions fail (true: all; N: the N-th).
+AdmobPluginBehaviour readAdmobPlugin(const Json& json, const std::string& what) {
+    AdmobPluginBehaviour a;
+    if (!json.is_object()) throw OptionError{fmt::format("{}: member 'admob' must be an object", what)};
+    auto text = [&](const char* key, std::string fallback) {
+        auto it = json.find(key);
+        if (it == json.end()) return fallback;
+        if (!it->is_string())
+            throw OptionError{fmt::format("{}: member 'admob.{}' must be a text", what, key)};
+        return it->get<std::string>();
+    };
+    if (auto it = json.find("paid"); it != json.end()) {
+        if (!it->is_number_integer())
+            throw OptionError{
+                fmt::format("{}: member 'admob.paid' must be a whole number of billionths", what)};
+        a.paid = it->get<int64_t>();
+    }
+    a.currency = text("currency", a.currency);
+    a.adnet = text("adnet", a.adnet);
+    if (auto it = json.find("click"); it != json.end()) {
+        if (!it->is_boolean())
+            throw OptionError{fmt::format("{}: member 'admob.click' must be true or false", what)};
+        a.click = it->get<bool>();
+    }
+    if (auto it = json.find("create_fail"); it != json.end() && !it->is_null()) {
+        if (it->is_boolean())
+            a.createFailsAll = it->get<bool>();
+        else if (it->is_number_integer() && it->get<int64_t>() >= 1 &&
+                 it->get<int64_t>() <= std::numeric_limits<int>::max())
+            a.createFailsObject = it->get<int>();
+        else
+            throw OptionError{fmt::format(
+                "{}: member 'admob.create_fail' must be true, false, an object's number from 1, or null",
+                what)};
+    }
+    return a;
 }
 
 SandboxConfig readSandbox(const Json& json, const std::string& what) {
@@ -301,6 +342,7 @@ SandboxConfig readSandbox(const Json& json, const std::string& what) {
     if (auto it = json.find("fill_by_unit"); it != json.end() && !it->is_null())
         for (auto& [unit, value] : it->items())
             s.fillByUnit[unit] = requireBool(value, "fill_by_unit." + unit);
+    if (auto it = json.find("admob"); it != json.end()) s.admob = readAdmobPlugin(*it, what);
     return s;
 }
 

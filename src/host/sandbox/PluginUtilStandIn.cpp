@@ -41,11 +41,16 @@ struct PluginUtilStandIn::State {
         : config(c), packageName(std::move(package)), threads(t), links(l), clock(wall) {}
 
     // A method as the plug-in has it, failing when the sandbox says so.
+    // Fails as the sandbox asks: "Class.method" entries, and bare method names.
+    void failIfListed(const char* className, std::string_view method) const {
+        if (config.pluginFails(className, method, true))
+            throw JavaException(kFailure, fmt::format("{} failed (sandbox plugin_failures)", method));
+    }
     template <class Body>
-    auto guard(std::string name, Body body) {
-        return [this, name = std::move(name), body = std::move(body)](const JavaArgs& args) -> JavaValue {
-            if (config.pluginFails(name))
-                throw JavaException(kFailure, fmt::format("{} failed (sandbox plugin_failures)", name));
+    auto guard(const char* className, std::string name, Body body) {
+        return [this, className, name = std::move(name),
+                body = std::move(body)](const JavaArgs& args) -> JavaValue {
+            failIfListed(className, name);
             return body(args);
         };
     }
@@ -77,10 +82,13 @@ PluginUtilStandIn::PluginUtilStandIn(const SandboxConfig& config, std::string pa
     };
 
     JavaClassDefinition gameUtil(kGameUtil);
-    gameUtil.constructor({}, [](const JavaArgs&) { return std::make_shared<JavaStandInObject>(kGameUtil); });
+    gameUtil.constructor({}, [s](const JavaArgs&) {
+        s->failIfListed(kGameUtil, "<init>");
+        return std::make_shared<JavaStandInObject>(kGameUtil);
+    });
     auto define = [&](std::string name, engine::JavaSignature params,
                       JavaClassDefinition::StaticMethod body) {
-        gameUtil.staticMethod(name, std::move(params), s->guard(name, std::move(body)));
+        gameUtil.staticMethod(name, std::move(params), s->guard(kGameUtil, name, std::move(body)));
     };
     define("isVn", {kActivity}, [s](const JavaArgs&) { return JavaValue(s->config.isVnAnswer()); });
     define("getCountryCode", {kActivity, Type::Bool},
@@ -134,19 +142,24 @@ PluginUtilStandIn::PluginUtilStandIn(const SandboxConfig& config, std::string pa
     // The clock is read often: its reads and the object made for each are counted, not recorded.
     engine::JavaRegistry::define(
         JavaClassDefinition(kTimeUtil)
-            .constructor({}, [](const JavaArgs&) { return std::make_shared<JavaStandInObject>(kTimeUtil); })
+            .constructor({},
+                         [s](const JavaArgs&) {
+                             s->failIfListed(kTimeUtil, "<init>");
+                             return std::make_shared<JavaStandInObject>(kTimeUtil);
+                         })
             .staticMethod("getTimeLocal", {kActivity},
-                          s->guard("getTimeLocal",
+                          s->guard(kTimeUtil, "getTimeLocal",
                                    [s](const JavaArgs&) { return JavaValue(int64_t(s->clock.utcMillis())); }))
             .countedOnly("getTimeLocal")
             .countedOnly("<init>"));
 
     engine::JavaRegistry::define(
         JavaClassDefinition(kDeviceUtil).constructor({kActivity, Type::Object}, [s](const JavaArgs& a) {
+            s->failIfListed(kDeviceUtil, "<init>");
             std::weak_ptr<JavaInstance> callback = a[1].object();
             auto util = std::make_shared<JavaStandInObject>(kDeviceUtil);
             util->define("getCountryCode", {Type::Bool},
-                         s->guard("getCountryCode", [s, callback](const JavaArgs&) {
+                         s->guard(kDeviceUtil, "getCountryCode", [s, callback](const JavaArgs&) {
                              std::string country = s->config.country;
                              s->later(
                                  [callback, country] {
@@ -156,10 +169,10 @@ PluginUtilStandIn::PluginUtilStandIn(const SandboxConfig& config, std::string pa
                                  s->config.pluginDelayMillis);
                              return JavaValue(country);
                          }));
-            util->define("getLanguageCode", {}, s->guard("getLanguageCode", [s](const JavaArgs&) {
-                return JavaValue(s->config.language);
-            }));
-            util->define("getAdsIdentify", {}, s->guard("getAdsIdentify", [s](const JavaArgs&) {
+            util->define("getLanguageCode", {},
+                         s->guard(kDeviceUtil, "getLanguageCode",
+                                  [s](const JavaArgs&) { return JavaValue(s->config.language); }));
+            util->define("getAdsIdentify", {}, s->guard(kDeviceUtil, "getAdsIdentify", [s](const JavaArgs&) {
                 s->sendAdsIdentify();
                 return JavaValue();
             }));

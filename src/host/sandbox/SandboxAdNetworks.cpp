@@ -131,7 +131,8 @@ TestAdId SandboxAdNetworks::load(std::string_view network, engine::TestAdKind ki
     return id;
 }
 
-void SandboxAdNetworks::show(TestAdId id, std::string_view placement) {
+void SandboxAdNetworks::show(TestAdId id, std::string_view placement,
+                             const engine::TestAdShowOptions& options) {
     TestAdShow request;
     Stage stage = Stage::Loading;
     {
@@ -161,6 +162,12 @@ void SandboxAdNetworks::show(TestAdId id, std::string_view placement) {
     if (!presenter) return fail(0, kNotShowable);
 
     request.closeAfterSeconds = config_.closeAfterSeconds;
+    // A native full-screen ad keeps its close as its own show says.
+    if (engine::isFullScreen(request.kind) && engine::adKindInfo(request.kind).native) {
+        request.closeAfterSeconds = options.closeAfterSeconds.value_or(request.closeAfterSeconds);
+        request.hideClose = options.hideClose;
+        request.closeOnClick = options.closeOnClick;
+    }
     request.rewardSeconds = config_.rewardSeconds;
     request.rewardTiming = behaviour.reward;
     {

@@ -41,7 +41,9 @@ class SandboxAdNetworks final : public engine::TestAdNetwork {
 
     engine::TestAdId load(std::string_view network, engine::TestAdKind kind, std::string_view unitId,
                           std::string_view placement, Listener listener) override;
-    void show(engine::TestAdId ad, std::string_view placement) override;
+    using engine::TestAdNetwork::show;
+    void show(engine::TestAdId ad, std::string_view placement,
+              const engine::TestAdShowOptions& options) override;
     void hide(engine::TestAdId ad) override;
     void destroy(engine::TestAdId ad) override;
 

@@ -3,6 +3,8 @@
 namespace host {
 namespace {
 
+constexpr std::string_view kConstructor = "<init>";
+
 struct TimingName {
     RewardTiming timing;
     std::string_view name;
@@ -19,6 +21,23 @@ std::optional<RewardTiming> rewardTimingFromName(std::string_view name) {
     for (const TimingName& row : kTimingNames)
         if (row.name == name) return row.timing;
     return std::nullopt;
+}
+
+bool SandboxConfig::pluginFails(std::string_view className, std::string_view method, bool bareNames) const {
+    const size_t dot = className.rfind('.');
+    const std::string_view shortName = dot == std::string_view::npos ? className : className.substr(dot + 1);
+    for (std::string_view entry : pluginFailures) {
+        // The method follows the last dot, but for a constructor's "<init>", which has none.
+        const size_t split = entry.rfind('.');
+        if (split == std::string_view::npos) {
+            if (bareNames && entry == method && method != kConstructor) return true;
+            continue;
+        }
+        const std::string_view entryClass = entry.substr(0, split);
+        if (entry.substr(split + 1) == method && (entryClass == className || entryClass == shortName))
+            return true;
+    }
+    return false;
 }
 
 bool SandboxConfig::fills(std::string_view networkName, engine::AdKind kind, std::string_view unitId) const {

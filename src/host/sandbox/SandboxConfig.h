@@ -46,6 +46,24 @@ struct FirebaseBehaviour {
     int64_t tokenMillis = 1000;  // from the token handler's arrival to the token
 };
 
+// ---- the AdMob plug-in ----
+// How the AdMob plug-in's stand-in answers beyond fill and timing (those are the network
+// "admob"'s): what a paid impression is worth, in billionths of `currency`; the ad source it
+// names (an adapter class, as the plug-in reports it); whether every shown ad also reports a
+// click; and which of its objects fail to be made.
+struct AdmobPluginBehaviour {
+    int64_t paid = 2'500'000;
+    std::string currency = "USD";
+    std::string adnet = "com.google.ads.mediation.admob.AdMobAdapter";
+    bool click = false;
+    bool createFailsAll = false;           // every object fails to be made
+    std::optional<int> createFailsObject;  // only the object of this number (from 1)
+
+    bool createFails(int objectNumber) const {
+        return createFailsAll || (createFailsObject && *createFailsObject == objectNumber);
+    }
+};
+
 struct SandboxConfig {
     std::string country = "us";
     std::string language = "en";
@@ -75,20 +93,22 @@ struct SandboxConfig {
     // The plug-in's Vietnam answer; none: 1 for the country "vn", else 0.
     std::optional<int> isVn;
     int freeMemMb = 1536;
-    int64_t pluginDelayMillis = 150;          // until the advertising id and the country callback
-    int64_t countryMessageMillis = 1500;      // until the launch's country message; -1: none
-    std::vector<std::string> pluginFailures;  // plug-in methods that throw
+    int64_t pluginDelayMillis = 150;      // until the advertising id and the country callback
+    int64_t countryMessageMillis = 1500;  // until the launch's country message; -1: none
+    // Plug-in methods that throw: "Class.method" (the class by its full or its short name, a
+    // constructor as "Class.<init>") for every plug-in stand-in; a bare method name for the
+    // plug-in's device utilities only.
+    std::vector<std::string> pluginFailures;
+    AdmobPluginBehaviour admob;
 
     // The simulated clock of the test driver: UTC start and the zone's offset.
     int64_t startUtcMillis = 1'893'499'200'000;  // 2030-01-01T12:00:00Z
     int utcOffsetMinutes = 0;
 
     int isVnAnswer() const { return isVn ? *isVn : country == "vn" ? 1 : 0; }
-    bool pluginFails(std::string_view method) const {
-        for (const std::string& name : pluginFailures)
-            if (name == method) return true;
-        return false;
-    }
+    // Whether a plug-in method (or "<init>") of the class is to fail. Bare names count only where
+    // the caller takes them (the device utilities).
+    bool pluginFails(std::string_view className, std::string_view method, bool bareNames = false) const;
 
     // The behaviour of a network by its name in `fill`; a network not listed fills at once.
     NetworkBehaviour network(std::string_view name) const {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,14 @@ struct TestAdEvent {
     int64_t valueMicros = 0;
 };
 
+// What a show asks of the ad where the ad's own show says it: a native full-screen ad passes its
+// close time and may come without its close control.
+struct TestAdShowOptions {
+    std::optional<double> closeAfterSeconds;  // until its close is live; none: the network's own
+    bool hideClose = false;                   // no close control: it ends on a click or a hide
+    bool closeOnClick = false;                // a tap on its body closes it
+};
+
 class TestAdNetwork {
   public:
     // Called on the network's own thread, one event at a time, in order.
@@ -57,7 +66,9 @@ class TestAdNetwork {
     // Shows a loaded ad for the app's `placement` (not always the one it was loaded for): Shown
     // (with Paid and, for a rewarded ad that ran its course, Rewarded) and at last Closed, or
     // ShowFailed.
-    virtual void show(TestAdId ad, std::string_view placement) = 0;
+    // The options reach native full-screen ads only.
+    virtual void show(TestAdId ad, std::string_view placement, const TestAdShowOptions& options) = 0;
+    void show(TestAdId ad, std::string_view placement) { show(ad, placement, TestAdShowOptions{}); }
     // Takes an ad on screen off it: Closed.
     virtual void hide(TestAdId ad) = 0;
     // Forgets the ad; nothing more is reported of it.

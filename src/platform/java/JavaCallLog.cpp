@@ -35,24 +35,36 @@ void removeListener(int id) {
     std::erase_if(state().listeners, [id](auto& entry) { return entry.first == id; });
 }
 
-void report(const std::string& className, int instance, std::string_view method, const JavaArgs& args) {
-    if (JavaRegistry::isCountedOnly(className, method)) {
-        ++state().counted;
-        return;
-    }
+namespace {
+void tell(const std::string& className, int instance, std::string_view method, const JavaArgs& args,
+          bool callback) {
     std::vector<std::function<void(const JavaCallRecord&)>> listeners;
     {
         std::lock_guard lock(state().mutex);
         for (auto& [id, listener] : state().listeners) listeners.push_back(listener);
     }
     if (listeners.empty()) return;
-    JavaCallRecord record{className, instance, std::string(method), {}};
+    JavaCallRecord record{className, instance, std::string(method), {}, callback};
     for (auto& arg : args) {
         auto object = arg.type() == JavaValue::Type::Object ? arg.object() : nullptr;
         if (object && object->isActivity()) continue;
         record.args.push_back(arg);
     }
     for (auto& listener : listeners) listener(record);
+}
+}  // namespace
+
+void report(const std::string& className, int instance, std::string_view method, const JavaArgs& args) {
+    if (JavaRegistry::isCountedOnly(className, method)) {
+        ++state().counted;
+        return;
+    }
+    tell(className, instance, method, args, false);
+}
+
+void reportCallback(const std::string& interfaceName, int instance, std::string_view method,
+                    const JavaArgs& args) {
+    tell(interfaceName, instance, method, args, true);
 }
 
 int64_t countedCalls() {

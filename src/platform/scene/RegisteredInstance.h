@@ -33,6 +33,7 @@ enum class SecondInstance {
     DestroyComponent,  // it destroys its own component and stays unregistered; its object lives on
     DestroyObject,     // it destroys its whole object
     TakeOver,          // it becomes the registered one; the earlier one lives on, unregistered
+    StayInert,         // it stays unregistered and alive; its creation step does nothing more
 };
 
 template <class T, SecondInstance policy>
@@ -44,15 +45,15 @@ class RegisteredInstance {
     static T* get() { return place().get(); }
 
     // The creation step's claim of `self`: true when `self` is now the registered one. False for
-    // a second instance under a destroying policy, which has then been destroyed (at the frame's
-    // end), so its creation step should return at once.
+    // a second instance under the other policies: a destroying policy has then destroyed it (at
+    // the frame's end); an inert one is left as it is. Either way its creation step returns at once.
     static bool claim(T& self) {
         Handle<T>& registered = place();
         if constexpr (policy != SecondInstance::TakeOver) {
             if (registered && registered.get() != &self) {
                 if constexpr (policy == SecondInstance::DestroyComponent)
                     GameObject::destroy(&self);
-                else
+                else if constexpr (policy == SecondInstance::DestroyObject)
                     GameObject::destroy(&self.gameObject());
                 return false;
             }

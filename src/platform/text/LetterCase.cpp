@@ -274,4 +274,19 @@ bool isWellFormedUtf8(std::string_view text) {
     return true;
 }
 
+std::string repairedUtf8(std::string_view text) {
+    constexpr char32_t kReplacement = 0xFFFD;
+    std::string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        auto decoded = decode(text);
+        if (decoded)
+            out.append(text.substr(0, decoded->length));
+        else
+            encode(kReplacement, out);
+        text.remove_prefix(decoded ? decoded->length : 1);
+    }
+    return out;
+}
+
 }  // namespace engine

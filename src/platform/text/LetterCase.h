@@ -28,5 +28,8 @@ size_t codePointCount(std::string_view text);
 std::string cutToCodePoints(std::string_view text, size_t maxCodePoints);
 // Whether every byte belongs to a well-formed, shortest-form UTF-8 sequence.
 bool isWellFormedUtf8(std::string_view text);
+// The text read as UTF-8: every byte that belongs to no well-formed sequence becomes U+FFFD, the
+// replacement character, as a platform's decoder reads foreign bytes; well-formed text stays.
+std::string repairedUtf8(std::string_view text);
 
 }  // namespace engine

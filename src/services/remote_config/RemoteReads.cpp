@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "platform/firebase/RemoteConfig.h"
-#include "platform/text/LetterCase.h"
 #include "services/remote_config/RemoteValues.h"
 
 namespace muster {
@@ -12,9 +11,7 @@ std::optional<std::string> RemoteReads::text(std::string_view key) const {
     if (!remote_) return std::nullopt;
     engine::RemoteValue value = remote_->value(key);
     if (value.text().empty()) return std::nullopt;
-    if (value.text().size() > remote_values::kMaxSectionBytes)
-        throw RemoteValueError(fmt::format("{} is too long ({} bytes)", key, value.text().size()));
-    if (!engine::isWellFormedUtf8(value.text())) throw RemoteValueError(fmt::format("{} is not UTF-8", key));
+    remote_values::checkText(value.text(), key);
     return value.text();
 }
 
@@ -35,9 +32,10 @@ std::optional<double> RemoteReads::real(std::string_view key) const {
 }
 
 std::optional<engine::Json> RemoteReads::object(std::string_view key) const {
-    std::optional<std::string> t = text(key);
-    if (!t) return std::nullopt;
-    return remote_values::decodeObject(*t, key);
+    if (!remote_) return std::nullopt;
+    engine::RemoteValue value = remote_->value(key);
+    if (value.text().empty()) return std::nullopt;
+    return remote_values::decodeObject(value.text(), key);  // checks the text as text() does
 }
 
 }  // namespace muster

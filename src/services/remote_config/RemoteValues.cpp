@@ -31,10 +31,14 @@ std::string kindName(const engine::Json& value) {
 }
 }  // namespace
 
-engine::Json decodeObject(std::string_view text, std::string_view section) {
+void checkText(std::string_view text, std::string_view section) {
     if (text.size() > kMaxSectionBytes)
         throw RemoteValueError(fmt::format("{} is too long ({} bytes)", section, text.size()));
     if (!engine::isWellFormedUtf8(text)) throw RemoteValueError(fmt::format("{} is not UTF-8", section));
+}
+
+engine::Json decodeObject(std::string_view text, std::string_view section) {
+    checkText(text, section);
     std::optional<engine::Json> decoded = engine::Json::parse(text);
     if (!decoded) throw RemoteValueError(fmt::format("{} is not JSON or is nested too deep", section));
     if (!decoded->isDict()) wrongForm(*decoded, section, "an object");

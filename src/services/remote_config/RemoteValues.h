@@ -25,6 +25,9 @@ namespace remote_values {
 // Remote texts longer than this are refused before decoding.
 inline constexpr size_t kMaxSectionBytes = 1 << 20;
 
+// Refuses a remote text longer than the bound or not valid UTF-8, naming the section.
+void checkText(std::string_view text, std::string_view section);
+
 // Decodes a section; its top must be an object. Refuses texts that are too long, not valid
 // UTF-8, not JSON or nested too deep.
 engine::Json decodeObject(std::string_view text, std::string_view section);

@@ -72,11 +72,13 @@ TEST_F(OrchestratorStartupTest, CreationReadsItsSettingsWithTheirUnits) {
 
 TEST_F(OrchestratorStartupTest, TheFirstFrameStartsEachAdapterOnceAndLoadsOnGameTime) {
     AdsHelper& ads = start({}, {.enabled = {{0, true}, {3, true}}});
-    EXPECT_EQ(adapters[0]->inits, 1);
+    // The AdMob adapter's own first frame asks for its set-up as well.
+    EXPECT_EQ(adapters[0]->inits, 2);
     EXPECT_EQ(adapters[3]->inits, 1);
     EXPECT_TRUE(ads.isinitCall);
     ads.initAds();  // as the tracking answer does later
-    EXPECT_EQ(adapters[0]->inits, 1) << "a second call does nothing";
+    EXPECT_EQ(adapters[3]->inits, 1) << "a second call does nothing";
+    EXPECT_EQ(adapters[0]->inits, 2);
     EXPECT_TRUE(device.called("cfCheckAdErr(false)"));
 
     // The policy saved at the device facade's first frame turned the app-open rule on, so the

@@ -3,6 +3,8 @@
 // special conditions by session count and play time.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "ads/orchestrator/OrchestratorFixture.h"
 #include "app/SDKManager.h"
 
@@ -50,9 +52,15 @@ TEST_F(PolicyAdoptionTest, TheAdMobFloorsAreReReadOnlyAfterRemoteConfiguration) 
     AdsHelper& ads = start({}, {.enabled = {{0, true}}});
     device.clear();
     ads.configWithRegion(false);
-    EXPECT_EQ(reported("AdsAdmobMy.checkFloorInitRemote()"), 0u);
+    // The adapter rebuilds its in-engine native table at every re-read.
+    auto rebuilds = [this] {
+        return std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.starts_with("mysdk: ads native admobmy init stepFloorECPMNative=");
+        });
+    };
+    EXPECT_EQ(rebuilds(), 0);
     ads.configWithRegion(true);
-    EXPECT_EQ(reported("AdsAdmobMy.checkFloorInitRemote()"), 1u);
+    EXPECT_EQ(rebuilds(), 1);
 }
 
 TEST_F(PolicyAdoptionTest, HeldCampaignPoliciesApplyInOrderAndTheLastOneWins) {

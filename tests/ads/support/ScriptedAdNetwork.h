@@ -53,7 +53,8 @@ class ScriptedAdNetwork : public engine::TestAdNetwork {
         return id;
     }
 
-    void show(engine::TestAdId ad, std::string_view) override {
+    using engine::TestAdNetwork::show;
+    void show(engine::TestAdId ad, std::string_view, const engine::TestAdShowOptions&) override {
         std::lock_guard lock(mutex_);
         calls_.push_back("show " + std::to_string(ad));
         auto it = ads_.find(ad);

@@ -68,6 +68,7 @@ TEST(RegisteredInstanceTest, EachPolicyDecidesWhatASecondInstanceDoes) {
     checkPolicy<SecondInstance::DestroyComponent>("destroy the component", {false, false, true});
     checkPolicy<SecondInstance::DestroyObject>("destroy the object", {false, false, false});
     checkPolicy<SecondInstance::TakeOver>("take over", {true, true, true});
+    checkPolicy<SecondInstance::StayInert>("stay inert", {false, true, true});
     engine::Log::reset();
 }
 

@@ -48,8 +48,8 @@ TEST_F(FlatRemoteKeysTest, RowsStoreUnderTheirSettingAndApplyAtOnce) {
     EXPECT_EQ(storedInt("cf_show_langage"), 0) << "the single digit 0 is present";
     EXPECT_EQ(storedInt("cf_enable_log_vor_lith"), 0) << "compared with 1";
     EXPECT_EQ(storedText("mem_cf_ntcl_flic"), "1,2,3,4");
-    EXPECT_TRUE(hasLine(sdk, "AdsAdmobMy.setCfNtCl text=1,2,3,4"));
-    EXPECT_TRUE(hasLine(sdk, "AdsAdmobMy.setTypeBnnt type=1"));
+    EXPECT_TRUE(hasLine(plugin, "setCfNtCl(int 1,int 2,int 3,int 4)"));
+    EXPECT_TRUE(hasLine(plugin, "setTypeBnnt(boolean true)"));
     EXPECT_EQ(AdAudioHelper::Instance()->CfCountShowAudioMob, 5);
     EXPECT_EQ(storedInt("cf_chooseage"), 0);
     EXPECT_EQ(storedText("cf_speed_powerbar"), "1.5,2");

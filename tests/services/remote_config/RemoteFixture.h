@@ -1,14 +1,18 @@
 #pragma once
 // A services scene for the remote parse: the analytics scene (AnalyticsFixture.h) with the
-// in-game ad helpers and an AdMob adapter in the orchestrator's slot, and the published remote
-// values the scripted service answers with.
+// in-game ad helpers and an AdMob adapter in the orchestrator's slot (behind its bridge, over a
+// fake plug-in whose calls are kept as "method(type value,...)"), and the published remote values
+// the scripted service answers with.
 
 #include <map>
 #include <string>
 
 #include "ads/admob/AdsAdmobMy.h"
+#include "ads/admob/FakeAdmobPlugin.h"
+#include "ads/admob/bridge/AdsAdmobMyBridge.h"
 #include "ads/ingame/AdCanvasHelper.h"
 #include "ads/ingame/billboard/networks/GoogleHelper.h"
+#include "platform/java/JavaCallLog.h"
 #include "services/remote_config/RemoteActivation.h"
 #include "services/remote_config/RemoteReads.h"
 #include "services/support/AnalyticsFixture.h"
@@ -24,18 +28,36 @@ struct RemoteHelpers {
 
 class RemoteFixture : public AnalyticsFixture {
   protected:
+    void TearDown() override {
+        engine::JavaCallLog::removeListener(callLog_);
+        AnalyticsFixture::TearDown();
+    }
     void startScene(RemoteHelpers helpers = RemoteHelpers(), Stored stored = {}) {
         admob = nullptr;
         lines.clear();
         sdk.clear();
+        plugin.clear();
+        engine::JavaCallLog::removeListener(callLog_);
+        callLog_ = engine::JavaCallLog::addListener([this](const engine::JavaCallRecord& r) {
+            if (r.callback || r.className != muster::AdsAdmobMyAndroid::AdsAdmobMyName) return;
+            std::string args;
+            for (const auto& a : r.args)
+                args += (args.empty() ? "" : ",") + std::string(engine::JavaValue::typeName(a.type())) + " " +
+                        a.describe();
+            plugin.push_back(r.method + "(" + args + ")");
+        });
         moreServices = [this, helpers](engine::GameObject& root) {
             if (helpers.billboards)
                 engine::GameObject::create("AdCanvasHelper", &root).addComponent<muster::AdCanvasHelper>();
             if (helpers.audio)
                 engine::GameObject::create("AdAudioHelper", &root).addComponent<muster::AdAudioHelper>();
             engine::GameObject::create("GoogleHelper", &root).addComponent<muster::GoogleHelper>();
-            if (helpers.admob)
+            if (helpers.admob) {
+                fakeAdmob.install();
+                engine::GameObject::create("AdsAdmobMyBridge", &root)
+                    .addComponent<muster::AdsAdmobMyBridge>();
                 admob = &engine::GameObject::create("AdsAdmobMy", &root).addComponent<muster::AdsAdmobMy>();
+            }
         };
         start(std::move(stored));
         app->runFrames(1);
@@ -58,6 +80,11 @@ class RemoteFixture : public AnalyticsFixture {
     muster::ObjectAdsCf& policy() const { return muster::AdsHelper::Instance()->currConfig; }
 
     muster::AdsAdmobMy* admob = nullptr;
+    admobtest::FakeAdmobPlugin fakeAdmob;
+    std::vector<std::string> plugin;  // the AdMob plug-in's calls
+
+  private:
+    int callLog_ = 0;
 };
 
 }  // namespace servicetest

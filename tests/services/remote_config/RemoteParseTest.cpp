@@ -4,6 +4,8 @@
 // malformed value with what came before kept.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "services/remote_config/RemoteFixture.h"
 
 #include "ads/core/AdsHelper.h"
@@ -127,7 +129,12 @@ TEST_F(RemoteParseTest, IdsPlacementsAndFloorsReachThePolicyTheSettingsAndTheAda
     EXPECT_EQ(admob->getFullId(), "full-0001");
     EXPECT_EQ(policy().mytargetStepFloorECPMBanner, "5;3") << "an empty country code fits every selector";
     EXPECT_EQ(policy().yandexStepFloorECPMGift, std::nullopt);
-    EXPECT_TRUE(hasLine(sdk, "AdsAdmobMy.checkFloorInitRemote")) << "the orchestrator re-applied its policy";
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) {
+                                return l.starts_with("mysdk: ads native admobmy init stepFloorECPMNative=");
+                            }),
+              2)
+        << "the orchestrator re-applied its policy: the AdMob tables were built, then re-read";
 }
 
 TEST_F(RemoteParseTest, TheFirstMalformedValueEndsTheParseWithItsLineAndKeepsWhatCameBefore) {

@@ -1,0 +1,436 @@
+#include "host/sandbox/AdmobPluginStandIn.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
+
+#include "host/sandbox/SandboxThreads.h"
+#include "host/sandbox/TestAdPresenter.h"
+#include "platform/ads/AdKinds.h"
+#include "platform/core/Log.h"
+#include "platform/core/MainThreadDispatcher.h"
+#include "platform/java/JavaException.h"
+#include "platform/java/JavaRegistry.h"
+
+namespace host {
+
+using engine::AdKind;
+using engine::JavaArgs;
+using engine::JavaClassDefinition;
+using engine::JavaException;
+using engine::JavaInstance;
+using engine::JavaSignature;
+using engine::JavaStandInObject;
+using engine::JavaValue;
+using Type = engine::JavaValue::Type;
+
+namespace {
+
+constexpr Type kText = Type::Text;
+constexpr Type kInt = Type::Int;
+constexpr Type kBool = Type::Bool;
+constexpr Type kFloat = Type::Float;
+constexpr const char* kFailure = "java.lang.RuntimeException";
+constexpr const char* kConstructor = "<init>";
+constexpr const char* kShowFailed = "show failed";
+constexpr const char* kGone = "the sandbox's AdMob plug-in is gone";
+// The precision code of every paid value the plug-in reports: an estimate.
+constexpr int kPrecisionEstimated = 1;
+
+// The kinds the plug-in serves, by their `typeAds` code.
+constexpr int kBanner = 0, kBannerCollapsible = 1, kBannerRect = 2, kNativeFull = 3, kInterstitial = 4,
+              kRewarded = 5, kNativeCollapsible = 6, kAppOpen = 7, kBannerNative = 10,
+              kRewardedInterstitial = 11, kRewardedFull = 12, kNativeIconFull = 30;
+
+// One ad slot of the plug-in: a kind's placement.
+struct Slot {
+    bool loaded = false;   // an ad waits to be shown
+    bool showing = false;  // an ad of the slot is on screen, or about to be
+    std::string adId;      // the unit the waiting (or showing) ad came from
+};
+
+// How a show of a full-screen kind goes on screen.
+struct ShowOptions {
+    std::optional<double> closeAfterSeconds;  // a native full-screen ad's own close time
+    bool hideClose = false;
+    int64_t delayMillis = 0;
+};
+
+}  // namespace
+
+struct AdmobPluginShared {
+    SandboxConfig config;
+    SandboxThreads& threads;
+    std::weak_ptr<TestAdPresenter> presenter;
+    std::thread::id mainThread = std::this_thread::get_id();
+    mutable std::mutex mutex;
+    int constructions = 0;  // objects asked for, made or not
+
+    AdmobPluginShared(const SandboxConfig& c, SandboxThreads& t, std::weak_ptr<TestAdPresenter> p)
+        : config(c), threads(t), presenter(std::move(p)) {}
+
+    // The plug-in is called from the main thread only; anything else is a fault of the caller.
+    void checkThread(std::string_view method) const {
+        if (std::this_thread::get_id() != mainThread)
+            engine::Log::error(fmt::format("admob plug-in: {} called off the main thread", method));
+    }
+    // Fails as the sandbox's `plugin_failures` asks, by "Class.method".
+    void failIfListed(std::string_view method) const {
+        if (config.pluginFails(AdmobPluginStandIn::kClass, method))
+            throw JavaException(kFailure, fmt::format("{} failed (sandbox plugin_failures)", method));
+    }
+};
+
+namespace {
+
+// One plug-in object: its ads, its callback object and its thread.
+class PluginObject : public std::enable_shared_from_this<PluginObject> {
+  public:
+    PluginObject(std::weak_ptr<AdmobPluginShared> shared, std::weak_ptr<JavaInstance> callbacks, int number)
+        : shared_(std::move(shared)), callbacks_(std::move(callbacks)), number_(number) {}
+
+    // Gives the Java face every method of the class.
+    void defineMethods(JavaStandInObject& face);
+
+  private:
+    using Body = std::function<JavaValue(PluginObject&, const JavaArgs&)>;
+
+    std::shared_ptr<AdmobPluginShared> shared() const {
+        auto s = shared_.lock();
+        if (!s) throw JavaException(kFailure, kGone);
+        return s;
+    }
+
+    // ---- callbacks ----
+
+    // Queues a callback on the object's thread, `delayMillis` from now; callbacks of one object
+    // run in the order their times and queueing give, never inside a call. `first` changes the
+    // object's state as the callback's news happens (a load's outcome holds from its answer on).
+    void callBack(AdmobPluginShared& s, int64_t delayMillis, std::string method, JavaArgs args,
+                  std::function<void(PluginObject&)> first = nullptr) {
+        std::weak_ptr<PluginObject> self = weak_from_this();
+        std::weak_ptr<JavaInstance> target = callbacks_;
+        s.threads.worker(AdmobPluginStandIn::workerOf(number_))
+            .after(delayMillis, [self, target, method = std::move(method), args = std::move(args),
+                                 first = std::move(first)] {
+                if (first)
+                    if (auto object = self.lock()) first(*object);
+                auto callbacks = target.lock();
+                if (!callbacks) return;
+                try {
+                    callbacks->call(method, args);
+                } catch (const std::exception& e) {
+                    engine::Log::error(
+                        fmt::format("admob plug-in: callback {} failed: {}", method, e.what()));
+                }
+            });
+    }
+    void showFailed(AdmobPluginShared& s, int64_t delayMillis, int typeAds, const std::string& placement,
+                    const std::string& adId) {
+        callBack(s, delayMillis, "onShowFail",
+                 {JavaValue(typeAds), JavaValue(placement), JavaValue(adId), JavaValue(s.config.admob.adnet),
+                  JavaValue(kShowFailed)});
+    }
+    // The four values most callbacks carry.
+    static JavaArgs adArgs(int typeAds, const std::string& placement, const std::string& adId,
+                           const std::string& last) {
+        return {JavaValue(typeAds), JavaValue(placement), JavaValue(adId), JavaValue(last)};
+    }
+
+    // ---- the kinds ----
+
+    Slot& slot(int typeAds, const std::string& placement) { return slots_[{typeAds, placement}]; }
+
+    void load(int typeAds, const JavaArgs& a, bool servesKind) {
+        auto s = shared();
+        const std::string placement = text(a[0]);
+        const std::string adId = text(a[1]);
+        const NetworkBehaviour network = s->config.network(AdmobPluginStandIn::kNetwork);
+        const std::optional<AdKind> kind = engine::adKindOfTypeAds(typeAds);
+        const bool fills = servesKind && kind && s->config.fills(AdmobPluginStandIn::kNetwork, *kind, adId);
+        auto outcome = [typeAds, placement, adId, fills](PluginObject& o) {
+            std::lock_guard lock(o.mutex_);
+            Slot& record = o.slot(typeAds, placement);
+            record.loaded = fills;
+            if (fills) record.adId = adId;
+        };
+        if (fills)
+            callBack(*s, network.delayMillis, "onLoaded",
+                     adArgs(typeAds, placement, adId, s->config.admob.adnet), std::move(outcome));
+        else
+            callBack(*s, network.delayMillis, "onLoadFail",
+                     adArgs(typeAds, placement, adId, AdmobPluginStandIn::kNoFill), std::move(outcome));
+    }
+
+    // A show of a full-screen kind: true when the plug-in takes it.
+    bool show(int typeAds, const std::string& placement, const ShowOptions& options) {
+        auto s = shared();
+        const NetworkBehaviour network = s->config.network(AdmobPluginStandIn::kNetwork);
+        std::string adId;
+        {
+            std::lock_guard lock(mutex_);
+            Slot& record = slot(typeAds, placement);
+            if (!record.loaded || record.showing || network.showRefusal) return false;
+            if (s->presenter.expired()) return false;
+            record.loaded = false;  // the ad is used up by its show
+            record.showing = true;
+            adId = record.adId;
+        }
+        if (network.showFailure) {
+            endShow(typeAds, placement);
+            showFailed(*s, network.delayMillis, typeAds, placement, adId);
+            return true;
+        }
+        if (options.delayMillis <= 0) {
+            present(typeAds, placement, adId, options);
+            return true;
+        }
+        // The plug-in puts the ad up after its delay, from the main thread.
+        std::weak_ptr<PluginObject> self = weak_from_this();
+        s->threads.worker(AdmobPluginStandIn::workerOf(number_))
+            .after(options.delayMillis, [self, typeAds, placement, adId, options] {
+                engine::MainThreadDispatcher::post([self, typeAds, placement, adId, options] {
+                    if (auto object = self.lock()) object->present(typeAds, placement, adId, options);
+                });
+            });
+        return true;
+    }
+
+    void endShow(int typeAds, const std::string& placement) {
+        std::lock_guard lock(mutex_);
+        slot(typeAds, placement).showing = false;
+    }
+
+    // Puts the ad on screen; its life comes back as callbacks.
+    void present(int typeAds, const std::string& placement, const std::string& adId,
+                 const ShowOptions& options) {
+        auto s = shared_.lock();
+        if (!s) return;
+        auto presenter = s->presenter.lock();
+        if (!presenter) {
+            endShow(typeAds, placement);
+            showFailed(*s, 0, typeAds, placement, adId);
+            return;
+        }
+        const NetworkBehaviour network = s->config.network(AdmobPluginStandIn::kNetwork);
+        TestAdShow ad;
+        ad.network = AdmobPluginStandIn::kNetwork;
+        ad.kind = *engine::adKindOfTypeAds(typeAds);
+        ad.placement = placement;
+        ad.unitId = adId;
+        ad.closeAfterSeconds = options.closeAfterSeconds.value_or(s->config.closeAfterSeconds);
+        ad.rewardSeconds = s->config.rewardSeconds;
+        ad.rewardTiming = network.reward;
+        // Without its close control, a native full-screen ad ends on a click on its body.
+        ad.hideClose = options.hideClose;
+        ad.closeOnClick = options.hideClose;
+        std::weak_ptr<PluginObject> self = weak_from_this();
+        const PresentedAdId up =
+            presenter->show(std::move(ad), [self, typeAds, placement, adId](TestAdPresented what) {
+                if (auto object = self.lock()) object->heard(typeAds, placement, adId, what);
+            });
+        if (!up) {
+            endShow(typeAds, placement);
+            showFailed(*s, 0, typeAds, placement, adId);
+        }
+    }
+
+    // What the presenter reports of an ad on screen, passed on as the plug-in's callbacks.
+    void heard(int typeAds, const std::string& placement, const std::string& adId, TestAdPresented what) {
+        auto s = shared_.lock();
+        if (!s) return;
+        const AdmobPluginBehaviour& b = s->config.admob;
+        switch (what) {
+            case TestAdPresented::Shown:
+                callBack(*s, 0, "onShowed", adArgs(typeAds, placement, adId, b.adnet));
+                callBack(*s, 0, "onImpresstion", adArgs(typeAds, placement, adId, b.adnet));
+                callBack(*s, 0, "onPaidEvent",
+                         {JavaValue(typeAds), JavaValue(placement), JavaValue(adId), JavaValue(b.adnet),
+                          JavaValue(kPrecisionEstimated), JavaValue(b.currency), JavaValue(int64_t(b.paid))});
+                if (b.click) callBack(*s, 0, "onClick", adArgs(typeAds, placement, adId, b.adnet));
+                return;
+            case TestAdPresented::Clicked:
+                callBack(*s, 0, "onClick", adArgs(typeAds, placement, adId, b.adnet));
+                return;
+            case TestAdPresented::Rewarded:
+                callBack(*s, 0, "onRewarded", adArgs(typeAds, placement, adId, b.adnet));
+                return;
+            case TestAdPresented::Closed:
+                endShow(typeAds, placement);
+                callBack(*s, 0, "onDismissed", adArgs(typeAds, placement, adId, b.adnet));
+                return;
+        }
+    }
+
+    void clear(int typeAds, const JavaArgs& a) {
+        std::lock_guard lock(mutex_);
+        auto it = slots_.find({typeAds, text(a[0])});
+        if (it != slots_.end()) it->second.loaded = false;
+    }
+
+    static std::string text(const JavaValue& v) { return v.isNull() ? std::string() : v.text(); }
+
+    // A method of the class: failing as the sandbox asks, and logging a call that is not made
+    // from the main thread.
+    void define(JavaStandInObject& face, std::string name, JavaSignature params, Body body) {
+        std::weak_ptr<PluginObject> self = weak_from_this();
+        face.define(name, std::move(params), [self, name, body = std::move(body)](const JavaArgs& a) {
+            auto object = self.lock();
+            if (!object) throw JavaException(kFailure, kGone);
+            auto s = object->shared();
+            s->checkThread(name);
+            s->failIfListed(name);
+            return body(*object, a);
+        });
+    }
+
+    std::weak_ptr<AdmobPluginShared> shared_;
+    std::weak_ptr<JavaInstance> callbacks_;
+    const int number_;
+    std::mutex mutex_;
+    std::map<std::pair<int, std::string>, Slot> slots_;
+};
+
+// The object as the Java side holds it: its methods reach the object, which lives as long.
+class PluginFace final : public JavaStandInObject {
+  public:
+    PluginFace() : JavaStandInObject(AdmobPluginStandIn::kClass) {}
+    std::shared_ptr<PluginObject> object;
+};
+
+void PluginObject::defineMethods(JavaStandInObject& f) {
+    auto none = [](auto change) {
+        return [change](PluginObject& o, const JavaArgs& a) {
+            change(o, a);
+            return JavaValue();
+        };
+    };
+    // The banner family answers as without fill: loads fail, shows are refused.
+    auto unfilledLoad = [&](std::string name, int typeAds, JavaSignature params) {
+        define(f, std::move(name), std::move(params),
+               none([typeAds](PluginObject& o, const JavaArgs& a) { o.load(typeAds, a, false); }));
+    };
+    auto refusedShow = [&](std::string name, JavaSignature params) {
+        define(f, std::move(name), std::move(params),
+               [](PluginObject&, const JavaArgs&) { return JavaValue(false); });
+    };
+    auto fullLoad = [&](std::string name, int typeAds) {
+        define(f, std::move(name), {kText, kText},
+               none([typeAds](PluginObject& o, const JavaArgs& a) { o.load(typeAds, a, true); }));
+    };
+    // Shows of the kinds sent with a placement and a delay in ms (0 from the adapter).
+    auto delayedShow = [&](std::string name, int typeAds) {
+        define(f, std::move(name), {kText, kInt}, [typeAds](PluginObject& o, const JavaArgs& a) {
+            return JavaValue(o.show(typeAds, text(a[0]), {.delayMillis = a[1].intValue()}));
+        });
+    };
+    // Native full-screen shows: placement, close shown (isNham), its time in s, delay in ms.
+    auto nativeShow = [&](std::string name, int typeAds) {
+        define(f, std::move(name), {kText, kBool, kInt, kInt}, [typeAds](PluginObject& o, const JavaArgs& a) {
+            const bool closeShown = a[1].boolValue();
+            return JavaValue(o.show(typeAds, text(a[0]),
+                                    {.closeAfterSeconds = double(a[2].intValue()),
+                                     .hideClose = !closeShown,
+                                     .delayMillis = a[3].intValue()}));
+        });
+    };
+
+    // Set-up and tuning: taken (their call records show them) and not needed by the test ads.
+    auto accepted = [&](std::string name, JavaSignature params) {
+        define(f, std::move(name), std::move(params), none([](PluginObject&, const JavaArgs&) {}));
+    };
+    accepted("Initialize", {});
+    accepted("targetingAdContent", {kBool, kBool, kInt});
+    accepted("setLog", {kBool});
+    accepted("setTestDevices", {kText});
+    fullLoad("loadOpenAd", kAppOpen);
+    define(f, "showOpenAd", {kText},
+           [](PluginObject& o, const JavaArgs& a) { return JavaValue(o.show(kAppOpen, text(a[0]), {})); });
+    refusedShow("showBanner", {kText, kInt, kInt, kInt, kInt, kBool, kFloat});
+    unfilledLoad("loadBanner", kBanner, {kText, kText, kBool});
+    accepted("hideBanner", {});
+    accepted("destroyBanner", {});
+    refusedShow("showBannerCl", {kText, kInt, kInt, kInt, kInt, kBool, kFloat});
+    unfilledLoad("loadBannerCl", kBannerCollapsible, {kText, kText, kBool});
+    accepted("hideBannerCl", {});
+    accepted("destroyBannerCl", {});
+    refusedShow("showBannerRect", {kText, kInt, kFloat, kInt, kFloat, kFloat});
+    unfilledLoad("loadBannerRect", kBannerRect, {kText, kText});
+    accepted("hideBannerRect", {});
+    accepted("destroyBannerRect", {});
+    refusedShow("showBnNt", {kText, kInt, kInt, kInt, kInt, kBool, kFloat, kFloat, kInt});
+    unfilledLoad("loadBnNt", kBannerNative, {kText, kText, kBool});
+    accepted("hideBnNt", {});
+    accepted("destroyBnNt", {});
+    unfilledLoad("loadNativeCl", kNativeCollapsible, {kText, kText, kInt});
+    refusedShow("showNativeCl", {kText, kInt, kInt, kFloat, kBool, kBool});
+    accepted("hideNativeCl", {});
+    accepted("setCfNtFull", {kInt, kInt, kInt, kInt, kInt, kBool});
+    accepted("setCfAreaExcluseFlicAsFull", {kInt, kInt, kText});
+    accepted("setCfNtCl", {kInt, kInt, kInt, kInt});
+    accepted("setCfAreaExcluseFlicAscl", {kInt, kInt, kText, kInt});
+    accepted("setTypeBnnt", {kBool});
+    fullLoad("loadNativeFull", kNativeFull);
+    nativeShow("showNativeFull", kNativeFull);
+    fullLoad("loadNativeIcFull", kNativeIconFull);
+    nativeShow("showNativeIcFull", kNativeIconFull);
+    define(f, "clearCurrFull", {kText},
+           none([](PluginObject& o, const JavaArgs& a) { o.clear(kInterstitial, a); }));
+    fullLoad("loadFull", kInterstitial);
+    delayedShow("showFull", kInterstitial);
+    fullLoad("loadFullRwInter", kRewardedInterstitial);
+    delayedShow("showFullRwInter", kRewardedInterstitial);
+    fullLoad("loadFullRwRw", kRewardedFull);
+    delayedShow("showFullRwRw", kRewardedFull);
+    define(f, "clearCurrGift", {kText},
+           none([](PluginObject& o, const JavaArgs& a) { o.clear(kRewarded, a); }));
+    fullLoad("loadGift", kRewarded);
+    define(f, "showGift", {kText},
+           [](PluginObject& o, const JavaArgs& a) { return JavaValue(o.show(kRewarded, text(a[0]), {})); });
+}
+
+}  // namespace
+
+std::string AdmobPluginStandIn::workerOf(int objectNumber) {
+    return "plugin-admob-" + std::to_string(objectNumber);
+}
+
+AdmobPluginStandIn::AdmobPluginStandIn(const SandboxConfig& config, SandboxThreads& threads,
+                                       std::weak_ptr<TestAdPresenter> presenter)
+    : shared_(std::make_shared<AdmobPluginShared>(config, threads, std::move(presenter))) {
+    std::weak_ptr<AdmobPluginShared> weak = shared_;
+    engine::JavaRegistry::define(JavaClassDefinition(kClass).constructor(
+        {Type::Object, Type::Object}, [weak](const JavaArgs& a) -> std::shared_ptr<JavaInstance> {
+            auto s = weak.lock();
+            if (!s) throw JavaException(kFailure, kGone);
+            int attempt = 0;
+            {
+                std::lock_guard lock(s->mutex);
+                attempt = ++s->constructions;
+            }
+            s->checkThread(kConstructor);
+            s->failIfListed(kConstructor);
+            if (s->config.admob.createFails(attempt))
+                throw JavaException(kFailure,
+                                    fmt::format("{} could not be made (sandbox create_fail)", kClass));
+            auto face = std::make_shared<PluginFace>();
+            face->object = std::make_shared<PluginObject>(weak, a[1].object(), face->number());
+            face->object->defineMethods(*face);
+            return face;
+        }));
+}
+
+AdmobPluginStandIn::~AdmobPluginStandIn() {
+    if (engine::JavaRegistry::has(kClass)) engine::JavaRegistry::define(JavaClassDefinition(kClass));
+}
+
+int AdmobPluginStandIn::constructions() const {
+    std::lock_guard lock(shared_->mutex);
+    return shared_->constructions;
+}
+
+}  // namespace host
