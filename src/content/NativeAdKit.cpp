@@ -21,9 +21,11 @@ constexpr float kHeadlineFont = 40;
 constexpr float kSmallFont = 30;
 constexpr float kCtaFont = 38;
 constexpr Vec2 kCtaSize{210, 86};
-constexpr float kStarsHeight = 34;
+constexpr float kStarsHeight = 30;
 constexpr float kStarsWidth = kStarsHeight * 5;
 constexpr Vec2 kAdChoicesSize{40, 40};
+constexpr float kTallPictureAspect = 1.45f;
+constexpr float kTallIcon = 100;
 
 Colour cardColour() {
     return palette::textWhite;
@@ -60,13 +62,15 @@ AdsNativeWrapper& nativeAdHolder(GameObject& holder, E_PlacementNative placement
     viewObject.addComponent<Button>();
     AdsNativeObject& view = viewObject.addComponent<AdsNativeObject>();
 
-    // The picture (tall boxes) takes the left part; the row's parts share the rest.
+    // The picture (tall boxes) takes the left part; the row's parts share the rest. A wide box
+    // has the icon, then the headline over the advertiser and its stars, then the body; a tall
+    // one the icon beside the headline and the advertiser, the stars under them, then the body.
+    const bool tall = shape == NativeBoxShape::Tall;
     float left = kPad;
     const float inner = size.y - 2 * kPad;
-    if (shape == NativeBoxShape::Tall) {
-        const Vec2 pictureSize{inner * 2, inner};
+    if (tall) {
+        const Vec2 pictureSize{inner * kTallPictureAspect, inner};
         Image& picture = kit::icon(viewObject, "Picture", "", pictureSize);
-        picture.preserveAspect = true;
         atTopLeft(picture, size, pictureSize, {left, kPad});
         view.contentImg = Handle<Image>(&picture);
         left += pictureSize.x + kPad;
@@ -76,43 +80,49 @@ AdsNativeWrapper& nativeAdHolder(GameObject& holder, E_PlacementNative placement
         picture.gameObject().setActive(false);
         view.contentImg = Handle<Image>(&picture);
     }
-    const float iconSide = shape == NativeBoxShape::Tall ? inner * 0.42f : inner;
+    const float iconSide = tall ? kTallIcon : inner;
     Image& icon = kit::icon(viewObject, "Icon", "", {iconSide, iconSide});
     atTopLeft(icon, size, {iconSide, iconSide}, {left, kPad});
     view.iconImg = Handle<Image>(&icon);
 
     const float textLeft = left + iconSide + kPad;
-    const float textWidth =
-        size.x - textLeft - kPad - (shape == NativeBoxShape::Wide ? kCtaSize.x + kPad : 0);
+    const float ctaRoom = tall ? 0 : kCtaSize.x + kPad;
+    const float textWidth = size.x - textLeft - kPad - ctaRoom;
     Text& headline = cardText(viewObject, "Headline", kHeadlineFont, {textWidth, 52}, TextAlign::Left);
     headline.bestFit = true;
     atTopLeft(headline, size, {textWidth, 52}, {textLeft, kPad});
     view.headlineTxt = Handle<Text>(&headline);
 
-    Text& advertiser =
-        cardText(viewObject, "Advertiser", kSmallFont, {textWidth - kStarsWidth - 70, 40}, TextAlign::Left);
-    atTopLeft(advertiser, size, {textWidth - kStarsWidth - 70, 40}, {textLeft, kPad + 58});
+    // The advertiser has the second row; the stars a row of their own, under it (wide) or under
+    // the icon (tall).
+    const float rowTop = kPad + 54;
+    const float starsTop = tall ? kPad + iconSide + 12 : rowTop + 38;
+    const float starsLeft = tall ? left : textLeft;
+    const float advertiserWidth = textWidth;
+    Text& advertiser = cardText(viewObject, "Advertiser", kSmallFont, {advertiserWidth, 40}, TextAlign::Left);
+    advertiser.bestFit = true;
+    atTopLeft(advertiser, size, {advertiserWidth, 40}, {textLeft, rowTop});
     view.advertiserTxt = Handle<Text>(&advertiser);
     Image& starsBack = kit::icon(viewObject, "StarsBack", "ui/stars-empty.svg", {kStarsWidth, kStarsHeight});
-    atTopLeft(starsBack, size, {kStarsWidth, kStarsHeight},
-              {textLeft + textWidth - kStarsWidth - 64, kPad + 61});
+    atTopLeft(starsBack, size, {kStarsWidth, kStarsHeight}, {starsLeft, starsTop});
     Image& stars = kit::icon(viewObject, "Stars", "ui/stars.svg", {kStarsWidth, kStarsHeight});
     stars.fillMethod = FillMethod::Horizontal;
     stars.fillAmount = 0;
-    atTopLeft(stars, size, {kStarsWidth, kStarsHeight}, {textLeft + textWidth - kStarsWidth - 64, kPad + 61});
+    atTopLeft(stars, size, {kStarsWidth, kStarsHeight}, {starsLeft, starsTop});
     view.starRatingImg = Handle<Image>(&stars);
-    Text& rating = cardText(viewObject, "Rating", kSmallFont, {60, 40}, TextAlign::Right);
-    atTopLeft(rating, size, {60, 40}, {textLeft + textWidth - 60, kPad + 58});
+    Text& rating = cardText(viewObject, "Rating", kSmallFont, {60, 40}, TextAlign::Left);
+    atTopLeft(rating, size, {60, 40}, {starsLeft + kStarsWidth + 6, starsTop - 3});
     view.starRatingTxt = Handle<Text>(&rating);
 
-    const float bodyTop = kPad + 104;
-    const float bodyHeight =
-        shape == NativeBoxShape::Tall ? size.y - bodyTop - kCtaSize.y - 2 * kPad : size.y - bodyTop - kPad;
-    Text& body = cardText(viewObject, "Body", kSmallFont, {textWidth, bodyHeight}, TextAlign::Left);
+    const float bodyTop = starsTop + kStarsHeight + 6;
+    const float bodyLeft = tall ? left : textLeft;
+    const float bodyWidth = tall ? size.x - left - kPad : textWidth;
+    const float bodyHeight = tall ? size.y - bodyTop - kCtaSize.y - 2 * kPad : size.y - bodyTop - kPad;
+    Text& body = cardText(viewObject, "Body", kSmallFont, {bodyWidth, bodyHeight}, TextAlign::Left);
     body.wrap = true;
     body.bestFit = true;
     body.valign = TextVAlign::Top;
-    atTopLeft(body, size, {textWidth, bodyHeight}, {textLeft, bodyTop});
+    atTopLeft(body, size, {bodyWidth, bodyHeight}, {bodyLeft, bodyTop});
     view.bodyTxt = Handle<Text>(&body);
 
     // The call to action: a green pill, on the right of a wide box, at the bottom right of a tall one.
@@ -147,7 +157,7 @@ AdsNativeWrapper& nativeAdHolder(GameObject& holder, E_PlacementNative placement
     choices.gameObject().setActive(false);
     view.adChoicesLogoImg = Handle<Image>(&choices);
     for (Image* image : {&icon, &stars, &starsBack, &choices}) image->raycastTarget = false;
-    if (shape == NativeBoxShape::Tall) view.contentImg->raycastTarget = false;
+    view.contentImg->raycastTarget = false;
 
     AdsNativeWrapper& wrapper = holder.addComponent<AdsNativeWrapper>();
     wrapper.placement = placement;
