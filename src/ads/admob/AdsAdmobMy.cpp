@@ -1,7 +1,5 @@
 #include "ads/admob/AdsAdmobMy.h"
 
-#include <utility>
-
 #include "ads/admob/bridge/AdsAdmobMyBridge.h"
 #include "ads/admob/setup/AdmobRemoteValues.h"
 #include "ads/core/AdKeys.h"
@@ -107,28 +105,6 @@ void AdsAdmobMy::setCfNtClFbExcluse(const std::string& scf) {
 void AdsAdmobMy::setTypeBnnt(int flagShowBnntMedia) {
     if (AdsAdmobMyBridge* b = bridge())
         b->setTypeBnnt(admob_remote::readBannerNativeMedia(flagShowBnntMedia));
-}
-
-// ---- native ads ----
-
-void AdsAdmobMy::tryLoadNative(AdPlacementNative& adpl, int idxId, AdsNativeObject* ad, AdCallBack cb) {
-    natives().tryLoadNative(adpl, idxId, ad, std::move(cb));
-}
-
-void AdsAdmobMy::loadNative(std::string placement, AdsNativeObject* ad, AdCallBack cb) {
-    natives().loadNative(placement, ad, std::move(cb));
-}
-
-bool AdsAdmobMy::showNative(std::string placement, AdsNativeObject* ad, bool isRefresh, AdCallBack cb) {
-    return natives().showNative(placement, ad, isRefresh, std::move(cb));
-}
-
-void AdsAdmobMy::freeNative(AdsNativeObject* adsNative) {
-    natives().freeNative(adsNative);
-}
-
-void AdsAdmobMy::freeAllNative() {
-    natives().freeAllNative();
 }
 
 }  // namespace muster

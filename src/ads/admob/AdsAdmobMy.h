@@ -10,10 +10,9 @@
 // (InitAds), which happens once per launch whoever calls InitAds first; on its destruction it
 // unsubscribes them. Main thread only.
 
-#include <memory>
 #include <string>
 
-#include "ads/admob/native/AdmobNativeAds.h"
+#include "ads/admob/native/ServesAdmobNatives.h"
 #include "ads/admob/setup/AdmobPlacements.h"
 #include "ads/admob/setup/AdmobSubscriptions.h"
 #include "ads/core/contract/UnservedAdapter.h"
@@ -22,7 +21,7 @@ namespace muster {
 
 class ObjectAdsCf;
 
-class AdsAdmobMy : public UnservedAdapter {
+class AdsAdmobMy : public ServesAdmobNatives<UnservedAdapter> {
   public:
     AdsAdmobMy();
 
@@ -48,15 +47,6 @@ class AdsAdmobMy : public UnservedAdapter {
     void setCfNtClFbExcluse(const std::string& scf);
     // 1: banner-native ads show media.
     void setTypeBnnt(int flagShowBnntMedia);
-
-    // ---- native ads ----
-    // AdMob's in-engine native ads, through the client library.
-    void tryLoadNative(AdPlacementNative& adpl, int idxId, AdsNativeObject* ad, AdCallBack cb) override;
-    void loadNative(std::string placement, AdsNativeObject* ad, AdCallBack cb) override;
-    bool showNative(std::string placement, AdsNativeObject* ad, bool isRefresh, AdCallBack cb) override;
-    void freeNative(AdsNativeObject* adsNative) override;
-    void freeAllNative() override;
-    AdmobNativeAds& natives() { return AdmobNativeAds::of(natives_, *this); }
 
     // ---- the build steps, one per table, in build order ----
     void initOpenAd() { build(AdmobKind::OpenAd); }
@@ -102,7 +92,6 @@ class AdsAdmobMy : public UnservedAdapter {
 
     AdmobPlacements placements_{*this};
     AdmobSubscriptions subscriptions_;
-    std::unique_ptr<AdmobNativeAds> natives_;  // native ads
 };
 
 }  // namespace muster

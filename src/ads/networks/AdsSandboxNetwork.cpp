@@ -333,28 +333,4 @@ void AdsSandboxNetwork::onDestroy() {
             }
 }
 
-// ---- native ads ----
-
-void AdsSandboxNetwork::tryLoadNative(AdPlacementNative& adpl, int idxId, AdsNativeObject* ad,
-                                      AdCallBack cb) {
-    natives().tryLoadNative(adpl, idxId, ad, std::move(cb));
-}
-
-void AdsSandboxNetwork::loadNative(std::string placement, AdsNativeObject* ad, AdCallBack cb) {
-    natives().loadNative(placement, ad, std::move(cb));
-}
-
-bool AdsSandboxNetwork::showNative(std::string placement, AdsNativeObject* ad, bool isRefresh,
-                                   AdCallBack cb) {
-    return natives().showNative(placement, ad, isRefresh, std::move(cb));
-}
-
-void AdsSandboxNetwork::freeNative(AdsNativeObject* adsNative) {
-    natives().freeNative(adsNative);
-}
-
-void AdsSandboxNetwork::freeAllNative() {
-    natives().freeAllNative();
-}
-
 }  // namespace muster

@@ -10,16 +10,15 @@
 // app-open ads are not served; the AdMob network serves its in-engine native ads through the
 // client library (AdmobNativeAds).
 
-#include <memory>
 #include <string>
 
-#include "ads/admob/native/AdmobNativeAds.h"
+#include "ads/admob/native/ServesAdmobNatives.h"
 #include "ads/core/AdsBase.h"
 #include "platform/ads/TestAdNetwork.h"
 
 namespace muster {
 
-class AdsSandboxNetwork : public AdsBase {
+class AdsSandboxNetwork : public ServesAdmobNatives<AdsBase> {
   public:
     // ---- set by the scene ----
     // The network asked for, and the mediation name of the reports ("admob", as the sandbox's
@@ -53,17 +52,7 @@ class AdsSandboxNetwork : public AdsBase {
     // Test ads still held by this adapter go when it does.
     void onDestroy() override;
 
-    // ---- native ads ----
-    // AdMob's in-engine native ads, through the client library.
-    void tryLoadNative(AdPlacementNative& adpl, int idxId, AdsNativeObject* ad, AdCallBack cb) override;
-    void loadNative(std::string placement, AdsNativeObject* ad, AdCallBack cb) override;
-    bool showNative(std::string placement, AdsNativeObject* ad, bool isRefresh, AdCallBack cb) override;
-    void freeNative(AdsNativeObject* adsNative) override;
-    void freeAllNative() override;
-    AdmobNativeAds& natives() { return AdmobNativeAds::of(natives_, *this); }
-
   private:
-    std::unique_ptr<AdmobNativeAds> natives_;  // native ads
     struct Kind;
     static const Kind kInterstitial;
     static const Kind kRewarded;
