@@ -243,3 +243,20 @@ TEST_F(NativeAdsTest, AClickCountsOnlyThroughTheEnabledBoxCollider) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NativeAdsTest, AnAdThatLoadsForAViewDestroyedBeforeItArrivesIsGivenBackWithoutItsPictures) {
+    AdsNativeObject& v = view();
+    std::vector<AD_State> heard;
+    admob->loadNative("nt_win", &v, [&](AD_State s) { heard.push_back(s); });
+    backend->answerLoaded(0);
+    engine::GameObject::destroy(&v.gameObject());
+    app->runFrames(3);
+    EXPECT_THAT(heard, IsEmpty()) << "nothing is shown and nobody is answered";
+    EXPECT_EQ(natives().used(), 0u);
+    EXPECT_EQ(natives().freed(), 1u);
+    EXPECT_THAT(backend->registered, IsEmpty());
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "ads/admob/native/AdmobNativeAds.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -176,6 +177,12 @@ void AdmobNativeAds::freeNative(AdsNativeObject* view) {
     auto used = std::find(listAdNativeUse.begin(), listAdNativeUse.end(), record);
     if (used == listAdNativeUse.end()) return;
     listAdNativeUse.erase(used);
+    putAside(record);
+}
+
+void AdmobNativeAds::putAside(const std::shared_ptr<AdsNativeAdmob>& record) {
+    // A given-back ad keeps no pictures: they are made again if it is shown again.
+    if (record->nativeAd) record->nativeAd->releaseTextures();
     listAdNativeFree.push_back(record);
     if (listAdNativeFree.size() <= kMaxFree) return;
     // The oldest given-back ad is destroyed at the queue's next pass, outside the view's own
@@ -207,7 +214,16 @@ void AdmobNativeAds::save2Mem(const std::string& placement, const std::shared_pt
 void AdmobNativeAds::pushToView(const std::string& placement, const Object4LoadNative& wait,
                                 const std::shared_ptr<AdsNativeAdmob>& record) {
     AdsNativeObject* view = wait.adNative.get();
-    if (!view || !record->nativeAd) return;
+    if (!view || !record->nativeAd) {
+        // The view went before its ad could reach it: the ad is given back rather than kept in
+        // use by nobody.
+        if (auto used = std::find(listAdNativeUse.begin(), listAdNativeUse.end(), record);
+            used != listAdNativeUse.end()) {
+            listAdNativeUse.erase(used);
+            putAside(record);
+        }
+        return;
+    }
     view->adNative = record;
     view->pushNative2View(placement, record->nativeAd, wait.cbLoad);
 }

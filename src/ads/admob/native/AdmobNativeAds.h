@@ -73,6 +73,8 @@ class AdmobNativeAds {
     };
 
     void save2Mem(const std::string& placement, const std::shared_ptr<AdsNativeAdmob>& ad);
+    // Onto the free list, whose oldest beyond three is destroyed.
+    void putAside(const std::shared_ptr<AdsNativeAdmob>& record);
     std::shared_ptr<AdsNativeAdmob> takePooled(const std::string& placement);
     void HandleNativeAdLoaded(const std::string& placement, const std::string& adsId, LoaderKey loader,
                               std::shared_ptr<engine::admob::NativeAd> ad);
