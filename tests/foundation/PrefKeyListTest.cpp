@@ -202,6 +202,8 @@ const std::set<std::string> kListedSince = {
     "log_last_day_login",
     "active_day",
     "user_allow_track_ads",
+    // the plug-in's consent form, marked shown when it comes up
+    "mem_show_CMP",
     // the remove-ads state, and the allowances and counters of the ad hooks
     "key_mem_rm_time_ads",
     "key_mem_rm_timebuy_ads",

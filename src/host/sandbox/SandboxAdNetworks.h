@@ -44,6 +44,8 @@ class SandboxAdNetworks final : public engine::TestAdNetwork {
     using engine::TestAdNetwork::show;
     void show(engine::TestAdId ad, std::string_view placement,
               const engine::TestAdShowOptions& options) override;
+    void showBanner(engine::TestAdId ad, std::string_view placement,
+                    const engine::TestBannerPlace& place) override;
     void hide(engine::TestAdId ad) override;
     void destroy(engine::TestAdId ad) override;
 
@@ -57,6 +59,8 @@ class SandboxAdNetworks final : public engine::TestAdNetwork {
     std::weak_ptr<TestAdPresenter> presenter_;
     std::shared_ptr<Ads> ads_;
 
+    void present(engine::TestAdId ad, std::string_view placement, const engine::TestAdShowOptions& options,
+                 const engine::TestBannerPlace& place);
     // Queues the event on the network's thread; an ad forgotten meanwhile hears
     // nothing. Events of one network keep their order: equal due times run in
     // queueing order.

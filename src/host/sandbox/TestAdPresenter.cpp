@@ -348,6 +348,8 @@ PresentedAdId TestAdPresenter::show(TestAdShow show, Listener listener) {
     ad.show = std::move(show);
     ad.listener = std::move(listener);
     ad.shownAtMillis = state_->now();
+    // A collapsible ad offered without its collapse control comes folded: nothing would fold it.
+    ad.collapsed = ad.collapsible() && ad.show.hideClose;
     const PresentedAdId id = ad.id;
     const std::string network = ad.show.network;
     Listener heard = ad.listener;

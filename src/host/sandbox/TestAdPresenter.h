@@ -51,7 +51,7 @@ struct TestAdShow {
     double rewardSeconds = 5;
     RewardTiming rewardTiming = RewardTiming::BeforeClose;
     // A native full-screen ad without its close control (it ends on a click or a hide), and a
-    // collapsible banner without its collapse control.
+    // collapsible banner without its collapse control (it shows folded).
     bool hideClose = false;
     // A native full-screen ad that closes when its body is tapped.
     bool closeOnClick = false;
