@@ -47,6 +47,8 @@ constexpr float kBonusY = -240;
 constexpr float kContinueY = -650;
 // The native-ad box under Continue.
 constexpr Vec2 kNativeBoxSize{900, 220};
+// Clear of Continue above and of a banner at the foot of the screen.
+constexpr float kNativeBoxY = -735;
 constexpr Vec2 kContinueSize{440, 130};
 constexpr float kRewardFont = 150;
 
@@ -208,7 +210,7 @@ Display& buildDisplay(GameObject& screen, const char* name, const char* title,
     Button& cont = placedButton(popup, "continueBtn", "CONTINUE", kit::ButtonColour::Blue, kContinueSize,
                                 {0, kContinueY});
     // The native-ad box under Continue; hidden until an ad or a promoted game's card fills it.
-    GameObject& native = node(root, "NativeHolder", kNativeBoxSize, {0, -760});
+    GameObject& native = node(root, "NativeHolder", kNativeBoxSize, {0, kNativeBoxY});
     AdsNativeWrapper& holder = nativeAdHolder(native, nativePlacement, kNativeBoxSize, NativeBoxShape::Wide);
 
     display.nativeAdObj = holder.adNativeObject;
