@@ -7,6 +7,7 @@
 
 #include "content/Content.h"
 #include "content/MetaScreens.h"
+#include "content/NativeAdKit.h"
 #include "content/ScreenKit.h"
 #include "game/debug/DebugCorner.h"
 #include "game/rewards/LuckySpin.h"
@@ -28,6 +29,11 @@ namespace muster::content {
 using namespace engine;
 
 namespace {
+
+// The native-ad boxes of the settings panel and the lucky spin, below their panels' buttons.
+constexpr Vec2 kMenuNativeBox{760, 200};
+constexpr float kSettingNativeY = -170;
+constexpr float kSpinNativeY = -40;
 
 constexpr Vec2 kCardSize{310, 370};
 constexpr float kCardGap = 350;
@@ -181,6 +187,9 @@ SettingCtrl& buildSettings(GameObject& menu) {
     kit::rectOf(close).place({1, 1}, kit::kCloseButtonSize, {24, 24});
     GameObject& native = GameObject::create("HolderNative", &panel.gameObject());
     native.addComponent<RectTransform>().place({0.5f, 0}, {760, 0}, {0, 40});
+    // The box itself lies just below the panel, clear of its buttons.
+    nativeAdHolder(native, E_PlacementNative::nt_setting, kMenuNativeBox, NativeBoxShape::Wide,
+                   {0, kSettingNativeY});
     auto& settings = root.addComponent<SettingCtrl>();
     settings.audioButton = Handle<Button>(&music);
     settings.vibrationButton = Handle<Button>(&vibration);
@@ -353,6 +362,8 @@ LuckySpin& buildSpin(GameObject& menu, Button& openButton) {
     spin.coinPos = Handle<GameObject>(&target);
     GameObject& native = GameObject::create("HolderNative", &panel.gameObject());
     native.addComponent<RectTransform>().place({0.5f, 0}, {760, 0}, {0, 0});
+    nativeAdHolder(native, E_PlacementNative::nt_luckyspin, kMenuNativeBox, NativeBoxShape::Wide,
+                   {0, kSpinNativeY});
     spin.HolderNative = Handle<GameObject>(&native);
     holder.setActive(false);
     return spin;

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "ads/core/AdsNativeObject.h"
+#include "ads/core/AdsNativeWrapper.h"
 #include "content/ChestModels.h"
+#include "content/NativeAdKit.h"
 #include "content/ScreenKit.h"
 #include "game/rewards/ChestOpenButton.h"
 #include "game/rewards/ChestRewardPanel.h"
@@ -43,6 +45,10 @@ constexpr float kCoinSize = 230;
 constexpr float kRewardY = 115;
 constexpr float kBonusY = -240;
 constexpr float kContinueY = -650;
+// The native-ad box under Continue.
+constexpr Vec2 kNativeBoxSize{900, 220};
+// Clear of Continue above and of a banner at the foot of the screen.
+constexpr float kNativeBoxY = -735;
 constexpr Vec2 kContinueSize{440, 130};
 constexpr float kRewardFont = 150;
 
@@ -176,7 +182,7 @@ UIBonus& buildBonus(GameObject& popup) {
 
 template <class Display>
 Display& buildDisplay(GameObject& screen, const char* name, const char* title,
-                      kit::ButtonColour ribbonColour) {
+                      E_PlacementNative nativePlacement, kit::ButtonColour ribbonColour) {
     GameObject& root = stretched(screen, name);
     auto& display = root.addComponent<Display>();
     Image& dim = kit::backdrop(root, "bgImg");
@@ -203,11 +209,11 @@ Display& buildDisplay(GameObject& screen, const char* name, const char* title,
     UIBonus& bonus = buildBonus(popup);
     Button& cont = placedButton(popup, "continueBtn", "CONTINUE", kit::ButtonColour::Blue, kContinueSize,
                                 {0, kContinueY});
-    // The native-ad box under Continue; empty while no native ad is loaded.
-    GameObject& native = node(root, "nativeAdObj", {900, 220}, {0, -760});
-    native.addComponent<AdsNativeObject>();
+    // The native-ad box under Continue; hidden until an ad or a promoted game's card fills it.
+    GameObject& native = node(root, "NativeHolder", kNativeBoxSize, {0, kNativeBoxY});
+    AdsNativeWrapper& holder = nativeAdHolder(native, nativePlacement, kNativeBoxSize, NativeBoxShape::Wide);
 
-    display.nativeAdObj = Handle<AdsNativeObject>(native.getComponent<AdsNativeObject>());
+    display.nativeAdObj = holder.adNativeObject;
     display.coinTxt = Handle<Text>(&reward);
     display.continueBtn = Handle<Button>(&cont);
     display.bonus = Handle<UIBonus>(&bonus);
@@ -349,8 +355,10 @@ LoseUI& buildLoseUI(GameObject& uiRoot) {
 
 EndGame& buildEndGame(GameObject& uiRoot) {
     GameObject& s = stretched(uiRoot, "EndGame");
-    auto& win = buildDisplay<WinDisplay>(s, "WinDisplay", "VICTORY!", kit::ButtonColour::Green);
-    auto& lose = buildDisplay<LoseDisplay>(s, "LoseDisplay", "DEFEAT", kit::ButtonColour::Red);
+    auto& win = buildDisplay<WinDisplay>(s, "WinDisplay", "VICTORY!", E_PlacementNative::nt_win,
+                                         kit::ButtonColour::Green);
+    auto& lose = buildDisplay<LoseDisplay>(s, "LoseDisplay", "DEFEAT", E_PlacementNative::nt_lose,
+                                           kit::ButtonColour::Red);
 
     // The top row: the level between the key display and the screen's own gold label. The
     // screen's fade-in is the top row's alone: the result card slides in opaque from its first

@@ -11,6 +11,7 @@
 #include "app/gates/WrapperChoiseAge.h"
 #include "app/gates/WrapperChoiseLang.h"
 #include "content/Content.h"
+#include "content/NativeAdKit.h"
 #include "content/ShellPopupKit.h"
 #include "foundation/FlagManager.h"
 #include "platform/engine/Engine.h"
@@ -53,6 +54,7 @@ constexpr Vec2 kCloseAt{415, 645};
 constexpr float kDoneY = -625;
 // Left free at the bottom of the screen for the native ad box of the gates.
 constexpr float kNativeBandHeight = 380;
+constexpr Vec2 kNativeBoxSize{1000, 340};
 
 // Letters, not bytes: a Cyrillic name is twice as long in UTF-8.
 size_t codePoints(std::string_view text) {
@@ -68,6 +70,7 @@ void nativeBand(GameObject& root) {
     rect.pivot = Vec2(0.5f, 0);
     rect.sizeDelta = Vec2(0, kNativeBandHeight);
     rect.setAnchoredPosition(Vec2(0));
+    nativeAdHolder(band, E_PlacementNative::nt_chose_langage, kNativeBoxSize, NativeBoxShape::Tall);
 }
 
 void buildLanguageGate(GameObject& root) {

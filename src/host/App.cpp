@@ -19,6 +19,7 @@
 #include "host/desktop/SoundFolder.h"
 #include "host/desktop/SqliteSettingsBackend.h"
 #include "host/desktop/Window.h"
+#include "host/sandbox/AdmobNativeStandIn.h"
 #include "host/sandbox/AdmobPluginStandIn.h"
 #include "host/sandbox/AndroidStandIn.h"
 #include "host/sandbox/AttributionStandIn.h"
@@ -198,6 +199,9 @@ void App::installServices() {
     // The ad networks in test mode draw their ads through the one presenter.
     e.provide<engine::TestAdNetwork>(
         std::make_shared<SandboxAdNetworks>(options_.sandbox, *threads_, testAds_));
+    // The AdMob client library's native ads, which the game's own views draw.
+    e.provide<engine::admob::NativeAdBackend>(
+        std::make_shared<AdmobNativeStandIn>(options_.sandbox, *threads_));
     e.provide<engine::Attribution>(std::make_shared<AttributionStandIn>(
         AttributionStandIn::Behaviour{options_.sandbox.conversion, options_.sandbox.conversionMillis},
         *threads_));

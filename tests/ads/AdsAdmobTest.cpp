@@ -9,7 +9,9 @@
 #include <optional>
 #include <vector>
 
+#include "ads/support/FullScreenFixture.h"
 #include "app/AppFixture.h"
+#include "platform/admob/NativeAds.h"
 #include "platform/scene/GameObject.h"
 
 using namespace muster;
@@ -57,6 +59,41 @@ TEST_F(AdsAdmobTest, ItServesNothingAndSaysSoAsEachOperationWants) {
     EXPECT_FALSE(full.cbLoad) << "a failed load attempt forgets the stored callback";
     EXPECT_TRUE(a.isFull2) << "the refused show still notes that it was a second ad";
     EXPECT_FALSE(a.isEnable());
+}
+
+}  // namespace
+
+namespace {
+
+class AdsAdmobTablesTest : public muster::adtest::FullScreenFixture {};
+
+TEST_F(AdsAdmobTablesTest, ItsTablesFollowThePolicyWithTheBuiltInEntryOnlyAfterConfiguredOnes) {
+    auto& a = engine::GameObject::create("AdsAdmob").addComponent<AdsAdmob>();
+    a.bannerId = "bn-built-in";
+    a.bannerCollapseId = "cl-built-in";
+    a.fullId = "full-built-in";
+    a.giftId = "gift-built-in";
+    ads->currConfig.adCfPlacementBanner = "";
+    ads->currConfig.adCfPlacementCollapse = "cl_menu,-1,cl-remote";
+    ads->currConfig.adCfPlacementRect = "rect_a,-1,rect-remote";
+    ads->currConfig.adCfPlacementFull = "";
+    a.InitAds();
+    EXPECT_TRUE(a.dicPLBanner.empty()) << "no configured banner entry: no built-in one either";
+    EXPECT_NE(a.getPlBanner("cl_menu", 1), nullptr);
+    auto* rect = a.dicPLRect.find("cl_default");
+    ASSERT_NE(rect, nullptr) << "the rectangle table takes the collapsible id";
+    EXPECT_EQ((*rect)->adECPM.list.at(0).adsId, "cl-built-in");
+    EXPECT_NE(a.dicPLRect.find("rect_a"), nullptr);
+    EXPECT_NE(a.dicPLFull.find("full_default"), nullptr) << "the interstitial table always has its own";
+    EXPECT_EQ(a.fullAdNetwork, "admob");
+    EXPECT_EQ(a.giftAdNetwork, "admob");
+    EXPECT_THAT(lines, ::testing::Contains(std::string("mysdk: admob version:") +
+                                           std::string(engine::admob::platformVersion())));
+
+    std::vector<AD_State> heard;
+    EXPECT_FALSE(a.showNative("nt_win", nullptr, false, [&](AD_State s) { heard.push_back(s); }));
+    EXPECT_FALSE(a.showRectBanner("rect_a", 0, 300, 250, 0, 0, [&](AD_State s) { heard.push_back(s); }));
+    EXPECT_THAT(heard, ElementsAre(AD_State::AD_LOAD_FAIL, AD_State::AD_LOAD_FAIL));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "ads/admob/full/AdmobBridgeFullCalls.h"
 #include "ads/admob/full/AdmobFullEngine.h"
 #include "ads/admob/full/AdmobPaid.h"
+#include "ads/admob/native/ServesAdmobNatives.h"
 #include "ads/admob/setup/AdmobPlacements.h"
 #include "ads/admob/setup/AdmobSubscriptions.h"
 #include "ads/core/contract/UnservedAdapter.h"
@@ -23,7 +24,7 @@ namespace muster {
 
 class ObjectAdsCf;
 
-class AdsAdmobMy : public UnservedAdapter {
+class AdsAdmobMy : public ServesAdmobNatives<UnservedAdapter> {
   public:
     AdsAdmobMy();
 

@@ -9,6 +9,8 @@
 #include "ads/admob/AdsAdmobMy.h"
 #include "ads/core/AdKeys.h"
 #include "ads/core/AdsBase.h"
+#include "ads/core/AdsNativeObject.h"
+#include "ads/core/contract/AdCfPlacement.h"
 #include "ads/core/hooks/AdHooks.h"
 #include "ads/core/hooks/TransitionBackdrop.h"
 #include "ads/core/orchestrator/CampaignMatch.h"
@@ -55,10 +57,6 @@ constexpr int kSpecialBySessions = 0;
 constexpr int kBannerFamily = 0;
 // Pixels per dp at this many dots per inch.
 constexpr float kDpBaseline = 160;
-
-std::string yesNo(bool value) {
-    return value ? "true" : "false";
-}
 
 // The session count or play time the special conditions measure; none without the controller.
 std::optional<int> specialMeasure(int specialType) {
@@ -301,15 +299,6 @@ int AdsHelper::isShowOpenAds(bool isShowFirst) const {
     return firstKind > 0 ? firstKind : 0;
 }
 
-void AdsHelper::loadNative(std::string placement, bool stillShowWhenRmAd) {
-    if (placement.rfind("nt_", 0) != 0) placement = "nt_" + placement;
-    engine::ServiceReports::sdk("AdsHelper", "loadNative",
-                                {{"placement", placement}, {"stillShowWhenRmAd", yesNo(stillShowWhenRmAd)}});
-    if (!stillShowWhenRmAd && isRemoveAds(0)) return;
-    isNativeWanted = true;
-    // Native ads come from the AdMob adapter (network 0); none is registered yet.
-}
-
 AdCfPlacement* AdsHelper::getCfAdsPlacement(const std::string& placement, int defaultFlag) {
     return policy::placementRule(listAdCf, placement, defaultFlag);
 }
@@ -344,8 +333,46 @@ StaticEvent<std::string, AD_State>& AdsHelper::CB4BnCl() {
     return perEngine<BannerEvents>().collapsibleNative;
 }
 
-void AdsHelper::freeNative(AdsNativeObject* /*nativeObj*/) {
-    engine::ServiceReports::sdk("AdsHelper", "freeNative");
+// ---- native ads ----
+
+namespace {
+std::string nativePlacement(std::string placement) {
+    if (placement.rfind("nt_", 0) != 0) placement = "nt_" + placement;
+    return placement;
+}
+}  // namespace
+
+void AdsHelper::showNative(std::string placement, AdsNativeObject* obAds, bool isRefresh,
+                           bool stillShowWhenRmAd, AdCallBack cb, int dfShow) {
+    placement = nativePlacement(std::move(placement));
+    isNativeWanted = true;
+    if (stillShowWhenRmAd || !isRemoveAds(0)) {
+        AdCfPlacement* rule = getCfAdsPlacement(placement, dfShow);
+        if (!rule || rule->flagShow != 0) {
+            if (listStepShowNative.empty()) initListNative();
+            if (AdsBase* admob = adsAdmobMy.get())
+                admob->showNative(placement, obAds, isRefresh, std::move(cb));
+            return;
+        }
+    }
+    // Removed and not insisted on, or switched off by its rule: the box goes, unanswered.
+    if (obAds) obAds->gameObject().setActive(false);
+}
+
+void AdsHelper::loadNative(std::string placement, bool stillShowWhenRmAd) {
+    placement = nativePlacement(std::move(placement));
+    if (!stillShowWhenRmAd && isRemoveAds(0)) return;
+    isNativeWanted = true;
+    if (listStepShowNative.empty()) initListNative();
+    if (AdsBase* admob = adsAdmobMy.get()) admob->loadNative(placement, nullptr, nullptr);
+}
+
+void AdsHelper::loadNative4NextShow(const std::string& placement, bool stillShowWhenRmAd) {
+    loadNative(nativePlacement(placement) + "_more", stillShowWhenRmAd);
+}
+
+void AdsHelper::freeNative(AdsNativeObject* nativeObj) {
+    if (AdsBase* admob = adsAdmobMy.get()) admob->freeNative(nativeObj);
 }
 
 // ---- full-screen bookkeeping shared by every full-screen request ----

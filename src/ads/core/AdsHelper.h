@@ -116,6 +116,15 @@ class AdsHelper : public engine::Component {
     AdCfPlacement* getCfAdsPlacement(const std::string& placement, int defaultFlag);
     void freeNative(AdsNativeObject* nativeObj);
 
+    // ---- native ads ----
+    // Fills the native box `obAds` from the AdMob adapter's pool or a new load, answering `cb`
+    // (AD_LOAD_OK, AD_LOAD_FAIL or AD_LOAD_FROM_EXIST); with ads removed and not insisted on, or a
+    // rule whose flag is 0, the box is hidden and `cb` is not called.
+    void showNative(std::string placement, AdsNativeObject* obAds, bool isRefresh, bool stillShowWhenRmAd,
+                    AdCallBack cb, int dfShow);
+    // Preloads for the placement's "_more" twin.
+    void loadNative4NextShow(const std::string& placement, bool stillShowWhenRmAd);
+
     // The built-in app-open ad-unit id, set in the scene from the id table: the default of the
     // stored id that remote configuration writes.
     std::string OpenAdIdAndroid;

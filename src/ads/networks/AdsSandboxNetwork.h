@@ -7,17 +7,19 @@
 // hooks. The network answers on its own thread; each answer is posted to AdsProcessCB and
 // handled on the main thread, where load results reach the caller at once and show results
 // through the queue, after the show-end report and the reload that follows a close. Its strip
-// ads (every banner kind) are kept by SandboxBanners. Natives and app-open ads are not served.
+// ads (every banner kind) are kept by SandboxBanners. App-open ads are not served; the AdMob
+// network serves its in-engine native ads through the client library (AdmobNativeAds).
 
 #include <string>
 
+#include "ads/admob/native/ServesAdmobNatives.h"
 #include "ads/core/AdsBase.h"
 #include "ads/networks/SandboxBanners.h"
 #include "platform/ads/TestAdNetwork.h"
 
 namespace muster {
 
-class AdsSandboxNetwork : public AdsBase {
+class AdsSandboxNetwork : public ServesAdmobNatives<AdsBase> {
   public:
     // ---- set by the scene ----
     // The network asked for, and the mediation name of the reports ("admob", as the sandbox's

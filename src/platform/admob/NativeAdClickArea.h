@@ -1,7 +1,8 @@
 #pragma once
 // The clickable area of a native ad: put on the scene object that a native ad was registered
 // with. A tap that the event system hands to the object (through its enabled box collider, or a
-// raycast target) is the ad's click, told to the library's backend. Registering another ad on
+// raycast target) is the ad's click, told to the library's backend; while the object's box
+// collider is switched off, no tap is. Registering another ad on
 // the same object moves the area to that ad.
 
 #include "platform/admob/NativeAds.h"

@@ -57,6 +57,13 @@ std::vector<std::shared_ptr<Texture2D>> NativeAd::getImageTextures() {
     return images_;
 }
 
+void NativeAd::releaseTextures() {
+    texturesMade_ = false;
+    icon_.reset();
+    adChoices_.reset();
+    images_.clear();
+}
+
 void NativeAd::setOnPaidEvent(PaidHandler handler) {
     std::lock_guard lock(mutex_);
     paid_ = std::move(handler);
@@ -85,9 +92,7 @@ void NativeAd::destroy() {
     destroyed_ = true;
     if (NativeAdBackend* backend = NativeAdBackend::currentOrNull()) backend->destroy(id_);
     // The pictures go with the ad; a view that still shows one keeps its own reference.
-    icon_.reset();
-    adChoices_.reset();
-    images_.clear();
+    releaseTextures();
 }
 
 AdLoader::AdLoader(std::string adUnitId) : adUnitId_(std::move(adUnitId)) {}

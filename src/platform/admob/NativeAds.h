@@ -104,6 +104,8 @@ class NativeAd {
     std::shared_ptr<Texture2D> getIconTexture();
     std::shared_ptr<Texture2D> getAdChoicesLogoTexture();
     std::vector<std::shared_ptr<Texture2D>> getImageTextures();
+    // Lets go of the textures made so far (an ad put aside); the next ask makes them again.
+    void releaseTextures();
 
     // The paid-value event; the handler may be called on any thread.
     void setOnPaidEvent(PaidHandler handler);

@@ -5,6 +5,7 @@
 
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
 
 namespace engine {
 
@@ -19,6 +20,9 @@ int Collider::layer() const {
 }
 
 void Collider::awake() {
+    // A collider on a UI object only marks a click area there (BoxCollider); the world's shapes
+    // and queries never meet it.
+    if (gameObject().getComponent<RectTransform>()) return;
     PhysicsWorld::current().add(*this);
 }
 

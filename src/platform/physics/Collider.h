@@ -10,6 +10,7 @@
 
 #include "platform/physics/Shapes.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/UiClickArea.h"
 
 namespace engine {
 
@@ -125,9 +126,15 @@ class CapsuleCollider : public Collider {
     int direction_ = 1;
 };
 
-class BoxCollider : public Collider {
+// On a UI object (one with a rectangle transform) a box collider is no part of the world: it is
+// the object's click area, its x and y size in the object's units (see UiClickArea.h).
+class BoxCollider : public Collider, public UiClickArea {
   public:
     BoxCollider() : Collider(ShapeKind::Box) {}
+    bool uiClickAreaSize(Vec2& size) const override {
+        size = {size_.x, size_.y};
+        return true;
+    }
     Vec3 size() const { return size_; }
     void setSize(Vec3 s) {
         size_ = s;

@@ -1,6 +1,7 @@
 #include "platform/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "platform/engine/Engine.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiClickArea.h"
 #include "platform/ui/UiOverlay.h"
 #include "platform/ui/UiWalk.h"
 
@@ -48,13 +50,36 @@ struct RaycastVisitor {
     GameObject* hit = nullptr;
     bool enter(const UiNode& node) {
         if (node.clipped && !rectContains(node.clip, point)) return true;  // children may still hit
-        if (!node.blocksRaycasts || !node.frame.contains(point)) return true;
-        for (auto* g : node.object->getComponents<Graphic>())
-            if (g->enabled() && g->raycastTarget) {
-                hit = node.object;  // drawn later, so on top of every earlier hit
-                break;
-            }
+        if (!node.blocksRaycasts) return true;
+        if (node.frame.contains(point))
+            for (auto* g : node.object->getComponents<Graphic>())
+                if (g->enabled() && g->raycastTarget) {
+                    hit = node.object;  // drawn later, so on top of every earlier hit
+                    return true;
+                }
+        if (inClickArea(node)) hit = node.object;
         return true;
+    }
+    // An enabled click area on the object (a box collider on a UI object, sized in code) takes
+    // taps over its size, centred on the object's frame.
+    bool inClickArea(const UiNode& node) const {
+        for (auto& owned : node.object->components()) {
+            auto* clickArea = dynamic_cast<UiClickArea*>(owned.get());
+            Vec2 size{0};
+            if (!clickArea || !owned->alive() || !owned->enabled() || !clickArea->uiClickAreaSize(size))
+                continue;
+            if (rectContains(centredArea(node.frame, size), point)) return true;
+        }
+        return false;
+    }
+    static UiRect centredArea(const LayoutFrame& frame, Vec2 size) {
+        UiRect area;
+        area.w = std::abs(size.x) * frame.unitScale.x;
+        area.h = std::abs(size.y) * frame.unitScale.y;
+        const Vec2 centre = frame.centre();
+        area.x = centre.x - area.w / 2;
+        area.y = centre.y - area.h / 2;
+        return area;
     }
     void pushClip(const UiRect&) {}
     void popClip() {}

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/MyAdNativeOrient.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/core/Handle.h"
 #include "platform/scene/Component.h"
@@ -143,7 +144,7 @@ class FIRhelper : public engine::Component {
     static void onClickPromoGame(const std::shared_ptr<PromoGameOb>& game);
     // The promotion card of a native-ad slot with no ad: its own pick among the games with the
     // orientation's picture, and its own clicks ("click_promont").
-    enum class MyAdNativeOrient { Vertical = 0, Horizontal = 1 };
+    using MyAdNativeOrient = muster::MyAdNativeOrient;
     static std::shared_ptr<PromoGameOb> getGame4Native(MyAdNativeOrient orient);
     static std::shared_ptr<PromoGameOb> nextPromo4Native();
     static void onclickNativePromo(const std::shared_ptr<PromoGameOb>& game);

@@ -1,6 +1,7 @@
 // A screen the bot does not know, with one control to tap and nothing else (a gate's or a
 // notice's lone button): the bot taps it. Were it a tap that changes nothing, it is spent like
-// any other. A test ad's own controls (a banner's body, say) are neither tapped nor counted.
+// any other. A test ad's own controls (a banner's body, say) and native-ad boxes are neither
+// tapped nor counted.
 
 #include "bot/Answer.h"
 #include "bot/Names.h"
@@ -22,7 +23,9 @@ class Lone final : public Policy {
     static const engine::VisibleControl* only(const Look& look) {
         const engine::VisibleControl* one = nullptr;
         for (auto& c : look.controls) {
-            if (!c.reachable || Look::known(c, names::kTestAdUntouched)) continue;
+            if (!c.reachable || Look::known(c, names::kTestAdUntouched) ||
+                Look::known(c, names::kNativeAdUntouched))
+                continue;
             if (one || !look.tappable(c)) return nullptr;
             one = &c;
         }

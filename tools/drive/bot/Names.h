@@ -14,6 +14,9 @@ inline const Names kClose{"Close",    "close",    "closeButton", "closeBtn",
 // The rest of a test ad, never tapped and never taken for a screen's lone control: its body (a
 // click), Skip (no reward) and a collapsible banner's collapse control.
 inline const Names kTestAdUntouched{"TestAdBody", "TestAdSkip", "TestAdCollapse"};
+// A native-ad box (a promoted game's card takes taps as a button): never tapped, never a screen's
+// lone control.
+inline const Names kNativeAdUntouched{"nativeAdObj"};
 // The card of a unit just unlocked by a merge: collected to go on.
 inline const Names kUnlockCollect{"Collect"};
 // The subscribe invitation over a result.

@@ -1,0 +1,146 @@
+// Native-ad boxes: the logic step of six filled holders on an idle frame, against the same frame
+// without them (compare within one run), and 200 cycles of six holders filled, refreshed and
+// destroyed, with the live counts of objects, textures, routines and queued steps at the start and
+// the end (the counters "*_added" must read 0).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "ads/admob/AdsAdmob.h"
+#include "ads/core/AdsHelper.h"
+#include "ads/core/AdsNativeWrapper.h"
+#include "ads/core/AdsProcessCB.h"
+#include "ads/networks/AdsSandboxNetwork.h"
+#include "content/NativeAdKit.h"
+#include "platform/admob/NativeAds.h"
+#include "platform/core/Log.h"
+#include "platform/core/MainThreadDispatcher.h"
+#include "platform/engine/Engine.h"
+#include "platform/graphics/Texture2D.h"
+#include "platform/scene/GameObject.h"
+#include "platform/settings/MemorySettingsBackend.h"
+#include "platform/settings/Settings.h"
+#include "platform/time/Clocks.h"
+#include "platform/ui/RectTransform.h"
+
+namespace {
+
+// Answers every load at the next frame with a small test native.
+class InstantNatives final : public engine::admob::NativeAdBackend {
+  public:
+    engine::admob::NativeAdId load(std::string_view, Listener listener) override {
+        const engine::admob::NativeAdId id = ++next_;
+        engine::MainThreadDispatcher::post([listener, id] {
+            auto content = std::make_shared<engine::admob::NativeAdContent>();
+            content->headline = "Test ad";
+            content->starRating = 4.5;
+            content->icon = engine::DecodedImage{8, 8, std::vector<uint8_t>(256, 200)};
+            engine::admob::NativeAdBackendEvent e;
+            e.ad = id;
+            e.content = content;
+            listener(e);
+        });
+        return id;
+    }
+    bool registerClickArea(engine::admob::NativeAdId) override { return true; }
+    void click(engine::admob::NativeAdId) override {}
+    void destroy(engine::admob::NativeAdId) override {}
+
+  private:
+    engine::admob::NativeAdId next_ = 0;
+};
+
+// One frame of simulated wall-clock time, so that the queue's delayed steps come due as in play.
+constexpr int64_t kFrameMicros = 16'667;
+
+struct Launch {
+    std::shared_ptr<engine::ManualWallClock> clock =
+        std::make_shared<engine::ManualWallClock>(1'893'499'200'000, 0);
+    std::unique_ptr<engine::Engine> engine =
+        std::make_unique<engine::Engine>(engine::Engine::Options{.wallClock = clock, .seed = 7});
+    engine::FrameHook tick = engine->addFrameHook(engine::Phase::Input, "NativeBench.clock",
+                                                  [this] { clock->advanceMicros(kFrameMicros); });
+    std::shared_ptr<engine::Settings> settings;
+    muster::AdsSandboxNetwork* admob = nullptr;
+    engine::GameObject* screen = nullptr;
+
+    Launch() {
+        engine::Log::setQuiet(true);
+        settings = engine::Settings::install(*engine, std::make_unique<engine::MemorySettingsBackend>());
+        engine->provide<engine::admob::NativeAdBackend>(std::make_shared<InstantNatives>());
+        engine->registerScene(0, "Services", [this](engine::Scene& scene) {
+            auto& root = scene.createRoot("Services");
+            engine::GameObject::create("AdsProcessCB", &root).addComponent<muster::AdsProcessCB>();
+            auto& ads = engine::GameObject::create("AdsHelper", &root).addComponent<muster::AdsHelper>();
+            admob = &engine::GameObject::create("Admob", &root).addComponent<muster::AdsSandboxNetwork>();
+            admob->networkName = "admob";
+            muster::AdsBase::addAdPlacement(admob->dicPLNative, "nt_default,-1,unit-1", false);
+            ads.adsAdmobMy = engine::Handle<muster::AdsBase>(admob);
+            ads.adsAdmob = engine::Handle<muster::AdsBase>(
+                &engine::GameObject::create("AdsAdmob", &root).addComponent<muster::AdsAdmob>());
+            screen = &engine::GameObject::create("Screen", &root);
+        });
+        engine->loadScene(0);
+        engine->runFrames(2);
+    }
+    void addHolders(int count) {
+        for (int i = 0; i < count; ++i) {
+            auto& holder = engine::GameObject::create("Holder", screen);
+            holder.addComponent<engine::RectTransform>().place({0.5f, 0.5f}, {900, 220});
+            muster::content::nativeAdHolder(holder, muster::E_PlacementNative::nt_win, {900, 220},
+                                            muster::content::NativeBoxShape::Wide);
+        }
+    }
+};
+
+void frames(benchmark::State& state, int holders) {
+    Launch launch;
+    launch.addHolders(holders);
+    launch.engine->runFrames(10);  // loaded and filled
+    for (auto _ : state) launch.engine->runFrames(1);
+    engine::Log::reset();
+}
+
+void BM_IdleFrameWithoutNativeHolders(benchmark::State& state) {
+    frames(state, 0);
+}
+BENCHMARK(BM_IdleFrameWithoutNativeHolders)->Unit(benchmark::kMicrosecond);
+
+void BM_IdleFrameWithSixNativeHolders(benchmark::State& state) {
+    frames(state, 6);
+}
+BENCHMARK(BM_IdleFrameWithSixNativeHolders)->Unit(benchmark::kMicrosecond);
+
+void BM_TwoHundredNativeCycles(benchmark::State& state) {
+    for (auto _ : state) {
+        Launch launch;
+        auto counts = [&] {
+            const engine::EngineStats s = launch.engine->stats();
+            return std::vector<double>{double(s.objects), double(engine::Texture2D::liveCount()),
+                                       double(s.routines), double(muster::AdsProcessCB::queued())};
+        };
+        const std::vector<double> before = counts();
+        for (int cycle = 0; cycle < 200; ++cycle) {
+            launch.addHolders(6);
+            launch.engine->runFrames(6);
+            // A refresh of every box: a new ad each, the one shown before given back.
+            for (const auto& child : launch.screen->children())
+                if (auto* holder = child->getComponent<muster::AdsNativeWrapper>())
+                    muster::AdsHelper::Instance()->showNative("nt_win", holder->adNativeObject.get(), true,
+                                                              true, nullptr, 1);
+            launch.engine->runFrames(6);
+            for (const auto& child : launch.screen->children()) engine::GameObject::destroy(child.get());
+            launch.engine->runFrames(3);
+        }
+        const std::vector<double> after = counts();
+        const char* names[] = {"objects_added", "textures_added", "routines_added", "queued_added"};
+        for (size_t i = 0; i < before.size(); ++i) state.counters[names[i]] = after[i] - before[i];
+        state.counters["held_ads"] = double(launch.admob->natives().used() + launch.admob->natives().freed() +
+                                            launch.admob->natives().pooled());
+    }
+    engine::Log::reset();
+}
+BENCHMARK(BM_TwoHundredNativeCycles)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
