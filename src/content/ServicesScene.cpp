@@ -1,6 +1,8 @@
 // The services scene: every service of the app under one root, which the start-up controller
 // keeps across scene loads, with the canvases of the splash and the app shell beside them.
 #include "ads/admob/AdsAdmob.h"
+#include "ads/admob/AdsAdmobMy.h"
+#include "ads/admob/bridge/AdsAdmobMyBridge.h"
 #include "ads/core/AdIdsConfig.h"
 #include "ads/core/AdsHelper.h"
 #include "ads/core/AdsProcessCB.h"
@@ -109,6 +111,21 @@ void buildFullScreenBackdrop(engine::GameObject& backdrop) {
     Image& card = kit::panel(backdrop, "Card", kBackdropCardSize);
     buildSpinner(GameObject::create("Wait", &card.gameObject()));
 }
+
+// ---- AdMob: its plug-in bridge, then its adapter ----
+// Bridges come before the adapters that call them, so that an adapter has its bridge from its
+// creation on. The adapter builds its placements and sends the plug-in its set-up at its first
+// frame; network 0's slot stays with the sandbox's test network until the adapter serves its
+// full-screen kinds.
+void wireAdmob(AdsHelper& ads, engine::GameObject& root) {
+    using namespace engine;
+    GameObject::create(AdsAdmobMyBridge::kObjectName, &root).addComponent<AdsAdmobMyBridge>();
+    auto& admob = GameObject::create("AdsAdmobMy", &root).addComponent<AdsAdmobMy>();
+    admob.adsType = ad_network::kAdmob;
+    admob.toTryLoad = 1;
+    admob.advhelper = Handle<AdsHelper>(&ads);
+}
+// ---- end of AdMob ----
 
 // The ad networks' slots of the orchestrator, filled with the sandbox's test networks until the
 // real adapters are wired: AdMob with every kind it serves here, its low-floor instance with
@@ -254,6 +271,7 @@ void buildServices(engine::Scene& scene) {
     ads.isGiftLoadStart = true;
     ads.isFullLoadWhenClose = true;
     ads.isGiftLoadWhenClose = true;
+    wireAdmob(ads, root);
     wireAdNetworks(ads, root);
     wireRemoteConfigured(root, ads);
     GameObject::create("AppsFlyerHelperScript", &root)
