@@ -37,6 +37,8 @@ clang++ "${flags[@]}" tests/fuzz/PolicyFuzz.cpp src/ads/core/policy/ConditionTex
   src/ads/core/policy/ConditionRecords.cpp src/ads/core/policy/PlacementRules.cpp "${text_sources[@]}" -o "$out/policy-fuzz"
 clang++ "${flags[@]}" -DFMT_HEADER_ONLY tests/fuzz/RemoteSectionsFuzz.cpp src/services/remote_config/SectionReaders.cpp \
   src/services/remote_config/RemoteValues.cpp src/platform/text/LetterCase.cpp "${text_sources[@]}" -o "$out/remote-fuzz"
+clang++ "${flags[@]}" tests/fuzz/PluginPayloadFuzz.cpp src/ads/core/receiver/PluginPayloads.cpp \
+  src/platform/text/LetterCase.cpp "${text_sources[@]}" -o "$out/payload-fuzz"
 clang++ "${flags[@]}" tests/fuzz/RemoteValuesFuzz.cpp src/services/remote_config/RemoteValues.cpp \
   src/platform/text/LetterCase.cpp "${text_sources[@]}" -lfmt -o "$out/remotevalues-fuzz"
 clang++ "${flags[@]}" tests/fuzz/AdmobEntriesFuzz.cpp src/ads/core/contract/PlacementEntry.cpp \
@@ -58,9 +60,11 @@ seed "$out/corpus-remotevalues" '{"ver":2,"games":[{"name":"A","pkg":"com.x.a","
   '{"status":"1","version":25.5,"link":"https://u.t/x"}' '{"id":3,"games":[{"isStatic":true}]}' '[1]' '{"a":"\u00e9"}'
 seed "$out/corpus-admobentries" 'full_default;full_win,2,ca-app-pub-1/2;ca-app-pub-1/3#nt_x,-1,' 'a;bb;ccc,x,id-aaaa;;id-aaaa' \
   '1,0,12' '30,105,70,2,10,0' '6;5;0;2' '8;8;7' ',,,'
+seed "$out/corpus-payload" '1;unit;pkg.AdMobAdapter' '0;unit' 'unit;cls;1;USD;2500000000' 'u;c;3;EUR;x' '' ';;;;' \
+  $'CP\xc3\xa9;\xff' '3'
 seed "$out/corpus-threshold" '1000,40,10' '470,660,920,1350,2340' ',,5,x,7' '2147483648,1,1'
 
-for target in json-fuzz numbers-fuzz applog-fuzz policy-fuzz conversion-fuzz threshold-fuzz remotevalues-fuzz remote-fuzz admobentries-fuzz; do
+for target in json-fuzz numbers-fuzz applog-fuzz policy-fuzz conversion-fuzz threshold-fuzz remotevalues-fuzz remote-fuzz admobentries-fuzz payload-fuzz; do
   corpus="$out/corpus-${target%-fuzz}"
   echo "fuzz: $target for ${seconds}s"
   "$out/$target" -max_total_time="$seconds" -print_final_stats=0 "$corpus" 2>"$out/$target.log" || {

@@ -52,6 +52,8 @@ constexpr float kSpinnerRadius = 90;
 constexpr float kSpinnerDot = 40;
 constexpr float kSpinnerY = 60;
 constexpr engine::Vec2 kBackdropCardSize{960, 620};
+// A 50 dp banner's height in the shell canvas's units.
+constexpr float kBannerBandHeight = 150;
 // The editor panels: the interstitial and rewarded panels fill most of the screen.
 constexpr engine::Vec2 kEditorPanelSize{960, 1500};
 constexpr engine::Vec2 kEditorTextSize{860, 300};
@@ -115,8 +117,8 @@ void buildFullScreenBackdrop(engine::GameObject& backdrop) {
 // ---- AdMob: its plug-in bridge, then its adapter ----
 // Bridges come before the adapters that call them, so that an adapter has its bridge from its
 // creation on. The adapter builds its placements and sends the plug-in its set-up at its first
-// frame; network 0's slot stays with the sandbox's test network until the adapter serves its
-// full-screen kinds.
+// frame; network 0's slot stays with the sandbox's test network, which also serves its banners,
+// until the adapter takes it.
 void wireAdmob(AdsHelper& ads, engine::GameObject& root) {
     using namespace engine;
     GameObject::create(AdsAdmobMyBridge::kObjectName, &root).addComponent<AdsAdmobMyBridge>();
@@ -126,6 +128,43 @@ void wireAdmob(AdsHelper& ads, engine::GameObject& root) {
     admob.advhelper = Handle<AdsHelper>(&ads);
 }
 // ---- end of AdMob ----
+
+// ---- banners: the strip ads' units of the test networks, and the band behind them ----
+// AdMob serves every strip kind over its built-in entries; ironSource, myTarget and Yandex serve
+// the rotated banner over their own units; the low-floor interstitial serves none.
+void wireBannerUnits(AdsHelper& ads, const AdIdsConfig& ids) {
+    const std::string bannerDefault = std::string(AdsBase::PLBnDefault) + ",-1,";
+    if (auto* admob = dynamic_cast<AdsSandboxNetwork*>(ads.adsAdmobMy.get())) {
+        admob->bannerPlacements = ids.AdmobPlBanner();
+        admob->collapsePlacements = ids.AdmobPlCl();
+        admob->rectPlacements = ids.AdmobPlRect();
+        admob->bannerNativePlacements = ids.AdmobPlBnNt();
+        admob->nativeCollapsePlacements = ids.AdmobPlBnNativeCl();
+    }
+    if (auto* low = dynamic_cast<AdsSandboxNetwork*>(ads.adsAdmobMyLower.get())) low->servesBanners = false;
+    if (auto* iron = dynamic_cast<AdsSandboxNetwork*>(ads.adsIron.get()))
+        iron->bannerPlacements = bannerDefault + "DefaultBanner";
+    if (auto* target = dynamic_cast<AdsSandboxNetwork*>(ads.adsMyTarget.get()))
+        target->bannerPlacements = bannerDefault + ids.TargetBnFloor();
+    if (auto* yandex = dynamic_cast<AdsSandboxNetwork*>(ads.adsMyYandex.get()))
+        yandex->bannerPlacements = bannerDefault + ids.YandexBnFloor();
+}
+
+// The band behind the banner area at the foot of the screen, a banner tall; the orchestrator
+// keeps it hidden.
+void buildBannerBand(AdsHelper& ads, engine::GameObject& shell) {
+    using namespace engine;
+    GameObject& band = GameObject::create("ImgBgBanner", &shell);
+    RectTransform& rect = band.addComponent<RectTransform>();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 0};
+    rect.pivot = {0.5f, 0};
+    rect.sizeDelta = {0, kBannerBandHeight};
+    Image& image = band.addComponent<Image>();
+    image.colour = palette::backdrop;
+    band.setActive(false);
+    ads.ImgBgBanner = Handle<Image>(&image);
+}
 
 // The ad networks' slots of the orchestrator, filled with the sandbox's test networks until the
 // real adapters are wired: AdMob with every kind it serves here, its low-floor instance with
@@ -162,6 +201,7 @@ void wireAdNetworks(AdsHelper& ads, engine::GameObject& root) {
         adapter.giftPlacements = n.giftPlacements;
         ads.*n.slot = Handle<AdsBase>(&adapter);
     }
+    wireBannerUnits(ads, ids);
     auto& switchedOff = GameObject::create("AdsAdmob", &root).addComponent<AdsAdmob>();
     switchedOff.adsType = id::kAdmob;
     ads.adsAdmob = Handle<AdsBase>(&switchedOff);
@@ -292,6 +332,7 @@ void buildServices(engine::Scene& scene) {
     buildFullScreenBackdrop(backdrop);
     backdrop.setActive(false);
     ads.bgFullGift = Handle<GameObject>(&backdrop);
+    buildBannerBand(ads, shell);
     // ---- interstitials: the wait-for-ad overlay ----
     GameObject& waitForAd = GameObject::create("obWaitAd", &shell);
     buildWaitForAdOverlay(waitForAd);

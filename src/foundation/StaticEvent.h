@@ -3,9 +3,11 @@
 // Raising calls the handlers present at that moment, in the order they joined, over a snapshot;
 // a handler that left meanwhile is skipped. Each handler runs guarded: one that throws is logged
 // as an exception under the event's name, and the handlers after it still hear the event.
-// Joining and leaving take the event's lock and replace the list; a raise copies none.
+// Joining and leaving take the event's lock and replace the list; a raise copies none. Whether
+// anybody listens is answered without the lock, so a plug-in thread can ask it cheaply.
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -35,6 +37,7 @@ class StaticEvent {
         auto next = std::make_shared<List>(*handlers_);
         next->emplace_back(id, std::move(handler));
         handlers_ = std::move(next);
+        count_.store(handlers_->size(), std::memory_order_release);
         return id;
     }
     void unsubscribe(int id) {
@@ -43,14 +46,13 @@ class StaticEvent {
         auto next = std::make_shared<List>(*handlers_);
         std::erase_if(*next, [id](const auto& h) { return h.first == id; });
         handlers_ = std::move(next);
+        count_.store(handlers_->size(), std::memory_order_release);
     }
-    bool hasSubscribers() const {
-        std::lock_guard lock(mutex_);
-        return !handlers_->empty();
-    }
+    bool hasSubscribers() const { return count_.load(std::memory_order_acquire) != 0; }
     void clear() {
         std::lock_guard lock(mutex_);
         handlers_ = std::make_shared<const List>();
+        count_.store(0, std::memory_order_release);
     }
     void raise(Args... args) {
         std::shared_ptr<const List> snapshot;
@@ -78,6 +80,7 @@ class StaticEvent {
     std::string name_;
     mutable std::mutex mutex_;
     std::shared_ptr<const List> handlers_ = std::make_shared<const List>();
+    std::atomic<size_t> count_{0};  // handlers_->size(), readable without the lock
     int nextId_ = 1;
 };
 

@@ -170,8 +170,8 @@ void App::installServices() {
     links_->setNoticeSink(notify);
     const std::string packageId = options_.app.get(kPackageIdMember);
     android_ = std::make_unique<AndroidStandIn>(options_.sandbox, packageId, *threads_, *links_);
-    plugin_ =
-        std::make_unique<PluginUtilStandIn>(options_.sandbox, packageId, *threads_, *links_, e.wallClock());
+    plugin_ = std::make_unique<PluginUtilStandIn>(options_.sandbox, packageId, *threads_, *links_,
+                                                  e.wallClock(), testAds_);
     admobPlugin_ = std::make_unique<AdmobPluginStandIn>(options_.sandbox, *threads_, testAds_);
     GamesHelperStandIn::install();
     e.provide<engine::LinkOpening>(
@@ -266,12 +266,14 @@ void App::leave() {
     if (awayHold_.held()) return;
     setFocus(false);
     awayHold_ = engine_->holdPause();
+    plugin_->appLeft();
 }
 
 void App::comeBack() {
     if (!awayHold_.held()) return;
     awayHold_.release();
     setFocus(true);
+    plugin_->appReturned();
 }
 
 void App::setFocus(bool focused) {

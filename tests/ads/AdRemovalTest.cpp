@@ -73,6 +73,8 @@ TEST_F(AdRemovalTest, EachMaskRemovesItsKindsAndOnlyTwoAndFourTakeRewardedAds) {
 
 TEST_F(AdRemovalTest, ATimedGrantSetsBitEightAndEndsAtTheFirstCheckAfterItsHoursOnRunningGameTime) {
     AdsHelper& ads = start({{"key_mem_rm_ads", 0}});
+    ads.isShowBanner = true;
+    ads.isWaitShowCollapseBanner = true;
     AdsHelper::setRemoveAds(2, 24, 0);
     EXPECT_EQ(stored("key_mem_rm_ads"), 8) << "bit 8, whatever the flag";
     EXPECT_EQ(stored("key_mem_rm_time_ads"), 24);
@@ -80,9 +82,8 @@ TEST_F(AdRemovalTest, ATimedGrantSetsBitEightAndEndsAtTheFirstCheckAfterItsHours
     EXPECT_EQ(ads.flagTimeRmAd, kStartSeconds);
     EXPECT_EQ(ads.timeRmAd, 24 * 3600);
     EXPECT_THAT(openAdRemovals(), ElementsAre("setRemoveAds4OpenAds(1)"));
-    EXPECT_THAT(calls.reports, ElementsAre("AdsHelper.hideBanner(type=0, onlyBanner=false)",
-                                           "AdsHelper.hideBanner(type=0, onlyBanner=false)",
-                                           "AdsHelper.hideBannerCollapse(isDestroy=false)"));
+    EXPECT_FALSE(ads.isShowBanner) << "the banners are hidden";
+    EXPECT_FALSE(ads.isWaitShowCollapseBanner) << "and the collapsible one kept for readiness";
 
     clock->advanceMicros(24 * kMicrosPerHour - 10'000'000);
     app->runSeconds(5.1);

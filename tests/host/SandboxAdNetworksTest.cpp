@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "host/sandbox/SandboxThreads.h"
+#include "host/sandbox/TestAdPresenter.h"
 #include "platform/analytics/ServiceReports.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
@@ -31,6 +32,7 @@ using host::RewardTiming;
 using host::SandboxAdNetworks;
 
 constexpr int64_t kDelay = 600;
+constexpr int64_t kComeUpMillis = int64_t(host::kFullScreenComeUpSeconds * 1000);
 
 class SandboxAdNetworksTest : public ::testing::Test {
   protected:
@@ -166,7 +168,9 @@ TEST_F(SandboxAdNetworksTest, AShownAdReportsThroughItsNetworkInOrderForEveryRew
         EXPECT_EQ(heard(), std::vector<std::string>{"Loaded 1"});
         ads.show(id, "gift_chest");
         EXPECT_TRUE(heard().empty()) << "never inside the call";
-        EXPECT_TRUE(engine.paused()) << "a full-screen ad pauses the app";
+        EXPECT_FALSE(engine.paused()) << "the ad takes a moment to come up";
+        advance(kComeUpMillis);
+        EXPECT_TRUE(engine.paused()) << "a full-screen ad pauses the app as it comes up";
         advance(0);
         EXPECT_EQ(heard(), (std::vector<std::string>{"Shown 1", "Paid 1"}));
         if (c.sitThrough) advance(5000);

@@ -196,6 +196,47 @@ TEST_F(TestAdPresenterTest, ASecondAdLiesOverTheFirstUnderOneHold) {
     EXPECT_EQ(lifecycle, (std::vector<std::string>{"pause", "resume"}));
 }
 
+// Ads that take a moment to come up: the app runs on until the first is up, and one shown a
+// little later, while the other is still coming up, lies over it; a hide before an ad is up ends
+// it unseen.
+TEST_F(TestAdPresenterTest, AnAdShownWhileAnotherComesUpLiesOverItAndAHideBeforeItIsUpEndsItUnseen) {
+    Heard second, first, hidden;
+    show(AdKind::Interstitial, second, {.network = "admob_low", .comeUpSeconds = 0.25});
+    advance(0.1);
+    show(AdKind::Interstitial, first, {.network = "mytarget", .comeUpSeconds = 0.25});
+    EXPECT_FALSE(engine.paused()) << "nothing is up yet";
+    EXPECT_EQ(presenter->adsUp(), 0);
+    EXPECT_TRUE(records.empty());
+    EXPECT_FALSE(control(names::kClose));
+
+    advance(0.15);
+    EXPECT_EQ(second, Heard{kShown});
+    EXPECT_TRUE(first.empty());
+    EXPECT_TRUE(engine.paused()) << "the app pauses as the first ad comes up";
+    EXPECT_EQ(text("TestAdNetwork"), "admob_low");
+
+    advance(0.1);  // the app is paused: the presenter's clock goes on
+    EXPECT_EQ(first, Heard{kShown});
+    EXPECT_EQ(text("TestAdTag"), "Test ad 2 of 2");
+    EXPECT_EQ(text("TestAdNetwork"), "mytarget") << "the later show lies on top";
+    EXPECT_EQ(records, (std::vector<std::string>{"shown interstitial", "shown interstitial"}));
+
+    const PresentedAdId gone = show(AdKind::Rewarded, hidden, {.comeUpSeconds = 0.25});
+    presenter->hide(gone);
+    advance(1);
+    EXPECT_EQ(hidden, Heard{kClosed});
+    EXPECT_FALSE(presenter->isUp(gone));
+    EXPECT_EQ(presenter->adsUp(), 2);
+    EXPECT_EQ(records.size(), 2u) << "an ad never up has no records";
+
+    EXPECT_TRUE(tap(names::kClose));
+    EXPECT_EQ(first, (Heard{kShown, kClosed}));
+    EXPECT_TRUE(engine.paused());
+    EXPECT_TRUE(tap(names::kClose));
+    EXPECT_EQ(second, (Heard{kShown, kClosed}));
+    EXPECT_EQ(lifecycle, (std::vector<std::string>{"pause", "resume"}));
+}
+
 TEST_F(TestAdPresenterTest, ATapOnTheBodyIsAClickWithANotice) {
     Heard interstitial, native;
     show(AdKind::Interstitial, interstitial);

@@ -23,15 +23,18 @@ namespace {
 using drivetest::drive;
 using Json = nlohmann::json;
 
+// The records of a kind and name; of `ad` records, those of the full-screen ads alone.
 std::vector<Json> named(const std::vector<Json>& records, const std::string& kind, const std::string& name) {
     std::vector<Json> found;
     for (const Json& r : records)
-        if (r.is_object() && r["kind"] == kind && r["name"] == name) found.push_back(r);
+        if (r.is_object() && r["kind"] == kind && r["name"] == name && !drivetest::isStripAd(r))
+            found.push_back(r);
     return found;
 }
 
 TEST(AdPauseDrive, AwayDuringAnAdKeepsTheAppPausedUntilTheAdClosesAndTheDriverStepsOn) {
     host::testing::TempDir dir;
+    std::ofstream(dir.path() / "sandbox.json") << "{" + drivetest::stripsUnfilled() + "}";
     auto run = drive(dir.path(), R"(play until ad shown
 stats
 away 30
@@ -43,7 +46,8 @@ stats
 tap TestAdClose
 wait 0.2
 stats
-)");
+)",
+                     "--seed 7 --sandbox sandbox.json");
     ASSERT_EQ(run.exitCode, 0) << run.err
                                << run.out.substr(run.out.size() > 2000 ? run.out.size() - 2000 : 0);
     const std::vector<Json> stats = named(run.records, "stats", "stats");
@@ -98,10 +102,8 @@ TEST(AdPauseDrive, ARewardedAdPaysOnlyWhenSatThroughAndItsNetworkReportsTheRewar
         for (const char* network : {"admob", "admob_low", "ironsource", "mytarget", "yandex"})
             rewards += std::string(rewards.empty() ? "" : ", ") + "\"" + network + "\": \"" + c.timing + "\"";
         std::ofstream(dir.path() / "sandbox.json")
-            << R"({"fill_by_kind": {"admob": {"interstitial": false}, "admob_low": {"interstitial": false},
-                   "ironsource": {"interstitial": false}, "mytarget": {"interstitial": false},
-                   "yandex": {"interstitial": false}}, "reward": {)" +
-                   rewards + "}}";
+            << "{" + drivetest::stripsUnfilled(R"("interstitial": false)") + R"(, "reward": {)" + rewards +
+                   "}}";
         auto run = drive(dir.path(),
                          "play until ad shown\nboard\nwait " + std::to_string(c.waitSeconds) + "\ntap " +
                              c.close + "\nwait 1\nboard\n",
@@ -154,10 +156,8 @@ bool killAtRecord(const std::filesystem::path& dir, const std::string& data, con
 }
 
 TEST(AdPauseDrive, AKillBehindAnAdLeavesTheAllowanceAndTheShownCountOfOneFrame) {
-    // Rewarded ads find no fill, so the first full-screen ad is an interstitial.
-    const std::string noRewarded =
-        R"({"fill_by_kind": {"admob": {"rewarded": false}, "admob_low": {"rewarded": false},
-            "ironsource": {"rewarded": false}, "mytarget": {"rewarded": false}, "yandex": {"rewarded": false}}})";
+    // Rewarded and strip ads find no fill, so the first ad shown is an interstitial.
+    const std::string noRewarded = "{" + drivetest::stripsUnfilled(R"("rewarded": false)") + "}";
     // What the frame that showed the ad left: the day's allowance used and the count raised.
     const std::string read = "get mem_ads_count_showFull\nget count_full_4_point\n";
     host::testing::TempDir reference;

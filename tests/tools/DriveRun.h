@@ -49,4 +49,28 @@ inline DriveRun drive(const std::filesystem::path& dir, const std::string& scrip
     return run;
 }
 
+// A sandbox `fill_by_kind` member in which no network fills a strip ad, so that the first `ad
+// shown` is a full-screen one; `more` adds kinds to each network's object (as `"rewarded": false`).
+inline std::string stripsUnfilled(const std::string& more = "") {
+    std::string networks;
+    for (const char* network : {"admob", "admob_low", "ironsource", "mytarget", "yandex"})
+        networks += std::string(networks.empty() ? "" : ", ") + "\"" + network +
+                    "\": {\"banner\": false, \"collapsible_banner\": false, \"rectangle\": false, "
+                    "\"banner_native\": false, \"collapsible_native\": false" +
+                    (more.empty() ? "" : ", " + more) + "}";
+    return "\"fill_by_kind\": {" + networks + "}";
+}
+
+// An `ad` record of a strip ad (a banner of any kind), which lies beside the game as it runs on and
+// stays up from level to level.
+inline bool isStripAd(const nlohmann::json& record) {
+    static const char* const strips[] = {"banner", "collapsible_banner", "rectangle", "banner_native",
+                                         "collapsible_native"};
+    if (!record.is_object() || record.value("kind", "") != "ad" || !record.contains("data")) return false;
+    const std::string kind = record["data"].value("kind", "");
+    for (const char* strip : strips)
+        if (kind == strip) return true;
+    return false;
+}
+
 }  // namespace drivetest

@@ -211,7 +211,12 @@ TEST(DriveTest, AFailedCommandExitsOneAndABadScriptOrOptionTwo) {
           Case{"play 1 2 3\n", "--seed 1"}, Case{"play 1 -5\n", "--seed 1"}, Case{"play until\n", "--seed 1"},
           Case{"play until analytics\n", "--seed 1"},
           Case{"play until analytics level_001_win soon\n", "--seed 1"},
-          Case{"play until analytics level_001_win 5 6\n", "--seed 1"}}) {
+          Case{"play until analytics level_001_win 5 6\n", "--seed 1"},
+          // A callback's object is numbered from 1 and its arguments are one JSON array of plain values.
+          Case{"plugin-callback test.IF 1 onLoaded\n", "--seed 1"},
+          Case{"plugin-callback test.IF 0 onLoaded []\n", "--seed 1"},
+          Case{"plugin-callback test.IF 1 onLoaded {\"a\":1}\n", "--seed 1"},
+          Case{"plugin-callback test.IF 1 onLoaded [[1]]\n", "--seed 1"}}) {
         DriveRun bad = drive(dir.path(), c.script, c.options);
         EXPECT_EQ(bad.exitCode, 2) << c.script << c.options;
         EXPECT_TRUE(bad.out.empty());

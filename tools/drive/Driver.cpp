@@ -8,6 +8,9 @@
 
 #include <cmath>
 
+#include <thread>
+
+#include "ads/core/bridge/PluginProxy.h"
 #include "content/Content.h"
 #include "foundation/GameHelper.h"
 #include "foundation/web/ApiManager.h"
@@ -536,6 +539,58 @@ std::string Driver::perform(const command::Board&) {
 std::string Driver::perform(const command::Message& c) {
     engine::JavaMessage::send(c.object, c.method, c.text);
     return "";
+}
+
+namespace {
+// One argument of a delivered callback, boxed as the method's parameter of that place wants it.
+engine::JavaValue boxedAs(const command::PluginCallback::Arg& arg,
+                          std::optional<engine::JavaValue::Type> wanted) {
+    using T = engine::JavaValue::Type;
+    struct Box {
+        std::optional<T> wanted;
+        engine::JavaValue operator()(std::monostate) const { return nullptr; }
+        engine::JavaValue operator()(const std::string& text) const { return text; }
+        engine::JavaValue operator()(bool value) const { return value; }
+        engine::JavaValue operator()(int64_t value) const {
+            if (wanted == T::Long) return value;
+            if (wanted == T::Float) return float(value);
+            return int32_t(value);
+        }
+        engine::JavaValue operator()(double value) const {
+            if (wanted == T::Int) return int32_t(value);
+            if (wanted == T::Long) return int64_t(value);
+            return float(value);
+        }
+    };
+    return std::visit(Box{wanted}, arg);
+}
+}  // namespace
+
+std::string Driver::perform(const command::PluginCallback& c) {
+    PluginProxy* proxy = PluginProxy::find(c.interfaceName, c.instance);
+    if (!proxy) return "no proxy " + std::to_string(c.instance) + " of " + c.interfaceName;
+    // The row of the method with as many parameters, else the first of its name.
+    const PluginProxy::Callback* row = nullptr;
+    for (const auto& candidate : proxy->callbacks())
+        if (candidate.method == c.method && (!row || candidate.params.size() == c.args.size()))
+            row = &candidate;
+    engine::JavaArgs args;
+    for (size_t i = 0; i < c.args.size(); ++i) {
+        std::optional<engine::JavaValue::Type> wanted;
+        if (row && i < row->params.size()) wanted = row->params[i];
+        args.push_back(boxedAs(c.args[i], wanted));
+    }
+    // From a thread of its own, as the plug-in calls; the bridge posts to the main thread.
+    std::shared_ptr<engine::JavaInstance> face = proxy->javaSide();
+    std::string failure;
+    std::thread([&] {
+        try {
+            face->call(c.method, args);
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+    }).join();
+    return failure;
 }
 
 }  // namespace muster::drive

@@ -7,6 +7,8 @@
 #include <map>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/text/Numbers.h"
 
 namespace muster::drive {
@@ -268,6 +270,33 @@ Message Message::parse(Words& words) {
     if (message.method.empty()) throw WrongCount{};
     message.text = words.rest();
     return message;
+}
+
+PluginCallback PluginCallback::parse(Words& words) {
+    PluginCallback c{.interfaceName = words.word()};
+    std::string instance = words.word();
+    c.method = words.word();
+    std::string list = words.rest();
+    if (c.interfaceName.empty() || instance.empty() || c.method.empty() || list.empty()) throw WrongCount{};
+    c.instance = Words::count(instance, std::numeric_limits<int>::max(), "expects an object's number from 1");
+    if (c.instance < 1) throw BadWords{"expects an object's number from 1"};
+    auto json = nlohmann::json::parse(list, nullptr, false);
+    if (!json.is_array()) throw BadWords{"expects its arguments as a JSON array"};
+    for (const auto& v : json) {
+        if (v.is_null())
+            c.args.emplace_back(std::monostate{});
+        else if (v.is_string())
+            c.args.emplace_back(v.get<std::string>());
+        else if (v.is_boolean())
+            c.args.emplace_back(v.get<bool>());
+        else if (v.is_number_integer())
+            c.args.emplace_back(v.get<int64_t>());
+        else if (v.is_number())
+            c.args.emplace_back(v.get<double>());
+        else
+            throw BadWords{"expects texts, numbers, booleans or null as arguments"};
+    }
+    return c;
 }
 
 }  // namespace command

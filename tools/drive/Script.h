@@ -218,6 +218,21 @@ struct Message {
     static Message parse(Words& words);
 };
 
+// `plugin-callback CLASS N METHOD JSON-ARGS`: delivers a plug-in callback to proxy N (from 1) of
+// the interface CLASS, from another thread, as that object's plug-in would: an unasked load, a
+// stray code. JSON-ARGS is an array; its numbers take the types of the method's row in the
+// proxy's table (int, long, float), and whole numbers are ints for a method it has no row for.
+struct PluginCallback {
+    static constexpr std::string_view verb = "plugin-callback";
+    // A JSON value of the list: null, a text, a boolean, a whole number or another number.
+    using Arg = std::variant<std::monostate, std::string, bool, int64_t, double>;
+    std::string interfaceName;
+    int instance = 1;
+    std::string method;
+    std::vector<Arg> args;
+    static PluginCallback parse(Words& words);
+};
+
 }  // namespace command
 
 using Action =
@@ -225,7 +240,7 @@ using Action =
                  command::Play, command::Monkey, command::Setting, command::Get, command::Screenshot,
                  command::Ui, command::Sight, command::Stats, command::Board, command::Image,
                  command::Download, command::OnlineTime, command::Key, command::LowMemory, command::Promo,
-                 command::Show, command::Paid, command::Message>;
+                 command::Show, command::Paid, command::Message, command::PluginCallback>;
 
 struct Command {
     Action action;

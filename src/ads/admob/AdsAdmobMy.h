@@ -12,6 +12,9 @@
 
 #include <string>
 
+#include "ads/admob/full/AdmobBridgeFullCalls.h"
+#include "ads/admob/full/AdmobFullEngine.h"
+#include "ads/admob/full/AdmobPaid.h"
 #include "ads/admob/setup/AdmobPlacements.h"
 #include "ads/admob/setup/AdmobSubscriptions.h"
 #include "ads/core/contract/UnservedAdapter.h"
@@ -75,10 +78,9 @@ class AdsAdmobMy : public UnservedAdapter {
     int statusShowCl = 0;
     int StatusClViewShow = 0;
     // The new-ids flags: the kind's ad-unit ids changed, so a walk in progress restarts at the
-    // first id on its next load failure. They start true.
-    bool openadisnew = true, bnnmisnew = true, bnntisnew = true, bnntclisnew = true, bnclisnew = true,
-         bnrectisnew = true, nativefullisnew = true, nativeicfullisnew = true, fullisnew = true,
-         fullRwInterisnew = true, fullRwRwisnew = true, giftisnew = true;
+    // first id on its next load failure. They start true. The full-screen kinds' are the kind
+    // engine's, below.
+    bool bnnmisnew = true, bnntisnew = true, bnntclisnew = true, bnclisnew = true, bnrectisnew = true;
 
   protected:
     void start() override;
@@ -91,6 +93,73 @@ class AdsAdmobMy : public UnservedAdapter {
 
     AdmobPlacements placements_{*this};
     AdmobSubscriptions subscriptions_;
+
+  public:
+    // ---- full-screen kinds, app-open ad and revenue (full/) ----
+    // The contract's operations of the seven full-screen kinds, served by the kind engine.
+    void tryLoadNativeFull(AdPlacementFull& adpl) override { full_.tryLoad(AdmobFullKind::NativeFull, adpl); }
+    void loadNativeFull(std::string placement, AdCallBack cb) override;
+    bool showNativeFull(std::string placement, float timeDelay, int timeNtDl, bool isHideBtClose,
+                        bool isShow2, int timeClose, bool isAutoCloseWhenClick, AdCallBack cb) override;
+    int getNativeFullLoaded(std::string placement) override;
+    void tryLoadNativeIcFull(AdPlacementFull& adpl) override {
+        full_.tryLoad(AdmobFullKind::NativeIcFull, adpl);
+    }
+    void loadNativeIcFull(std::string placement, AdCallBack cb) override;
+    bool showNativeIcFull(std::string placement, float timeDelay, int timeNtDl, bool isHideBtClose,
+                          bool isShow2, int timeClose, bool isAutoCloseWhenClick, AdCallBack cb) override;
+    int getNativeIcFullLoaded(std::string placement) override;
+    void tryLoadFull(AdPlacementFull& adpl) override { full_.tryLoad(AdmobFullKind::Interstitial, adpl); }
+    void loadFull(std::string placement, AdCallBack cb) override;
+    bool showFull(std::string placement, float timeDelay, bool isShow2, AdCallBack cb) override;
+    int getFullLoaded(std::string placement) override;
+    void clearCurrFull(std::string placement) override;
+    void tryLoadFullRwInter(AdPlacementFull& adpl) override { full_.tryLoad(AdmobFullKind::RwInter, adpl); }
+    void loadFullRwInter(std::string placement, AdCallBack cb) override;
+    bool showFullRwInter(std::string placement, float timeDelay, bool isShow2, AdCallBack cb) override;
+    int getFullRwInterLoaded(std::string placement) override;
+    void tryLoadFullRwRw(AdPlacementFull& adpl) override { full_.tryLoad(AdmobFullKind::RwRw, adpl); }
+    void loadFullRwRw(std::string placement, AdCallBack cb) override;
+    bool showFullRwRw(std::string placement, float timeDelay, bool isShow2, AdCallBack cb) override;
+    int getFullRwRwLoaded(std::string placement) override;
+    void tryloadGift(AdPlacementFull& adpl) override { full_.tryLoad(AdmobFullKind::Rewarded, adpl); }
+    void loadGift(std::string placement, AdCallBack cb) override;
+    bool showGift(std::string placement, float timeDelay, AdCallBack cb) override;
+    int getGiftLoaded(std::string placement) override;
+    void clearCurrGift(std::string placement) override;
+    void tryLoadOpenAd(AdPlacementFull& adpl) override { full_.tryLoad(AdmobFullKind::OpenAd, adpl); }
+    void loadOpenAd(std::string placement, AdCallBack cb) override;
+    bool showOpenAd(std::string placement, float timeDelay, bool isShow2, bool isDelay,
+                    AdCallBack cb) override;
+    int getOpenAdLoaded(std::string placement) override;
+    // Never called.
+    void reCountNtFull() {}
+
+    // The kinds' plug-in events reach the engine's handlers (joined by `joinAdmobFullEvents`);
+    // paid events of every kind reach `onAdmobPaid`.
+    AdmobFullEngine& fullKinds() { return full_; }
+    void onAdmobPaid(AdmobPaidKind kind, const AdmobPaidImpression& event) {
+        reportAdmobPaid(kind, event, *this);
+    }
+    // The plug-in calls of the full-screen kinds: the registered bridge's unless replaced; null
+    // leaves the plug-in out of reach.
+    void setFullCalls(AdmobFullCalls* calls) { full_.setCalls(calls); }
+
+  private:
+    AdmobBridgeFullCalls bridgeCalls_;
+    AdmobFullEngine full_{*this, &bridgeCalls_};
+
+  public:
+    // The kinds' new-ids flags and the shared reward flag of the two rewarded full-screen kinds.
+    bool& nativefullisnew = full_.isNew(AdmobFullKind::NativeFull);
+    bool& nativeicfullisnew = full_.isNew(AdmobFullKind::NativeIcFull);
+    bool& fullisnew = full_.isNew(AdmobFullKind::Interstitial);
+    bool& fullRwInterisnew = full_.isNew(AdmobFullKind::RwInter);
+    bool& fullRwRwisnew = full_.isNew(AdmobFullKind::RwRw);
+    bool& giftisnew = full_.isNew(AdmobFullKind::Rewarded);
+    bool& openadisnew = full_.isNew(AdmobFullKind::OpenAd);
+    bool& isFullRewardCom = full_.isFullRewardCom;
+    // ---- end of the full-screen kinds ----
 };
 
 }  // namespace muster

@@ -30,6 +30,7 @@
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
 #include "platform/time/Time.h"
+#include "platform/ui/Screen.h"
 #include "services/analytics/AdjustHelper.h"
 #include "services/analytics/AnalyticCommonParam.h"
 #include "services/analytics/AppsFlyerHelperScript.h"
@@ -52,6 +53,8 @@ constexpr std::string_view kIronSource = "ir";
 constexpr int kSpecialBySessions = 0;
 // The banner family of the policy's kind switches.
 constexpr int kBannerFamily = 0;
+// Pixels per dp at this many dots per inch.
+constexpr float kDpBaseline = 160;
 
 std::string yesNo(bool value) {
     return value ? "true" : "false";
@@ -92,6 +95,7 @@ void AdsHelper::awake() {
     isShowFulled = false;
     startup_.isInitSuc = false;
     walk_.isWaitShowBanner = false;
+    ntclCountShowing = 0;
     startup_.takeOpenTimes();
     listStepShowBNCircle.clear();
     listStepShowBNRe.clear();
@@ -306,42 +310,38 @@ void AdsHelper::loadNative(std::string placement, bool stillShowWhenRmAd) {
     // Native ads come from the AdMob adapter (network 0); none is registered yet.
 }
 
-void AdsHelper::hideBannerRect() {
-    // The rectangle banner belongs to the AdMob adapter; none is registered yet.
-}
-
 AdCfPlacement* AdsHelper::getCfAdsPlacement(const std::string& placement, int defaultFlag) {
     return policy::placementRule(listAdCf, placement, defaultFlag);
 }
 
-void AdsHelper::showBanner(const std::string& placement, bool collapsible) {
-    engine::ServiceReports::sdk("AdsHelper", "showBanner",
-                                {{"placement", placement}, {"collapsible", collapsible ? "true" : "false"}});
+// ---- banners ----
+
+void AdsHelper::onBnClCb(const std::string& placement, AD_State sate) {
+    if (CB4BnCl().hasSubscribers()) CB4BnCl().raise(placement, sate);
 }
 
-void AdsHelper::hideBanner(int type, bool onlyBanner) {
-    engine::ServiceReports::sdk(
-        "AdsHelper", "hideBanner",
-        {{"type", engine::toText(type)}, {"onlyBanner", onlyBanner ? "true" : "false"}});
+float AdsHelper::getBannerSize(int bannersize) const {
+    return engine::Screen::of(engine::Engine::current()).dpi() * float(bannersize) / kDpBaseline;
 }
 
-bool AdsHelper::showBannerCollapse(const std::string& placement, int location, int orien, int width, int maxH,
-                                   float dxCenter, int dfFlagShow, int lvShow) {
-    engine::ServiceReports::sdk("AdsHelper", "showBannerCollapse",
-                                {{"placement", placement},
-                                 {"location", engine::toText(location)},
-                                 {"orien", engine::toText(orien)},
-                                 {"width", engine::toText(width)},
-                                 {"maxH", engine::toText(maxH)},
-                                 {"dxCenter", engine::toText(dxCenter)},
-                                 {"dfFlagShow", engine::toText(dfFlagShow)},
-                                 {"lvShow", engine::toText(lvShow)}});
-    // No collapsible banner is served yet.
-    return false;
+void AdsHelper::onGetBanner(int adType, const engine::UiRect& rect) {
+    engine::Log::info(fmt::format("aaaaa=({}, {}, {}, {})", rect.x, rect.y, rect.w, rect.h));
+    CBGetHighBanner().raise(adType, rect);
 }
 
-void AdsHelper::hideBannerCollapse(bool isDestroy) {
-    engine::ServiceReports::sdk("AdsHelper", "hideBannerCollapse", {{"isDestroy", yesNo(isDestroy)}});
+namespace {
+struct BannerEvents {
+    StaticEvent<int, engine::UiRect> highBanner{"AdsHelper.CBGetHighBanner"};
+    StaticEvent<std::string, AD_State> collapsibleNative{"AdsHelper.CB4BnCl"};
+};
+}  // namespace
+
+StaticEvent<int, engine::UiRect>& AdsHelper::CBGetHighBanner() {
+    return perEngine<BannerEvents>().highBanner;
+}
+
+StaticEvent<std::string, AD_State>& AdsHelper::CB4BnCl() {
+    return perEngine<BannerEvents>().collapsibleNative;
 }
 
 void AdsHelper::freeNative(AdsNativeObject* /*nativeObj*/) {

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "ads/core/AdState.h"
+#include "ads/core/banner/Banners.h"
 #include "ads/core/contract/AdCfPlacement.h"
 #include "ads/core/full/FullGates.h"
 #include "ads/core/full/FullRequest.h"
@@ -37,6 +38,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/RegisteredInstance.h"
 #include "platform/text/OrderedMap.h"
+#include "platform/ui/Image.h"
 
 namespace muster {
 
@@ -109,17 +111,9 @@ class AdsHelper : public engine::Component {
     // Asks for a native ad at the placement ("nt_" is put in front when missing), unless ads are
     // removed and `stillShowWhenRmAd` is false.
     void loadNative(std::string placement, bool stillShowWhenRmAd);
-    // Hides the rectangle banner, if one shows.
-    void hideBannerRect();
     // The rule of a placement; one the configuration does not name is made with `defaultFlag`
     // as its show flag (none for a negative flag).
     AdCfPlacement* getCfAdsPlacement(const std::string& placement, int defaultFlag);
-    void showBanner(const std::string& placement, bool collapsible);
-    void hideBanner(int type, bool onlyBanner);
-    // A collapsible banner; none is served yet: false.
-    bool showBannerCollapse(const std::string& placement, int location, int orien, int width, int maxH,
-                            float dxCenter, int dfFlagShow, int lvShow);
-    void hideBannerCollapse(bool isDestroy);
     void freeNative(AdsNativeObject* nativeObj);
 
     // The built-in app-open ad-unit id, set in the scene from the id table: the default of the
@@ -197,6 +191,97 @@ class AdsHelper : public engine::Component {
     int& specialEndCurr = special_.specialEndCurr;
     int& fullDeltalTimeCurr = special_.fullDeltalTimeCurr;
     bool& isApplySpec = special_.isApplySpec;
+
+    // ---- banners ----
+    // The strip ads (banner/Banners.h): the banner walks, the collapsible and rectangle rules,
+    // the hides and the health loop.
+    void showBanner(const std::string& placement, AD_BANNER_POS location, App_Open_ad_Orien orien,
+                    int flagCollapse, int width, int maxH, float dxCenter, int dfFlagShow, int lvShow) {
+        banners_.showBanner(placement, location, orien, flagCollapse, width, maxH, dxCenter, dfFlagShow,
+                            lvShow);
+    }
+    // True when the collapsible banner is shown or waits for readiness.
+    bool showBannerCollapse(const std::string& placement, AD_BANNER_POS location, App_Open_ad_Orien orien,
+                            int width, int maxH, float dxCenter, int dfFlagShow, int lvShow) {
+        return banners_.showBannerCollapse(placement, location, orien, width, maxH, dxCenter, dfFlagShow,
+                                           lvShow);
+    }
+    void showBannerRect(const std::string& placement, AD_BANNER_POS location, float width, int maxH,
+                        float dxCenter, float dyVertical, int dfFlagShow) {
+        banners_.showBannerRect(placement, location, width, maxH, dxCenter, dyVertical, dfFlagShow);
+    }
+    void loadBanner(const std::string& placement, App_Open_ad_Orien orien, bool isCollapse, int width,
+                    float dxCenter, int dfFlagShow, int lvShow) {
+        banners_.loadBanner(placement, orien, isCollapse, width, dxCenter, dfFlagShow, lvShow);
+    }
+    void loadBannerCollapse(const std::string& placement, App_Open_ad_Orien orien, int width, float dxCenter,
+                            int dfFlagShow, int lvShow) {
+        banners_.loadBannerCollapse(placement, orien, width, dxCenter, dfFlagShow, lvShow);
+    }
+    void loadNativeCl4NextShow(const std::string& placement) { banners_.loadNativeCl4NextShow(placement); }
+    // Every normal banner and the banner-native, and the collapsible native unless `isOnlyBn`;
+    // `type` is not used.
+    void hideBanner(int type, bool isOnlyBn) { banners_.hideBanner(type, isOnlyBn); }
+    void destroyBanner() { banners_.destroyBanner(); }
+    // The adapters' banners but that of network `typeAdsShow` (20: the AdMob banner-native).
+    void hideOtherBanner(int typeAdsShow) { banners_.hideOtherBanner(typeAdsShow); }
+    void hideNtCl() { banners_.hideNtCl(); }
+    void hideBannerCollapse(bool isDestroy) { banners_.hideBannerCollapse(isDestroy); }
+    void hideBannerRect() { banners_.hideBannerRect(); }
+    void prebannerwhenCloseNtCl() { banners_.prebannerwhenCloseNtCl(); }
+    void onBannerLoadOk(int adsType) { banners_.onBannerLoadOk(adsType); }
+    void onBannerLoadFail(int adsType) { banners_.onBannerLoadFail(adsType); }
+    // The collapsible native's shown, failed and closed answers, for `CB4BnCl`'s handlers.
+    void onBnClCb(const std::string& placement, AD_State sate);
+    // `bannersize` dp in pixels at the screen's dpi.
+    float getBannerSize(int bannersize) const;
+    // A banner's rectangle from an adapter: logged and raised on `CBGetHighBanner`.
+    void onGetBanner(int adType, const engine::UiRect& rect);
+    static StaticEvent<int, engine::UiRect>& CBGetHighBanner();
+    static StaticEvent<std::string, AD_State>& CB4BnCl();
+    Banners& banners() { return banners_; }
+
+    // The backdrop behind the banner area, set in the scene; every banner operation hides it.
+    engine::Handle<engine::Image> ImgBgBanner;
+
+  private:
+    Banners banners_{*this};
+
+  public:
+    bool& isShowBanner = banners_.state.isShowBanner;
+    int& statusShowBannerAfterCloseNtCl = banners_.state.statusShowBannerAfterCloseNtCl;
+    bool& isPreBannerWhenCloseNtCl = banners_.state.isPreBannerWhenCloseNtCl;
+    int& ntclCountShowing = banners_.state.ntclCountShowing;
+    bool& bnIsCl = banners_.state.bnIsCl;
+    int& bnCurrShow = banners_.state.bnCurrShow;
+    int& bnNmFlagCl = banners_.state.bnNmFlagCl;
+    int& bnMaxH = banners_.state.bnMaxH;
+    int& rectMaxH = banners_.state.rectMaxH;
+    AD_BANNER_POS& bnPos = banners_.state.bnPos;
+    AD_BANNER_POS& bnCollapsePos = banners_.state.bnCollapsePos;
+    AD_BANNER_POS& bnRectPos = banners_.state.bnRectPos;
+    App_Open_ad_Orien& bnOrien = banners_.state.bnOrien;
+    int& idxBNLoad = walk_.banner.loadIdx;
+    int& stepBNLoad = walk_.banner.loadStep;
+    int& countBNLoad = walk_.banner.loadCount;
+    int& idxBNShowCircle = walk_.banner.rotation;
+    bool& isCallReloadBanner = banners_.state.isCallReloadBanner;
+    int& statusLoadBanner = banners_.state.statusLoadBanner;
+    bool& isLoadBannerok = banners_.state.isLoadBannerok;
+    int64_t& tbnLoadFail = banners_.state.tbnLoadFail;
+    int64_t& tbnLoadOk = banners_.state.tbnLoadOk;
+    int& bnWidth = banners_.state.bnWidth;
+    int& bnClWidth = banners_.state.bnClWidth;
+    float& bnRectWidth = banners_.state.bnRectWidth;
+    float& bnDxCenter = banners_.state.bnDxCenter;
+    float& bnClDxCenter = banners_.state.bnClDxCenter;
+    float& bnRectDxCenter = banners_.state.bnRectDxCenter;
+    float& bnRectDyVertical = banners_.state.bnRectDyVertical;
+    std::string& memPlacementBn = banners_.state.memPlacementBn;
+    std::string& memPlacementCl = banners_.state.memPlacementCl;
+    std::string& memPlacementRect = banners_.state.memPlacementRect;
+    int& deltaloverCountCl = banners_.state.deltaloverCountCl;
+    // ---- end of banners ----
 
     void awake() override;
 

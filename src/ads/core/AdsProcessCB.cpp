@@ -1,9 +1,9 @@
 #include "ads/core/AdsProcessCB.h"
 
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
-#include <vector>
 
 #include "foundation/SdkUtil.h"
 #include "platform/core/Log.h"
@@ -18,7 +18,9 @@ constexpr const char* kMissingQueue =
 
 struct QueueState {
     std::mutex queueLock;  // guards _executionQueue and _instance
-    std::vector<AdsCBPro> _executionQueue;
+    // Due entries leave from the front: a burst of callbacks posted in one frame runs in one pass
+    // without moving the rest of the list for each.
+    std::deque<AdsCBPro> _executionQueue;
     AdsProcessCB* _instance = nullptr;
 };
 
@@ -57,31 +59,34 @@ bool AdsProcessCB::Exists() {
 }
 
 bool AdsProcessCB::EnqueueFromPlugin(std::function<void()> action, float seconds) {
-    if (!Exists()) {
+    if (!post(std::move(action), seconds, true)) {
         engine::Log::error(kMissingQueue);
         return false;
     }
-    post(std::move(action), seconds);
     return true;
 }
 
 void AdsProcessCB::Enqueue(std::function<void()> action) {
-    post(std::move(action), 0);
+    post(std::move(action), 0, false);
 }
 
 void AdsProcessCB::Enqueue(std::function<void()> action, float time) {
-    post(std::move(action), time);
+    post(std::move(action), time, false);
 }
 
-void AdsProcessCB::post(std::function<void()> action, float seconds) {
+bool AdsProcessCB::post(std::function<void()> action, float seconds, bool onlyWithQueueObject) {
     AdsCBPro entry;
     entry.cb = std::move(action);
     // The product is taken in single precision, as the delay is given, then truncated toward
     // zero: 0.7 s is 700 ms, 0.1009 s is 100 ms.
     entry.timeDelay = int64_t(seconds * 1000.0f);
-    entry.tAddCb = SdkUtil::CurrentTimeMilis();
+    // Only a delay needs the posting time; an entry for the next pass leaves the clock (and the
+    // engine) unread, as plug-in threads post those.
+    if (entry.timeDelay != 0) entry.tAddCb = SdkUtil::CurrentTimeMilis();
     std::lock_guard lock(state().queueLock);
+    if (onlyWithQueueObject && !state()._instance) return false;
     state()._executionQueue.push_back(std::move(entry));
+    return true;
 }
 
 size_t AdsProcessCB::queued() {

@@ -41,7 +41,8 @@ class AdsProcessCB : public engine::Component {
     void onDestroy() override;
 
   private:
-    static void post(std::function<void()> action, float seconds);
+    // False, posting nothing, when `onlyWithQueueObject` and no queue object is registered.
+    static bool post(std::function<void()> action, float seconds, bool onlyWithQueueObject);
     // Runs the due entries of one pass.
     void runPass();
     int64_t tcurr = 0;

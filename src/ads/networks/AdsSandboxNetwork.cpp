@@ -1,9 +1,11 @@
 #include "ads/networks/AdsSandboxNetwork.h"
 
+#include <string>
 #include <utility>
 
 #include "ads/core/AdsHelper.h"
 #include "ads/core/AdsProcessCB.h"
+#include "platform/ads/AdKinds.h"
 #include "platform/core/Log.h"
 #include "platform/text/Strings.h"
 
@@ -11,11 +13,14 @@ namespace muster {
 
 using engine::TestAdEvent;
 
-// What differs between the two kinds served: the network's kind, the format text of the reports,
-// the adapter's record map and the reload after a close.
+// What differs between the two kinds served, all read from the one kind table: the network's
+// kind, the format text of the reports (the kind's name), and whether it is rewarded (its record
+// map and the reload after a close).
 struct AdsSandboxNetwork::Kind {
+    explicit Kind(engine::TestAdKind kind)
+        : testKind(kind), format(engine::adKindName(kind)), rewarded(engine::adKindInfo(kind).rewarded) {}
     engine::TestAdKind testKind;
-    const char* format;
+    std::string format;
     bool rewarded;
 };
 
@@ -58,7 +63,8 @@ void postResult(AdCallBack cb, AD_State state) {
 }
 
 // Applies the "#"-joined placement entries of one kind; a broken entry is logged and skipped.
-void applyEntries(PlacementMap<AdPlacementFull>& records, const std::string& entries, const char* kind) {
+template <class Record>
+void applyEntries(PlacementMap<Record>& records, const std::string& entries, const char* kind) {
     for (const std::string& entry : engine::split(entries, '#', engine::SplitMode::DropEmpty)) {
         try {
             AdsBase::addAdPlacement(records, entry, true);
@@ -69,23 +75,94 @@ void applyEntries(PlacementMap<AdPlacementFull>& records, const std::string& ent
 }
 }  // namespace
 
-const AdsSandboxNetwork::Kind AdsSandboxNetwork::kInterstitial{engine::TestAdKind::Interstitial,
-                                                               "interstitial", false};
-const AdsSandboxNetwork::Kind AdsSandboxNetwork::kRewarded{engine::TestAdKind::Rewarded, "rewarded", true};
+const AdsSandboxNetwork::Kind AdsSandboxNetwork::kInterstitial{engine::TestAdKind::Interstitial};
+const AdsSandboxNetwork::Kind AdsSandboxNetwork::kRewarded{engine::TestAdKind::Rewarded};
 
 void AdsSandboxNetwork::AdsAwake() {
     applyEntries(dicPLFull, fullPlacements, "full");
     addAdPlacement(dicPLFull, std::string(PLFullDefault) + ",-1," + fullId, false);
     applyEntries(dicPLGift, giftPlacements, "gift");
     addAdPlacement(dicPLGift, std::string(PLGiftDefault) + ",-1," + giftId, false);
+    applyEntries(dicPLBanner, bannerPlacements, "banner");
+    applyEntries(dicPLCl, collapsePlacements, "collapsible");
+    applyEntries(dicPLRect, rectPlacements, "rectangle");
+    applyEntries(dicPLBnNt, bannerNativePlacements, "banner-native");
+    applyEntries(dicPLNativeCl, nativeCollapsePlacements, "collapsible native");
 }
 
 void AdsSandboxNetwork::InitAds() {
     setIsEnable(engine::TestAdNetwork::currentOrNull() != nullptr);
 }
 
-void AdsSandboxNetwork::loadBanner(std::string, AdCallBack cb) {
-    answerOnce(cb, AD_State::AD_LOAD_FAIL);
+// ---- strip ads ----
+using Strip = SandboxBanners::Strip;
+
+void AdsSandboxNetwork::loadBanner(std::string placement, AdCallBack cb) {
+    strips_.load(Strip::Banner, placement, std::move(cb));
+}
+bool AdsSandboxNetwork::showBanner(std::string placement, int pos, int width, int /*maxH*/, AdCallBack cb,
+                                   float /*dxCenter*/, bool /*highP*/) {
+    bnWidth = width;
+    return strips_.show(Strip::Banner, placement, pos, false, std::move(cb));
+}
+void AdsSandboxNetwork::hideBanner() {
+    strips_.hide(Strip::Banner);
+}
+void AdsSandboxNetwork::destroyBanner() {
+    strips_.destroy(Strip::Banner);
+}
+void AdsSandboxNetwork::loadCollapseBanner(std::string placement, AdCallBack cb) {
+    strips_.load(Strip::Collapsible, placement, std::move(cb));
+}
+bool AdsSandboxNetwork::showCollapseBanner(std::string placement, int pos, int width, int /*maxH*/,
+                                           float /*dxCenter*/, AdCallBack cb) {
+    bnClWidth = width;
+    return strips_.show(Strip::Collapsible, placement, pos, false, std::move(cb));
+}
+void AdsSandboxNetwork::hideCollapseBanner() {
+    strips_.hide(Strip::Collapsible);
+}
+void AdsSandboxNetwork::destroyCollapseBanner() {
+    strips_.destroy(Strip::Collapsible);
+}
+void AdsSandboxNetwork::loadRectBanner(std::string placement, AdCallBack cb) {
+    strips_.load(Strip::Rectangle, placement, std::move(cb));
+}
+bool AdsSandboxNetwork::showRectBanner(std::string placement, int pos, float width, int /*maxH*/,
+                                       float /*dxCenter*/, float /*dyVertical*/, AdCallBack cb) {
+    bnRectWidth = width;
+    return strips_.show(Strip::Rectangle, placement, pos, false, std::move(cb));
+}
+void AdsSandboxNetwork::hideRectBanner() {
+    strips_.hide(Strip::Rectangle);
+}
+void AdsSandboxNetwork::destroyRectBanner() {
+    strips_.destroy(Strip::Rectangle);
+}
+bool AdsSandboxNetwork::showBnNt(std::string placement, int pos, int /*width*/, int /*maxH*/, AdCallBack cb,
+                                 float /*dxCenter*/) {
+    return strips_.show(Strip::BannerNative, placement, pos, false, std::move(cb));
+}
+void AdsSandboxNetwork::loadBnNt(std::string placement, AdCallBack cb) {
+    strips_.load(Strip::BannerNative, placement, std::move(cb));
+}
+void AdsSandboxNetwork::hideBnNt() {
+    strips_.hide(Strip::BannerNative);
+}
+void AdsSandboxNetwork::destroyBnNt() {
+    strips_.destroy(Strip::BannerNative);
+}
+void AdsSandboxNetwork::loadNtCl(std::string placement, AdCallBack cb) {
+    strips_.load(Strip::CollapsibleNative, placement, std::move(cb));
+}
+bool AdsSandboxNetwork::showNtCl(std::string placement, int pos, int width, float dxCenter,
+                                 bool isHideBtClose, AdCallBack cb) {
+    bnClWidth = width;
+    strips_.nativeCollapseDxCenter = dxCenter;
+    return strips_.show(Strip::CollapsibleNative, placement, pos, isHideBtClose, std::move(cb));
+}
+void AdsSandboxNetwork::hideNtCl() {
+    strips_.hide(Strip::CollapsibleNative);
 }
 
 PlacementMap<AdPlacementFull>& AdsSandboxNetwork::recordsOf(const Kind& kind) {
@@ -323,6 +400,7 @@ void AdsSandboxNetwork::clear(const Kind& kind, std::string_view placement) {
 }
 
 void AdsSandboxNetwork::onDestroy() {
+    strips_.forgetAll();
     engine::TestAdNetwork* network = engine::TestAdNetwork::currentOrNull();
     if (!network) return;
     for (auto* records : {&dicPLFull, &dicPLGift})

@@ -6,12 +6,13 @@
 // ignores a load. Every load, show, click and paid impression is reported to the orchestrator's
 // hooks. The network answers on its own thread; each answer is posted to AdsProcessCB and
 // handled on the main thread, where load results reach the caller at once and show results
-// through the queue, after the show-end report and the reload that follows a close. Banners,
-// natives and app-open ads are not served.
+// through the queue, after the show-end report and the reload that follows a close. Its strip
+// ads (every banner kind) are kept by SandboxBanners. Natives and app-open ads are not served.
 
 #include <string>
 
 #include "ads/core/AdsBase.h"
+#include "ads/networks/SandboxBanners.h"
 #include "platform/ads/TestAdNetwork.h"
 
 namespace muster {
@@ -26,6 +27,13 @@ class AdsSandboxNetwork : public AdsBase {
     // ad-unit id (`fullId`, `giftId`) is added after them.
     std::string fullPlacements;
     std::string giftPlacements;
+    // The strip kinds' entries: banner, collapsible banner, rectangle, banner-native and
+    // collapsible native. A strip whose placement has no unit loads under `bannerId`.
+    std::string bannerPlacements, collapsePlacements, rectPlacements, bannerNativePlacements,
+        nativeCollapsePlacements;
+    // False for a network that serves no strip ads (the low-floor interstitial's): every strip
+    // request answers AD_LOAD_FAIL.
+    bool servesBanners = true;
 
     std::string getname() override { return networkName; }
     void InitAds() override;
@@ -33,9 +41,30 @@ class AdsSandboxNetwork : public AdsBase {
 
     void tryLoadBanner(AdPlacementBanner&) override {}
     void loadBanner(std::string placement, AdCallBack cb) override;
-    bool showBanner(std::string, int, int, int, AdCallBack, float, bool) override { return false; }
-    void hideBanner() override {}
-    void destroyBanner() override {}
+    bool showBanner(std::string placement, int pos, int width, int maxH, AdCallBack cb, float dxCenter,
+                    bool highP) override;
+    void hideBanner() override;
+    void destroyBanner() override;
+    void loadCollapseBanner(std::string placement, AdCallBack cb) override;
+    bool showCollapseBanner(std::string placement, int pos, int width, int maxH, float dxCenter,
+                            AdCallBack cb) override;
+    void hideCollapseBanner() override;
+    void destroyCollapseBanner() override;
+    void loadRectBanner(std::string placement, AdCallBack cb) override;
+    bool showRectBanner(std::string placement, int pos, float width, int maxH, float dxCenter,
+                        float dyVertical, AdCallBack cb) override;
+    void hideRectBanner() override;
+    void destroyRectBanner() override;
+    bool showBnNt(std::string placement, int pos, int width, int maxH, AdCallBack cb,
+                  float dxCenter) override;
+    void loadBnNt(std::string placement, AdCallBack cb) override;
+    void hideBnNt() override;
+    void destroyBnNt() override;
+    void loadNtCl(std::string placement, AdCallBack cb) override;
+    bool showNtCl(std::string placement, int pos, int width, float dxCenter, bool isHideBtClose,
+                  AdCallBack cb) override;
+    void hideNtCl() override;
+    SandboxBanners& strips() { return strips_; }
 
     void clearCurrFull(std::string placement) override;
     void tryLoadFull(AdPlacementFull& adpl) override;
@@ -51,6 +80,7 @@ class AdsSandboxNetwork : public AdsBase {
     void onDestroy() override;
 
   private:
+    SandboxBanners strips_{*this};
     struct Kind;
     static const Kind kInterstitial;
     static const Kind kRewarded;

@@ -230,20 +230,36 @@ void GameManager::ShowAdsFull(const std::string& txt, int level, bool isShow2, b
     if (action) action();
 }
 
+namespace {
+// The game's strip ads: at the bottom, full width, no height limit, centred, the placement on by
+// default, at the current level.
+constexpr int kNoCollapse = 0;
+constexpr int kCollapsibleNative = 1;
+constexpr int kFullWidth = -2;
+constexpr int kNoHeightLimit = 0;
+constexpr int kDefaultFlagShow = 1;
+constexpr int kCurrentLevel = -1;
+
+void showGameBanner(AdsHelper& ads, const std::string& placement, int flagCollapse) {
+    ads.showBanner(placement, AD_BANNER_POS::BOTTOM, App_Open_ad_Orien::Orien_Portraid, flagCollapse,
+                   kFullWidth, kNoHeightLimit, 0, kDefaultFlagShow, kCurrentLevel);
+}
+}  // namespace
+
 void GameManager::ShowAdsCollapse(const std::string& placement, const std::string& /*bn*/, int value) {
     AdsHelper* ads = AdsHelper::Instance();
     if (!ads) return;
     const AdPlacementRule* rule = ads->getCfAdsPlacement("cl_" + placement, value);
     if (!rule || rule->flagShow <= 0) return;
     ads->hideBanner(0, false);
-    ads->showBanner(placement, /*collapsible=*/true);
+    showGameBanner(*ads, placement, kCollapsibleNative);
 }
 
 void GameManager::ShowBanner(const std::string& txt) {
     AdsHelper* ads = AdsHelper::Instance();
     if (!ads) return;
     ads->hideBanner(0, false);
-    ads->showBanner(txt, /*collapsible=*/false);
+    showGameBanner(*ads, txt, kNoCollapse);
 }
 
 void GameManager::FreeAdsNative(AdsNativeObject* nativeObj) {

@@ -141,6 +141,19 @@ T member(const Json& json, const char* key, T fallback) {
     return it == json.end() || it->is_null() ? fallback : it->template get<T>();
 }
 
+// A member that is a text or null (none); left as it was when absent.
+void textOrNull(const Json& json, const char* key, std::optional<std::string>& value,
+                const std::string& what) {
+    auto it = json.find(key);
+    if (it == json.end()) return;
+    if (it->is_null())
+        value.reset();
+    else if (it->is_string())
+        value = it->get<std::string>();
+    else
+        throw OptionError{fmt::format("{}: member '{}' must be a text or null", what, key)};
+}
+
 // ---- the AdMob plug-in ----
 // The member `admob`: its paid value (billionths, any whole number, so that odd values can be
 // tried), currency, ad source, click, and which constructions fail (true: all; N: the N-th).
@@ -192,14 +205,7 @@ SandboxConfig readSandbox(const Json& json, const std::string& what) {
     s.notificationPermission = member<bool>(json, "notification_permission", s.notificationPermission);
     s.utcOffsetMinutes = member<int>(json, "utc_offset_minutes", s.utcOffsetMinutes);
     s.deviceId = member<std::string>(json, "device_id", s.deviceId);
-    if (auto it = json.find("ads_id"); it != json.end()) {
-        if (it->is_null())
-            s.adsId.reset();
-        else if (it->is_string())
-            s.adsId = it->get<std::string>();
-        else
-            throw OptionError{fmt::format("{}: member 'ads_id' must be a text or null", what)};
-    }
+    textOrNull(json, "ads_id", s.adsId, what);
     if (auto it = json.find("is_vn"); it != json.end() && !it->is_null()) {
         if (!it->is_number_integer())
             throw OptionError{fmt::format("{}: member 'is_vn' must be a whole number or null", what)};
@@ -221,6 +227,8 @@ SandboxConfig readSandbox(const Json& json, const std::string& what) {
             s.pluginFailures.push_back(name.get<std::string>());
         }
     }
+    textOrNull(json, "consent", s.consent, what);  // the consent form's answer, or null for none
+    s.pluginOpenAdFill = member<bool>(json, "plugin_open_ad_fill", s.pluginOpenAdFill);
     if (s.country.empty()) throw OptionError{fmt::format("{}: member 'country' is empty", what)};
     if (s.memoryMb <= 0) throw OptionError{fmt::format("{}: member 'memory_mb' must be above 0", what)};
     if (s.utcOffsetMinutes < -kMaxUtcOffsetMinutes || s.utcOffsetMinutes > kMaxUtcOffsetMinutes)

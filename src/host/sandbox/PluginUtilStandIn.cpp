@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "host/desktop/LinkOpener.h"
+#include "host/sandbox/PluginAppOpenAd.h"
 #include "host/sandbox/SandboxThreads.h"
 #include "platform/java/JavaException.h"
 #include "platform/java/JavaMessage.h"
@@ -24,6 +25,8 @@ using Type = engine::JavaValue::Type;
 namespace {
 constexpr Type kActivity = Type::Object;
 constexpr const char* kFailure = "java.lang.RuntimeException";
+// What the consent form says as it comes up.
+constexpr const char* kConsentFormText = "sandbox consent form";
 }  // namespace
 
 struct PluginUtilStandIn::State {
@@ -35,10 +38,20 @@ struct PluginUtilStandIn::State {
     mutable std::mutex mutex;
     AppOpenAd appOpen;
     int notifications = 0;
+    std::weak_ptr<TestAdPresenter> presenter;
+    PluginAppOpenAd openAd;
 
     State(const SandboxConfig& c, std::string package, SandboxThreads& t, LinkOpener& l,
-          const engine::WallClock& wall)
-        : config(c), packageName(std::move(package)), threads(t), links(l), clock(wall) {}
+          const engine::WallClock& wall, const std::weak_ptr<TestAdPresenter>& adPresenter)
+        : config(c),
+          packageName(std::move(package)),
+          threads(t),
+          links(l),
+          clock(wall),
+          presenter(adPresenter),
+          openAd(c, adPresenter, [&t](std::function<void()> delivery, int64_t delay) {
+              t.worker(kWorker).after(delay, std::move(delivery));
+          }) {}
 
     // A method as the plug-in has it, failing when the sandbox says so.
     // Fails as the sandbox asks: "Class.method" entries, and bare method names.
@@ -63,6 +76,20 @@ struct PluginUtilStandIn::State {
         later([id] { engine::JavaMessage::send(kMessageTarget, "HandleGetAdsIdentify", id); },
               config.pluginDelayMillis);
     }
+    bool adOverApp() const;
+    // A message to the receiver of the plug-in's ad and app messages.
+    void tellReceiver(std::string method, std::string payload, int64_t delay) {
+        later([method = std::move(method),
+               payload = std::move(payload)] { engine::JavaMessage::send(kReceiverTarget, method, payload); },
+              delay);
+    }
+    // The consent form comes up and, unless the sandbox's user never answers, is answered.
+    void showConsentForm() {
+        if (!config.consent) return;
+        tellReceiver("AndroidCBOnShowCMP", kConsentFormText, config.pluginDelayMillis);
+        // The user's answer takes as long again.
+        tellReceiver("AndroidCBCMP", *config.consent, 2 * config.pluginDelayMillis);
+    }
     void withAppOpen(const std::function<void(AppOpenAd&)>& change) {
         std::lock_guard lock(mutex);
         change(appOpen);
@@ -71,8 +98,9 @@ struct PluginUtilStandIn::State {
 
 PluginUtilStandIn::PluginUtilStandIn(const SandboxConfig& config, std::string packageName,
                                      SandboxThreads& threads, LinkOpener& links,
-                                     const engine::WallClock& clock)
-    : state_(std::make_shared<State>(config, std::move(packageName), threads, links, clock)) {
+                                     const engine::WallClock& clock, std::weak_ptr<TestAdPresenter> presenter)
+    : state_(std::make_shared<State>(config, std::move(packageName), threads, links, clock,
+                                     std::move(presenter))) {
     State* s = state_.get();
     auto none = [](auto change) {
         return [change](const JavaArgs& a) {
@@ -100,6 +128,7 @@ PluginUtilStandIn::PluginUtilStandIn(const SandboxConfig& config, std::string pa
     define("vibrate", {kActivity, Type::Int, Type::Int}, none([](const JavaArgs&) {}));
     define("setRemoveAds4OpenAds", {kActivity, Type::Int}, none([s](const JavaArgs& a) {
                s->withAppOpen([&](AppOpenAd& ad) { ad.removed = a[1].intValue(); });
+               s->openAd.setRemoved(a[1].intValue() != 0);
            }));
     define("configAppOpenAd", {kActivity, Type::Int, Type::Int, Type::Int, Type::Int, Type::Text},
            none([s](const JavaArgs& a) {
@@ -111,17 +140,20 @@ PluginUtilStandIn::PluginUtilStandIn(const SandboxConfig& config, std::string pa
                    ad.adUnitId = a[5].isNull() ? "" : a[5].text();
                    ++ad.configured;
                });
+               s->openAd.configure(a[5].isNull() ? "" : a[5].text());
            }));
-    define("showAppOpenAd", {Type::Bool},
-           none([s](const JavaArgs&) { s->withAppOpen([](AppOpenAd& ad) { ++ad.showRequests; }); }));
-    // The visible app-open ad comes with the ads; until then none is ever loaded.
-    define("isOpenAdLoaded", {}, [](const JavaArgs&) { return JavaValue(false); });
+    define("showAppOpenAd", {Type::Bool}, none([s](const JavaArgs& a) {
+               s->withAppOpen([](AppOpenAd& ad) { ++ad.showRequests; });
+               s->openAd.show(a[0].boolValue());
+           }));
+    define("isOpenAdLoaded", {}, [s](const JavaArgs&) { return JavaValue(s->openAd.isLoaded()); });
     define("setAllowShowOpen", {Type::Bool}, none([s](const JavaArgs& a) {
                s->withAppOpen([&](AppOpenAd& ad) { ad.allowed = a[0].boolValue(); });
+               s->openAd.setAllowed(a[0].boolValue());
            }));
     define("appReview", {kActivity},
            none([s](const JavaArgs&) { s->links.showNotice("Store review: " + s->packageName); }));
-    define("ShowconsentCMP", {kActivity, Type::Bool}, none([](const JavaArgs&) {}));
+    define("ShowconsentCMP", {kActivity, Type::Bool}, none([s](const JavaArgs&) { s->showConsentForm(); }));
     define("fixBannerBug", {}, none([](const JavaArgs&) {}));
     define("getFreeMem", {kActivity}, [s](const JavaArgs&) { return JavaValue(s->config.freeMemMb); });
     define("setupEnviromentNotify", {kActivity, Type::Text, Type::Text}, none([](const JavaArgs&) {}));
@@ -189,6 +221,28 @@ PluginUtilStandIn::PluginUtilStandIn(const SandboxConfig& config, std::string pa
 PluginUtilStandIn::~PluginUtilStandIn() {
     for (const char* name : {kGameUtil, kTimeUtil, kDeviceUtil})
         if (engine::JavaRegistry::has(name)) engine::JavaRegistry::define(JavaClassDefinition(name));
+}
+
+// A full-screen ad on screen is an activity of its own over the app's: the app's activity is not
+// the one that leaves or comes back, so the plug-in has nothing to tell.
+bool PluginUtilStandIn::State::adOverApp() const {
+    auto shown = presenter.lock();
+    return shown && shown->fullScreenUp() > 0;
+}
+
+void PluginUtilStandIn::appLeft() {
+    if (state_->adOverApp()) return;
+    state_->tellReceiver("gameIsResignActive", "", 0);
+}
+
+void PluginUtilStandIn::appReturned() {
+    if (state_->adOverApp()) return;
+    state_->tellReceiver("gameIsBecomeActive", "", 0);
+    state_->tellReceiver("showOpenAd", "", 0);
+}
+
+bool PluginUtilStandIn::openAdUp() const {
+    return state_->openAd.isUp();
 }
 
 PluginUtilStandIn::AppOpenAd PluginUtilStandIn::appOpenAd() const {

@@ -8,14 +8,19 @@
 //
 // The plug-in talks back from its own thread (the worker "plugin-util"): the advertising id as the
 // message HandleGetAdsIdentify to "GameHelper" shortly after each request, the country once per
-// launch as HandleGetCountryCode, and the country callback of a DeviceUtil. Its own app-open ad
-// keeps the configuration, removal, permission and switches it is given and never has an ad loaded.
+// launch as HandleGetCountryCode, and the country callback of a DeviceUtil. To the receiver
+// "GameAdsHelperBridge" it sends what a phone's activity tells it: "gameIsResignActive" when the
+// app leaves, "gameIsBecomeActive" then "showOpenAd" when it comes back (never around a test ad,
+// which does not take the app away); its own app-open ad's messages (PluginAppOpenAd.h); and the
+// consent form's answers to "ShowconsentCMP": "AndroidCBOnShowCMP", then "AndroidCBCMP" with the
+// sandbox's `consent` text, or nothing at all when `consent` is null.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "host/sandbox/SandboxConfig.h"
+#include "host/sandbox/TestAdPresenter.h"
 
 namespace engine {
 class WallClock;
@@ -34,6 +39,7 @@ class PluginUtilStandIn {
     static constexpr const char* kCountryCallback = "rozaro.plugin.util.IFGetCountry";
     static constexpr const char* kWorker = "plugin-util";
     static constexpr const char* kMessageTarget = "GameHelper";
+    static constexpr const char* kReceiverTarget = "GameAdsHelperBridge";
 
     // What the plug-in's own app-open ad was last told.
     struct AppOpenAd {
@@ -47,14 +53,22 @@ class PluginUtilStandIn {
     };
 
     // Registers the classes with the Java bridge and queues the launch's country message. The
-    // threads, the opener and the clock must outlive the registration.
+    // threads, the opener and the clock must outlive the registration. The app-open ad shows
+    // through the presenter; without one, every show of it fails.
     PluginUtilStandIn(const SandboxConfig& config, std::string packageName, SandboxThreads& threads,
-                      LinkOpener& links, const engine::WallClock& clock);
+                      LinkOpener& links, const engine::WallClock& clock,
+                      std::weak_ptr<TestAdPresenter> presenter = {});
     ~PluginUtilStandIn();
     PluginUtilStandIn(const PluginUtilStandIn&) = delete;
     PluginUtilStandIn& operator=(const PluginUtilStandIn&) = delete;
 
     AppOpenAd appOpenAd() const;
+    // Whether its app-open ad is on screen.
+    bool openAdUp() const;
+
+    // The app left (the focus went, it paused), and came back: the activity's messages.
+    void appLeft();
+    void appReturned();
 
   private:
     struct State;

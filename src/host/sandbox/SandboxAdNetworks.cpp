@@ -42,6 +42,18 @@ TestAdEvent eventOf(TestAdId ad, Type type, std::string reason = {}) {
     return e;
 }
 
+BannerPosition positionOf(engine::TestBannerPlace::Position position) {
+    switch (position) {
+        case engine::TestBannerPlace::Position::Top:
+            return BannerPosition::Top;
+        case engine::TestBannerPlace::Position::Centre:
+            return BannerPosition::Centre;
+        case engine::TestBannerPlace::Position::Bottom:
+            break;
+    }
+    return BannerPosition::Bottom;
+}
+
 }  // namespace
 
 struct SandboxAdNetworks::Ads {
@@ -133,6 +145,17 @@ TestAdId SandboxAdNetworks::load(std::string_view network, engine::TestAdKind ki
 
 void SandboxAdNetworks::show(TestAdId id, std::string_view placement,
                              const engine::TestAdShowOptions& options) {
+    present(id, placement, options, engine::TestBannerPlace{});
+}
+
+void SandboxAdNetworks::showBanner(TestAdId id, std::string_view placement,
+                                   const engine::TestBannerPlace& place) {
+    present(id, placement, engine::TestAdShowOptions{}, place);
+}
+
+void SandboxAdNetworks::present(TestAdId id, std::string_view placement,
+                                const engine::TestAdShowOptions& options,
+                                const engine::TestBannerPlace& place) {
     TestAdShow request;
     Stage stage = Stage::Loading;
     {
@@ -148,6 +171,8 @@ void SandboxAdNetworks::show(TestAdId id, std::string_view placement,
         stage = it->second.stage;
     }
     request.placement = std::string(placement);
+    request.position = positionOf(place.position);
+    request.hideClose = place.hideClose;
     engine::ServiceReports::sdk(
         request.network, "show",
         {{"kind", kindText(request.kind)}, {"placement", request.placement}, {"unit", request.unitId}});
@@ -161,6 +186,8 @@ void SandboxAdNetworks::show(TestAdId id, std::string_view placement,
     auto presenter = presenter_.lock();
     if (!presenter) return fail(0, kNotShowable);
 
+    // A full-screen ad takes the screen a moment after its show, as on a phone.
+    if (engine::isFullScreen(request.kind)) request.comeUpSeconds = kFullScreenComeUpSeconds;
     request.closeAfterSeconds = config_.closeAfterSeconds;
     // A native full-screen ad keeps its close as its own show says.
     if (engine::isFullScreen(request.kind) && engine::adKindInfo(request.kind).native) {

@@ -6,7 +6,8 @@
 // per ad kind and per ad unit), how long each answer takes on the wall clock,
 // whether shows are refused or fail, and when a rewarded ad's reward is
 // reported. A show that goes ahead puts the ad on screen through the test-ad
-// presenter, whose reports (shown, clicked, rewarded, closed) come back through
+// presenter (a full-screen ad a moment later, as a phone hands the screen to
+// it), whose reports (shown, clicked, rewarded, closed) come back through
 // the network's thread. Every answer comes from that thread, in order, never
 // inside the call. Each call-out is an `sdk` record
 // "<network>.load" or "<network>.show" with the ad's `kind`, `placement` and
@@ -44,6 +45,8 @@ class SandboxAdNetworks final : public engine::TestAdNetwork {
     using engine::TestAdNetwork::show;
     void show(engine::TestAdId ad, std::string_view placement,
               const engine::TestAdShowOptions& options) override;
+    void showBanner(engine::TestAdId ad, std::string_view placement,
+                    const engine::TestBannerPlace& place) override;
     void hide(engine::TestAdId ad) override;
     void destroy(engine::TestAdId ad) override;
 
@@ -57,6 +60,8 @@ class SandboxAdNetworks final : public engine::TestAdNetwork {
     std::weak_ptr<TestAdPresenter> presenter_;
     std::shared_ptr<Ads> ads_;
 
+    void present(engine::TestAdId ad, std::string_view placement, const engine::TestAdShowOptions& options,
+                 const engine::TestBannerPlace& place);
     // Queues the event on the network's thread; an ad forgotten meanwhile hears
     // nothing. Events of one network keep their order: equal due times run in
     // queueing order.

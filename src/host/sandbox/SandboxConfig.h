@@ -100,6 +100,16 @@ struct SandboxConfig {
     // plug-in's device utilities only.
     std::vector<std::string> pluginFailures;
     AdmobPluginBehaviour admob;
+    // ---- the consent form ----
+    // The answer of the plug-in's consent form (an IAB TCF v2 consent string); none: the form
+    // never answers. The default consents to every purpose, special feature and vendor.
+    std::optional<std::string> consent = std::string(kConsentToAll);
+    static constexpr const char* kConsentToAll =
+        "CRonQyARonQyAEsABBENCWEsAP_AAEPAACiQH0QAYAAgfQB9EAGAAIH0AAA";
+    // ---- end of the consent form ----
+    // Whether the utility plug-in's own app-open ad fills. Off in the shipped configuration: on,
+    // the plug-in's ad also answers the first-ad try at the end of the splash, before any play.
+    bool pluginOpenAdFill = false;
 
     // The simulated clock of the test driver: UTC start and the zone's offset.
     int64_t startUtcMillis = 1'893'499'200'000;  // 2030-01-01T12:00:00Z

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "host/sandbox/TestAdLayout.h"
@@ -64,6 +65,8 @@ struct TestAdPresenter::State final : engine::UiOverlay {
     engine::Engine& engine;
     Notice notice;
     std::vector<PresentedAd> ads;  // in showing order
+    // Ads shown but not yet up, in showing order, each with the time it comes up.
+    std::vector<std::pair<int64_t, PresentedAd>> comingUp;
     PresentedAdId nextId = 1;
     engine::PauseHold hold;  // the full-screen ads'
     int painter = 0;
@@ -283,8 +286,45 @@ struct TestAdPresenter::State final : engine::UiOverlay {
             hold.release();
     }
 
+    // Puts the ad on screen and reports it shown.
+    void putUp(PresentedAd ad) {
+        ad.shownAtMillis = now();
+        const PresentedAdId id = ad.id;
+        const std::string network = ad.show.network;
+        const engine::AdKind kind = ad.show.kind;
+        Listener heard = ad.listener;
+        ads.push_back(std::move(ad));
+        engine::ServiceReports::adShown(network, engine::adKindName(kind));
+        updateHold();
+        if (heard && find(id)) heard(TestAdPresented::Shown);
+    }
+
+    // The ads whose come-up time has passed come up, in showing order.
+    void comeUpDue() {
+        const int64_t t = now();
+        std::vector<PresentedAd> due;
+        for (auto it = comingUp.begin(); it != comingUp.end();) {
+            if (it->first > t) {
+                ++it;
+                continue;
+            }
+            due.push_back(std::move(it->second));
+            it = comingUp.erase(it);
+        }
+        // A listener may show or hide ads: the list is not walked while they run.
+        for (PresentedAd& ad : due) putUp(std::move(ad));
+    }
+
     // Takes the ad off screen and reports it gone, with a reward timed after the close.
     void close(PresentedAdId id) {
+        auto coming = std::find_if(comingUp.begin(), comingUp.end(),
+                                   [&](const auto& entry) { return entry.second.id == id; });
+        if (coming != comingUp.end()) {
+            Listener heard = std::move(coming->second.listener);
+            comingUp.erase(coming);
+            if (heard) heard(TestAdPresented::Closed);
+            return;
+        }
         auto it = std::find_if(ads.begin(), ads.end(), [&](const PresentedAd& a) { return a.id == id; });
         if (it == ads.end()) return;
         PresentedAd ad = std::move(*it);
@@ -347,14 +387,13 @@ PresentedAdId TestAdPresenter::show(TestAdShow show, Listener listener) {
     ad.id = state_->nextId++;
     ad.show = std::move(show);
     ad.listener = std::move(listener);
-    ad.shownAtMillis = state_->now();
+    // A collapsible ad offered without its collapse control comes folded: nothing would fold it.
+    ad.collapsed = ad.collapsible() && ad.show.hideClose;
     const PresentedAdId id = ad.id;
-    const std::string network = ad.show.network;
-    Listener heard = ad.listener;
-    state_->ads.push_back(std::move(ad));
-    engine::ServiceReports::adShown(network, info.name);
-    state_->updateHold();
-    if (heard && state_->find(id)) heard(TestAdPresented::Shown);
+    if (const int64_t comeUp = toMillis(ad.show.comeUpSeconds); comeUp > 0)
+        state_->comingUp.emplace_back(state_->now() + comeUp, std::move(ad));
+    else
+        state_->putUp(std::move(ad));
     return id;
 }
 
@@ -363,6 +402,7 @@ void TestAdPresenter::hide(PresentedAdId id) {
 }
 
 void TestAdPresenter::tick() {
+    state_->comeUpDue();
     state_->earnDue();
 }
 

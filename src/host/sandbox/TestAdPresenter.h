@@ -44,6 +44,11 @@ struct TestAdShow {
     engine::AdKind kind = engine::AdKind::Interstitial;
     std::string placement;  // the app's placement name, written on the ad
     std::string unitId;
+    // Seconds (wall clock, the app paused or not) from the show to the ad taking the screen. A
+    // phone takes a moment to hand the screen to a full-screen ad, and the app runs on meanwhile
+    // and pauses only as the ad comes up; so an ad shown a little after another one, while that
+    // one is still coming up, lies over it. Until it is up an ad draws nothing and reports nothing.
+    double comeUpSeconds = 0;
     // Full-screen ads: seconds (wall clock) until the close control is live; a native
     // full-screen ad passes its own.
     double closeAfterSeconds = 1;
@@ -51,7 +56,7 @@ struct TestAdShow {
     double rewardSeconds = 5;
     RewardTiming rewardTiming = RewardTiming::BeforeClose;
     // A native full-screen ad without its close control (it ends on a click or a hide), and a
-    // collapsible banner without its collapse control.
+    // collapsible banner without its collapse control (it shows folded).
     bool hideClose = false;
     // A native full-screen ad that closes when its body is tapped.
     bool closeOnClick = false;
@@ -59,6 +64,11 @@ struct TestAdShow {
     // An ad drawn in the game's own views (a native, a billboard): where, in screen pixels.
     std::optional<engine::UiRect> frame;
 };
+
+// The time a phone takes to hand the screen to a full-screen ad, as the stand-ins of networks
+// pass it (`comeUpSeconds`): longer than the short delay that puts a first ad over a second one
+// shown with it.
+inline constexpr double kFullScreenComeUpSeconds = 0.25;
 
 // What an ad on screen goes through, reported in this order: Shown once; Clicked for each tap
 // on its body; Rewarded at most once, when earned and as its timing says; Closed. Nothing comes
@@ -87,18 +97,21 @@ class TestAdPresenter {
     TestAdPresenter(const TestAdPresenter&) = delete;
     TestAdPresenter& operator=(const TestAdPresenter&) = delete;
 
-    // Puts the ad on screen; `listener` hears Shown at once (from inside this call) and the rest
-    // later. A full-screen ad lies over any already up. Returns 0, logged, with nothing reported,
-    // for a kind it cannot show.
+    // Puts the ad on screen, at once or once its come-up time has passed; `listener` hears Shown
+    // as it comes up (from inside this call when at once) and the rest later. A full-screen ad
+    // lies over any already up. Returns 0, logged, with nothing reported, for a kind it cannot
+    // show.
     PresentedAdId show(TestAdShow ad, Listener listener);
-    // Takes the ad off screen as its network would: Closed, unless it is gone already.
+    // Takes the ad off screen as its network would: Closed, unless it is gone already. An ad
+    // still coming up never comes up; it hears Closed alone.
     void hide(PresentedAdId id);
 
-    // Moves the ads' clocks on to the wall clock's present: a rewarded countdown that has run out
-    // earns its reward. The host calls it every frame, the app paused or not.
+    // Moves the ads' clocks on to the wall clock's present: ads whose come-up time has passed
+    // come up, and a rewarded countdown that has run out earns its reward. The host calls it
+    // every frame, the app paused or not.
     void tick();
 
-    // The ads up now, full-screen ones and all.
+    // The ads up now, full-screen ones and all (not those still coming up).
     int adsUp() const;
     int fullScreenUp() const;
     bool isUp(PresentedAdId id) const;

@@ -1,6 +1,6 @@
 #pragma once
-// An ad network in test mode, as the sandbox offers it: full-screen and rewarded test ads asked
-// for by network name and ad-unit id, shown, taken off screen and forgotten. It answers later,
+// An ad network in test mode, as the sandbox offers it: full-screen, rewarded and banner test ads
+// asked for by network name and ad-unit id, shown, taken off screen and forgotten. It answers later,
 // never inside the call, and from its own thread, as a network's SDK does: an adapter posts each
 // answer to the main thread before it touches anything. The host installs one as a service of the
 // engine; without one, no test ad is to be had.
@@ -44,6 +44,14 @@ struct TestAdEvent {
     int64_t valueMicros = 0;
 };
 
+// Where a banner-shaped test ad goes on screen.
+struct TestBannerPlace {
+    enum class Position { Bottom, Top, Centre };
+    Position position = Position::Bottom;
+    // A collapsible ad without its collapse control.
+    bool hideClose = false;
+};
+
 // What a show asks of the ad where the ad's own show says it: a native full-screen ad passes its
 // close time and may come without its close control.
 struct TestAdShowOptions {
@@ -69,6 +77,12 @@ class TestAdNetwork {
     // The options reach native full-screen ads only.
     virtual void show(TestAdId ad, std::string_view placement, const TestAdShowOptions& options) = 0;
     void show(TestAdId ad, std::string_view placement) { show(ad, placement, TestAdShowOptions{}); }
+    // Shows a loaded banner-shaped ad (a banner, a collapsible one, a rectangle, a banner-native)
+    // in its place: Shown (with Paid), Clicked for each tap, and Closed once taken off.
+    virtual void showBanner(TestAdId ad, std::string_view placement, const TestBannerPlace& place) {
+        (void)place;
+        show(ad, placement);
+    }
     // Takes an ad on screen off it: Closed.
     virtual void hide(TestAdId ad) = 0;
     // Forgets the ad; nothing more is reported of it.

@@ -13,6 +13,7 @@ struct State {
     std::mutex mutex;
     std::vector<std::pair<int, std::function<void(const JavaCallRecord&)>>> listeners;
     int nextId = 1;
+    std::atomic<size_t> listening{0};  // listeners.size(), so a call with none takes no lock
     std::atomic<int64_t> counted{0};
 };
 State& state() {
@@ -27,17 +28,20 @@ int addListener(std::function<void(const JavaCallRecord&)> listener) {
     std::lock_guard lock(state().mutex);
     int id = state().nextId++;
     state().listeners.emplace_back(id, std::move(listener));
+    state().listening = state().listeners.size();
     return id;
 }
 
 void removeListener(int id) {
     std::lock_guard lock(state().mutex);
     std::erase_if(state().listeners, [id](auto& entry) { return entry.first == id; });
+    state().listening = state().listeners.size();
 }
 
 namespace {
 void tell(const std::string& className, int instance, std::string_view method, const JavaArgs& args,
           bool callback) {
+    if (state().listening == 0) return;
     std::vector<std::function<void(const JavaCallRecord&)>> listeners;
     {
         std::lock_guard lock(state().mutex);
@@ -74,6 +78,7 @@ int64_t countedCalls() {
 void reset() {
     std::lock_guard lock(state().mutex);
     state().listeners.clear();
+    state().listening = 0;
     state().counted = 0;
 }
 

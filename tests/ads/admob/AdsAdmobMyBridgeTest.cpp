@@ -292,3 +292,25 @@ TEST_F(AdsAdmobMyBridgeTest, AThrowingMethodIsOneErrorLineAndTheGamePlaysOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AdsAdmobMyBridgeTest, ASecondLaunchStartsWithNoBridgeNoHandlersAndFreshNumbers) {
+    makeBridge();
+    hearAll();
+    ASSERT_TRUE(AdsAdmobMyBridge::Events().onInterstitialLoaded.hasSubscribers());
+    quit();
+    launch();
+    engine::GameObject::create("AdsProcessCB").addComponent<AdsProcessCB>();
+    plugin.objects.clear();
+    plugin.install();
+    EXPECT_EQ(AdsAdmobMyBridge::Instance(), nullptr);
+    EXPECT_FALSE(AdsAdmobMyBridge::Events().onInterstitialLoaded.hasSubscribers());
+    AdsAdmobMyBridge& again = makeBridge();
+    EXPECT_EQ(AdsAdmobMyBridge::Instance(), &again);
+    auto* proxy = static_cast<AdsAdmobMyAndroid*>(again.adsAdmobIF());
+    EXPECT_EQ(proxy->number(), 1) << "object numbers restart";
+    EXPECT_EQ(PluginProxy::find(AdsAdmobMyAndroid::IFAdsAdmobMyName, 1), proxy);
+}
+
+}  // namespace

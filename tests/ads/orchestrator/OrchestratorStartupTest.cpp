@@ -111,24 +111,14 @@ TEST_F(OrchestratorStartupTest, AThrowingAdapterIsLoggedWithItsNetworkAndTheOthe
     EXPECT_THAT(firstLoads(), ElementsAre("rewarded walk gift_default")) << "the first loads still run";
 }
 
-TEST_F(OrchestratorStartupTest, ReadinessComesAfterSevenSecondsAndReplaysHeldBannersOnce) {
+TEST_F(OrchestratorStartupTest, ReadinessComesAfterSevenSecondsAndCanComeAgain) {
     AdsHelper& ads = start();
-    ads.walkState().isWaitShowBanner = true;
-    ads.walkState().heldBanner.placement = "bn_startlevel";
-    ads.walkState().isWaitShowCollapseBanner = true;
-    ads.walkState().heldCollapse = {.placement = "cl_menu", .pos = 0, .width = 320, .maxH = 90};
     app->runSeconds(6.9);
     EXPECT_FALSE(ads.isInitSuc);
-    EXPECT_EQ(reported("AdsHelper.showBanner(placement=bn_startlevel, collapsible=false)"), 0u);
     app->runSeconds(0.2);
     EXPECT_TRUE(ads.isInitSuc);
-    EXPECT_FALSE(ads.isWaitShowBanner);
-    EXPECT_EQ(reported("AdsHelper.showBanner(placement=bn_startlevel, collapsible=false)"), 1u);
-    EXPECT_EQ(reported("AdsHelper.showBannerCollapse(placement=cl_menu, location=0, orien=0, width=320, "
-                       "maxH=90, dxCenter=0, dfFlagShow=1, lvShow=-1)"),
-              1u);
     ads.onAdsInitSuc();  // as the ironSource report does
-    EXPECT_EQ(reported("AdsHelper.showBanner(placement=bn_startlevel, collapsible=false)"), 1u);
+    EXPECT_TRUE(ads.isInitSuc);
 }
 
 TEST_F(OrchestratorStartupTest, TheLowFloorAdapterPreloadsTheSplashOnlyWhileAppOpenAdsAreDue) {

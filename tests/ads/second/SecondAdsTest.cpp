@@ -134,6 +134,48 @@ TEST_F(SecondAdsTest, RefusalsLeaveTheRequestAndAFailedWalkLoadsForTheLevel) {
     EXPECT_THAT(counted.states, IsEmpty());
 }
 
+// An interstitial that brings its second ad: the second ad is shown at once and the interstitial
+// a moment later, so that it lies on top; the two are on screen together and the caller hears
+// one end, from whichever ad ends last.
+TEST_F(SecondAdsTest, AnInterstitialAndItsSecondAdStartTogetherAndTheCallerHearsTheLastEndOnly) {
+    ObjectAdsCf& cf = ads->currConfig;
+    cf.fullStepShowCircle = {3};
+    cf.fullStepShowRe.clear();
+    cf.fullSessionStart = cf.fullLevelStart = 0;
+    cf.fullTimeStart = 0;
+    iron->loaded[adtest::Scripted::Full] = 1;
+    lower->loaded[adtest::Scripted::Full] = 1;
+    const struct {
+        const char* what;
+        bool interstitialEndsFirst;
+        AD_State end;
+    } cases[] = {{"the interstitial on top is closed first", true, S::AD_CLOSE2},
+                 {"the second ad beneath is closed first", false, S::AD_CLOSE}};
+    for (const auto& c : cases) {
+        clearCalls(*iron);
+        clearCalls(*lower);
+        ads->tFull2Show = 0;
+        Heard heard;
+        ASSERT_TRUE(ads->showFull("continue_win", 5, 0, 0, 0, false, false, false, heard.cb(), false, true))
+            << c.what;
+        ASSERT_EQ(iron->shows.size(), 1u) << c.what;
+        ASSERT_EQ(lower->shows.size(), 1u) << c.what << ": the second ad starts with it";
+        EXPECT_FLOAT_EQ(iron->shows[0].delay, 0.1f) << "the interstitial a moment later";
+        EXPECT_FLOAT_EQ(lower->shows[0].delay, 0);
+        EXPECT_EQ(lower->shows[0].placement, "full_2_continue_win");
+        EXPECT_EQ(ads->statusAds2, 2);
+        iron->answerShow(S::AD_SHOW);
+        lower->answerShow(S::AD_SHOW);
+        (c.interstitialEndsFirst ? iron : lower)->answerShow(S::AD_CLOSE);
+        EXPECT_THAT(heard.states, ElementsAre(S::AD_SHOW, S::AD_SHOW2)) << c.what << ": one ad is still up";
+        EXPECT_EQ(ads->count4AdShowing, 1) << c.what;
+        (c.interstitialEndsFirst ? lower : iron)->answerShow(S::AD_CLOSE);
+        EXPECT_THAT(heard.states, ElementsAre(S::AD_SHOW, S::AD_SHOW2, c.end)) << c.what;
+        EXPECT_EQ(ads->statusAds2, 0) << c.what;
+        EXPECT_EQ(ads->count4AdShowing, 0) << c.what;
+    }
+}
+
 class RewardedFormatsTest : public adtest::FullScreenFixture {
   protected:
     void SetUp() override {

@@ -10,6 +10,7 @@
 #include "ads/admob/AdsAdmobMy.h"
 #include "ads/core/AdsHelper.h"
 #include "ads/core/AdsProcessCB.h"
+#include "ads/support/OrchestratorRoot.h"
 #include "ads/support/QuietAdapter.h"
 #include "ads/support/ScriptedFullScreenAdapter.h"
 #include "app/AppFixture.h"
@@ -29,13 +30,7 @@ class FullScreenFixture : public apptest::AppFixture {
         launch();
         app->registerScene(0, "Services", [this](engine::Scene& scene) {
             auto& root = scene.createRoot("Services");
-            engine::GameObject::create("AdsProcessCB", &root).addComponent<AdsProcessCB>();
-            auto& sdk = engine::GameObject::create("SDKManager", &root).addComponent<SDKManager>();
-            sdk.flagShowSplashLoading = 3;  // no splash
-            sdk.PopupShowFirstAds =
-                engine::Handle<engine::GameObject>(&engine::GameObject::create("Cover", &root));
-            engine::GameObject::create("GameHelper", &root).addComponent<GameHelper>();
-            auto& helper = engine::GameObject::create("AdsHelper", &root).addComponent<AdsHelper>();
+            AdsHelper& helper = orchestratorRoot(root);
             admob = &adapter<ScriptedAdmob>(root, 0, "admob");
             helper.adsAdmobMy = engine::Handle<AdsAdmobMy>(admob);
             helper.adsAdmob = engine::Handle<AdsBase>(

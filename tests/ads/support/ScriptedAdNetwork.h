@@ -3,8 +3,8 @@
 // reason), the delay of each answer, a refused show, whether a rewarded ad earns its reward, the
 // network that serves, the paid value and how long an ad stays on screen. It answers from its own
 // thread (a sandbox service worker, settled before every frame), never inside a call, and records
-// every call it gets, one line each: "load admob interstitial unit-a", "show 3", "hide 3",
-// "destroy 3".
+// every call it gets, one line each, kinds by their names in the one kind table: "load admob
+// interstitial unit-a", "show 3", "hide 3", "destroy 3".
 
 #include <cstdint>
 #include <map>
@@ -42,7 +42,8 @@ class ScriptedAdNetwork : public engine::TestAdNetwork {
         std::lock_guard lock(mutex_);
         const engine::TestAdId id = nextId_++;
         const Script s = scripts_[{std::string(network), kind}];
-        calls_.push_back("load " + std::string(network) + " " + kindName(kind) + " " + std::string(unitId));
+        calls_.push_back("load " + std::string(network) + " " + std::string(engine::adKindName(kind)) + " " +
+                         std::string(unitId));
         ads_[id] = Ad{s, kind, std::move(listener)};
         engine::TestAdEvent answer;
         answer.ad = id;
@@ -70,7 +71,7 @@ class ScriptedAdNetwork : public engine::TestAdNetwork {
         paid.valueMicros = s.paidMicros;
         deliver(s.answerMillis, paid);
         const int64_t closeAt = s.answerMillis + s.onScreenMillis;
-        if (it->second.kind == engine::TestAdKind::Rewarded && s.reward)
+        if (engine::adKindInfo(it->second.kind).rewarded && s.reward)
             deliver(closeAt, event(ad, Type::Rewarded));
         deliver(closeAt, event(ad, Type::Closed));
     }
@@ -103,10 +104,6 @@ class ScriptedAdNetwork : public engine::TestAdNetwork {
     engine::TestAdId lastAd() const {
         std::lock_guard lock(mutex_);
         return nextId_ - 1;
-    }
-
-    static const char* kindName(engine::TestAdKind kind) {
-        return kind == engine::TestAdKind::Rewarded ? "rewarded" : "interstitial";
     }
 
   private:

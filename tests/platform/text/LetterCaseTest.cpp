@@ -77,5 +77,27 @@ TEST(LetterCase, CutsToCharactersWithoutSplittingOne) {
     }
 }
 
+TEST(LetterCase, RepairsMalformedBytesToTheReplacementCharacterAndKeepsWellFormedText) {
+    const std::string replacement = "\xEF\xBF\xBD";
+    struct Case {
+        std::string text;
+        std::string repaired;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"CPabc-_09", "CPabc-_09"},
+        {"é日😀", "é日😀"},
+        {"a\x80z", "a" + replacement + "z"},                        // a stray continuation byte
+        {"\xC3", replacement},                                      // a sequence cut by the end
+        {"\xC0\xAF", replacement + replacement},                    // an over-long form
+        {"\xED\xA0\x80", replacement + replacement + replacement},  // a surrogate
+        {std::string("a\0b", 3), std::string("a\0b", 3)},           // NUL is well formed
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(repairedUtf8(c.text), c.repaired) << c.text;
+        EXPECT_TRUE(isWellFormedUtf8(repairedUtf8(c.text))) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -127,6 +127,13 @@ TEST(SituationTest, EachScreenIsAnsweredByItsPolicyAndWhatLiesOverItComesFirst) 
     Look covered = lookOf({{"LeftBtn", "-"}, {"RightBtn", "+"}, {"ConfirmBtn", "DONE"}, {"Close", "X"}});
     for (size_t i = 0; i < 3; ++i) covered.controls[i].reachable = false;
     EXPECT_EQ(chosen(covered), "popup");
+
+    // A collapsible ad unfolded over the menu's Play: the bot folds it first.
+    Look underAd = lookOf({{"startButton", "PLAY"},
+                           {"TestAdCollapse", "\u00D7"},
+                           {"TestAdBody", "Test ad admob collapsible_native"}});
+    underAd.controls[0].reachable = false;
+    EXPECT_EQ(chosen(underAd), "fold");
 }
 
 TEST(SituationTest, TheFirstScreenOfALevelIsTheMenuReadyOrAFirstPlayScreen) {

@@ -95,7 +95,7 @@ class BattlePolicy : public Policy {
     // or while a card covers the board, changes nothing, so it is made again after a while, a few
     // times a board at most. Tries alternate between a merge and a move.
     bool inLesson(const Look& look) const {
-        if (lessonTries_ >= kMostLessonTries || !look.controls.empty()) return false;
+        if (lessonTries_ >= kMostLessonTries || look.anyGameControl()) return false;
         BoardView view = viewOf(look);
         return !view.pieces.empty();
     }

@@ -1,4 +1,5 @@
 #include "bot/Look.h"
+#include "bot/Names.h"
 
 #include <fmt/format.h>
 
@@ -78,8 +79,15 @@ bool Look::known(const engine::VisibleControl& control, const Names& names) {
 }
 
 bool Look::anyReachable() const {
+    // A banner's own controls lie beside the game, which runs on under them.
     for (auto& c : controls)
-        if (c.reachable) return true;
+        if (c.reachable && !known(c, names::kTestAdUntouched)) return true;
+    return false;
+}
+
+bool Look::anyGameControl() const {
+    for (auto& c : controls)
+        if (!known(c, names::kTestAdUntouched)) return true;
     return false;
 }
 

@@ -39,8 +39,10 @@ struct Look {
     bool tappable(const engine::VisibleControl& control) const;
     // Whether the control is known by one of these names or labels.
     static bool known(const engine::VisibleControl& control, const Names& names);
-    // Whether any control can be reached at all.
+    // Whether any control can be reached, a test ad's untouched ones (a banner's body) aside.
     bool anyReachable() const;
+    // Whether the game shows any control of its own (a banner's body is the ad's).
+    bool anyGameControl() const;
     int count(std::string_view kind) const;
     // A digest of everything seen, to tell whether anything changed between two looks.
     uint64_t digest() const;

@@ -10,6 +10,7 @@ namespace muster::bot {
 // menu), the screens before the run, and a lone unknown control last.
 std::vector<std::unique_ptr<Policy>> allPolicies() {
     std::vector<std::unique_ptr<Policy>> all;
+    all.push_back(foldPolicy());
     all.push_back(languagePolicy());
     all.push_back(agePolicy());
     all.push_back(popupPolicy());

@@ -7,6 +7,7 @@
 
 namespace muster::bot {
 
+std::unique_ptr<Policy> foldPolicy();      // Fold.cpp: a collapsible ad unfolded over the game
 std::unique_ptr<Policy> popupPolicy();     // Popup.cpp: popups, notices and ads
 std::unique_ptr<Policy> languagePolicy();  // FirstPlay.cpp: the language screen
 std::unique_ptr<Policy> agePolicy();       // FirstPlay.cpp: the age screen

@@ -1,58 +1,48 @@
 #include "ads/admob/bridge/AdsAdmobMyAndroid.h"
 
-#include <fmt/format.h>
-
 #include "ads/core/bridge/PluginEvent.h"
-#include "platform/core/Log.h"
 
 namespace muster {
 
 namespace {
 using engine::JavaArgs;
 using T = engine::JavaValue::Type;
+constexpr auto text = &PluginProxy::textOrEmpty;  // a null String reads as absent: empty
 
-const std::string& textArg(const engine::JavaValue& value) {
-    static const std::string kAbsent;
-    return value.type() == T::Text ? value.text() : kAbsent;
+const std::shared_ptr<AdsAdmobMyEvents>& eventsOf(PluginProxy& self) {
+    return static_cast<AdsAdmobMyAndroid&>(self).events();
 }
 
-// The proxy's state the plug-in thread may read: the bridge's events and token, held since the
-// proxy was made. A callback is routed only while a bridge is registered.
-AdsAdmobMyEvents* routable(PluginProxy& self) {
-    auto& events = static_cast<AdsAdmobMyAndroid&>(self).events();
-    return events && events->token.live() ? events.get() : nullptr;
+// The event that the callback's column and `typeAds` route to, or null when it is dropped: a code
+// of no kind, an empty cell, or no registered bridge. The events are the proxy's own, held since
+// it was made, so the plug-in thread never looks the engine up.
+template <class Event>
+Event* routed(PluginProxy& self, const JavaArgs& args, AdmobRoute<Event> AdmobKindRoutes::*column) {
+    const AdmobKindRoutes* kind = admobRoutesOf(args[0].intValue());
+    if (!kind || !(kind->*column)) return nullptr;
+    AdsAdmobMyEvents* events = eventsOf(self).get();
+    if (!events || !events->token.live()) return nullptr;
+    return &(events->*((kind->*column).event));
 }
 
 // (typeAds, placement, adId, adnet or err)
 template <AdmobRoute<AdmobAdEvent> AdmobKindRoutes::*column>
 void routeAd(PluginProxy& self, const JavaArgs& args) {
-    const AdmobKindRoutes* kind = admobRoutesOf(args[0].intValue());
-    if (!kind || !(kind->*column)) return;
-    AdsAdmobMyEvents* events = routable(self);
-    if (!events) return;
-    postPluginEvent(static_cast<AdsAdmobMyAndroid&>(self).events(), events->*((kind->*column).event),
-                    textArg(args[1]), textArg(args[2]), textArg(args[3]));
+    if (auto* event = routed(self, args, column))
+        postPluginEvent(eventsOf(self), *event, text(args[1]), text(args[2]), text(args[3]));
 }
 
 // (typeAds, placement, adId, adnet, err)
 void routeShowFail(PluginProxy& self, const JavaArgs& args) {
-    const AdmobKindRoutes* kind = admobRoutesOf(args[0].intValue());
-    if (!kind || !kind->onShowFail) return;
-    AdsAdmobMyEvents* events = routable(self);
-    if (!events) return;
-    postPluginEvent(static_cast<AdsAdmobMyAndroid&>(self).events(), events->*(kind->onShowFail.event),
-                    textArg(args[1]), textArg(args[2]), textArg(args[3]), textArg(args[4]));
+    if (auto* event = routed(self, args, &AdmobKindRoutes::onShowFail))
+        postPluginEvent(eventsOf(self), *event, text(args[1]), text(args[2]), text(args[3]), text(args[4]));
 }
 
 // (typeAds, placement, adId, adNet, precisionType, currencyCode, valueMicros)
 void routePaid(PluginProxy& self, const JavaArgs& args) {
-    const AdmobKindRoutes* kind = admobRoutesOf(args[0].intValue());
-    if (!kind || !kind->onPaidEvent) return;
-    AdsAdmobMyEvents* events = routable(self);
-    if (!events) return;
-    postPluginEvent(static_cast<AdsAdmobMyAndroid&>(self).events(), events->*(kind->onPaidEvent.event),
-                    textArg(args[1]), textArg(args[2]), textArg(args[3]), args[4].intValue(),
-                    textArg(args[5]), args[6].longValue());
+    if (auto* event = routed(self, args, &AdmobKindRoutes::onPaidEvent))
+        postPluginEvent(eventsOf(self), *event, text(args[1]), text(args[2]), text(args[3]),
+                        args[4].intValue(), text(args[5]), args[6].longValue());
 }
 
 // Accepted for every code; nothing listens.

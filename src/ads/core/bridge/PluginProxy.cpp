@@ -61,8 +61,9 @@ std::optional<std::string> PluginProxy::optionalText(const engine::JavaValue& va
     return value.text();
 }
 
-std::string PluginProxy::text(const engine::JavaValue& value) {
-    return value.type() == engine::JavaValue::Type::Text ? value.text() : std::string();
+const std::string& PluginProxy::textOrEmpty(const engine::JavaValue& value) {
+    static const std::string kAbsent;
+    return value.type() == engine::JavaValue::Type::Text ? value.text() : kAbsent;
 }
 
 engine::JavaValue PluginProxy::invoke(std::string_view method, const engine::JavaArgs& args) {

@@ -49,9 +49,10 @@ class PluginProxy : public engine::JavaProxy {
     // The live proxy of that interface and number, or null. Main thread.
     static PluginProxy* find(std::string_view interfaceName, int number);
 
-    // Reading callback arguments: a null String is absent; `text` reads it as empty.
+    // Reading callback arguments: a null String is absent; `textOrEmpty` reads it as an empty
+    // text, without a copy.
     static std::optional<std::string> optionalText(const engine::JavaValue& value);
-    static std::string text(const engine::JavaValue& value);
+    static const std::string& textOrEmpty(const engine::JavaValue& value);
 
   protected:
     // Makes the plug-in object of `className` with the current activity and this proxy as its

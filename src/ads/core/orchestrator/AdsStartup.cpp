@@ -65,18 +65,7 @@ void AdsStartup::initAds(AdsHelper& ads) {
 
 void AdsStartup::onAdsInitSuc(AdsHelper& ads) {
     isInitSuc = true;
-    ShowWalkState& walk = ads.walkState();
-    if (walk.isWaitShowBanner) {
-        walk.isWaitShowBanner = false;
-        const HeldBanner held = walk.heldBanner;
-        ads.showBanner(held.placement, held.flagCollapse > 0);
-    }
-    if (walk.isWaitShowCollapseBanner) {
-        walk.isWaitShowCollapseBanner = false;
-        const HeldBanner held = walk.heldCollapse;
-        ads.showBannerCollapse(held.placement, held.pos, held.orien, held.width, held.maxH, held.dxCenter,
-                               AdsHelper::kReplayFlagShow, AdsHelper::kCurrentLevel);
-    }
+    ads.banners().replayHeld();
 }
 
 engine::Routine AdsStartup::readinessTimer(AdsHelper& ads) {

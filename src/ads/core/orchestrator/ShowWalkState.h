@@ -2,7 +2,8 @@
 // Where the show and load walks of each ad kind stand, the levels of the last full-screen
 // requests, and the banner requests held until the orchestrator is ready. The walks themselves
 // read and move these; the start-up chain resets the positions at the first frame, the list
-// builders bring a rotation index back into its list, and readiness replays the held banners.
+// builders bring a rotation index back into its list, and readiness replays the banners held
+// (with what the banner requests remembered).
 
 #include <cstdint>
 #include <string>
@@ -23,17 +24,6 @@ struct KindWalk {
     }
 };
 
-// A banner request remembered while the orchestrator was not ready.
-struct HeldBanner {
-    std::string placement;
-    int pos = 1;  // AD_BANNER_POS: bottom
-    int orien = 0;
-    int flagCollapse = 0;
-    int width = 0;
-    int maxH = 0;
-    float dxCenter = 0;
-};
-
 struct ShowWalkState {
     KindWalk banner, full, full2, gift;
     // The levels of the last interstitial and rewarded requests, for the loads after a close.
@@ -42,8 +32,6 @@ struct ShowWalkState {
     // A banner or collapsible banner was asked for before readiness, and with what.
     bool isWaitShowBanner = false;
     bool isWaitShowCollapseBanner = false;
-    HeldBanner heldBanner;
-    HeldBanner heldCollapse;
 
     // The full-screen clocks (device-clock ms): last rewarded, second-ad and interstitial show or
     // close, and the start of the ad now on screen, which bounds a refusal for it to 30 s.

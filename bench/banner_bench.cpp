@@ -1,0 +1,139 @@
+// The banners' figures: what a wanted banner with its health loop adds to an idle frame's logic
+// step, and what 200 cycles of banner rotation, a collapsible native and a collapsible banner
+// leave behind (objects, routines, queued steps, resident memory), over adapters that answer
+// every strip request at the next frame.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+
+#include "ads/core/AdsHelper.h"
+#include "ads/core/AdsProcessCB.h"
+#include "ads/core/contract/UnservedAdapter.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/settings/MemorySettingsBackend.h"
+#include "platform/settings/Settings.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kCycles = 200;
+constexpr int kFramesPerStep = 2;
+
+// An adapter whose strip ads always fill, answering at the next frame as a network would.
+class StripAdapter : public muster::UnservedAdapter {
+  public:
+    std::string getname() override { return "bench"; }
+    void AdsAwake() override { setIsEnable(true); }
+    bool showBanner(std::string, int, int, int, muster::AdCallBack cb, float, bool) override {
+        return later(cb);
+    }
+    bool showBnNt(std::string, int, int, int, muster::AdCallBack cb, float) override { return later(cb); }
+    void loadBanner(std::string, muster::AdCallBack cb) override { later(cb); }
+    bool showNtCl(std::string, int, int, float, bool, muster::AdCallBack) override { return true; }
+    bool showCollapseBanner(std::string, int, int, int, float, muster::AdCallBack cb) override {
+        return later(cb);
+    }
+
+  private:
+    static bool later(muster::AdCallBack cb) {
+        muster::AdsProcessCB::Instance().Enqueue([cb] {
+            if (cb) cb(muster::AD_State::AD_LOAD_OK);
+        });
+        return true;
+    }
+};
+
+struct Launch {
+    std::unique_ptr<engine::Engine> engine = std::make_unique<engine::Engine>();
+    std::shared_ptr<engine::Settings> settings =
+        engine::Settings::install(*engine, std::make_unique<engine::MemorySettingsBackend>());
+    muster::AdsHelper* ads = nullptr;
+
+    Launch() {
+        engine::Log::setQuiet(true);
+        engine->registerScene(0, "Services", [this](engine::Scene& scene) {
+            auto& root = scene.createRoot("Services");
+            engine::GameObject::create("AdsProcessCB", &root).addComponent<muster::AdsProcessCB>();
+            ads = &engine::GameObject::create("AdsHelper", &root).addComponent<muster::AdsHelper>();
+            auto adapter = [&root](int id) {
+                auto& a = engine::GameObject::create("Adapter", &root).addComponent<StripAdapter>();
+                a.adsType = id;
+                return engine::Handle<muster::AdsBase>(&a);
+            };
+            ads->adsAdmob = adapter(0);
+            ads->adsAdmobMy = adapter(0);
+            ads->adsIron = adapter(3);
+            ads->adsMyTarget = adapter(8);
+        });
+        engine->loadScene(0);
+        engine->runFrames(1);
+        ads->currConfig.bnStepShowCircle = {3, 8, 0};
+        ads->currConfig.bnStepShowRe = {0};
+        ads->currConfig.fullFlagFor2vscl = 7;
+        ads->initListBN();
+        ads->onAdsInitSuc();
+    }
+    void banner(const std::string& placement, int flagCollapse) {
+        ads->showBanner(placement, muster::AD_BANNER_POS::BOTTOM, muster::App_Open_ad_Orien::Orien_Portraid,
+                        flagCollapse, -2, 0, 0, 1, -1);
+        engine->runFrames(kFramesPerStep);
+    }
+};
+
+double residentMb() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// An idle frame's logic step, with no banner (0) or with a banner on screen and its health loop
+// running (1).
+void BM_IdleFrameWithBanner(benchmark::State& state) {
+    Launch launch;
+    if (state.range(0) == 1) launch.banner("startlevel", 0);
+    for (auto _ : state) launch.engine->runFrames(1);
+}
+BENCHMARK(BM_IdleFrameWithBanner)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// 200 cycles of a rotated banner, a collapsible native and a collapsible banner, each hidden
+// again: the counts after against those before.
+void BM_BannerCycles(benchmark::State& state) {
+    for (auto _ : state) {
+        Launch launch;
+        launch.banner("warm", 0);
+        launch.ads->hideBanner(0, false);
+        launch.engine->runFrames(kFramesPerStep);
+        const engine::EngineStats before = launch.engine->stats();
+        const double rssBefore = residentMb();
+        const auto begin = Clock::now();
+        for (int i = 0; i < kCycles; ++i) {
+            launch.banner("startlevel", 0);
+            launch.banner("menu", 1);
+            launch.ads->hideBanner(0, false);
+            launch.ads->useNativeCollapse = 0;
+            launch.ads->showBannerCollapse("menu", muster::AD_BANNER_POS::BOTTOM,
+                                           muster::App_Open_ad_Orien::Orien_Portraid, 0, 0, 0, 1, 100 + i);
+            launch.engine->runFrames(kFramesPerStep);
+            launch.ads->hideBannerCollapse(false);
+            launch.ads->hideBanner(0, false);
+            launch.ads->useNativeCollapse = 1;
+            launch.engine->runFrames(kFramesPerStep);
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
+        const engine::EngineStats after = launch.engine->stats();
+        state.counters["objects_delta"] = double(after.objects) - double(before.objects);
+        state.counters["routines_delta"] = double(after.routines) - double(before.routines);
+        state.counters["delayed_delta"] = double(after.delayedCalls) - double(before.delayedCalls);
+        state.counters["queued_after"] = double(muster::AdsProcessCB::queued());
+        state.counters["rss_delta_mb"] = residentMb() - rssBefore;
+    }
+}
+BENCHMARK(BM_BannerCycles)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

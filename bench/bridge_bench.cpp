@@ -1,0 +1,140 @@
+// The plug-in bridge kit's figures, measured on the AdMob bridge over a fake plug-in. A callback
+// for an event nobody hears, from an already-boxed argument list (the proxy's dispatch by name
+// left out): its time, heap allocations and queue entries. And with a handler, from the proxy's
+// entry (dispatch by name included) to the handler's call on the main thread: 1,000 callbacks
+// from two plug-in objects on two threads, raised in one frame, time per callback (medians).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "AllocationCount.h"
+#include "ads/admob/bridge/AdsAdmobMyAndroid.h"
+#include "ads/admob/bridge/AdsAdmobMyBridge.h"
+#include "ads/core/AdsProcessCB.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/java/JavaInstance.h"
+#include "platform/java/JavaPlayer.h"
+#include "platform/java/JavaRegistry.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/Clocks.h"
+
+namespace {
+
+using engine::JavaArgs;
+using T = engine::JavaValue::Type;
+
+// A plug-in object that takes every call and never calls back by itself.
+struct SilentPlugin final : engine::JavaInstance {
+    SilentPlugin() : engine::JavaInstance(muster::AdsAdmobMyAndroid::AdsAdmobMyName) {}
+    engine::JavaValue call(std::string_view, const JavaArgs&) override { return {}; }
+};
+
+struct Activity final : engine::JavaInstance {
+    Activity() : engine::JavaInstance(engine::JavaPlayer::kActivityClassName) {}
+    bool isActivity() const override { return true; }
+    engine::JavaValue call(std::string_view, const JavaArgs&) override { return {}; }
+};
+
+// An engine with the callback queue and one AdMob bridge; a second proxy stands for the second
+// plug-in object of the same interface.
+struct Kit {
+    std::shared_ptr<engine::ManualWallClock> clock = std::make_shared<engine::ManualWallClock>();
+    std::unique_ptr<engine::Engine> engine =
+        std::make_unique<engine::Engine>(engine::Engine::Options{.wallClock = clock});
+    muster::AdsAdmobMyBridge* bridge = nullptr;
+    std::unique_ptr<muster::AdsAdmobMyAndroid> second;
+
+    Kit() {
+        engine::Log::setQuiet(true);
+        auto activity = std::make_shared<Activity>();
+        engine::JavaRegistry::define(engine::JavaClassDefinition(engine::JavaPlayer::kClassName)
+                                         .staticField(engine::JavaPlayer::kActivityField,
+                                                      [activity] { return engine::JavaValue(activity); }));
+        engine::JavaRegistry::define(engine::JavaClassDefinition(muster::AdsAdmobMyAndroid::AdsAdmobMyName)
+                                         .constructor({T::Object, T::Object}, [](const JavaArgs&) {
+                                             return std::make_shared<SilentPlugin>();
+                                         }));
+        engine::GameObject::create("AdsProcessCB").addComponent<muster::AdsProcessCB>();
+        bridge = &engine::GameObject::create("Bridge").addComponent<muster::AdsAdmobMyBridge>();
+        second = std::make_unique<muster::AdsAdmobMyAndroid>(muster::AdsAdmobMyBridge::SharedEvents());
+        engine->runFrames(1);
+    }
+    muster::AdsAdmobMyAndroid& first() {
+        return *static_cast<muster::AdsAdmobMyAndroid*>(bridge->adsAdmobIF());
+    }
+};
+
+void BM_CallbackWithoutAHandlerIsDropped(benchmark::State& state) {
+    Kit kit;
+    const muster::PluginProxy::Callback* row = kit.first().callbackNamed("onLoaded");
+    // A banner's load: nobody hears onBNLoaded. Texts past the short-text buffer, so a copy
+    // would show as an allocation.
+    const JavaArgs args{0, "banner_default_placement", "ca-app-pub-0000000000000000/0000000000",
+                        "admob_network"};
+    const size_t queuedBefore = muster::AdsProcessCB::queued();
+    bench::startCountingAllocations();
+    for (auto _ : state) {
+        row->receive(kit.first(), args);
+        benchmark::ClobberMemory();
+    }
+    long allocations = bench::stopCountingAllocations();
+    state.counters["allocs"] = double(allocations);
+    state.counters["queued"] = double(muster::AdsProcessCB::queued() - queuedBefore);
+}
+BENCHMARK(BM_CallbackWithoutAHandlerIsDropped)
+    ->Unit(benchmark::kNanosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+void BM_ThousandCallbacksFromTwoObjectsReachTheirHandlerInOneFrame(benchmark::State& state) {
+    constexpr int kPerObject = 500;
+    Kit kit;
+    auto& events = muster::AdsAdmobMyBridge::Events();
+    long heard = 0;
+    events.onInterstitialLoaded.subscribe(
+        [&](const std::string&, const std::string&, const std::string&) { ++heard; });
+    const JavaArgs args{4, "full_default", "ca-app-pub-0000000000000000/0000000000", "admob"};
+    auto faceA = kit.first().javaSide();
+    auto faceB = kit.second->javaSide();
+    double total = 0;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        heard = 0;
+        // Each thread times its own deliveries, so that starting the threads is not counted;
+        // the span runs from the first entry to the last handler's call.
+        Clock::time_point startA, startB, endA, endB;
+        std::thread a([&] {
+            startA = Clock::now();
+            for (int i = 0; i < kPerObject; ++i) faceA->call("onLoaded", args);
+            endA = Clock::now();
+        });
+        std::thread b([&] {
+            startB = Clock::now();
+            for (int i = 0; i < kPerObject; ++i) faceB->call("onLoaded", args);
+            endB = Clock::now();
+        });
+        a.join();
+        b.join();
+        auto frameStart = Clock::now();
+        kit.engine->runFrames(1);
+        auto frameEnd = Clock::now();
+        // The deliveries' span (the two threads overlap) and the frame that raises them.
+        auto delivering = std::max(endA, endB) - std::min(startA, startB);
+        double seconds = std::chrono::duration<double>(delivering + (frameEnd - frameStart)).count();
+        if (heard != 2 * kPerObject) state.SkipWithError("not every callback reached its handler");
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    state.counters["per_callback_ns"] = total / double(state.iterations()) / (2 * kPerObject) * 1e9;
+}
+BENCHMARK(BM_ThousandCallbacksFromTwoObjectsReachTheirHandlerInOneFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+}  // namespace
