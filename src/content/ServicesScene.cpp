@@ -1,6 +1,8 @@
 // The services scene: every service of the app under one root, which the start-up controller
 // keeps across scene loads, with the canvases of the splash and the app shell beside them.
 #include "ads/admob/AdsAdmob.h"
+#include "ads/admob/AdsAdmobMy.h"
+#include "ads/admob/bridge/AdsAdmobMyBridge.h"
 #include "ads/core/AdIdsConfig.h"
 #include "ads/core/AdsHelper.h"
 #include "ads/core/AdsProcessCB.h"
@@ -111,6 +113,21 @@ void buildFullScreenBackdrop(engine::GameObject& backdrop) {
     Image& card = kit::panel(backdrop, "Card", kBackdropCardSize);
     buildSpinner(GameObject::create("Wait", &card.gameObject()));
 }
+
+// ---- AdMob: its plug-in bridge, then its adapter ----
+// Bridges come before the adapters that call them, so that an adapter has its bridge from its
+// creation on. The adapter builds its placements and sends the plug-in its set-up at its first
+// frame; network 0's slot stays with the sandbox's test network, which also serves its banners,
+// until the adapter takes it.
+void wireAdmob(AdsHelper& ads, engine::GameObject& root) {
+    using namespace engine;
+    GameObject::create(AdsAdmobMyBridge::kObjectName, &root).addComponent<AdsAdmobMyBridge>();
+    auto& admob = GameObject::create("AdsAdmobMy", &root).addComponent<AdsAdmobMy>();
+    admob.adsType = ad_network::kAdmob;
+    admob.toTryLoad = 1;
+    admob.advhelper = Handle<AdsHelper>(&ads);
+}
+// ---- end of AdMob ----
 
 // ---- banners: the strip ads' units of the test networks, and the band behind them ----
 // AdMob serves every strip kind over its built-in entries; ironSource, myTarget and Yandex serve
@@ -294,6 +311,7 @@ void buildServices(engine::Scene& scene) {
     ads.isGiftLoadStart = true;
     ads.isFullLoadWhenClose = true;
     ads.isGiftLoadWhenClose = true;
+    wireAdmob(ads, root);
     wireAdNetworks(ads, root);
     wireRemoteConfigured(root, ads);
     GameObject::create("AppsFlyerHelperScript", &root)

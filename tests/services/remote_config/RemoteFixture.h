@@ -1,14 +1,14 @@
 #pragma once
 // A services scene for the remote parse: the analytics scene (AnalyticsFixture.h) with the
-// in-game ad helpers and an AdMob adapter in the orchestrator's slot (behind its bridge, over a
-// fake plug-in whose calls are kept as "method(type value,...)"), and the published remote values
-// the scripted service answers with.
+// in-game ad helpers and an AdMob adapter in the orchestrator's slot (behind its bridge, over the
+// sandbox's plug-in, whose calls are kept as "method(type value,...)"), and the published remote
+// values the scripted service answers with.
 
 #include <map>
 #include <string>
 
 #include "ads/admob/AdsAdmobMy.h"
-#include "ads/admob/FakeAdmobPlugin.h"
+#include "ads/admob/bridge/AdsAdmobMyAndroid.h"
 #include "ads/admob/bridge/AdsAdmobMyBridge.h"
 #include "ads/ingame/AdCanvasHelper.h"
 #include "ads/ingame/billboard/networks/GoogleHelper.h"
@@ -53,7 +53,6 @@ class RemoteFixture : public AnalyticsFixture {
                 engine::GameObject::create("AdAudioHelper", &root).addComponent<muster::AdAudioHelper>();
             engine::GameObject::create("GoogleHelper", &root).addComponent<muster::GoogleHelper>();
             if (helpers.admob) {
-                fakeAdmob.install();
                 engine::GameObject::create("AdsAdmobMyBridge", &root)
                     .addComponent<muster::AdsAdmobMyBridge>();
                 admob = &engine::GameObject::create("AdsAdmobMy", &root).addComponent<muster::AdsAdmobMy>();
@@ -80,7 +79,6 @@ class RemoteFixture : public AnalyticsFixture {
     muster::ObjectAdsCf& policy() const { return muster::AdsHelper::Instance()->currConfig; }
 
     muster::AdsAdmobMy* admob = nullptr;
-    admobtest::FakeAdmobPlugin fakeAdmob;
     std::vector<std::string> plugin;  // the AdMob plug-in's calls
 
   private:
