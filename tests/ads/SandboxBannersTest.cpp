@@ -62,7 +62,7 @@ TEST_F(SandboxBannersTest, ABannerShowsWhileItsNetworkIsAskedAndEachRequestHears
     EXPECT_THAT(heard.states, IsEmpty()) << "never inside the call";
     app->runSeconds(0.5);
     EXPECT_THAT(heard.states, ElementsAre(AD_State::AD_LOAD_OK));
-    EXPECT_THAT(network->calls(), ElementsAre("load ironsource interstitial DefaultBanner", "show 1"));
+    EXPECT_THAT(network->calls(), ElementsAre("load ironsource banner DefaultBanner", "show 1"));
     EXPECT_EQ(ads->statusLoadBanner, 1);
     EXPECT_TRUE(adapter->strips().onScreen(SandboxBanners::Strip::Banner));
     network->click(1);

@@ -93,8 +93,8 @@ TEST(TestAdDrive, ASecondAdLiesBeneathItsInterstitialAndTheAppRunsAgainAfterBoth
     host::testing::TempDir dir;
     std::ofstream(dir.path() / "remote.json") << kSecondAdsRemote;
     std::ofstream(dir.path() / "sandbox.json") << kNoRewardedFill;
-    DriveRun run = drive(dir.path(), R"(play until ad shown
-wait 0.2
+    DriveRun run = drive(dir.path(), R"(play until sdk admob_low.show
+wait 0.5
 ui
 wait 1.5
 tap TestAdClose
@@ -111,7 +111,8 @@ play 1
 
     std::vector<json> shows;
     for (const json& r : recordsOf(run, "sdk"))
-        if (std::string(r["name"]).ends_with(".show")) shows.push_back(r);
+        if (std::string(r["name"]).ends_with(".show") && r["data"]["kind"] == "interstitial")
+            shows.push_back(r);
     ASSERT_GE(shows.size(), 2u);
     EXPECT_EQ(shows[0]["name"], "admob_low.show");
     EXPECT_EQ(shows[0]["data"]["placement"], "full_2_continue_win");
@@ -123,7 +124,8 @@ play 1
     // Both come up before either goes, the interstitial last, and the top one goes first.
     std::vector<std::string> life;
     for (const json& r : recordsOf(run, "ad"))
-        life.push_back(std::string(r["name"]) + " " + std::string(r["data"]["network"]));
+        if (r["data"]["kind"] == "interstitial")
+            life.push_back(std::string(r["name"]) + " " + std::string(r["data"]["network"]));
     ASSERT_GE(life.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(life.begin(), life.begin() + 4),
               (std::vector<std::string>{"shown admob_low", "shown mytarget", "closed mytarget",
