@@ -173,7 +173,7 @@ void App::installServices() {
     plugin_ = std::make_unique<PluginUtilStandIn>(options_.sandbox, packageId, *threads_, *links_,
                                                   e.wallClock(), testAds_);
     admobPlugin_ = std::make_unique<AdmobPluginStandIn>(options_.sandbox, *threads_, testAds_);
-    GamesHelperStandIn::install();
+    GamesHelperStandIn::install(options_.sandbox);
     e.provide<engine::LinkOpening>(
         std::shared_ptr<engine::LinkOpening>(links_.get(), [](engine::LinkOpening*) {}));
     // The services read the app's addresses by name; keys go only to the narrow key reader,

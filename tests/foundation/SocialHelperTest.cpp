@@ -77,14 +77,15 @@ TEST_F(SocialHelperTest, TheGamesHelperIsCalledByNameAndItsFailuresReachTheCalle
     SocialHelper& helper = start();
     EXPECT_THROW(helper.javaAuthen(), engine::JavaException) << "no games helper on this device";
 
-    host::GamesHelperStandIn::install();
+    sandbox.pluginFailures = {"KwHelper.showLeaderBoard"};
+    host::GamesHelperStandIn::install(sandbox);
     std::vector<std::string> calls;
     engine::JavaCallLog::addListener([&](const engine::JavaCallRecord& call) {
         if (call.className == host::GamesHelperStandIn::kClass) calls.push_back(call.method);
     });
     helper.javaAuthen();
     helper.javaSubmitscore(120, "board");
-    helper.javaShowLeaderboard();
+    EXPECT_THROW(helper.javaShowLeaderboard(), engine::JavaException) << "as the sandbox asks";
     EXPECT_THAT(calls, ElementsAre("<init>", "login", "<init>", "submitScore", "<init>", "showLeaderBoard"));
 }
 

@@ -200,6 +200,7 @@ TEST_F(SandboxAdNetworksTest, ANativeFullScreenAdKeepsTheCloseItsShowAsksForAndO
         const TestAdId id = ads.load("admob", c.kind, "unit-n", "full_win", listener());
         advance(kDelay);
         ads.show(id, "full_win", ownClose);
+        advance(kComeUpMillis);  // the close counts from the ad's coming up
         advance(c.liveAfterMillis - 1);
         EXPECT_FALSE(closeLive()) << engine::adKindName(c.kind);
         advance(1);
@@ -210,6 +211,7 @@ TEST_F(SandboxAdNetworksTest, ANativeFullScreenAdKeepsTheCloseItsShowAsksForAndO
     const TestAdId id = ads.load("admob", AdKind::NativeIconFull, "unit-n", "full_win", listener());
     advance(kDelay);
     ads.show(id, "full_win", {.hideClose = true, .closeOnClick = true});
+    advance(kComeUpMillis);
     EXPECT_FALSE(EventSystem::of(engine).findControl("TestAdClose"));
     const auto body = EventSystem::of(engine).findControl("TestAdBody");
     ASSERT_TRUE(body);
