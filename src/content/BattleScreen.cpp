@@ -32,6 +32,9 @@ using namespace engine;
 constexpr Vec2 kBuySize{300, 300};
 constexpr Vec2 kCardSize{220, 330};
 constexpr Vec2 kReserveButton{170, 170};
+// The reserve's row starts this far above the buy buttons, so that the count badges hanging under
+// its buttons stay clear of them.
+constexpr float kReserveGap = 20;
 constexpr int kCardColumns = 4;
 constexpr Colour kCardOpen = palette::hex(0xFFF4E0);
 constexpr Colour kCardLocked = palette::hex(0x9C93B3);
@@ -350,10 +353,10 @@ BattlePanel& buildBattleScreen(GameObject& uiRoot, ChessContainerSO* allyTable) 
     at(versus, {0.5f, 1}, {120, 90}, {0, -185});
 
     GameObject& controls = stretched(s, "Controls");
-    BuyAllyButton& melee = buyButton(controls, "BuyMelee", "ui/buy_melee.svg", {-350, 70});
-    BuyAllyButton& ranger = buyButton(controls, "BuyRanger", "ui/buy_ranger.svg", {350, 70});
+    BuyAllyButton& melee = buyButton(controls, "BuyMelee", "ui/buy_melee.svg", {-350, kBannerFoot});
+    BuyAllyButton& ranger = buyButton(controls, "BuyRanger", "ui/buy_ranger.svg", {350, kBannerFoot});
     Button& fight = kit::button(controls, "Fight", "FIGHT", kit::ButtonColour::Green, {330, 210});
-    at(fight, {0.5f, 0}, {330, 210}, {0, 110});
+    at(fight, {0.5f, 0}, {330, 210}, {0, kBannerFoot});
     fight.gameObject().addComponent<Attention>();
     Button& units =
         iconButton(controls, "Units", "UNITS", "ui/cards.svg", kit::ButtonColour::Blue, {170, 190});
@@ -361,7 +364,8 @@ BattlePanel& buildBattleScreen(GameObject& uiRoot, ChessContainerSO* allyTable) 
 
     // The reserve: one button per kind and level of unit waiting for a tile.
     GameObject& reserve = rectChild(controls, "Reserve");
-    at(*reserve.getComponent<RectTransform>(), {0.5f, 0}, {1000, kReserveButton.y}, {0, 410});
+    at(*reserve.getComponent<RectTransform>(), {0.5f, 0}, {1000, kReserveButton.y},
+       {0, kBannerFoot + kBuySize.y + kReserveGap});
     auto& inventory = reserve.addComponent<AllyInventory>();
     inventory.buttonTemplate = kSummonAllyButton;
     inventory.holder = Handle<GameObject>(&reserve);

@@ -7,6 +7,11 @@
 
 namespace muster::content {
 
+// The foot of a game screen that a bottom banner takes, in canvas units: a 50 dp strip is 100 units
+// on the narrowest window played (540 wide at 160 dpi, the canvas matched to its width), and less on
+// wider ones. Controls anchored at the foot start at least this high.
+inline constexpr float kBannerFoot = 110;
+
 // A child with a rect transform at its default place, for its caller to place.
 engine::GameObject& rectChild(engine::GameObject& parent, std::string name);
 // A child that covers the whole of its parent.
