@@ -96,4 +96,33 @@ TEST_F(AdsAdmobTablesTest, ItsTablesFollowThePolicyWithTheBuiltInEntryOnlyAfterC
     EXPECT_THAT(heard, ElementsAre(AD_State::AD_LOAD_FAIL, AD_State::AD_LOAD_FAIL));
 }
 
+TEST_F(AdsAdmobTablesTest, ABannerLoadingForTheRememberedPlacementKeepsTheBannerTablesAsTheyAre) {
+    auto& a = engine::GameObject::create("AdsAdmob").addComponent<AdsAdmob>();
+    a.bannerId = "bn-built-in";
+    a.fullId = "full-built-in";
+    ads->currConfig.adCfPlacementBanner = "bn_menu,-1,bn-remote";
+    ads->currConfig.adCfPlacementCollapse = "cl_menu,-1,cl-remote";
+    a.InitAds();
+    AdPlacementBanner* menu = a.getPlBanner("bn_menu", 0);
+    ASSERT_NE(menu, nullptr);
+    ads->memPlacementBn = "bn_menu";
+    menu->isLoading = true;
+
+    ads->currConfig.adCfPlacementBanner = "bn_level,-1,bn-next";
+    ads->currConfig.adCfPlacementCollapse = "";
+    a.InitAds();
+    EXPECT_EQ(a.getPlBanner("bn_menu", 0), menu) << "the loading record stays under its load";
+    EXPECT_EQ(a.dicPLBanner.find("bn_level"), nullptr);
+    EXPECT_NE(a.dicPLCl.find("cl_menu"), nullptr) << "all three banner tables stay";
+    EXPECT_THAT(lines, ::testing::Contains(
+                           std::string("mysdk: ads admob0 bn initBanner waitReinitBanner isprocessing")));
+    EXPECT_NE(a.dicPLFull.find("full_default"), nullptr) << "the full-screen tables are still built";
+
+    menu->isLoading = false;
+    a.InitAds();
+    EXPECT_NE(a.dicPLBanner.find("bn_level"), nullptr)
+        << "once the load is over the tables follow the policy";
+    EXPECT_EQ(a.dicPLBanner.find("bn_menu"), nullptr);
+}
+
 }  // namespace

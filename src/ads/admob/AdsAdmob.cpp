@@ -66,6 +66,11 @@ void AdsAdmob::InitAds() {
         dicPLCl.clear();
         AdsBase::addAdPlacement(dicPLCl, entryOf(PLFullDefault, ids(bannerCollapseId)), false);
         dicPLRect.clear();
+    } else if (const AdPlacementBanner* remembered = ads ? getPlBanner(ads->memPlacementBn, 0) : nullptr;
+               remembered && remembered->isLoading) {
+        // A banner of the remembered placement is on its way: rebuilding now would drop its
+        // record under the load, so the banner tables stay as they are.
+        engine::Log::info(tag + " bn initBanner waitReinitBanner isprocessing");
     } else if (ads) {
         struct BannerKind {
             const char* logName;
