@@ -33,7 +33,12 @@ namespace {
 // The native-ad boxes of the settings panel and the lucky spin, below their panels' buttons.
 constexpr Vec2 kMenuNativeBox{760, 200};
 constexpr float kSettingNativeY = -170;
-constexpr float kSpinNativeY = -40;
+// The spin panel's buttons are a little shorter than the kit's, so that on a 9:16 screen the
+// native box, both buttons and the banner band all fit under the wheel.
+constexpr float kSpinNativeY = 70;
+constexpr Vec2 kSpinButtonSize{560, 150};
+constexpr float kSpinWithAdBottom = 180;
+constexpr float kSpinFreeBottom = 340;
 
 constexpr Vec2 kCardSize{310, 370};
 constexpr float kCardGap = 350;
@@ -324,11 +329,12 @@ LuckySpin& buildSpin(GameObject& menu, Button& openButton) {
     lights.bulbs = bulbs;
     lights.wheel = Handle<LuckySpin>(&spin);
 
-    Button& free = kit::button(panel.gameObject(), "spinFree", "SPIN", kit::ButtonColour::Green, {560, 170});
-    kit::rectOf(free).place({0.5f, 0}, {560, 170}, {0, 250});
+    Button& free =
+        kit::button(panel.gameObject(), "spinFree", "SPIN", kit::ButtonColour::Green, kSpinButtonSize);
+    kit::rectOf(free).place({0.5f, 0}, kSpinButtonSize, {0, kSpinFreeBottom});
     Button& withAd =
-        kit::button(panel.gameObject(), "spinWithAD", "SPIN", kit::ButtonColour::Orange, {560, 170});
-    kit::rectOf(withAd).place({0.5f, 0}, {560, 170}, {0, 50});
+        kit::button(panel.gameObject(), "spinWithAD", "SPIN", kit::ButtonColour::Orange, kSpinButtonSize);
+    kit::rectOf(withAd).place({0.5f, 0}, kSpinButtonSize, {0, kSpinWithAdBottom});
     if (Text* l = kit::labelOf(withAd)) kit::rectOf(*l).place({0.5f, 0.5f}, {380, 100}, {40, 0});
     Image& ad = kit::icon(withAd.transform().find("Face")->gameObject(), "Ad", "ui/ad.svg", {100, 100});
     kit::rectOf(ad).place({0, 0.5f}, {100, 100}, {30, 0});
