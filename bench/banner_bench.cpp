@@ -10,9 +10,10 @@
 #include <fstream>
 #include <memory>
 
+#include "StripAdapter.h"
+
 #include "ads/core/AdsHelper.h"
 #include "ads/core/AdsProcessCB.h"
-#include "ads/core/contract/UnservedAdapter.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
@@ -24,30 +25,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kCycles = 200;
 constexpr int kFramesPerStep = 2;
-
-// An adapter whose strip ads always fill, answering at the next frame as a network would.
-class StripAdapter : public muster::UnservedAdapter {
-  public:
-    std::string getname() override { return "bench"; }
-    void AdsAwake() override { setIsEnable(true); }
-    bool showBanner(std::string, int, int, int, muster::AdCallBack cb, float, bool) override {
-        return later(cb);
-    }
-    bool showBnNt(std::string, int, int, int, muster::AdCallBack cb, float) override { return later(cb); }
-    void loadBanner(std::string, muster::AdCallBack cb) override { later(cb); }
-    bool showNtCl(std::string, int, int, float, bool, muster::AdCallBack) override { return true; }
-    bool showCollapseBanner(std::string, int, int, int, float, muster::AdCallBack cb) override {
-        return later(cb);
-    }
-
-  private:
-    static bool later(muster::AdCallBack cb) {
-        muster::AdsProcessCB::Instance().Enqueue([cb] {
-            if (cb) cb(muster::AD_State::AD_LOAD_OK);
-        });
-        return true;
-    }
-};
 
 struct Launch {
     std::unique_ptr<engine::Engine> engine = std::make_unique<engine::Engine>();
@@ -62,7 +39,7 @@ struct Launch {
             engine::GameObject::create("AdsProcessCB", &root).addComponent<muster::AdsProcessCB>();
             ads = &engine::GameObject::create("AdsHelper", &root).addComponent<muster::AdsHelper>();
             auto adapter = [&root](int id) {
-                auto& a = engine::GameObject::create("Adapter", &root).addComponent<StripAdapter>();
+                auto& a = engine::GameObject::create("Adapter", &root).addComponent<bench::StripAdapter>();
                 a.adsType = id;
                 return engine::Handle<muster::AdsBase>(&a);
             };

@@ -1,11 +1,18 @@
-// Native-ad boxes: the logic step of six filled holders on an idle frame, against the same frame
-// without them (compare within one run), and 200 cycles of six holders filled, refreshed and
-// destroyed, with the live counts of objects, textures, routines and queued steps at the start and
-// the end (the counters "*_added" must read 0).
+// Native-ad boxes: the logic step of six filled holders on an idle frame, alone and with a banner
+// on screen and its health loop running, against the same frame without them (compare within one
+// run); and 200 cycles of six holders filled, refreshed and destroyed with a rotated banner and a
+// collapsible banner shown and hidden in each, with the live counts of objects, textures, routines
+// and queued steps at the start and the end (the counters "*_added" must read 0) and the resident
+// memory's growth.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <fstream>
 #include <memory>
 #include <vector>
+
+#include "StripAdapter.h"
 
 #include "ads/admob/AdsAdmob.h"
 #include "ads/core/AdsHelper.h"
@@ -63,6 +70,7 @@ struct Launch {
                                                   [this] { clock->advanceMicros(kFrameMicros); });
     std::shared_ptr<engine::Settings> settings;
     muster::AdsSandboxNetwork* admob = nullptr;
+    muster::AdsHelper* ads = nullptr;
     engine::GameObject* screen = nullptr;
 
     Launch() {
@@ -72,16 +80,34 @@ struct Launch {
         engine->registerScene(0, "Services", [this](engine::Scene& scene) {
             auto& root = scene.createRoot("Services");
             engine::GameObject::create("AdsProcessCB", &root).addComponent<muster::AdsProcessCB>();
-            auto& ads = engine::GameObject::create("AdsHelper", &root).addComponent<muster::AdsHelper>();
+            ads = &engine::GameObject::create("AdsHelper", &root).addComponent<muster::AdsHelper>();
             admob = &engine::GameObject::create("Admob", &root).addComponent<muster::AdsSandboxNetwork>();
             admob->networkName = "admob";
             muster::AdsBase::addAdPlacement(admob->dicPLNative, "nt_default,-1,unit-1", false);
-            ads.adsAdmobMy = engine::Handle<muster::AdsBase>(admob);
-            ads.adsAdmob = engine::Handle<muster::AdsBase>(
+            ads->adsAdmobMy = engine::Handle<muster::AdsBase>(admob);
+            // The banner walk's networks.
+            auto strip = [&root](int id) {
+                auto& a = engine::GameObject::create("Strip", &root).addComponent<bench::StripAdapter>();
+                a.adsType = id;
+                return engine::Handle<muster::AdsBase>(&a);
+            };
+            ads->adsIron = strip(3);
+            ads->adsMyTarget = strip(8);
+            ads->adsAdmob = engine::Handle<muster::AdsBase>(
                 &engine::GameObject::create("AdsAdmob", &root).addComponent<muster::AdsAdmob>());
             screen = &engine::GameObject::create("Screen", &root);
         });
         engine->loadScene(0);
+        engine->runFrames(2);
+        ads->currConfig.bnStepShowCircle = {3, 8};
+        ads->currConfig.bnStepShowRe = {8};
+        ads->currConfig.fullFlagFor2vscl = 7;
+        ads->initListBN();
+        ads->onAdsInitSuc();
+    }
+    void banner(const std::string& placement, int flagCollapse) {
+        ads->showBanner(placement, muster::AD_BANNER_POS::BOTTOM, muster::App_Open_ad_Orien::Orien_Portraid,
+                        flagCollapse, -2, 0, 0, 1, -1);
         engine->runFrames(2);
     }
     void addHolders(int count) {
@@ -94,9 +120,16 @@ struct Launch {
     }
 };
 
-void frames(benchmark::State& state, int holders) {
+double residentMb() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+void frames(benchmark::State& state, int holders, bool banner = false) {
     Launch launch;
     launch.addHolders(holders);
+    if (banner) launch.banner("startlevel", 0);
     launch.engine->runFrames(10);  // loaded and filled
     for (auto _ : state) launch.engine->runFrames(1);
     engine::Log::reset();
@@ -112,6 +145,11 @@ void BM_IdleFrameWithSixNativeHolders(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleFrameWithSixNativeHolders)->Unit(benchmark::kMicrosecond);
 
+void BM_IdleFrameWithSixNativeHoldersAndABanner(benchmark::State& state) {
+    frames(state, 6, true);
+}
+BENCHMARK(BM_IdleFrameWithSixNativeHoldersAndABanner)->Unit(benchmark::kMicrosecond);
+
 void BM_TwoHundredNativeCycles(benchmark::State& state) {
     for (auto _ : state) {
         Launch launch;
@@ -120,8 +158,22 @@ void BM_TwoHundredNativeCycles(benchmark::State& state) {
             return std::vector<double>{double(s.objects), double(engine::Texture2D::liveCount()),
                                        double(s.routines), double(muster::AdsProcessCB::queued())};
         };
+        // One banner shown and hidden first, so that the walk's lasting state is in place.
+        launch.banner("warm", 0);
+        launch.ads->hideBanner(0, false);
+        launch.engine->runFrames(600);  // ten seconds: the first show's routines have ended
         const std::vector<double> before = counts();
+        const double rssBefore = residentMb();
         for (int cycle = 0; cycle < 200; ++cycle) {
+            launch.banner("startlevel", 0);
+            launch.ads->hideBanner(0, false);
+            launch.ads->useNativeCollapse = 0;
+            launch.ads->showBannerCollapse("menu", muster::AD_BANNER_POS::BOTTOM,
+                                           muster::App_Open_ad_Orien::Orien_Portraid, 0, 0, 0, 1,
+                                           100 + cycle);
+            launch.engine->runFrames(2);
+            launch.ads->hideBannerCollapse(false);
+            launch.ads->useNativeCollapse = 1;
             launch.addHolders(6);
             launch.engine->runFrames(6);
             // A refresh of every box: a new ad each, the one shown before given back.
@@ -136,6 +188,7 @@ void BM_TwoHundredNativeCycles(benchmark::State& state) {
         const std::vector<double> after = counts();
         const char* names[] = {"objects_added", "textures_added", "routines_added", "queued_added"};
         for (size_t i = 0; i < before.size(); ++i) state.counters[names[i]] = after[i] - before[i];
+        state.counters["rss_added_mb"] = residentMb() - rssBefore;
         state.counters["held_ads"] = double(launch.admob->natives().used() + launch.admob->natives().freed() +
                                             launch.admob->natives().pooled());
     }

@@ -1,7 +1,9 @@
 // The test-ad presenter's cost each frame at 540x960 with the software GL of the machine: the
 // UI's draw list (the menu beneath and the ads over it) built and drawn, each frame waited for,
 // the world left out. Figures, medians in ms over 5 s of ads: the menu alone, one interstitial,
-// a rewarded ad counting down, two stacked full-screen ads, and every banner kind at once.
+// a rewarded ad counting down, two stacked full-screen ads, every banner kind at once, and six
+// native boxes filled by the sandbox's AdMob natives with the orchestrator's banner and its health
+// loop.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,12 +14,16 @@
 
 #include "BenchFolder.h"
 #include "GameFixture.h"
+#include "ads/core/AdsHelper.h"
+#include "content/NativeAdKit.h"
 #include "foundation/PlayerPrefsBase.h"
 #include "host/App.h"
 #include "host/desktop/GlRenderer.h"
 #include "host/sandbox/TestAdPresenter.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/UiDraw.h"
 
@@ -93,6 +99,26 @@ void BM_TestAdPresenterUi(benchmark::State& state) {
         state.counters["banners_ms"] = measure();
         hideAll(banners);
         state.counters["commands"] = double(ui.commands.size());
+
+        engine::GameObject* menu = engine::GameObject::find("MainMenu");
+        muster::AdsHelper* orchestrator = muster::AdsHelper::Instance();
+        if (!menu || !orchestrator) {
+            state.SkipWithError("no menu or no orchestrator");
+            return;
+        }
+        state.counters["menu_again_ms"] = measure();
+        for (int i = 0; i < 6; ++i) {
+            auto& holder = engine::GameObject::create("BenchNative", menu);
+            holder.addComponent<engine::RectTransform>().place({0.5f, 0.5f}, {900, 220},
+                                                               {0, 700.0f - i * 260.0f});
+            muster::content::nativeAdHolder(holder, muster::E_PlacementNative::nt_win, {900, 220},
+                                            muster::content::NativeBoxShape::Wide);
+        }
+        orchestrator->showBanner("startlevel", muster::AD_BANNER_POS::BOTTOM,
+                                 muster::App_Open_ad_Orien::Orien_Portraid, 0, -2, 0, 0, 1, -1);
+        for (int i = 0; i < 3 * 60; ++i) app->step();  // the natives and the banner come in
+        state.counters["natives_banner_ms"] = measure();
+        state.counters["natives_banner_commands"] = double(ui.commands.size());
     }
 }
 BENCHMARK(BM_TestAdPresenterUi)->Unit(benchmark::kMillisecond)->Iterations(1);
