@@ -1,9 +1,13 @@
 #pragma once
-// An adapter whose strip ads always fill, answering at the next frame as a network would: the
-// banner side of the ads benches.
+// The banner side of the ads benches: an adapter whose strip ads always fill, answering at the
+// next frame as a network would, the banner request of a level start, and the resident memory.
 
+#include <unistd.h>
+
+#include <fstream>
 #include <string>
 
+#include "ads/core/AdsHelper.h"
 #include "ads/core/AdsProcessCB.h"
 #include "ads/core/contract/UnservedAdapter.h"
 
@@ -31,5 +35,17 @@ class StripAdapter : public muster::UnservedAdapter {
         return true;
     }
 };
+
+// Asks the orchestrator for a bottom banner of this placement, as a level start does.
+inline void wantBanner(muster::AdsHelper& ads, const std::string& placement, int flagCollapse) {
+    ads.showBanner(placement, muster::AD_BANNER_POS::BOTTOM, muster::App_Open_ad_Orien::Orien_Portraid,
+                   flagCollapse, -2, 0, 0, 1, -1);
+}
+
+inline double residentMb() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
 
 }  // namespace bench

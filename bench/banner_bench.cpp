@@ -4,10 +4,7 @@
 // every strip request at the next frame.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <chrono>
-#include <fstream>
 #include <memory>
 
 #include "StripAdapter.h"
@@ -57,17 +54,10 @@ struct Launch {
         ads->onAdsInitSuc();
     }
     void banner(const std::string& placement, int flagCollapse) {
-        ads->showBanner(placement, muster::AD_BANNER_POS::BOTTOM, muster::App_Open_ad_Orien::Orien_Portraid,
-                        flagCollapse, -2, 0, 0, 1, -1);
+        bench::wantBanner(*ads, placement, flagCollapse);
         engine->runFrames(kFramesPerStep);
     }
 };
-
-double residentMb() {
-    long pages = 0, resident = 0;
-    std::ifstream("/proc/self/statm") >> pages >> resident;
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 // An idle frame's logic step, with no banner (0) or with a banner on screen and its health loop
 // running (1).
@@ -87,7 +77,7 @@ void BM_BannerCycles(benchmark::State& state) {
         launch.ads->hideBanner(0, false);
         launch.engine->runFrames(kFramesPerStep);
         const engine::EngineStats before = launch.engine->stats();
-        const double rssBefore = residentMb();
+        const double rssBefore = bench::residentMb();
         const auto begin = Clock::now();
         for (int i = 0; i < kCycles; ++i) {
             launch.banner("startlevel", 0);
@@ -108,7 +98,7 @@ void BM_BannerCycles(benchmark::State& state) {
         state.counters["routines_delta"] = double(after.routines) - double(before.routines);
         state.counters["delayed_delta"] = double(after.delayedCalls) - double(before.delayedCalls);
         state.counters["queued_after"] = double(muster::AdsProcessCB::queued());
-        state.counters["rss_delta_mb"] = residentMb() - rssBefore;
+        state.counters["rss_delta_mb"] = bench::residentMb() - rssBefore;
     }
 }
 BENCHMARK(BM_BannerCycles)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -6,9 +6,6 @@
 // memory's growth.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -106,8 +103,7 @@ struct Launch {
         ads->onAdsInitSuc();
     }
     void banner(const std::string& placement, int flagCollapse) {
-        ads->showBanner(placement, muster::AD_BANNER_POS::BOTTOM, muster::App_Open_ad_Orien::Orien_Portraid,
-                        flagCollapse, -2, 0, 0, 1, -1);
+        bench::wantBanner(*ads, placement, flagCollapse);
         engine->runFrames(2);
     }
     void addHolders(int count) {
@@ -119,12 +115,6 @@ struct Launch {
         }
     }
 };
-
-double residentMb() {
-    long pages = 0, resident = 0;
-    std::ifstream("/proc/self/statm") >> pages >> resident;
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 void frames(benchmark::State& state, int holders, bool banner = false) {
     Launch launch;
@@ -163,7 +153,7 @@ void BM_TwoHundredNativeCycles(benchmark::State& state) {
         launch.ads->hideBanner(0, false);
         launch.engine->runFrames(600);  // ten seconds: the first show's routines have ended
         const std::vector<double> before = counts();
-        const double rssBefore = residentMb();
+        const double rssBefore = bench::residentMb();
         for (int cycle = 0; cycle < 200; ++cycle) {
             launch.banner("startlevel", 0);
             launch.ads->hideBanner(0, false);
@@ -188,7 +178,7 @@ void BM_TwoHundredNativeCycles(benchmark::State& state) {
         const std::vector<double> after = counts();
         const char* names[] = {"objects_added", "textures_added", "routines_added", "queued_added"};
         for (size_t i = 0; i < before.size(); ++i) state.counters[names[i]] = after[i] - before[i];
-        state.counters["rss_added_mb"] = residentMb() - rssBefore;
+        state.counters["rss_added_mb"] = bench::residentMb() - rssBefore;
         state.counters["held_ads"] = double(launch.admob->natives().used() + launch.admob->natives().freed() +
                                             launch.admob->natives().pooled());
     }

@@ -14,6 +14,7 @@
 
 #include "BenchFolder.h"
 #include "GameFixture.h"
+#include "StripAdapter.h"
 #include "ads/core/AdsHelper.h"
 #include "content/NativeAdKit.h"
 #include "foundation/PlayerPrefsBase.h"
@@ -107,6 +108,7 @@ void BM_TestAdPresenterUi(benchmark::State& state) {
             return;
         }
         state.counters["menu_again_ms"] = measure();
+        state.counters["menu_commands"] = double(ui.commands.size());
         for (int i = 0; i < 6; ++i) {
             auto& holder = engine::GameObject::create("BenchNative", menu);
             holder.addComponent<engine::RectTransform>().place({0.5f, 0.5f}, {900, 220},
@@ -114,8 +116,7 @@ void BM_TestAdPresenterUi(benchmark::State& state) {
             muster::content::nativeAdHolder(holder, muster::E_PlacementNative::nt_win, {900, 220},
                                             muster::content::NativeBoxShape::Wide);
         }
-        orchestrator->showBanner("startlevel", muster::AD_BANNER_POS::BOTTOM,
-                                 muster::App_Open_ad_Orien::Orien_Portraid, 0, -2, 0, 0, 1, -1);
+        bench::wantBanner(*orchestrator, "startlevel", 0);
         for (int i = 0; i < 3 * 60; ++i) app->step();  // the natives and the banner come in
         state.counters["natives_banner_ms"] = measure();
         state.counters["natives_banner_commands"] = double(ui.commands.size());
