@@ -85,8 +85,10 @@ TEST_F(CollapsibleTest, TheIntervalRuleWantsThatManyRequestsAfterAShow) {
 }
 
 TEST_F(CollapsibleTest, RefusalsFallBackToTheBannerAndAFailedCollapsibleBringsItOnce) {
-    AdsHelper& ads = collapsibleReady(R"({"cl_off": {"flag": 0}, "cl_late": {"flag": 1, "lv": 9}})");
+    AdsHelper& ads = collapsibleReady(
+        R"({"cl_off": {"flag": 0}, "cl_late": {"flag": 1, "lv": 9}, "cl_neg": {"flag": -1, "del_time": 0}})");
     EXPECT_EQ(outcome(ads, "off"), "banner");
+    EXPECT_EQ(outcome(ads, "neg"), "cl") << "a collapsible banner is off only at 0";
     EXPECT_EQ(outcome(ads, "late"), "banner") << "level 4 is below 9";
     ads.currConfig.fullFlagFor2vscl = 3;
     EXPECT_EQ(outcome(ads, "menu"), "banner") << "the policy's bit value 4 is clear";
@@ -109,10 +111,11 @@ TEST_F(CollapsibleTest, RefusalsFallBackToTheBannerAndAFailedCollapsibleBringsIt
 
 TEST_F(CollapsibleTest, TheRectangleNeedsItsRuleAndDoesNotWaitForReadiness) {
     AdsHelper& ads = start({3}, {});
-    ads.parserConfigAdsPlacement(R"({"rect_off": {"flag": 0}})");
+    ads.parserConfigAdsPlacement(R"({"rect_off": {"flag": 0}, "rect_neg": {"flag": -1}})");
     ads.showBannerRect("off", AD_BANNER_POS::CENTER, 300, 250, 0, 0, 1);
+    ads.showBannerRect("neg", AD_BANNER_POS::CENTER, 300, 250, 0, 0, 1);
     ads.showBannerRect("end", AD_BANNER_POS::CENTER, 300, 250, 0, 40, 1);
-    EXPECT_THAT(net[0]->take(), ElementsAre("rect rect_end"));
+    EXPECT_THAT(net[0]->take(), ElementsAre("rect rect_neg", "rect rect_end")) << "off only at 0";
     EXPECT_EQ(ads.memPlacementRect, "rect_end");
     EXPECT_EQ(ads.bnRectDyVertical, 40);
     ads.hideBannerRect();

@@ -319,7 +319,7 @@ void Banners::showBannerRect(const std::string& placement, AD_BANNER_POS locatio
     const std::string name = banner::rectangleName(placement);
     if (gateRefuses()) return;
     const AdCfPlacement* rule = ads_.getCfAdsPlacement(name, dfFlagShow);
-    if (!rule || rule->flagShow <= 0) return;
+    if (!rule || rule->flagShow == 0) return;  // off only at 0
     state.memPlacementRect = name;
     state.bnRectPos = location;
     state.bnRectWidth = width;
