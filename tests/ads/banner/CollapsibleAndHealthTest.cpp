@@ -45,17 +45,19 @@ TEST(BannerNames, EachKindGetsItsPrefixAndTheOtherStripFormTurnsIntoIt) {
         const char* banner;
         const char* collapsible;
         const char* rectangle;
+        const char* nextNative;
     } cases[] = {
-        {"startlevel", "bn_startlevel", "cl_startlevel", "rect_startlevel"},
-        {"bn_menu", "bn_menu", "cl_menu", "rect_bn_menu"},
-        {"cl_menu_cl_x", "bn_menu_bn_x", "cl_menu_cl_x", "rect_cl_menu_cl_x"},
-        {"menu_bn_x", "bn_menu_bn_x", "cl_menu_bn_x", "rect_menu_bn_x"},
-        {"rect_end", "bn_rect_end", "cl_rect_end", "rect_end"},
+        {"startlevel", "bn_startlevel", "cl_startlevel", "rect_startlevel", "cl_startlevel"},
+        {"bn_menu", "bn_menu", "cl_menu", "rect_bn_menu", "cl_menu"},
+        {"cl_menu_cl_x", "bn_menu_bn_x", "cl_menu_cl_x", "rect_cl_menu_cl_x", "cl_menu_cl_x"},
+        {"menu_bn_x", "bn_menu_bn_x", "cl_menu_bn_x", "rect_menu_bn_x", "cl_menu_cl_x"},
+        {"rect_end", "bn_rect_end", "cl_rect_end", "rect_end", "cl_rect_end"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(banner::bannerName(c.given), c.banner) << c.given;
         EXPECT_EQ(banner::collapsibleName(c.given), c.collapsible) << c.given;
         EXPECT_EQ(banner::rectangleName(c.given), c.rectangle) << c.given;
+        EXPECT_EQ(banner::nextCollapsibleNativeName(c.given), c.nextNative) << c.given;
     }
 }
 

@@ -309,7 +309,7 @@ void Banners::loadBannerCollapse(const std::string& placement, App_Open_ad_Orien
 }
 
 void Banners::loadNativeCl4NextShow(const std::string& placement) {
-    if (AdsBase* adapter = admob()) adapter->loadNtCl(banner::collapsibleName(placement), nullptr);
+    if (AdsBase* adapter = admob()) adapter->loadNtCl(banner::nextCollapsibleNativeName(placement), nullptr);
 }
 
 // ---- the rectangle ----
