@@ -35,9 +35,11 @@ void setText(const engine::Handle<engine::Text>& field, const std::string& text)
     if (engine::Text* target = field.get()) target->text = text;
 }
 
+// One decimal, a tie rounded away from zero (4.25 reads "4.3"), as the store pages show ratings;
+// printf alone would round a tie to even.
 std::string ratingText(double rating) {
     char text[16];
-    std::snprintf(text, sizeof text, "%.1f", rating);
+    std::snprintf(text, sizeof text, "%.1f", std::round(rating * 10) / 10);
     return text;
 }
 

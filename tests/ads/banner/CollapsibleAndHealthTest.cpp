@@ -45,17 +45,19 @@ TEST(BannerNames, EachKindGetsItsPrefixAndTheOtherStripFormTurnsIntoIt) {
         const char* banner;
         const char* collapsible;
         const char* rectangle;
+        const char* nextNative;
     } cases[] = {
-        {"startlevel", "bn_startlevel", "cl_startlevel", "rect_startlevel"},
-        {"bn_menu", "bn_menu", "cl_menu", "rect_bn_menu"},
-        {"cl_menu_cl_x", "bn_menu_bn_x", "cl_menu_cl_x", "rect_cl_menu_cl_x"},
-        {"menu_bn_x", "bn_menu_bn_x", "cl_menu_bn_x", "rect_menu_bn_x"},
-        {"rect_end", "bn_rect_end", "cl_rect_end", "rect_end"},
+        {"startlevel", "bn_startlevel", "cl_startlevel", "rect_startlevel", "cl_startlevel"},
+        {"bn_menu", "bn_menu", "cl_menu", "rect_bn_menu", "cl_menu"},
+        {"cl_menu_cl_x", "bn_menu_bn_x", "cl_menu_cl_x", "rect_cl_menu_cl_x", "cl_menu_cl_x"},
+        {"menu_bn_x", "bn_menu_bn_x", "cl_menu_bn_x", "rect_menu_bn_x", "cl_menu_cl_x"},
+        {"rect_end", "bn_rect_end", "cl_rect_end", "rect_end", "cl_rect_end"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(banner::bannerName(c.given), c.banner) << c.given;
         EXPECT_EQ(banner::collapsibleName(c.given), c.collapsible) << c.given;
         EXPECT_EQ(banner::rectangleName(c.given), c.rectangle) << c.given;
+        EXPECT_EQ(banner::nextCollapsibleNativeName(c.given), c.nextNative) << c.given;
     }
 }
 
@@ -85,8 +87,10 @@ TEST_F(CollapsibleTest, TheIntervalRuleWantsThatManyRequestsAfterAShow) {
 }
 
 TEST_F(CollapsibleTest, RefusalsFallBackToTheBannerAndAFailedCollapsibleBringsItOnce) {
-    AdsHelper& ads = collapsibleReady(R"({"cl_off": {"flag": 0}, "cl_late": {"flag": 1, "lv": 9}})");
+    AdsHelper& ads = collapsibleReady(
+        R"({"cl_off": {"flag": 0}, "cl_late": {"flag": 1, "lv": 9}, "cl_neg": {"flag": -1, "del_time": 0}})");
     EXPECT_EQ(outcome(ads, "off"), "banner");
+    EXPECT_EQ(outcome(ads, "neg"), "cl") << "a collapsible banner is off only at 0";
     EXPECT_EQ(outcome(ads, "late"), "banner") << "level 4 is below 9";
     ads.currConfig.fullFlagFor2vscl = 3;
     EXPECT_EQ(outcome(ads, "menu"), "banner") << "the policy's bit value 4 is clear";
@@ -109,10 +113,11 @@ TEST_F(CollapsibleTest, RefusalsFallBackToTheBannerAndAFailedCollapsibleBringsIt
 
 TEST_F(CollapsibleTest, TheRectangleNeedsItsRuleAndDoesNotWaitForReadiness) {
     AdsHelper& ads = start({3}, {});
-    ads.parserConfigAdsPlacement(R"({"rect_off": {"flag": 0}})");
+    ads.parserConfigAdsPlacement(R"({"rect_off": {"flag": 0}, "rect_neg": {"flag": -1}})");
     ads.showBannerRect("off", AD_BANNER_POS::CENTER, 300, 250, 0, 0, 1);
+    ads.showBannerRect("neg", AD_BANNER_POS::CENTER, 300, 250, 0, 0, 1);
     ads.showBannerRect("end", AD_BANNER_POS::CENTER, 300, 250, 0, 40, 1);
-    EXPECT_THAT(net[0]->take(), ElementsAre("rect rect_end"));
+    EXPECT_THAT(net[0]->take(), ElementsAre("rect rect_neg", "rect rect_end")) << "off only at 0";
     EXPECT_EQ(ads.memPlacementRect, "rect_end");
     EXPECT_EQ(ads.bnRectDyVertical, 40);
     ads.hideBannerRect();

@@ -81,6 +81,25 @@ TEST_F(NativeAdsTest, AHolderAsksAtItsFirstFrameAndItsViewShowsTheLoadedAdsTexts
     EXPECT_EQ(natives().used(), 1u);
 }
 
+TEST_F(NativeAdsTest, TheRatingReadsWithOneDecimalATieRoundedUpAndFillsTheStars) {
+    struct Case {
+        double rating;
+        const char* text;
+        float fill;
+    };
+    AdsNativeObject& v = *holder().adNativeObject;
+    int id = 20;
+    for (const Case& c : {Case{4.5, "4.5", 0.9f}, Case{4.25, "4.3", 0.85f}, Case{3.75, "3.8", 0.75f},
+                          Case{4.04, "4.0", 0.808f}}) {
+        auto content =
+            std::make_shared<engine::admob::NativeAdContent>(*adtest::FakeNativeBackend::content(id));
+        content->starRating = c.rating;
+        v.pushNative2View("nt_win", std::make_shared<engine::admob::NativeAd>(++id, content), nullptr);
+        EXPECT_EQ(v.starRatingTxt->text, c.text) << c.rating;
+        EXPECT_FLOAT_EQ(v.starRatingImg->fillAmount, c.fill) << c.rating;
+    }
+}
+
 TEST_F(NativeAdsTest, ARefreshGivesBackTheAdThatWasOnScreenOnceAndKeepsTheNewOne) {
     AdsNativeWrapper& h = holder();
     app->runFrames(2);

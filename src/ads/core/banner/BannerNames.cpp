@@ -31,4 +31,10 @@ std::string rectangleName(std::string_view placement) {
     return std::string(kRectangle) + std::string(placement);
 }
 
+std::string nextCollapsibleNativeName(std::string_view placement) {
+    std::string name = engine::replaceAll(placement, kBanner, kCollapsible);
+    if (name.starts_with(kCollapsible)) return name;
+    return std::string(kCollapsible) + name;
+}
+
 }  // namespace muster::banner

@@ -12,5 +12,8 @@ namespace muster::banner {
 std::string bannerName(std::string_view placement);
 std::string collapsibleName(std::string_view placement);
 std::string rectangleName(std::string_view placement);
+// The collapsible native loaded ahead of a later show: every "bn_" in the name turns into "cl_",
+// wherever it stands, and "cl_" goes in front when the name does not start with it.
+std::string nextCollapsibleNativeName(std::string_view placement);
 
 }  // namespace muster::banner

@@ -309,7 +309,7 @@ void Banners::loadBannerCollapse(const std::string& placement, App_Open_ad_Orien
 }
 
 void Banners::loadNativeCl4NextShow(const std::string& placement) {
-    if (AdsBase* adapter = admob()) adapter->loadNtCl(banner::collapsibleName(placement), nullptr);
+    if (AdsBase* adapter = admob()) adapter->loadNtCl(banner::nextCollapsibleNativeName(placement), nullptr);
 }
 
 // ---- the rectangle ----
@@ -319,7 +319,7 @@ void Banners::showBannerRect(const std::string& placement, AD_BANNER_POS locatio
     const std::string name = banner::rectangleName(placement);
     if (gateRefuses()) return;
     const AdCfPlacement* rule = ads_.getCfAdsPlacement(name, dfFlagShow);
-    if (!rule || rule->flagShow <= 0) return;
+    if (!rule || rule->flagShow == 0) return;  // off only at 0
     state.memPlacementRect = name;
     state.bnRectPos = location;
     state.bnRectWidth = width;

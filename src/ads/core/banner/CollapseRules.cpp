@@ -23,7 +23,8 @@ CollapsibleVerdict collapsibleVerdict(AdCfPlacement* rule, int level, int64_t no
                                       int fullFlagFor2vscl,
                                       const std::vector<IntervalLevelShowfull>& intervals,
                                       int& requestsSinceShow) {
-    if (!rule || rule->flagShow <= 0 || !collapsibleAllowed(fullFlagFor2vscl))
+    // A collapsible banner is off only at 0, unlike the collapsible native of a banner request.
+    if (!rule || rule->flagShow == 0 || !collapsibleAllowed(fullFlagFor2vscl))
         return CollapsibleVerdict::HideAndFallBack;
     if (level < rule->lvStart) return CollapsibleVerdict::FallBack;
     if (level != rule->lv4countShow) {
