@@ -109,6 +109,7 @@ void BM_TestAdPresenterUi(benchmark::State& state) {
         }
         state.counters["menu_again_ms"] = measure();
         state.counters["menu_commands"] = double(ui.commands.size());
+        state.counters["menu_draw_calls"] = double(renderer->stats().drawCalls);
         for (int i = 0; i < 6; ++i) {
             auto& holder = engine::GameObject::create("BenchNative", menu);
             holder.addComponent<engine::RectTransform>().place({0.5f, 0.5f}, {900, 220},
@@ -120,6 +121,7 @@ void BM_TestAdPresenterUi(benchmark::State& state) {
         for (int i = 0; i < 3 * 60; ++i) app->step();  // the natives and the banner come in
         state.counters["natives_banner_ms"] = measure();
         state.counters["natives_banner_commands"] = double(ui.commands.size());
+        state.counters["natives_banner_draw_calls"] = double(renderer->stats().drawCalls);
     }
 }
 BENCHMARK(BM_TestAdPresenterUi)->Unit(benchmark::kMillisecond)->Iterations(1);

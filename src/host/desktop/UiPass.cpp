@@ -97,6 +97,7 @@ void UiPass::draw(const UiDrawList& ui, int width, int height) {
     modelDraws_.clear();
     waitingModels_ = 0;
     whiteUv_ = fonts_.whiteUv();
+    atlas_ = fonts_.atlas();
     for (const UiCommand& command : ui.commands) {
         switch (command.kind) {
             case UiCommand::Kind::Panel:
@@ -206,6 +207,18 @@ bool UiPass::beginRun(Shading shading, GLuint texture) {
                                       std::tie(clip->x, clip->y, clip->w, clip->h));
         if (sameClip && last.shading == shading && (shading == Shading::Flat || last.texture == texture))
             return true;
+        // Panels carry the atlas's white texel in their vertices, so a panel and a text beside it
+        // share the atlas's draw call, drawn as the two would be apart.
+        if (sameClip && atlas_ != 0) {
+            Run& open = runs_.back();
+            if (shading == Shading::Flat && open.shading == Shading::Textured && open.texture == atlas_)
+                return true;
+            if (shading == Shading::Textured && texture == atlas_ && open.shading == Shading::Flat) {
+                open.shading = Shading::Textured;
+                open.texture = atlas_;
+                return true;
+            }
+        }
     }
     runs_.push_back({shading, texture, clip ? *clip : ClipBox{}, clip != nullptr, indices_.size(), 0});
     return true;

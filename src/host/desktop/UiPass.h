@@ -116,6 +116,7 @@ class UiPass {
     std::vector<WorldPass::UiModelDraw> modelDraws_;
     size_t waitingModels_ = 0;  // the last ones of modelDraws_, not yet in a run
     engine::Vec2 whiteUv_{0, 0};
+    GLuint atlas_ = 0;  // the text atlas, whose white texel panels draw with
     int width_ = 0, height_ = 0;
     UiPassStats stats_;
 };
