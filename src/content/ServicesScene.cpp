@@ -10,6 +10,7 @@
 #include "ads/core/contract/AdNetworkIds.h"
 #include "ads/core/editor/EditorPanels.h"
 #include "ads/core/editor/LoadingAdsCtr.h"
+#include "ads/ingame/AdAudioHelper.h"
 #include "ads/ingame/AdCanvasHelper.h"
 #include "ads/ingame/billboard/networks/GoogleHelper.h"
 #include "ads/networks/AdsSandboxNetwork.h"

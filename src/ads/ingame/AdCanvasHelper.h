@@ -1,9 +1,8 @@
 #pragma once
-// The in-world billboard ads of the track, and the short audio ads of the game screens: one
-// manager of each in the services scene (static `Instance`, empty when the scene holds none). No
-// billboard or audio network is registered yet: the game's static calls are noted in the log
-// and place nothing, and the remote switches and rotation lists reach the managers as `sdk`
-// records of what they were given.
+// The in-world billboard ads of the track: one manager in the services scene (static `Instance`,
+// empty when the scene holds none). No billboard network is registered yet: the game's static
+// calls are noted in the log and place nothing, and the remote switches and rotation lists reach
+// the manager as `sdk` records of what it was given.
 
 #include <string>
 
@@ -32,24 +31,6 @@ class AdCanvasHelper : public engine::Component {
 
   private:
     using Registration = engine::RegisteredInstance<AdCanvasHelper, engine::SecondInstance::DestroyComponent>;
-};
-
-// Short audio ads over a rectangle of a game screen.
-class AdAudioHelper : public engine::Component {
-  public:
-    static AdAudioHelper* Instance() { return Registration::get(); }
-    static void show(const std::string& screen);
-
-    // The audio network rotation, "," integers.
-    void initListAdAu(const std::string& text);
-    // Shows per audio network before the rotation moves on.
-    int CfCountShowAudioMob = 3;
-
-    void awake() override;
-    void onDestroy() override;
-
-  private:
-    using Registration = engine::RegisteredInstance<AdAudioHelper, engine::SecondInstance::DestroyComponent>;
 };
 
 }  // namespace muster

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "ads/core/AdsHelper.h"
-#include "ads/ingame/AdCanvasHelper.h"
+#include "ads/ingame/AdAudioHelper.h"
 #include "foundation/GameRes.h"
 #include "foundation/PlayerPrefsUtil.h"
 #include "game/flow/DataManager.h"

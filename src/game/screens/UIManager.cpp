@@ -1,6 +1,6 @@
 #include "game/screens/UIManager.h"
 
-#include "ads/ingame/AdCanvasHelper.h"
+#include "ads/ingame/AdAudioHelper.h"
 #include "foundation/SdkUtil.h"
 #include "game/screens/CoinDisplay.h"
 #include "platform/scene/GameObject.h"

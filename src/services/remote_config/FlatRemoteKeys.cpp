@@ -7,6 +7,7 @@
 #include "ads/admob/AdsAdmobMy.h"
 #include "ads/core/AdKeys.h"
 #include "ads/core/AdsHelper.h"
+#include "ads/ingame/AdAudioHelper.h"
 #include "ads/ingame/AdCanvasHelper.h"
 #include "ads/networks/off/AdsAFbMy.h"
 #include "app/SDKManager.h"

@@ -10,6 +10,7 @@
 #include "ads/admob/AdsAdmobMy.h"
 #include "ads/admob/bridge/AdsAdmobMyAndroid.h"
 #include "ads/admob/bridge/AdsAdmobMyBridge.h"
+#include "ads/ingame/AdAudioHelper.h"
 #include "ads/ingame/AdCanvasHelper.h"
 #include "ads/ingame/billboard/networks/GoogleHelper.h"
 #include "platform/java/JavaCallLog.h"
