@@ -208,12 +208,12 @@ TEST_F(AdmobPluginStandInTest, LoadsAnswerLaterOnTheObjectsThreadAsTheSandboxFil
                                      "onLoaded " + args4(4, "full_default", kAdnet),
                                      "onLoadFail " + args4(5, "gift_default", "No fill."),
                                      "onLoadFail 12, \"full_rw\", \"ca-app-pub-off\", \"No fill.\"",
-                                     "onLoadFail " + args4(0, "banner_default", "No fill."),
+                                     "onLoaded " + args4(0, "banner_default", kAdnet),
                                  }));
     EXPECT_FALSE(callbacks->calledOnMainThread());
-    // Only what loaded shows; the banner family never does.
+    // Only what loaded shows: here the banner, not the unfilled rewarded ad.
     EXPECT_FALSE(ads.call<bool>("showGift", {"gift_default"}));
-    EXPECT_FALSE(ads.call<bool>("showBanner", {"banner_default", 0, 320, 50, 0, false, 0.0f}));
+    EXPECT_TRUE(ads.call<bool>("showBanner", {"banner_default", 0, 320, 50, 0, false, 0.0f}));
     EXPECT_FALSE(ads.call<bool>("showFull", {"full_other", 0}));
 }
 
