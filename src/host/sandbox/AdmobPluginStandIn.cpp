@@ -13,6 +13,7 @@
 #include "host/sandbox/TestAdPresenter.h"
 #include "platform/ads/AdKinds.h"
 #include "platform/core/Log.h"
+#include "platform/core/MainThreadDispatcher.h"
 #include "platform/java/JavaException.h"
 #include "platform/java/JavaRegistry.h"
 
@@ -297,7 +298,14 @@ class PluginObject : public std::enable_shared_from_this<PluginObject> {
         std::string adId;
         {
             std::lock_guard lock(mutex_);
-            const Slot& record = slot(typeAds, placement);
+            Slot& record = slot(typeAds, placement);
+            // The collapsible native is never asked to load: the plug-in keeps one of its own for a
+            // placement it is asked to show, as the fill allows.
+            if (typeAds == kNativeCollapsible && record.adId.empty() &&
+                s->config.fills(AdmobPluginStandIn::kNetwork, engine::AdKind::CollapsibleNative, placement)) {
+                record.adId = placement;
+                record.loaded = true;
+            }
             if (record.loaded || !record.adId.empty()) adId = record.adId;
         }
         auto presenter = s->presenter.lock();
