@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include "ads/admob/AdsAdmobMy.h"
+#include "ads/admob/bridge/AdsAdmobMyBridge.h"
 #include "ads/core/AdsHelper.h"
 #include "ads/support/OrchestratorRoot.h"
 #include "app/AppFixture.h"
@@ -397,6 +398,44 @@ TEST_F(AdmobBannerEngineTest, UnknownPlacementsAnswerAsTheirKindSaysAndStrayRepo
     engine->onCollapseClose("nowhere");
     engine->onNativeClDismissed("nowhere");
     EXPECT_TRUE(plugin.calls.empty());
+}
+
+TEST_F(AdmobBannerEngineTest, ABannerReloadsByTimerOnlyWhileReallyOnScreen) {
+    ads->currConfig.timeAutoReloadBanner = 5;
+    ads->currConfig.timeReloadBanner = 36000;
+    ads->memPlacementBn = "bn_default";
+    place(K::Banner, "bn_default", kA);
+    engine->load(K::Banner, "bn_default", nullptr);
+    engine->show(K::Banner, "bn_default", {}, nullptr);  // shown while loading
+    engine->onLoaded(K::Banner, "bn_default", kA, "AdMob");
+    plugin.calls.clear();
+    frames(5.2);
+    EXPECT_THAT(plugin.loads(), ElementsAre(kA)) << "a banner up for 5 s reloads from its first id";
+    engine->onLoaded(K::Banner, "bn_default", kA, "AdMob");
+    engine->hide(K::Banner, false);
+    plugin.calls.clear();
+    frames(6);
+    EXPECT_THAT(plugin.loads(), IsEmpty()) << "a hidden banner's timer stands";
+}
+
+TEST_F(AdmobBannerEngineTest, TheAdapterHearsEveryStripEventFromItsFirstFrameUntilItGoes) {
+    AdsAdmobMyEvents& e = AdsAdmobMyBridge::Events();
+    const std::vector<const AdmobAdEvent*> heard{
+        &e.onBNLoaded,           &e.onBNLoadFail,          &e.onBNImpression,   &e.onBNClick,
+        &e.onBNClLoaded,         &e.onBNClLoadFail,        &e.onBNClImpression, &e.onBNClClick,
+        &e.onBNClOpen,           &e.onBNClClose,           &e.onBNRectLoaded,   &e.onBNRectLoadFail,
+        &e.onBNRectImpression,   &e.onBNRectClick,         &e.onBNNativeLoaded, &e.onBNNativeLoadFail,
+        &e.onBNNativeImpression, &e.onBNNativeClick,       &e.onNativeClLoaded, &e.onNativeClLoadFail,
+        &e.onNativeClShowed,     &e.onNativeClImpresstion, &e.onNativeClClick,  &e.onNativeClDismissed};
+    for (const AdmobAdEvent* event : heard) EXPECT_TRUE(event->hasSubscribers());
+    EXPECT_TRUE(e.onNativeClFailedToShow.hasSubscribers());
+    for (auto* paid : {&e.onBNPaid, &e.onBNClPaid, &e.onBNRectPaid, &e.onBNNativePaid, &e.onNativeClPaid})
+        EXPECT_TRUE(paid->hasSubscribers());
+    EXPECT_FALSE(e.onBNOpen.hasSubscribers()) << "the banner's open and close are not heard";
+    engine::GameObject::destroy(&admob->gameObject());
+    app->step();
+    for (const AdmobAdEvent* event : heard) EXPECT_FALSE(event->hasSubscribers());
+    EXPECT_FALSE(e.onBNNativePaid.hasSubscribers());
 }
 
 }  // namespace
