@@ -399,7 +399,7 @@ TEST_F(AdmobPluginStandInTest, TheSecondObjectAnswersAsTheLowFloorNetworkAndMark
     advance(kDelay);
     EXPECT_EQ(second->take(), (std::vector<std::string>{"onLoaded " + args4(4, "full_default", kAdnet)}));
     ASSERT_TRUE(two.call<bool>("showFull", {"full_default", 0}));
-    advance(0);
+    advance(kComeUp);
     ASSERT_TRUE(control("TestAdBody"));
     EXPECT_EQ(control("TestAdBody")->label, "Test ad admob_low interstitial");
     bool marked = false;
