@@ -2,7 +2,9 @@
 // keeps across scene loads, with the canvases of the splash and the app shell beside them.
 #include "ads/admob/AdsAdmob.h"
 #include "ads/admob/AdsAdmobMy.h"
+#include "ads/admob/AdsAdmobMyLow.h"
 #include "ads/admob/bridge/AdsAdmobMyBridge.h"
+#include "ads/admob/bridge/AdsAdmobMyLowBridge.h"
 #include "ads/core/AdIdsConfig.h"
 #include "ads/core/AdsHelper.h"
 #include "ads/core/AdsProcessCB.h"
@@ -131,12 +133,25 @@ void wireAdmob(AdsHelper& ads, engine::GameObject& root) {
 }
 // ---- end of AdMob ----
 
+// ---- AdMob low floor: its bridge to a second plug-in object, then its adapter (network 10) ----
+// The low-floor interstitials take network 10's slot of the orchestrator: the launch's first ad
+// and the interstitial step lists reach them there.
+void wireAdmobLow(AdsHelper& ads, engine::GameObject& root) {
+    using namespace engine;
+    GameObject::create(AdsAdmobMyLowBridge::kObjectName, &root).addComponent<AdsAdmobMyLowBridge>();
+    auto& low = GameObject::create("AdsAdmobMyLow", &root).addComponent<AdsAdmobMyLow>();
+    low.adsType = ad_network::kAdmobLowFloor;
+    low.toTryLoad = 1;
+    low.advhelper = Handle<AdsHelper>(&ads);
+    ads.adsAdmobMyLower = Handle<AdsBase>(&low);
+}
+// ---- end of AdMob low floor ----
+
 // ---- banners: the strip ads' units of the test networks, and the band behind them ----
-// ironSource, myTarget and Yandex serve the rotated banner over their own units; the low-floor
-// interstitial serves none (network 0's adapter serves none until its banner side comes).
+// ironSource, myTarget and Yandex serve the rotated banner over their own units (network 0's
+// adapter serves none until its banner side comes).
 void wireBannerUnits(AdsHelper& ads, const AdIdsConfig& ids) {
     const std::string bannerDefault = std::string(AdsBase::PLBnDefault) + ",-1,";
-    if (auto* low = dynamic_cast<AdsSandboxNetwork*>(ads.adsAdmobMyLower.get())) low->servesBanners = false;
     if (auto* iron = dynamic_cast<AdsSandboxNetwork*>(ads.adsIron.get()))
         iron->bannerPlacements = bannerDefault + "DefaultBanner";
     if (auto* target = dynamic_cast<AdsSandboxNetwork*>(ads.adsMyTarget.get()))
@@ -162,9 +177,9 @@ void buildBannerBand(AdsHelper& ads, engine::GameObject& shell) {
 }
 
 // The ad networks' slots of the orchestrator, filled with the sandbox's test networks until the
-// real adapters are wired (AdMob's own adapter holds network 0): its low-floor instance with
-// interstitials only, ironSource, myTarget and Yandex with interstitials and rewarded ads, each
-// over the build's own unit ids. The switched-off AdMob package adapter marks network 0 as present.
+// real adapters are wired (AdMob's own adapters hold networks 0 and 10): ironSource, myTarget and
+// Yandex with interstitials and rewarded ads, each over the build's own unit ids. The switched-off AdMob
+// package adapter marks network 0 as present.
 void wireAdNetworks(AdsHelper& ads, engine::GameObject& root) {
     using namespace engine;
     namespace id = ad_network;
@@ -178,7 +193,6 @@ void wireAdNetworks(AdsHelper& ads, engine::GameObject& root) {
         Handle<AdsBase> AdsHelper::*slot;
     };
     const Network networks[] = {
-        {"admob_low", id::kAdmobLowFloor, ids.AdmobPlFullAll(), "", &AdsHelper::adsAdmobMyLower},
         {"ironsource", id::kIronSource, full + ids.IronFullId(), gift + ids.IronGiftId(),
          &AdsHelper::adsIron},
         {"mytarget", id::kMyTarget, full + ids.TargetFullFloor(), gift + ids.TargetGiftFloor(),
@@ -306,6 +320,7 @@ void buildServices(engine::Scene& scene) {
     ads.isFullLoadWhenClose = true;
     ads.isGiftLoadWhenClose = true;
     wireAdmob(ads, root);
+    wireAdmobLow(ads, root);
     wireAdNetworks(ads, root);
     wireRemoteConfigured(root, ads);
     GameObject::create("AppsFlyerHelperScript", &root)
