@@ -27,7 +27,9 @@
 #include "ads/networks/off/MyAdsOpenAndroid.h"
 #include "ads/networks/off/MyAdsOpenBridge.h"
 #include "ads/networks/off/OffPlacements.h"
+#include "ads/support/OrchestratorRoot.h"
 #include "app/AppFixture.h"
+#include "foundation/PlayerPrefsBase.h"
 #include "platform/java/JavaException.h"
 #include "platform/java/JavaInstance.h"
 #include "platform/java/JavaMessage.h"
@@ -304,6 +306,73 @@ TEST_F(SwitchedOffTest, ABuildStepThatFailsIsLoggedAndTheSetUpGoesOn) {
                                              [] { throw std::runtime_error("table full"); }));
     EXPECT_TRUE(logged("mysdk: ads full nt fbmy initNativeFull ex=table full"));
     EXPECT_TRUE(exceptions.empty());
+}
+
+// ---- in the orchestrator ----
+
+// A services scene with the orchestrator and the four, and optionally one live network.
+AdsHelper& servicesWithTheFour(engine::Engine& app, bool live) {
+    AdsHelper* made = nullptr;
+    app.registerScene(0, "Services", [&made, live](engine::Scene& scene) {
+        auto& root = scene.createRoot("Services");
+        AdsHelper& ads = adtest::orchestratorRoot(root);
+        auto off = [&root, &ads]<class Adapter>(int network) {
+            auto& a = engine::GameObject::create("Off", &root).addComponent<Adapter>();
+            a.adsType = network;
+            a.advhelper = engine::Handle<AdsHelper>(&ads);
+            return engine::Handle<AdsBase>(&a);
+        };
+        ads.adsFb = off.operator()<AdsAFbMy>(1);
+        ads.adsApplovinMax = off.operator()<AdsMax>(6);
+        ads.adsApplovinMaxMy = off.operator()<AdsMaxMy>(60);
+        ads.adsToponMe = off.operator()<AdsToponMe>(12);
+        if (live) {
+            auto& other = engine::GameObject::create("Live", &root).addComponent<AdsMax>();
+            other.adsType = 3;
+            ads.adsIron = engine::Handle<AdsBase>(&other);
+        }
+        made = &ads;
+    });
+    app.loadScene(0);
+    app.runFrames(1);
+    return *made;
+}
+
+TEST_F(SwitchedOffTest, TheOrchestratorStartsHidesAndClearsTheFourButNeverPicksThem) {
+    AdsHelper& ads = servicesWithTheFour(*app, false);
+    for (int network : {1, 6, 60, 12}) EXPECT_TRUE(ads.adapters().has(network)) << network;
+    EXPECT_FALSE(AdsMaxMy::isdoinit()) << "started with every registered adapter";
+    EXPECT_FALSE(AdsAFbMy::isdoinit());
+    for (int code : {1, 6, 60, 61, 62, 70, 71, 12})
+        EXPECT_EQ(ads.adapters().getAdsFromId(code), nullptr) << "step code " << code;
+    EXPECT_NO_THROW(ads.hideBanner(0, false));
+    EXPECT_NO_THROW(ads.destroyBanner());
+    EXPECT_NO_THROW(ads.clearCurrAds());
+    EXPECT_FALSE(ads.showOpenAds()) << "TopOn's splash ad is never there";
+
+    // Remote ids are stored for the next start and still load nothing.
+    ads.adsApplovinMax->setFullId("max-full-unit");
+    EXPECT_EQ(ads.adsApplovinMax->getFullId(), "max-full-unit");
+    EXPECT_EQ(PlayerPrefsBase::Instance().getString("mem_df6_full_id", ""), "max-full-unit");
+    int answers = 0;
+    ads.adsApplovinMax->loadFull("full_default", [&answers](AD_State s) {
+        EXPECT_EQ(s, AD_State::AD_LOAD_FAIL);
+        ++answers;
+    });
+    EXPECT_EQ(answers, 1);
+
+    // With nothing enabled the banner list keeps a registered network; with a live one it drops them.
+    ads.currConfig.bnStepShowCircle = {12, 1};
+    ads.initListBN();
+    EXPECT_EQ(ads.listStepShowBNCircle.size(), 2u);
+    launch();
+    AdsHelper& withLive = servicesWithTheFour(*app, true);
+    withLive.adsIron->setIsEnable(true);
+    withLive.currConfig.bnStepShowCircle = {12, 1, 3};
+    withLive.initListBN();
+    ASSERT_EQ(withLive.listStepShowBNCircle.size(), 1u);
+    EXPECT_EQ(withLive.listStepShowBNCircle[0].get(), withLive.adsIron.get());
+    EXPECT_TRUE(exceptions.empty()) << exceptions.front();
 }
 
 // ---- the plug-in bridges ----
