@@ -347,7 +347,7 @@ TEST_F(SwitchedOffTest, TheOrchestratorStartsHidesAndClearsTheFourButNeverPicksT
         EXPECT_EQ(ads.adapters().getAdsFromId(code), nullptr) << "step code " << code;
     EXPECT_NO_THROW(ads.hideBanner(0, false));
     EXPECT_NO_THROW(ads.destroyBanner());
-    EXPECT_NO_THROW(ads.clearCurrAds());
+    EXPECT_NO_THROW(ads.clearCurrAds("full_default"));
     EXPECT_FALSE(ads.showOpenAds()) << "TopOn's splash ad is never there";
 
     // Remote ids are stored for the next start and still load nothing.
