@@ -45,8 +45,10 @@ TEST(SwitchedOffDrive, TheFourRegisterStartAndCallNoPluginWhileTheAdsStayTheSame
             setUpLines.push_back(r["data"]["text"]);
         if (r["kind"] == "plugin" || r["kind"] == "plugin_callback") {
             const std::string cls = r["data"]["class"];
-            EXPECT_FALSE(cls.starts_with("rozaro.plugin.myads.adsmax.") || cls.starts_with("rozaro.plugin.myads.adsfb.") ||
-                         cls.starts_with("rozaro.plugin.myopenads.") || cls.starts_with("rozaro.plugin.util.MyAdsFb") ||
+            EXPECT_FALSE(cls.starts_with("rozaro.plugin.myads.adsmax.") ||
+                         cls.starts_with("rozaro.plugin.myads.adsfb.") ||
+                         cls.starts_with("rozaro.plugin.myopenads.") ||
+                         cls.starts_with("rozaro.plugin.util.MyAdsFb") ||
                          cls.starts_with("rozaro.plugin.util.IFMyAdsFb"))
                 << r.dump();
         }

@@ -73,7 +73,11 @@ struct Operation {
 
 const std::vector<Operation>& operations() {
     static const std::vector<Operation> ops = {
-        {"loadOpenAd", [](AdsBase& a, AdCallBack cb) { a.loadOpenAd("openad_default", cb); return std::nullopt; }},
+        {"loadOpenAd",
+         [](AdsBase& a, AdCallBack cb) {
+             a.loadOpenAd("openad_default", cb);
+             return std::nullopt;
+         }},
         {"tryLoadOpenAd",
          [](AdsBase& a, AdCallBack cb) {
              AdPlacementFull record;
@@ -81,8 +85,15 @@ const std::vector<Operation>& operations() {
              a.tryLoadOpenAd(record);
              return std::nullopt;
          }},
-        {"showOpenAd", [](AdsBase& a, AdCallBack cb) { return std::optional(a.showOpenAd("openad_default", 0, false, false, cb)); }},
-        {"loadBanner", [](AdsBase& a, AdCallBack cb) { a.loadBanner("bn_default", cb); return std::nullopt; }},
+        {"showOpenAd",
+         [](AdsBase& a, AdCallBack cb) {
+             return std::optional(a.showOpenAd("openad_default", 0, false, false, cb));
+         }},
+        {"loadBanner",
+         [](AdsBase& a, AdCallBack cb) {
+             a.loadBanner("bn_default", cb);
+             return std::nullopt;
+         }},
         {"tryLoadBanner",
          [](AdsBase& a, AdCallBack cb) {
              AdPlacementBanner record;
@@ -90,8 +101,15 @@ const std::vector<Operation>& operations() {
              a.tryLoadBanner(record);
              return std::nullopt;
          }},
-        {"showBanner", [](AdsBase& a, AdCallBack cb) { return std::optional(a.showBanner("bn_default", 1, 320, 50, cb, 0, false)); }},
-        {"loadNativeFull", [](AdsBase& a, AdCallBack cb) { a.loadNativeFull("full_default", cb); return std::nullopt; }},
+        {"showBanner",
+         [](AdsBase& a, AdCallBack cb) {
+             return std::optional(a.showBanner("bn_default", 1, 320, 50, cb, 0, false));
+         }},
+        {"loadNativeFull",
+         [](AdsBase& a, AdCallBack cb) {
+             a.loadNativeFull("full_default", cb);
+             return std::nullopt;
+         }},
         {"tryLoadNativeFull",
          [](AdsBase& a, AdCallBack cb) {
              AdPlacementFull record;
@@ -99,8 +117,15 @@ const std::vector<Operation>& operations() {
              a.tryLoadNativeFull(record);
              return std::nullopt;
          }},
-        {"showNativeFull", [](AdsBase& a, AdCallBack cb) { return std::optional(a.showNativeFull("full_default", 0, 0, false, false, 0, false, cb)); }},
-        {"loadNativeIcFull", [](AdsBase& a, AdCallBack cb) { a.loadNativeIcFull("full_default", cb); return std::nullopt; }},
+        {"showNativeFull",
+         [](AdsBase& a, AdCallBack cb) {
+             return std::optional(a.showNativeFull("full_default", 0, 0, false, false, 0, false, cb));
+         }},
+        {"loadNativeIcFull",
+         [](AdsBase& a, AdCallBack cb) {
+             a.loadNativeIcFull("full_default", cb);
+             return std::nullopt;
+         }},
         {"tryLoadNativeIcFull",
          [](AdsBase& a, AdCallBack cb) {
              AdPlacementFull record;
@@ -108,8 +133,15 @@ const std::vector<Operation>& operations() {
              a.tryLoadNativeIcFull(record);
              return std::nullopt;
          }},
-        {"showNativeIcFull", [](AdsBase& a, AdCallBack cb) { return std::optional(a.showNativeIcFull("full_default", 0, 0, false, false, 0, false, cb)); }},
-        {"loadFull", [](AdsBase& a, AdCallBack cb) { a.loadFull("full_default", cb); return std::nullopt; }},
+        {"showNativeIcFull",
+         [](AdsBase& a, AdCallBack cb) {
+             return std::optional(a.showNativeIcFull("full_default", 0, 0, false, false, 0, false, cb));
+         }},
+        {"loadFull",
+         [](AdsBase& a, AdCallBack cb) {
+             a.loadFull("full_default", cb);
+             return std::nullopt;
+         }},
         {"tryLoadFull",
          [](AdsBase& a, AdCallBack cb) {
              AdPlacementFull record;
@@ -117,8 +149,13 @@ const std::vector<Operation>& operations() {
              a.tryLoadFull(record);
              return std::nullopt;
          }},
-        {"showFull", [](AdsBase& a, AdCallBack cb) { return std::optional(a.showFull("full_default", 0, false, cb)); }},
-        {"loadGift", [](AdsBase& a, AdCallBack cb) { a.loadGift("gift_default", cb); return std::nullopt; }},
+        {"showFull",
+         [](AdsBase& a, AdCallBack cb) { return std::optional(a.showFull("full_default", 0, false, cb)); }},
+        {"loadGift",
+         [](AdsBase& a, AdCallBack cb) {
+             a.loadGift("gift_default", cb);
+             return std::nullopt;
+         }},
         {"tryloadGift",
          [](AdsBase& a, AdCallBack cb) {
              AdPlacementFull record;
@@ -126,7 +163,8 @@ const std::vector<Operation>& operations() {
              a.tryloadGift(record);
              return std::nullopt;
          }},
-        {"showGift", [](AdsBase& a, AdCallBack cb) { return std::optional(a.showGift("gift_default", 0, cb)); }},
+        {"showGift",
+         [](AdsBase& a, AdCallBack cb) { return std::optional(a.showGift("gift_default", 0, cb)); }},
     };
     return ops;
 }
@@ -409,8 +447,8 @@ template <class Event>
 int hear(Event& event, std::vector<std::string>& raised) {
     return event.subscribe([&raised, &event](const auto&... values) {
         std::vector<std::string> parts{fmt::format("{}", values)...};
-        raised.push_back(fmt::format("{}({})", event.name().substr(event.name().find('.') + 1),
-                                     fmt::join(parts, ",")));
+        raised.push_back(
+            fmt::format("{}({})", event.name().substr(event.name().find('.') + 1), fmt::join(parts, ",")));
     });
 }
 
@@ -482,7 +520,9 @@ TEST_F(SwitchedOffTest, MaxCallbacksReachTheirKindsEventOrNothing) {
         {"onShowFail", {7, "open", "id", "net", "err"}, "onOpenAdFailedToShow(open,id,net,err)"},
         {"onClick", {7, "open", "id", "net"}, "onOpenAdClick(open,id,net)"},
         {"onDismissed", {3, "nf", "id", "net"}, "onNativeFullDismissed(nf,id,net)"},
-        {"onPaidEvent", {3, "nf", "id", "net", "NATIVE", "pl", "npl", 0.25}, "onNativeFullPaid(nf,id,net,NATIVE,pl,npl,0.25)"},
+        {"onPaidEvent",
+         {3, "nf", "id", "net", "NATIVE", "pl", "npl", 0.25},
+         "onNativeFullPaid(nf,id,net,NATIVE,pl,npl,0.25)"},
         {"onRewarded", {7, "open", "id", "net"}, ""},
         {"onDesTroyAd", {7, "open", "id"}, ""},
         {"onShowed", {4, "P", "N", "I"}, ""},
@@ -506,8 +546,7 @@ TEST_F(SwitchedOffTest, FacebookCallbacksReachTheirKindsEventOrNothing) {
     AdsFbMyAndroid proxy(AdsFbMyBridge::SharedEvents());
     std::vector<std::string> raised;
     auto& e = AdsFbMyBridge::events();
-    for (auto* ev : {&e.onNativeFullLoaded, &e.onNativeIcFullLoaded, &e.onNativeFullClick})
-        hear(*ev, raised);
+    for (auto* ev : {&e.onNativeFullLoaded, &e.onNativeIcFullLoaded, &e.onNativeFullClick}) hear(*ev, raised);
     hear(e.onNativeIcFullFailedToShow, raised);
     hear(e.onNativeFullPaid, raised);
     const int64_t micros = int64_t(1) << 40;
@@ -516,7 +555,9 @@ TEST_F(SwitchedOffTest, FacebookCallbacksReachTheirKindsEventOrNothing) {
         {"onLoaded", {30, "ni", "id"}, "onNativeIcFullLoaded(ni,id)"},
         {"onShowFail", {30, "ni", "id", "err"}, "onNativeIcFullFailedToShow(ni,id,err)"},
         {"onClick", {3, "nf", "id"}, "onNativeFullClick(nf,id)"},
-        {"onPaidEvent", {3, "nf", "id", "fb", 2, "USD", micros}, "onNativeFullPaid(nf,id,fb,2,USD,1099511627776)"},
+        {"onPaidEvent",
+         {3, "nf", "id", "fb", 2, "USD", micros},
+         "onNativeFullPaid(nf,id,fb,2,USD,1099511627776)"},
         {"onLoaded", {4, "full", "id"}, ""},
         {"onRewarded", {3, "nf", "id"}, ""},
         {"onDesTroyAd", {3, "nf", "id"}, ""},
@@ -583,13 +624,14 @@ TEST_F(SwitchedOffTest, OpenAdBridgeReportsOnlyPathsTooShortToNameAnAd) {
         {"", true},
         {"abcd", true},
         {"abcde", false},
-        {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", true},         // 4 characters in 8 bytes
+        {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", true},           // 4 characters in 8 bytes
         {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", false},  // 5 characters
-        {"\x80\x80\x80\x80\x80\x80", true},                 // no character starts: not UTF-8
-        {"\xFF\xFE\xFD\xFC\xFB", false},                    // five bytes that each start one
+        {"\x80\x80\x80\x80\x80\x80", true},                   // no character starts: not UTF-8
+        {"\xFF\xFE\xFD\xFC\xFB", false},                      // five bytes that each start one
         {std::string(10000, 'p'), false},
     };
-    MyAdsOpenBridge::events().onLoadFail.subscribe([&failures](const std::string& err) { failures.push_back(err); });
+    MyAdsOpenBridge::events().onLoadFail.subscribe(
+        [&failures](const std::string& err) { failures.push_back(err); });
     for (const auto& c : cases) {
         failures.clear();
         EXPECT_NO_THROW(bridge.load(c.path, false));

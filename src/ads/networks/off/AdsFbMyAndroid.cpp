@@ -56,7 +56,8 @@ void routeFail(PluginProxy& self, const JavaArgs& args) {
 // (typeAds, placement, adId, adNet, precisionType, currencyCode, valueMicros)
 void routePaid(PluginProxy& self, const JavaArgs& args) {
     const Events* events = liveEvents(self);
-    if (PaidReceiver receive = byKind<PaidReceiver>(args, B::onNtFullPaid, B::onNtIcFullPaid); receive && events)
+    if (PaidReceiver receive = byKind<PaidReceiver>(args, B::onNtFullPaid, B::onNtIcFullPaid);
+        receive && events)
         receive(*events, text(args[1]), text(args[2]), text(args[3]), args[4].intValue(), text(args[5]),
                 args[6].longValue());
 }

@@ -52,7 +52,8 @@ void AdsFbMyBridge::onNtFullDismissed(const Events& e, const std::string& placem
 void AdsFbMyBridge::onNtFullPaid(const Events& e, const std::string& placement, const std::string& adsId,
                                  const std::string& adNet, int precisionType, const std::string& currencyCode,
                                  int64_t valueMicros) {
-    postPluginEvent(e, e->onNativeFullPaid, placement, adsId, adNet, precisionType, currencyCode, valueMicros);
+    postPluginEvent(e, e->onNativeFullPaid, placement, adsId, adNet, precisionType, currencyCode,
+                    valueMicros);
 }
 
 // ---- native icon full-screen ad ----

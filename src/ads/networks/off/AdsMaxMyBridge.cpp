@@ -54,7 +54,8 @@ void AdsMaxMyBridge::onOpenDismissed(const Events& e, const std::string& placeme
 }
 void AdsMaxMyBridge::onOpenPaid(const Events& e, const std::string& placement, const std::string& adsId,
                                 const std::string& netName, const std::string& format,
-                                const std::string& adPlacement, const std::string& netPlacement, double value) {
+                                const std::string& adPlacement, const std::string& netPlacement,
+                                double value) {
     postPluginEvent(e, e->onOpenAdPaid, placement, adsId, netName, format, adPlacement, netPlacement, value);
 }
 
@@ -62,8 +63,8 @@ void AdsMaxMyBridge::onNtFullLoaded(const Events& e, const std::string& placemen
                                     const std::string& netName) {
     postPluginEvent(e, e->onNativeFullLoaded, placement, adsId, netName);
 }
-void AdsMaxMyBridge::onNtFullLoadFail(const Events& e, const std::string& placement,
-                                      const std::string& adsId, const std::string& err) {
+void AdsMaxMyBridge::onNtFullLoadFail(const Events& e, const std::string& placement, const std::string& adsId,
+                                      const std::string& err) {
     postPluginEvent(e, e->onNativeFullLoadFail, placement, adsId, err);
 }
 void AdsMaxMyBridge::onNtFullFailedToShow(const Events& e, const std::string& placement,

@@ -19,8 +19,8 @@ namespace muster {
 using MaxAdEvent = StaticEvent<const std::string&, const std::string&, const std::string&>;
 using MaxShowFailEvent =
     StaticEvent<const std::string&, const std::string&, const std::string&, const std::string&>;
-using MaxPaidEvent = StaticEvent<const std::string&, const std::string&, const std::string&, const std::string&,
-                                 const std::string&, const std::string&, double>;
+using MaxPaidEvent = StaticEvent<const std::string&, const std::string&, const std::string&,
+                                 const std::string&, const std::string&, const std::string&, double>;
 
 struct AdsMaxMyEvents {
     // Set while a bridge is registered; callbacks without one are dropped.
