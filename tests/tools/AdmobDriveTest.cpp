@@ -88,24 +88,27 @@ TEST(AdmobDrive, AnInterstitialAndARewardedAdLoadShowAndPayThroughThePlugin) {
                 if (records[i].is_object() && test(records[i])) return i;
             return records.size();
         };
+        // Network 0's plug-in object is the first made; the low floor's, of the same class, the second.
+        auto ofNetwork0 = [](const Json& r) { return r["data"]["instance"] == 1; };
         auto pluginCall = [&](const char* method) {
-            return [method](const Json& r) {
-                return r["kind"] == "plugin" && r["name"] == method && r["data"]["class"] == kPluginClass;
+            return [method, ofNetwork0](const Json& r) {
+                return r["kind"] == "plugin" && r["name"] == method && r["data"]["class"] == kPluginClass &&
+                       ofNetwork0(r);
             };
         };
         const size_t show = at(0, pluginCall(c.show));
         ASSERT_LT(show, records.size()) << "network 0 showed no " << c.kind;
-        EXPECT_EQ(records[show]["data"]["instance"], 1);
         EXPECT_EQ(records[show]["data"]["args"], c.showArgs);
         // The load before it asked for the record's unit.
         size_t load = records.size();
         for (size_t i = at(0, pluginCall(c.load)); i < show; i = at(i + 1, pluginCall(c.load))) load = i;
         ASSERT_LT(load, show);
         EXPECT_EQ(records[load]["data"]["args"], Json::array({c.name, c.unit}));
-        const size_t loaded = at(load, [&](const Json& r) {
-            return r["kind"] == "plugin_callback" && r["name"] == "onLoaded" &&
-                   r["data"]["args"][0] == c.typeAds;
-        });
+        auto callbackOf = [&](const Json& r) {
+            return r["kind"] == "plugin_callback" && ofNetwork0(r) && r["data"]["args"][0] == c.typeAds;
+        };
+        const size_t loaded =
+            at(load, [&](const Json& r) { return callbackOf(r) && r["name"] == "onLoaded"; });
         EXPECT_LT(loaded, show);
         EXPECT_EQ(records[loaded]["data"]["args"], Json::array({c.typeAds, c.name, c.unit, adnet}));
 
@@ -113,45 +116,44 @@ TEST(AdmobDrive, AnInterstitialAndARewardedAdLoadShowAndPayThroughThePlugin) {
         size_t dismissed = show;
         for (size_t i = show; i < records.size() && (heard.empty() || heard.back() != "onDismissed"); ++i) {
             const Json& r = records[i];
-            if (!r.is_object() || r["kind"] != "plugin_callback" || r["data"]["args"][0] != c.typeAds)
-                continue;
+            if (!r.is_object() || !callbackOf(r)) continue;
             heard.push_back(r["name"]);
             dismissed = i;
             EXPECT_EQ(r["data"]["class"], "rozaro.plugin.myads.adsmob.IFAdsAdmobMy");
-            EXPECT_EQ(r["data"]["instance"], 1);
             Json args = Json::array({c.typeAds, c.name, c.unit, adnet});
             if (r["name"] == "onPaidEvent") args.insert(args.end(), {1, "USD", 2500000});
             EXPECT_EQ(r["data"]["args"], args) << r["name"];
         }
         EXPECT_EQ(heard, c.callbacks);
 
+        // Network 0's ad on screen between the show and its dismissal.
         const Json onScreen = {{"network", "admob"}, {"kind", c.kind}};
-        const size_t shown =
-            at(show, [&](const Json& r) { return r["kind"] == "ad" && r["name"] == "shown"; });
+        auto adRecord = [&](const char* what) {
+            return [what, &onScreen](const Json& r) {
+                return r["kind"] == "ad" && r["name"] == what && r["data"] == onScreen;
+            };
+        };
+        const size_t shown = at(show, adRecord("shown"));
         ASSERT_LT(shown, dismissed);
-        EXPECT_EQ(records[shown]["data"], onScreen);
-        const size_t closed =
-            at(shown, [&](const Json& r) { return r["kind"] == "ad" && r["name"] == "closed"; });
-        ASSERT_LT(closed, records.size());
-        EXPECT_EQ(records[closed]["data"], onScreen);
+        EXPECT_LE(at(shown, adRecord("closed")), dismissed);
 
         // The paid value, 2,500,000 billionths, reaches attribution and analytics as 0.0025.
         const size_t revenue = at(dismissed, [&](const Json& r) {
-            return r["kind"] == "sdk" && r["name"] == "attribution.reportAdRevenue";
+            return r["kind"] == "sdk" && r["name"] == "attribution.reportAdRevenue" &&
+                   r["data"]["ad_unit"] == c.unit;
         });
         ASSERT_LT(revenue, records.size());
         EXPECT_EQ(records[revenue]["data"]["ad_type"], c.kind);
-        EXPECT_EQ(records[revenue]["data"]["ad_unit"], c.unit);
         EXPECT_EQ(records[revenue]["data"]["revenue"], "0.0025");
         EXPECT_EQ(records[revenue]["data"]["mediation_network"], "GoogleAdMob");
         const size_t impression = at(revenue, [&](const Json& r) {
-            return r["kind"] == "analytics_service" && r["name"] == "ad_impression";
+            return r["kind"] == "analytics_service" && r["name"] == "ad_impression" &&
+                   r["data"]["ad_unit_name"] == c.unit;
         });
         ASSERT_LT(impression, records.size());
         const Json& paid = records[impression]["data"];
         EXPECT_EQ(paid["ad_platform"], "admob");
         EXPECT_EQ(paid["ad_format"], c.kind);
-        EXPECT_EQ(paid["ad_unit_name"], c.unit);
         EXPECT_EQ(paid["value"], 0.0025);
         EXPECT_EQ(paid["currency"], "USD");
     }
