@@ -14,9 +14,13 @@
 #include "ads/ingame/AdCanvasHelper.h"
 #include "ads/ingame/billboard/networks/GoogleHelper.h"
 #include "ads/networks/AdsSandboxNetwork.h"
+#include "ads/networks/mytarget/AdsMyTarget.h"
+#include "ads/networks/mytarget/AdsMyTargetBridge.h"
 #include "ads/networks/off/AdsAFbMy.h"
 #include "ads/networks/off/AdsMax.h"
 #include "ads/networks/off/AdsMaxMy.h"
+#include "ads/networks/yandex/AdsMyYandex.h"
+#include "ads/networks/yandex/AdsMyYandexBridge.h"
 #include "app/SDKManager.h"
 #include "app/firstad/CoverSpinner.h"
 #include "content/Content.h"
@@ -130,9 +134,30 @@ void wireAdmob(AdsHelper& ads, engine::GameObject& root) {
 }
 // ---- end of AdMob ----
 
+// ---- myTarget and Yandex: their plug-in bridges, then their adapters ----
+// Each adapter builds its placements from the policy's floor lists (the built-in ones while the
+// policy has none) at its first frame and hears its bridge from then on; both try each id once
+// per request before the orchestrator moves on.
+void wireSlotNetworks(AdsHelper& ads, engine::GameObject& root) {
+    using namespace engine;
+    GameObject::create(AdsMyTargetBridge::kObjectName, &root).addComponent<AdsMyTargetBridge>();
+    GameObject::create(AdsMyYandexBridge::kObjectName, &root).addComponent<AdsMyYandexBridge>();
+    auto adapter = [&ads](WaterfallAdapter& added, int network, Handle<AdsBase> AdsHelper::*slot) {
+        added.adsType = network;
+        added.toTryLoad = 1;
+        added.advhelper = Handle<AdsHelper>(&ads);
+        ads.*slot = Handle<AdsBase>(&added);
+    };
+    adapter(GameObject::create("AdsMyTarget", &root).addComponent<AdsMyTarget>(), ad_network::kMyTarget,
+            &AdsHelper::adsMyTarget);
+    adapter(GameObject::create("AdsMyYandex", &root).addComponent<AdsMyYandex>(), ad_network::kYandex,
+            &AdsHelper::adsMyYandex);
+}
+// ---- end of myTarget and Yandex ----
+
 // ---- banners: the strip ads' units of the test networks, and the band behind them ----
-// AdMob serves every strip kind over its built-in entries; ironSource, myTarget and Yandex serve
-// the rotated banner over their own units; the low-floor interstitial serves none.
+// AdMob serves every strip kind over its built-in entries; ironSource serves the rotated banner
+// over its own unit; the low-floor interstitial serves none.
 void wireBannerUnits(AdsHelper& ads, const AdIdsConfig& ids) {
     const std::string bannerDefault = std::string(AdsBase::PLBnDefault) + ",-1,";
     if (auto* admob = dynamic_cast<AdsSandboxNetwork*>(ads.adsAdmobMy.get())) {
@@ -145,10 +170,6 @@ void wireBannerUnits(AdsHelper& ads, const AdIdsConfig& ids) {
     if (auto* low = dynamic_cast<AdsSandboxNetwork*>(ads.adsAdmobMyLower.get())) low->servesBanners = false;
     if (auto* iron = dynamic_cast<AdsSandboxNetwork*>(ads.adsIron.get()))
         iron->bannerPlacements = bannerDefault + "DefaultBanner";
-    if (auto* target = dynamic_cast<AdsSandboxNetwork*>(ads.adsMyTarget.get()))
-        target->bannerPlacements = bannerDefault + ids.TargetBnFloor();
-    if (auto* yandex = dynamic_cast<AdsSandboxNetwork*>(ads.adsMyYandex.get()))
-        yandex->bannerPlacements = bannerDefault + ids.YandexBnFloor();
 }
 
 // The band behind the banner area at the foot of the screen, a banner tall; the orchestrator
@@ -169,7 +190,7 @@ void buildBannerBand(AdsHelper& ads, engine::GameObject& shell) {
 
 // The ad networks' slots of the orchestrator, filled with the sandbox's test networks until the
 // real adapters are wired: AdMob with every kind it serves here, its low-floor instance with
-// interstitials only, ironSource, myTarget and Yandex with interstitials and rewarded ads, each
+// interstitials only, ironSource with interstitials and rewarded ads, each
 // over the build's own unit ids. The switched-off AdMob package adapter marks network 0 as present.
 void wireAdNetworks(AdsHelper& ads, engine::GameObject& root) {
     using namespace engine;
@@ -188,10 +209,6 @@ void wireAdNetworks(AdsHelper& ads, engine::GameObject& root) {
         {"admob_low", id::kAdmobLowFloor, ids.AdmobPlFullAll(), "", &AdsHelper::adsAdmobMyLower},
         {"ironsource", id::kIronSource, full + ids.IronFullId(), gift + ids.IronGiftId(),
          &AdsHelper::adsIron},
-        {"mytarget", id::kMyTarget, full + ids.TargetFullFloor(), gift + ids.TargetGiftFloor(),
-         &AdsHelper::adsMyTarget},
-        {"yandex", id::kYandex, full + ids.YandexFullFloor(), gift + ids.YandexGiftFloor(),
-         &AdsHelper::adsMyYandex},
     };
     for (const Network& n : networks) {
         auto& adapter =
@@ -314,6 +331,7 @@ void buildServices(engine::Scene& scene) {
     ads.isGiftLoadWhenClose = true;
     wireAdmob(ads, root);
     wireAdNetworks(ads, root);
+    wireSlotNetworks(ads, root);
     wireRemoteConfigured(root, ads);
     GameObject::create("AppsFlyerHelperScript", &root)
         .addComponent<AppsFlyerHelperScript>()

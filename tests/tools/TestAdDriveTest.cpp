@@ -109,15 +109,21 @@ play 1
                          "--seed 1 --remote-config remote.json --sandbox sandbox.json");
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
+    // The test network's shows, and myTarget's plug-in's (which is not told the placement).
     std::vector<json> shows;
-    for (const json& r : recordsOf(run, "sdk"))
-        if (std::string(r["name"]).ends_with(".show") && r["data"]["kind"] == "interstitial")
+    for (const json& r : run.records) {
+        if (!r.is_object()) continue;
+        if (r["kind"] == "sdk" && std::string(r["name"]).ends_with(".show") &&
+            r["data"]["kind"] == "interstitial")
             shows.push_back(r);
+        if (r["kind"] == "plugin" && r["name"] == "showFull" &&
+            r["data"]["class"] == "rozaro.plugin.myads.mytarget.AdsMyTarget")
+            shows.push_back({{"name", "mytarget.show"}, {"t", r["t"]}});
+    }
     ASSERT_GE(shows.size(), 2u);
     EXPECT_EQ(shows[0]["name"], "admob_low.show");
     EXPECT_EQ(shows[0]["data"]["placement"], "full_2_continue_win");
     EXPECT_EQ(shows[1]["name"], "mytarget.show");
-    EXPECT_EQ(shows[1]["data"]["placement"], "full_continue_win");
     EXPECT_NEAR(double(shows[1]["t"]) - double(shows[0]["t"]), 0.1, 0.02)
         << "the interstitial a moment later";
 
