@@ -127,7 +127,8 @@ class SlotObject : public std::enable_shared_from_this<SlotObject> {
                 try {
                     callbacks->call(method, args);
                 } catch (const std::exception& e) {
-                    engine::Log::error(fmt::format("{} plug-in: callback {} failed: {}", network, method, e.what()));
+                    engine::Log::error(
+                        fmt::format("{} plug-in: callback {} failed: {}", network, method, e.what()));
                 }
             });
     }
@@ -198,7 +199,8 @@ class SlotObject : public std::enable_shared_from_this<SlotObject> {
         });
         if (!up) {
             endShow(k);
-            callBack(*s, 0, std::string(k.prefix) + "FailedToShow", {JavaValue(SlotAdPluginStandIn::kShowFailed)});
+            callBack(*s, 0, std::string(k.prefix) + "FailedToShow",
+                     {JavaValue(SlotAdPluginStandIn::kShowFailed)});
         }
         return true;
     }
@@ -249,7 +251,8 @@ class SlotObject : public std::enable_shared_from_this<SlotObject> {
             banner_.pos = pos;
         }
         if (!fills) {
-            callBack(*s, behaviour(*s).delayMillis, "onBannerLoadFail", {JavaValue(SlotAdPluginStandIn::kNoFill)});
+            callBack(*s, behaviour(*s).delayMillis, "onBannerLoadFail",
+                     {JavaValue(SlotAdPluginStandIn::kNoFill)});
             return;
         }
         std::weak_ptr<SlotObject> self = weak_from_this();
@@ -332,7 +335,8 @@ class SlotObject : public std::enable_shared_from_this<SlotObject> {
             if (!object) throw JavaException(kFailure, kGone);
             auto s = object->shared();
             if (std::this_thread::get_id() != s->mainThread)
-                engine::Log::error(fmt::format("{} plug-in: {} called off the main thread", object->row_.network, name));
+                engine::Log::error(
+                    fmt::format("{} plug-in: {} called off the main thread", object->row_.network, name));
             if (s->config.pluginFails(object->row_.className, name))
                 throw JavaException(kFailure, fmt::format("{} failed (sandbox plugin_failures)", name));
             return body(*object, a);
@@ -391,23 +395,22 @@ SlotAdPluginStandIn::SlotAdPluginStandIn(const SandboxConfig& config, SandboxThr
     : shared_(std::make_shared<SlotPluginShared>(config, threads, std::move(presenter))) {
     std::weak_ptr<SlotPluginShared> weak = shared_;
     for (const ClassRow& row : kClasses) {
-        engine::JavaRegistry::define(JavaClassDefinition(row.className)
-                                         .constructor({Type::Object, Type::Object},
-                                                      [weak, row](const JavaArgs& a) -> std::shared_ptr<JavaInstance> {
-                                                          auto s = weak.lock();
-                                                          if (!s) throw JavaException(kFailure, kGone);
-                                                          if (s->config.pluginFails(row.className, kConstructor))
-                                                              throw JavaException(
-                                                                  kFailure,
-                                                                  fmt::format("{} could not be made "
-                                                                              "(sandbox plugin_failures)",
-                                                                              row.className));
-                                                          auto face = std::make_shared<SlotFace>(row.className);
-                                                          face->object = std::make_shared<SlotObject>(
-                                                              weak, a[1].object(), row, face->number());
-                                                          face->object->defineMethods(*face);
-                                                          return face;
-                                                      }));
+        engine::JavaRegistry::define(
+            JavaClassDefinition(row.className)
+                .constructor({Type::Object, Type::Object},
+                             [weak, row](const JavaArgs& a) -> std::shared_ptr<JavaInstance> {
+                                 auto s = weak.lock();
+                                 if (!s) throw JavaException(kFailure, kGone);
+                                 if (s->config.pluginFails(row.className, kConstructor))
+                                     throw JavaException(kFailure, fmt::format("{} could not be made "
+                                                                               "(sandbox plugin_failures)",
+                                                                               row.className));
+                                 auto face = std::make_shared<SlotFace>(row.className);
+                                 face->object =
+                                     std::make_shared<SlotObject>(weak, a[1].object(), row, face->number());
+                                 face->object->defineMethods(*face);
+                                 return face;
+                             }));
     }
 }
 

@@ -129,10 +129,10 @@ bool SlotPluginBridge::showGift() {
 #define MUSTER_SLOT_VALUES_None
 #define MUSTER_SLOT_VALUES_Error , err
 #define MUSTER_SLOT_VALUES_Paid , precisionType, currencyCode, valueMicros
-#define MUSTER_SLOT_BRIDGE_BODY(java, method, event, shape)                               \
-    void SlotPluginBridge::method(MUSTER_SLOT_PARAMS_##shape) {                           \
-        if (events_ && events_->token.live())                                             \
-            postPluginEvent(events_, events_->event MUSTER_SLOT_VALUES_##shape);          \
+#define MUSTER_SLOT_BRIDGE_BODY(java, method, event, shape)                      \
+    void SlotPluginBridge::method(MUSTER_SLOT_PARAMS_##shape) {                  \
+        if (events_ && events_->token.live())                                    \
+            postPluginEvent(events_, events_->event MUSTER_SLOT_VALUES_##shape); \
     }
 MUSTER_SLOT_PLUGIN_CALLBACKS(MUSTER_SLOT_BRIDGE_BODY)
 #undef MUSTER_SLOT_BRIDGE_BODY

@@ -53,7 +53,7 @@ class SlotPluginBridge : public engine::Component {
     // ---- the callbacks, as the proxy's receivers and the message receivers reach them ----
 #define MUSTER_SLOT_PARAMS_None
 #define MUSTER_SLOT_PARAMS_Error const std::optional<std::string>& err
-#define MUSTER_SLOT_PARAMS_Paid int precisionType, const std::string& currencyCode, int64_t valueMicros
+#define MUSTER_SLOT_PARAMS_Paid int precisionType, const std::string &currencyCode, int64_t valueMicros
 #define MUSTER_SLOT_BRIDGE_METHOD(java, method, event, shape) void method(MUSTER_SLOT_PARAMS_##shape);
     MUSTER_SLOT_PLUGIN_CALLBACKS(MUSTER_SLOT_BRIDGE_METHOD)
 #undef MUSTER_SLOT_BRIDGE_METHOD
@@ -67,7 +67,9 @@ class SlotPluginBridge : public engine::Component {
                     std::shared_ptr<SlotPluginEvents> events);
     // The registered bridge leaves: callbacks from now on are dropped.
     void unregister();
-    bool registered() const { return events_ != nullptr; }
+    bool registered() const {
+        return events_ != nullptr;
+    }
 
   private:
     std::shared_ptr<SlotPluginEvents> events_;

@@ -20,30 +20,30 @@
 #include "foundation/StaticEvent.h"
 
 // X(Java callback, bridge method, static event, shape)
-#define MUSTER_SLOT_PLUGIN_CALLBACKS(X)                           \
-    X(onBannerLoaded, onBannerLoaded, onBNLoaded, None)           \
-    X(onBannerLoadFail, onBannerLoadFail, onBNLoadFail, Error)    \
-    X(onBannerClose, onBannerClose, onBNClose, None)              \
-    X(onBannerOpen, onBannerOpen, onBNOpen, None)                 \
-    X(onBannerClick, onBannerClick, onBNClick, None)              \
-    X(onBannerImpression, onBannerImpression, onBNImpression, None) \
-    X(onBannerPaidEvent, onBannerPaid, onBNPaid, Paid)            \
-    X(onFullLoaded, onFullLoaded, onInterstitialLoaded, None)     \
-    X(onFullLoadFail, onFullLoadFail, onInterstitialLoadFail, Error) \
+#define MUSTER_SLOT_PLUGIN_CALLBACKS(X)                                          \
+    X(onBannerLoaded, onBannerLoaded, onBNLoaded, None)                          \
+    X(onBannerLoadFail, onBannerLoadFail, onBNLoadFail, Error)                   \
+    X(onBannerClose, onBannerClose, onBNClose, None)                             \
+    X(onBannerOpen, onBannerOpen, onBNOpen, None)                                \
+    X(onBannerClick, onBannerClick, onBNClick, None)                             \
+    X(onBannerImpression, onBannerImpression, onBNImpression, None)              \
+    X(onBannerPaidEvent, onBannerPaid, onBNPaid, Paid)                           \
+    X(onFullLoaded, onFullLoaded, onInterstitialLoaded, None)                    \
+    X(onFullLoadFail, onFullLoadFail, onInterstitialLoadFail, Error)             \
     X(onFullFailedToShow, onFullFailedToShow, onInterstitialFailedToShow, Error) \
-    X(onFullShowed, onFullShowed, onInterstitialShowed, None)     \
-    X(onFullClick, onFullClick, onInterstitialClick, None)        \
-    X(onFullDismissed, onFullDismissed, onInterstitialDismissed, None) \
-    X(onFullImpresstion, onFullImpresstion, onInterstitialImpresstion, None) \
-    X(onFullPaidEvent, onFullPaid, onInterstitialPaid, Paid)      \
-    X(onGiftLoaded, onGiftLoaded, onRewardLoaded, None)           \
-    X(onGiftLoadFail, onGiftLoadFail, onRewardLoadFail, Error)    \
-    X(onGiftFailedToShow, onGiftFailedToShow, onRewardFailedToShow, Error) \
-    X(onGiftShowed, onGiftShowed, onRewardShowed, None)           \
-    X(onGiftClick, onGiftClick, onRewardClick, None)              \
-    X(onGiftDismissed, onGiftDismissed, onRewardDismissed, None)  \
-    X(onGiftImpresstion, onGiftImpresstion, onRewardImpresstion, None) \
-    X(onGiftReward, onGiftReward, onRewardReward, None)           \
+    X(onFullShowed, onFullShowed, onInterstitialShowed, None)                    \
+    X(onFullClick, onFullClick, onInterstitialClick, None)                       \
+    X(onFullDismissed, onFullDismissed, onInterstitialDismissed, None)           \
+    X(onFullImpresstion, onFullImpresstion, onInterstitialImpresstion, None)     \
+    X(onFullPaidEvent, onFullPaid, onInterstitialPaid, Paid)                     \
+    X(onGiftLoaded, onGiftLoaded, onRewardLoaded, None)                          \
+    X(onGiftLoadFail, onGiftLoadFail, onRewardLoadFail, Error)                   \
+    X(onGiftFailedToShow, onGiftFailedToShow, onRewardFailedToShow, Error)       \
+    X(onGiftShowed, onGiftShowed, onRewardShowed, None)                          \
+    X(onGiftClick, onGiftClick, onRewardClick, None)                             \
+    X(onGiftDismissed, onGiftDismissed, onRewardDismissed, None)                 \
+    X(onGiftImpresstion, onGiftImpresstion, onRewardImpresstion, None)           \
+    X(onGiftReward, onGiftReward, onRewardReward, None)                          \
     X(onGiftPaidEvent, onGiftPaid, onRewardPaid, Paid)
 
 namespace muster {

@@ -102,7 +102,8 @@ void WaterfallAdapter::buildPlacement(PlacementMap<Record>& dic, const char* nam
 }
 
 void WaterfallAdapter::initBanner() {
-    buildPlacement(dicPLBanner, PLBnDefault, traits_.bannerList, traits_.bannerFloor, traits_.bannerInitError);
+    buildPlacement(dicPLBanner, PLBnDefault, traits_.bannerList, traits_.bannerFloor,
+                   traits_.bannerInitError);
 }
 
 void WaterfallAdapter::initFull() {
@@ -172,7 +173,8 @@ void WaterfallAdapter::tryLoadBanner(AdPlacementBanner& adpl) {
         answerOnce(adpl.cbLoad, AD_State::AD_LOAD_FAIL);
         return;
     }
-    if (adpl.adECPM.idxCurrEcpm < 0 || adpl.adECPM.idxCurrEcpm >= int(list.size())) adpl.adECPM.idxCurrEcpm = 0;
+    if (adpl.adECPM.idxCurrEcpm < 0 || adpl.adECPM.idxCurrEcpm >= int(list.size()))
+        adpl.adECPM.idxCurrEcpm = 0;
     const std::string id = list[size_t(adpl.adECPM.idxCurrEcpm)].adsId;
     AdsHelper::onAdLoad(adpl.loadPl(), kBannerFormat, id, traits_.network);
     adpl.isLoading = true;
@@ -224,7 +226,8 @@ void WaterfallAdapter::destroyBanner() {
 
 void WaterfallAdapter::onBannerLoaded() {
     if (AdPlacementBanner* rec = bannerRecord()) {
-        AdsHelper::onAdLoadResult(rec->loadPl(), kBannerFormat, bnidLoad, traits_.network, traits_.network, true);
+        AdsHelper::onAdLoadResult(rec->loadPl(), kBannerFormat, bnidLoad, traits_.network, traits_.network,
+                                  true);
         auto& ecpm = rec->adECPM;
         if (rec->isLoading && ecpm.idxCurrEcpm >= 0 && ecpm.idxCurrEcpm < int(ecpm.list.size()))
             ecpm.list[size_t(ecpm.idxCurrEcpm)].isLoaded = true;
@@ -346,8 +349,8 @@ void WaterfallAdapter::tryLoad(Kind kind, AdPlacementFull& adpl) {
 void WaterfallAdapter::onLoaded(Kind kind) {
     AdPlacementFull* rec = record(kind);
     if (!rec) return;
-    AdsHelper::onAdLoadResult(rec->loadPl(), info(kind).format, idField(kind), traits_.network, traits_.network,
-                              true);
+    AdsHelper::onAdLoadResult(rec->loadPl(), info(kind).format, idField(kind), traits_.network,
+                              traits_.network, true);
     rec->countLoad = 0;
     rec->isLoading = false;
     rec->isloaded = true;

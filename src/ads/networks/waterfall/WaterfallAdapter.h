@@ -37,9 +37,9 @@ struct WaterfallTraits {
     const char* bannerInitError;
     const char* fullInitError;
     const char* giftInitError;
-    bool unloadOnShow;                                  // an accepted show marks its placement not loaded
-    SlotPluginBridge* (*bridge)();                      // the registered bridge, or null
-    std::shared_ptr<SlotPluginEvents> (*events)();      // the bridge's events
+    bool unloadOnShow;                              // an accepted show marks its placement not loaded
+    SlotPluginBridge* (*bridge)();                  // the registered bridge, or null
+    std::shared_ptr<SlotPluginEvents> (*events)();  // the bridge's events
 };
 
 class WaterfallAdapter : public AdsBase {
