@@ -23,8 +23,8 @@ constexpr const char* kYandex = "rozaro.plugin.myads.myyandex.AdsMyYandex";
 // A remote configuration whose step lists name only these networks, with two ids per kind.
 std::string remote(const std::string& full, const std::string& banner) {
     Json r;
-    r["ads_region_android"]["default"] = {{"step_show_full", full}, {"step_show_gift", full},
-                                          {"step_show_banner", banner}};
+    r["ads_region_android"]["default"] = {
+        {"step_show_full", full}, {"step_show_gift", full}, {"step_show_banner", banner}};
     r["mytarget_ad_placement"]["default"] = {{"cf_banner", "sandbox-mt-bn-30;sandbox-mt-bn-10"},
                                              {"cf_full", "sandbox-mt-full-50;sandbox-mt-full-20"},
                                              {"cf_gift", "sandbox-mt-gift-40;sandbox-mt-gift-10"}};
@@ -107,8 +107,8 @@ TEST(SlotDrive, YandexLoadsItsBannerByShowingItAndTheGameKeepsItAtTheFoot) {
 
 TEST(SlotDrive, ARefusedShowSendsNothingSpendsItsAdAndTheGamePlaysOn) {
     host::testing::TempDir dir;
-    const DriveRun r = run(dir, remote("cir:8,0#re:8,0", "cir:9#re:9"), R"({"show_refusal": {"mytarget": true}})",
-                           "play 3\n");
+    const DriveRun r = run(dir, remote("cir:8,0#re:8,0", "cir:9#re:9"),
+                           R"({"show_refusal": {"mytarget": true}})", "play 3\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto full = traffic(r, kMyTarget, "");
     size_t refused = 0;

@@ -38,7 +38,8 @@ class FakeSlotPlugin {
             std::vector<std::string> values;
             for (const auto& a : args) values.push_back(a.describe());
             owner.calls.push_back(fmt::format("{}({})", method, fmt::join(values, ",")));
-            if (owner.throwing) throw engine::JavaException("java.lang.IllegalStateException", std::string(method));
+            if (owner.throwing)
+                throw engine::JavaException("java.lang.IllegalStateException", std::string(method));
             if (method.starts_with("show") && method != "showBanner") return owner.showAnswer;
             return {};
         }
@@ -92,7 +93,8 @@ class SlotAdapterFixture : public apptest::AppFixture {
         app->runFrames(1);
         // The orchestrator reads its policy at its start; the tests' lists come after it.
         configure(helper->currConfig);
-        for (WaterfallAdapter* a : {static_cast<WaterfallAdapter*>(target), static_cast<WaterfallAdapter*>(yandex)}) {
+        for (WaterfallAdapter* a :
+             {static_cast<WaterfallAdapter*>(target), static_cast<WaterfallAdapter*>(yandex)}) {
             a->initBanner();
             a->initFull();
             a->initGift();

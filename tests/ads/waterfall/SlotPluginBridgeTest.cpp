@@ -93,7 +93,8 @@ TEST_F(ThrowingPluginTest, ACallOutThatThrowsAnswersTheLoadAsFailed) {
     target->loadGift("gift_default", answers("gift"));
     run(1.2);
     EXPECT_EQ(heard, std::vector<std::string>{st("gift", AD_State::AD_LOAD_FAIL)});
-    EXPECT_EQ(targetPlugin.calls, (std::vector<std::string>{"loadGift(\"mt-gift-1\")", "loadGift(\"mt-gift-2\")"}));
+    EXPECT_EQ(targetPlugin.calls,
+              (std::vector<std::string>{"loadGift(\"mt-gift-1\")", "loadGift(\"mt-gift-2\")"}));
 }
 
 }  // namespace

@@ -30,9 +30,9 @@ struct PassCase {
 };
 
 TEST_F(WaterfallAdapterTest, EachIdIsTriedOnceAndTheLastAgainPerExtraPassOneSecondApart) {
-    for (const PassCase& c : {PassCase{1, {"loadFull(\"mt-full-1\")", "loadFull(\"mt-full-2\")"}},
-                              PassCase{2, {"loadFull(\"mt-full-1\")", "loadFull(\"mt-full-2\")",
-                                           "loadFull(\"mt-full-2\")"}}}) {
+    for (const PassCase& c :
+         {PassCase{1, {"loadFull(\"mt-full-1\")", "loadFull(\"mt-full-2\")"}},
+          PassCase{2, {"loadFull(\"mt-full-1\")", "loadFull(\"mt-full-2\")", "loadFull(\"mt-full-2\")"}}}) {
         SCOPED_TRACE(c.toTryLoad);
         heard.clear();
         targetPlugin.calls.clear();
@@ -56,7 +56,8 @@ TEST_F(WaterfallAdapterTest, ShortRepeatedOrEmptyListsNeverReadOutOfRangeAndEmpt
     helper->currConfig.mytargetStepFloorECPMFull = "ab;abc;xyz;abcd;abcd";
     target->initFull();
     target->loadFull("full_other", answers("four"));
-    EXPECT_EQ(targetPlugin.calls, std::vector<std::string>{"loadFull(\"abcd\")"}) << "falls back to the default";
+    EXPECT_EQ(targetPlugin.calls, std::vector<std::string>{"loadFull(\"abcd\")"})
+        << "falls back to the default";
     helper->currConfig.mytargetStepFloorECPMGift = "ab;abc;x";
     target->initGift();
     target->loadGift("gift_default", answers("none"));
@@ -75,7 +76,8 @@ TEST_F(WaterfallAdapterTest, RebuildingPlacementsKeepsARunningLoadAndTheMarksOfI
     target->initBanner();
     targetPlugin.callBack("onFullLoaded");
     app->runFrames(1);
-    EXPECT_EQ(heard, std::vector<std::string>{st("load", S::AD_LOAD_OK)}) << "the caller still hears its load";
+    EXPECT_EQ(heard, std::vector<std::string>{st("load", S::AD_LOAD_OK)})
+        << "the caller still hears its load";
     targetPlugin.calls.clear();
     target->showBanner("bn_default", 1, 320, 50, answers("bn"), 0, false);
     EXPECT_EQ(targetPlugin.calls, std::vector<std::string>{"showBanner(\"mt-bn-1\",1,320,0,false,0f)"})
@@ -120,13 +122,17 @@ struct RewardCase {
 
 TEST_F(WaterfallAdapterTest, TheRewardCountsWhenItComesBeforeTheDismissalAndNeverForTheNextAd) {
     for (const RewardCase& c : {
-             RewardCase{"reward first", {"onGiftShowed", "onGiftReward", "onGiftDismissed"},
+             RewardCase{"reward first",
+                        {"onGiftShowed", "onGiftReward", "onGiftDismissed"},
                         {st("show", S::AD_SHOW), st("show", S::AD_REWARD_OK), st("show", S::AD_CLOSE)}},
-             RewardCase{"no reward", {"onGiftShowed", "onGiftDismissed"},
+             RewardCase{"no reward",
+                        {"onGiftShowed", "onGiftDismissed"},
                         {st("show", S::AD_SHOW), st("show", S::AD_REWARD_FAIL), st("show", S::AD_CLOSE)}},
-             RewardCase{"reward late", {"onGiftShowed", "onGiftDismissed", "onGiftReward"},
+             RewardCase{"reward late",
+                        {"onGiftShowed", "onGiftDismissed", "onGiftReward"},
                         {st("show", S::AD_SHOW), st("show", S::AD_REWARD_FAIL), st("show", S::AD_CLOSE)}},
-             RewardCase{"after a late one", {"onGiftShowed", "onGiftDismissed"},
+             RewardCase{"after a late one",
+                        {"onGiftShowed", "onGiftDismissed"},
                         {st("show", S::AD_SHOW), st("show", S::AD_REWARD_FAIL), st("show", S::AD_CLOSE)}},
          }) {
         SCOPED_TRACE(c.name);
@@ -163,7 +169,8 @@ TEST_F(WaterfallAdapterTest, YandexSpendsItsAdAtTheShowAndASecondShowDropsTheFir
     EXPECT_EQ(yandex->fullAdNetwork, "yandex");
 }
 
-TEST_F(WaterfallAdapterTest, ABannerLoadedWhileNotWantedIsHiddenAndOneThatFailsOnScreenIsNoLongerShownDirectly) {
+TEST_F(WaterfallAdapterTest,
+       ABannerLoadedWhileNotWantedIsHiddenAndOneThatFailsOnScreenIsNoLongerShownDirectly) {
     target->loadBanner("bn_default", answers("pre"));
     targetPlugin.callBack("onBannerLoaded");
     app->runFrames(1);

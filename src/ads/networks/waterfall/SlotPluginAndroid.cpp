@@ -25,7 +25,9 @@ void routeNone(PluginProxy& self, const JavaArgs&) {
 }
 template <SlotEventError SlotPluginEvents::*event>
 void routeError(PluginProxy& self, const JavaArgs& args) {
-    if (SlotPluginEvents* events = liveEvents(self))
+    // Tested first, so that a callback nobody hears copies no text.
+    SlotPluginEvents* events = liveEvents(self);
+    if (events && (events->*event).hasSubscribers())
         postPluginEvent(keep(self), events->*event, PluginProxy::optionalText(args[0]));
 }
 template <SlotEventPaid SlotPluginEvents::*event>
