@@ -183,7 +183,8 @@ TestAdWords wordsOf(const TestAdView& view) {
     if (view.collapsible) w.collapse = kCross;
     if (!engine::isFullScreen(view.kind)) return w;
     w.title = "Test ad";
-    w.placement = "placement " + view.placement;
+    // A network whose plug-in is not told the placement (the slot plug-ins) leaves the line out.
+    if (!view.placement.empty()) w.placement = "placement " + view.placement;
     if (view.rewarded) {
         w.reward = view.earned ? "Reward earned" : "Watch to the end for the reward";
         if (!view.earned) w.countdown = "Reward in " + std::to_string(view.rewardSecondsLeft);
