@@ -81,6 +81,7 @@ class SlotAdapterFixture : public apptest::AppFixture {
             targetPlugin.install();
             yandexPlugin.install();
         }
+        beforeScene();
         app->registerScene(0, "Services", [this](engine::Scene& scene) {
             auto& root = scene.createRoot("Services");
             helper = &orchestratorRoot(root);
@@ -103,6 +104,8 @@ class SlotAdapterFixture : public apptest::AppFixture {
         yandexPlugin.calls.clear();
     }
 
+    // Runs after the launch, before the scene and its bridges are made.
+    virtual void beforeScene() {}
     // The policy the adapters build from; by default two ids per kind, three banner ids for myTarget.
     virtual void configure(ObjectAdsCf& cf) {
         cf.mytargetStepFloorECPMFull = "mt-full-1;mt-full-2";
