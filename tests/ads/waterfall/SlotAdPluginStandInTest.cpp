@@ -17,7 +17,8 @@ class SlotAdPluginStandInTest : public SlotAdapterFixture {
         sandbox.networks["mytarget"].delayMillis = 500;
         sandbox.networks["mytarget"].fillByKind[engine::AdKind::Rewarded] = false;
         // No presenter: ads load, but none can be put on screen.
-        standIn = std::make_unique<host::SlotAdPluginStandIn>(sandbox, *threads, std::weak_ptr<host::TestAdPresenter>());
+        standIn = std::make_unique<host::SlotAdPluginStandIn>(sandbox, *threads,
+                                                              std::weak_ptr<host::TestAdPresenter>());
     }
     void TearDown() override {
         SlotAdapterFixture::TearDown();
@@ -36,7 +37,8 @@ TEST_F(SlotAdPluginStandInTest, LoadsAnswerOnceAfterTheDelayAndFailuresComeAsAsk
     run(0.2);
     EXPECT_EQ(heard, std::vector<std::string>{st("full", AD_State::AD_LOAD_OK)});
     run(3);  // the unfilled rewarded ids and the failing Yandex call-out end their walks
-    EXPECT_EQ(heard, (std::vector<std::string>{st("full", AD_State::AD_LOAD_OK), st("yandex gift", AD_State::AD_LOAD_FAIL),
+    EXPECT_EQ(heard, (std::vector<std::string>{st("full", AD_State::AD_LOAD_OK),
+                                               st("yandex gift", AD_State::AD_LOAD_FAIL),
                                                st("gift", AD_State::AD_LOAD_FAIL)}));
     EXPECT_EQ(target->getFullLoaded("full_default"), 1);
     EXPECT_FALSE(target->showFull("full_default", 0, false, answers("show"))) << "no screen to show it on";
