@@ -159,7 +159,7 @@ void wireSlotNetworks(AdsHelper& ads, engine::GameObject& root) {
 // ---- banners: the strip ads' units of the test networks, and the band behind them ----
 // ironSource serves the rotated banner over its own unit; the low-floor interstitial serves none
 // (network 0's adapter serves none until its banner side comes).
-void wireBannerUnits(AdsHelper& ads, const AdIdsConfig& ids) {
+void wireBannerUnits(AdsHelper& ads) {
     const std::string bannerDefault = std::string(AdsBase::PLBnDefault) + ",-1,";
     if (auto* low = dynamic_cast<AdsSandboxNetwork*>(ads.adsAdmobMyLower.get())) low->servesBanners = false;
     if (auto* iron = dynamic_cast<AdsSandboxNetwork*>(ads.adsIron.get()))
@@ -212,7 +212,7 @@ void wireAdNetworks(AdsHelper& ads, engine::GameObject& root) {
         adapter.giftPlacements = n.giftPlacements;
         ads.*n.slot = Handle<AdsBase>(&adapter);
     }
-    wireBannerUnits(ads, ids);
+    wireBannerUnits(ads);
     auto& switchedOff = GameObject::create("AdsAdmob", &root).addComponent<AdsAdmob>();
     switchedOff.adsType = id::kAdmob;
     ads.adsAdmob = Handle<AdsBase>(&switchedOff);
