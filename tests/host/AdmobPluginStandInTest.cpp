@@ -82,8 +82,10 @@ class AdmobPluginStandInTest : public ::testing::Test {
         Log::removeSink(logSink);
         Log::setQuiet(false);
     }
-    // Registers the class and makes one plug-in object talking back to `callbacks`.
+    // Registers the class and makes one plug-in object talking back to `callbacks`. The second
+    // object made answers as the low-floor network; here it behaves as "admob" does.
     JavaObject make(const std::shared_ptr<Callbacks>& to) {
+        if (lowFloorAsAdmob) config.networks[AdmobPluginStandIn::kLowFloorNetwork] = config.networks["admob"];
         if (!plugin) plugin = std::make_unique<AdmobPluginStandIn>(config, threads, presenter);
         return JavaObject(AdmobPluginStandIn::kClass, {activity, to});
     }
@@ -113,6 +115,7 @@ class AdmobPluginStandInTest : public ::testing::Test {
     std::shared_ptr<host::TestAdPresenter> presenter =
         std::make_shared<host::TestAdPresenter>(engine, nullptr);
     host::SandboxConfig config;
+    bool lowFloorAsAdmob = true;
     std::unique_ptr<AdmobPluginStandIn> plugin;
     std::shared_ptr<JavaInstance> activity = std::make_shared<JavaStandInObject>("android.app.Activity");
     std::shared_ptr<Callbacks> callbacks = std::make_shared<Callbacks>();
@@ -380,6 +383,29 @@ TEST_F(AdmobPluginStandInTest, ObjectsKeepTheirOwnAdsAndThreads) {
     EXPECT_FALSE(two.call<bool>("showFull", {"full_a", 0})) << "object 1's ad";
     EXPECT_TRUE(one.call<bool>("showFull", {"full_a", 0}));
     EXPECT_EQ(AdmobPluginStandIn::workerOf(2), "plugin-admob-2");
+}
+
+TEST_F(AdmobPluginStandInTest, TheSecondObjectAnswersAsTheLowFloorNetworkAndMarksItsAds) {
+    lowFloorAsAdmob = false;
+    config.networks["admob_low"] = NetworkBehaviour{.fill = true, .delayMillis = 2 * kDelay};
+    JavaObject one = make(callbacks);
+    auto second = std::make_shared<Callbacks>();
+    JavaObject two = make(second);
+    one.call("loadFull", {"full_default", kUnit});
+    two.call("loadFull", {"full_default", kUnit});
+    advance(kDelay);
+    EXPECT_EQ(callbacks->take().size(), 1u);
+    EXPECT_TRUE(second->take().empty()) << "the low floor's own delay";
+    advance(kDelay);
+    EXPECT_EQ(second->take(), (std::vector<std::string>{"onLoaded " + args4(4, "full_default", kAdnet)}));
+    ASSERT_TRUE(two.call<bool>("showFull", {"full_default", 0}));
+    advance(kComeUp);
+    ASSERT_TRUE(control("TestAdBody"));
+    EXPECT_EQ(control("TestAdBody")->label, "Test ad admob_low interstitial");
+    bool marked = false;
+    for (const auto& [name, words] : EventSystem::of(engine).overlayTexts())
+        marked = marked || words == "Test ad · AdMob low floor";
+    EXPECT_TRUE(marked);
 }
 
 TEST_F(AdmobPluginStandInTest, ConstructionsAndMethodsFailAsTheSandboxAsks) {

@@ -102,7 +102,10 @@ namespace {
 class PluginObject : public std::enable_shared_from_this<PluginObject> {
   public:
     PluginObject(std::weak_ptr<AdmobPluginShared> shared, std::weak_ptr<JavaInstance> callbacks, int number)
-        : shared_(std::move(shared)), callbacks_(std::move(callbacks)), number_(number) {}
+        : shared_(std::move(shared)),
+          callbacks_(std::move(callbacks)),
+          number_(number),
+          network_(AdmobPluginStandIn::networkOf(number)) {}
 
     // Gives the Java face every method of the class.
     void defineMethods(JavaStandInObject& face);
@@ -160,9 +163,9 @@ class PluginObject : public std::enable_shared_from_this<PluginObject> {
         auto s = shared();
         const std::string placement = text(a[0]);
         const std::string adId = text(a[1]);
-        const NetworkBehaviour network = s->config.network(AdmobPluginStandIn::kNetwork);
+        const NetworkBehaviour network = s->config.network(network_);
         const std::optional<AdKind> kind = engine::adKindOfTypeAds(typeAds);
-        const bool fills = servesKind && kind && s->config.fills(AdmobPluginStandIn::kNetwork, *kind, adId);
+        const bool fills = servesKind && kind && s->config.fills(network_, *kind, adId);
         auto outcome = [typeAds, placement, adId, fills](PluginObject& o) {
             {
                 std::lock_guard lock(o.mutex_);
@@ -183,7 +186,7 @@ class PluginObject : public std::enable_shared_from_this<PluginObject> {
     // A show of a full-screen kind: true when the plug-in takes it.
     bool show(int typeAds, const std::string& placement, const ShowOptions& options) {
         auto s = shared();
-        const NetworkBehaviour network = s->config.network(AdmobPluginStandIn::kNetwork);
+        const NetworkBehaviour network = s->config.network(network_);
         std::string adId;
         {
             std::lock_guard lock(mutex_);
@@ -219,9 +222,9 @@ class PluginObject : public std::enable_shared_from_this<PluginObject> {
             showFailed(*s, 0, typeAds, placement, adId);
             return;
         }
-        const NetworkBehaviour network = s->config.network(AdmobPluginStandIn::kNetwork);
+        const NetworkBehaviour network = s->config.network(network_);
         TestAdShow ad;
-        ad.network = AdmobPluginStandIn::kNetwork;
+        ad.network = network_;
         ad.kind = *engine::adKindOfTypeAds(typeAds);
         ad.placement = placement;
         ad.unitId = adId;
@@ -455,6 +458,7 @@ class PluginObject : public std::enable_shared_from_this<PluginObject> {
     std::weak_ptr<AdmobPluginShared> shared_;
     std::weak_ptr<JavaInstance> callbacks_;
     const int number_;
+    const std::string network_;  // as the sandbox configuration knows this object
     std::mutex mutex_;
     std::map<std::pair<int, std::string>, Slot> slots_;
     // The strip kinds on screen, by `typeAds`; main thread only.
@@ -583,6 +587,12 @@ void PluginObject::defineMethods(JavaStandInObject& f) {
 }
 
 }  // namespace
+
+// ---- the second object: the low-floor interstitials ----
+std::string AdmobPluginStandIn::networkOf(int objectNumber) {
+    return objectNumber == kLowFloorObject ? kLowFloorNetwork : kNetwork;
+}
+// ---- end of the second object ----
 
 std::string AdmobPluginStandIn::workerOf(int objectNumber) {
     return "plugin-admob-" + std::to_string(objectNumber);

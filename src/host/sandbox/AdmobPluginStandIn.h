@@ -15,7 +15,8 @@
 // soon as the ad it waits for has loaded, one ad per kind; a hide takes it down without a report,
 // and the banner-native puts a fresh ad up every `trefresh` seconds. Nothing asks it to load a
 // collapsible native, so it keeps one of its own for a placement it is asked to show. Calls come from the
-// main thread; one from any other thread is logged as an error.
+// The second object made answers as the low-floor network ("admob_low"), the others as "admob".
+// Calls come from the main thread; one from any other thread is logged as an error.
 
 #include <memory>
 #include <string>
@@ -37,6 +38,11 @@ class AdmobPluginStandIn {
     // The network the sandbox configuration knows the plug-in by (`fill`, `delay_ms`, ...).
     static constexpr const char* kNetwork = "admob";
     static constexpr const char* kNoFill = "No fill.";
+    // The second object of the class serves the low-floor interstitials, and answers as that
+    // network of the sandbox configuration (its fill, delays and failures, its ads' mark).
+    static constexpr int kLowFloorObject = 2;
+    static constexpr const char* kLowFloorNetwork = "admob_low";
+    static std::string networkOf(int objectNumber);
     // The thread of the plug-in object of that number.
     static std::string workerOf(int objectNumber);
 
