@@ -2,7 +2,9 @@
 // keeps across scene loads, with the canvases of the splash and the app shell beside them.
 #include "ads/admob/AdsAdmob.h"
 #include "ads/admob/AdsAdmobMy.h"
+#include "ads/admob/AdsAdmobMyLow.h"
 #include "ads/admob/bridge/AdsAdmobMyBridge.h"
+#include "ads/admob/bridge/AdsAdmobMyLowBridge.h"
 #include "ads/core/AdIdsConfig.h"
 #include "ads/core/AdsHelper.h"
 #include "ads/core/AdsProcessCB.h"
@@ -17,8 +19,13 @@
 #include "ads/networks/mytarget/AdsMyTarget.h"
 #include "ads/networks/mytarget/AdsMyTargetBridge.h"
 #include "ads/networks/off/AdsAFbMy.h"
+#include "ads/networks/off/AdsFbMyBridge.h"
 #include "ads/networks/off/AdsMax.h"
 #include "ads/networks/off/AdsMaxMy.h"
+#include "ads/networks/off/AdsMaxMyBridge.h"
+#include "ads/networks/off/AdsToponMe.h"
+#include "ads/networks/off/MaxMediationCf.h"
+#include "ads/networks/off/MyAdsOpenBridge.h"
 #include "ads/networks/yandex/AdsMyYandex.h"
 #include "ads/networks/yandex/AdsMyYandexBridge.h"
 #include "app/SDKManager.h"
@@ -156,12 +163,25 @@ void wireSlotNetworks(AdsHelper& ads, engine::GameObject& root) {
 }
 // ---- end of myTarget and Yandex ----
 
+// ---- AdMob low floor: its bridge to a second plug-in object, then its adapter (network 10) ----
+// The low-floor interstitials take network 10's slot of the orchestrator: the launch's first ad
+// and the interstitial step lists reach them there.
+void wireAdmobLow(AdsHelper& ads, engine::GameObject& root) {
+    using namespace engine;
+    GameObject::create(AdsAdmobMyLowBridge::kObjectName, &root).addComponent<AdsAdmobMyLowBridge>();
+    auto& low = GameObject::create("AdsAdmobMyLow", &root).addComponent<AdsAdmobMyLow>();
+    low.adsType = ad_network::kAdmobLowFloor;
+    low.toTryLoad = 1;
+    low.advhelper = Handle<AdsHelper>(&ads);
+    ads.adsAdmobMyLower = Handle<AdsBase>(&low);
+}
+// ---- end of AdMob low floor ----
+
 // ---- banners: the strip ads' units of the test networks, and the band behind them ----
-// ironSource serves the rotated banner over its own unit; the low-floor interstitial serves none
-// (network 0's adapter serves none until its banner side comes).
+// ironSource serves the rotated banner over its own unit (network 0's adapter serves none until
+// its banner side comes).
 void wireBannerUnits(AdsHelper& ads) {
     const std::string bannerDefault = std::string(AdsBase::PLBnDefault) + ",-1,";
-    if (auto* low = dynamic_cast<AdsSandboxNetwork*>(ads.adsAdmobMyLower.get())) low->servesBanners = false;
     if (auto* iron = dynamic_cast<AdsSandboxNetwork*>(ads.adsIron.get()))
         iron->bannerPlacements = bannerDefault + "DefaultBanner";
 }
@@ -183,9 +203,9 @@ void buildBannerBand(AdsHelper& ads, engine::GameObject& shell) {
 }
 
 // The ad networks' slots of the orchestrator, filled with the sandbox's test networks until the
-// real adapters are wired (AdMob's own adapter holds network 0): its low-floor instance with
-// interstitials only, ironSource with interstitials and rewarded ads, each
-// over the build's own unit ids. The switched-off AdMob package adapter marks network 0 as present.
+// real adapters are wired (AdMob's own adapters hold networks 0 and 10): ironSource with
+// interstitials and rewarded ads, over the build's own unit ids. The switched-off AdMob package
+// adapter marks network 0 as present.
 void wireAdNetworks(AdsHelper& ads, engine::GameObject& root) {
     using namespace engine;
     namespace id = ad_network;
@@ -199,7 +219,6 @@ void wireAdNetworks(AdsHelper& ads, engine::GameObject& root) {
         Handle<AdsBase> AdsHelper::*slot;
     };
     const Network networks[] = {
-        {"admob_low", id::kAdmobLowFloor, ids.AdmobPlFullAll(), "", &AdsHelper::adsAdmobMyLower},
         {"ironsource", id::kIronSource, full + ids.IronFullId(), gift + ids.IronGiftId(),
          &AdsHelper::adsIron},
     };
@@ -218,22 +237,46 @@ void wireAdNetworks(AdsHelper& ads, engine::GameObject& root) {
     ads.adsAdmob = Handle<AdsBase>(&switchedOff);
 }
 
-// The switched-off adapters (registered, never enabled, so that every network the remote
-// configuration names has its adapter) and the in-game ad helpers that remote configuration
-// hands their switches and lists: the billboard and audio managers and the Google placements.
-void wireRemoteConfigured(engine::GameObject& root, AdsHelper& ads) {
+// ---- switched-off networks: MAX, Facebook, TopOn and the own open-ad bridge ----
+// Their adapters register under their network ids and stay disabled, so the orchestrator never
+// picks them; it still starts them, hides and clears them, and remote configuration hands them
+// its ids and settings. The bridges stand ready for plug-ins that are never made.
+void wireSwitchedOffNetworks(AdsHelper& ads, engine::GameObject& root) {
     using namespace engine;
-    auto offAdapter = [&root](const char* name, auto* type, int network) -> Handle<AdsBase> {
-        using Adapter = std::remove_pointer_t<decltype(type)>;
+    auto offAdapter = [&root, &ads]<class Adapter>(const char* name, int network) -> Handle<AdsBase> {
         Adapter& adapter = GameObject::create(name, &root).addComponent<Adapter>();
         adapter.adsType = network;
         adapter.toTryLoad = 1;
+        adapter.advhelper = Handle<AdsHelper>(&ads);
         return Handle<AdsBase>(&adapter);
     };
-    ads.adsApplovinMax = offAdapter("AdsMax", static_cast<AdsMax*>(nullptr), ad_network::kApplovinMax);
-    ads.adsApplovinMaxMy =
-        offAdapter("AdsMaxMy", static_cast<AdsMaxMy*>(nullptr), ad_network::kApplovinMaxMy);
-    ads.adsFb = offAdapter("AdsAFbMy", static_cast<AdsAFbMy*>(nullptr), ad_network::kFacebook);
+    ads.adsFb = offAdapter.operator()<AdsAFbMy>("AdsAFbMy", ad_network::kFacebook);
+    ads.adsApplovinMax = offAdapter.operator()<AdsMax>("AdsMax", ad_network::kApplovinMax);
+    ads.adsApplovinMaxMy = offAdapter.operator()<AdsMaxMy>("AdsMaxMy", ad_network::kApplovinMaxMy);
+    ads.adsToponMe = offAdapter.operator()<AdsToponMe>("AdsToponMe", ad_network::kTopon);
+    GameObject::create(AdsMaxMyBridge::kObjectName, &root).addComponent<AdsMaxMyBridge>();
+    GameObject::create(AdsFbMyBridge::kObjectName, &root).addComponent<AdsFbMyBridge>();
+    GameObject::create(MyAdsOpenBridge::kObjectName, &root).addComponent<MyAdsOpenBridge>();
+    GameObject::create("MaxMediationCf", &root).addComponent<MaxMediationCf>();
+}
+
+// The driver's `stats` record lists the networks the orchestrator registered ("ad_networks"),
+// the switched-off ones among them.
+void addNetworkStats(engine::Engine& engine) {
+    engine.addStatsEntry("ad_networks", []() -> std::optional<engine::Engine::StatsEntry> {
+        AdsHelper* ads = AdsHelper::Instance();
+        if (!ads) return std::nullopt;
+        std::vector<long> ids;
+        ads->adapters().forEach([&ids](int id, AdsBase&) { ids.push_back(id); });
+        return ids;
+    });
+}
+// ---- end of switched-off networks ----
+
+// The in-game ad helpers that remote configuration hands their switches and lists: the billboard
+// and audio managers and the Google placements.
+void wireRemoteConfigured(engine::GameObject& root) {
+    using namespace engine;
     GameObject::create("AdCanvasHelper", &root).addComponent<AdCanvasHelper>();
     GameObject::create("AdAudioHelper", &root).addComponent<AdAudioHelper>();
     GameObject::create("GoogleHelper", &root).addComponent<GoogleHelper>();
@@ -323,9 +366,12 @@ void buildServices(engine::Scene& scene) {
     ads.isFullLoadWhenClose = true;
     ads.isGiftLoadWhenClose = true;
     wireAdmob(ads, root);
+    wireAdmobLow(ads, root);
     wireAdNetworks(ads, root);
     wireSlotNetworks(ads, root);
-    wireRemoteConfigured(root, ads);
+    const auto* options = Engine::current().service<ServicesSceneOptions>();
+    if (!options || options->switchedOffNetworks) wireSwitchedOffNetworks(ads, root);
+    wireRemoteConfigured(root);
     GameObject::create("AppsFlyerHelperScript", &root)
         .addComponent<AppsFlyerHelperScript>()
         .getConversionData = true;
@@ -376,6 +422,7 @@ void registerServicesScene(engine::Engine& engine) {
     loaded = {};
     loaded.table = AdIdsConfig::load(engine, loaded.errors);
     engine.registerScene(kServicesScene, "Services", buildServices);
+    addNetworkStats(engine);
 }
 
 }  // namespace muster::content
