@@ -118,20 +118,17 @@ play 1
                          "--seed 1 --remote-config remote.json --sandbox sandbox.json");
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
-    // The low floor's show is a call of its own plug-in object (instance 2), for its record; the
-    // next is myTarget's plug-in's (which is not told the placement).
+    // The low floor's show is a call of its own plug-in object (instance 2), for its record;
+    // myTarget's plug-in is not told the placement.
     std::vector<json> shows;
     for (const json& r : run.records) {
         if (!r.is_object()) continue;
-        if (r["kind"] == "sdk" && std::string(r["name"]).ends_with(".show") &&
-            r["data"]["kind"] == "interstitial")
-            shows.push_back(r);
-        if (r["kind"] == "plugin" && r["name"] == "showFull" &&
-            r["data"]["class"] != "rozaro.plugin.myads.mytarget.AdsMyTarget")
-            shows.push_back(r);
-        if (r["kind"] == "plugin" && r["name"] == "showFull" &&
-            r["data"]["class"] == "rozaro.plugin.myads.mytarget.AdsMyTarget")
+        const bool pluginShow = r["kind"] == "plugin" && r["name"] == "showFull";
+        if (pluginShow && r["data"]["class"] == "rozaro.plugin.myads.mytarget.AdsMyTarget")
             shows.push_back({{"name", "mytarget.show"}, {"t", r["t"]}});
+        else if (pluginShow || (r["kind"] == "sdk" && std::string(r["name"]).ends_with(".show") &&
+                                r["data"]["kind"] == "interstitial"))
+            shows.push_back(r);
     }
     ASSERT_GE(shows.size(), 2u);
     EXPECT_EQ(shows[0]["name"], "showFull");
