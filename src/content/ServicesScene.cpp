@@ -14,6 +14,8 @@
 #include "ads/core/editor/LoadingAdsCtr.h"
 #include "ads/ingame/AdAudioHelper.h"
 #include "ads/ingame/AdCanvasHelper.h"
+#include "ads/ingame/audio/AudiomobAd.h"
+#include "ads/ingame/audio/OdeeoAd.h"
 #include "ads/ingame/billboard/networks/GoogleHelper.h"
 #include "ads/networks/AdsSandboxNetwork.h"
 #include "ads/networks/mytarget/AdsMyTarget.h"
@@ -37,6 +39,8 @@
 #include "foundation/web/DownLoadUtil.h"
 #include "foundation/web/ImageLoader.h"
 #include "platform/engine/Engine.h"
+#include "platform/ingame_ads/AudiomobSdk.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Kit.h"
 #include "services/analytics/AdjustHelper.h"
 #include "services/analytics/AnalyticCommonParam.h"
@@ -237,6 +241,40 @@ void wireAdNetworks(AdsHelper& ads, engine::GameObject& root) {
     ads.adsAdmob = Handle<AdsBase>(&switchedOff);
 }
 
+}  // namespace
+
+// ---- audio ads ----
+// The audio-ad manager and its networks, Odeeo (0) and Audiomob (1), made before it. The Audiomob
+// ad lays its card out in a rectangle of its own canvas (above the game's screens, under the
+// shell's popups), and its service's scene object is there only while the service is.
+namespace {
+constexpr int kAudioAdCanvasOrder = 20;
+}  // namespace
+
+void buildAudioAds(engine::GameObject& root) {
+    using namespace engine;
+    GameObject& holder = GameObject::create("AdAudioHelper", &root);
+    OdeeoAd& odeeo = GameObject::create("OdeeoAd", &holder).addComponent<OdeeoAd>();
+    odeeo.typeAdAudio = int(AdAudioType::Odeeo);
+    AudiomobAd& audiomob = GameObject::create("AudiomobAd", &holder).addComponent<AudiomobAd>();
+    audiomob.typeAdAudio = int(AdAudioType::Audiomob);
+    GameObject& canvas = kit::canvas("AudiomobCanvas", kAudioAdCanvasOrder, &holder);
+    GameObject& banner = GameObject::create("mediumRectangleBanner", &canvas);
+    RectTransform& bannerRect = banner.addComponent<RectTransform>();
+    audiomob.cvCurrAd = Handle<Canvas>(canvas.getComponent<Canvas>());
+    audiomob.mediumRectangleBanner = Handle<RectTransform>(&bannerRect);
+    audiomob.eventSys = Handle<GameObject>(&GameObject::create("AudiomobEventSystem", &holder));
+    if (AudiomobSdk::current().present()) {
+        AudiomobPlugin& plugin = GameObject::create("AudiomobPlugin", &holder).addComponent<AudiomobPlugin>();
+        plugin.banner = Handle<RectTransform>(&bannerRect);
+    }
+    AdAudioHelper& manager = holder.addComponent<AdAudioHelper>();
+    manager.listAdRes = {Handle<BaseAdAudio>(&odeeo), Handle<BaseAdAudio>(&audiomob)};
+}
+// ---- end of audio ads ----
+
+namespace {
+
 // ---- switched-off networks: MAX, Facebook, TopOn and the own open-ad bridge ----
 // Their adapters register under their network ids and stay disabled, so the orchestrator never
 // picks them; it still starts them, hides and clears them, and remote configuration hands them
@@ -278,7 +316,7 @@ void addNetworkStats(engine::Engine& engine) {
 void wireRemoteConfigured(engine::GameObject& root) {
     using namespace engine;
     GameObject::create("AdCanvasHelper", &root).addComponent<AdCanvasHelper>();
-    GameObject::create("AdAudioHelper", &root).addComponent<AdAudioHelper>();
+    buildAudioAds(root);
     GameObject::create("GoogleHelper", &root).addComponent<GoogleHelper>();
 }
 

@@ -35,7 +35,7 @@ TEST(TestAdDrive, TheBotSitsThroughEachAdUntilItsCloseTakesTapsAndClicksNone) {
             const std::string text = r["data"].value("text", "");
             EXPECT_EQ(text.find("Test ad clicked"), std::string::npos) << text;
         }
-        if (r["kind"] != "ad" || drivetest::isStripAd(r)) continue;
+        if (r["kind"] != "ad" || drivetest::playsBesideTheGame(r)) continue;
         if (r["name"] == "shown") {
             EXPECT_FALSE(up) << "one ad at a time in plain play: " << r.dump();
             up = &r;
@@ -69,7 +69,7 @@ TEST(TestAdDrive, WithEveryRemoteSectionTheBotClosesThePopupOnTopAndPlaysOn) {
     ASSERT_EQ(run.exitCode, 0) << run.err << (run.records.empty() ? "" : run.records.back().dump());
     int up = 0, shown = 0;
     for (const json& r : run.records) {
-        if (!r.is_object() || r["kind"] != "ad" || drivetest::isStripAd(r)) continue;
+        if (!r.is_object() || r["kind"] != "ad" || drivetest::playsBesideTheGame(r)) continue;
         r["name"] == "shown" ? (++up, ++shown) : --up;
         EXPECT_GE(up, 0) << "closed without a show: " << r.dump();
     }
