@@ -14,6 +14,7 @@
 #include "ads/ingame/AdCanvasHelper.h"
 #include "ads/ingame/billboard/networks/GoogleHelper.h"
 #include "ads/networks/AdsSandboxNetwork.h"
+#include "ads/networks/ironsource/AdsIron.h"
 #include "ads/networks/off/AdsAFbMy.h"
 #include "ads/networks/off/AdsMax.h"
 #include "ads/networks/off/AdsMaxMy.h"
@@ -130,8 +131,25 @@ void wireAdmob(AdsHelper& ads, engine::GameObject& root) {
 }
 // ---- end of AdMob ----
 
+// ---- ironSource: its adapter over the SDK ----
+// Network 3, with its three built-in ids per kind (remote configuration replaces them for the
+// next start); it starts the SDK at the orchestrator's InitAds.
+void wireIronSource(AdsHelper& ads, engine::GameObject& root) {
+    using namespace engine;
+    const AdIdsConfig& ids = adIds().table;
+    auto& iron = GameObject::create("AdsIron", &root).addComponent<AdsIron>();
+    iron.adsType = ad_network::kIronSource;
+    iron.toTryLoad = 1;
+    iron.advhelper = Handle<AdsHelper>(&ads);
+    iron.android_bn_id = ids.IronBannerId();
+    iron.android_full_id = ids.IronFullId();
+    iron.android_gift_id = ids.IronGiftId();
+    ads.adsIron = Handle<AdsBase>(&iron);
+}
+// ---- end of ironSource ----
+
 // ---- banners: the strip ads' units of the test networks, and the band behind them ----
-// AdMob serves every strip kind over its built-in entries; ironSource, myTarget and Yandex serve
+// AdMob serves every strip kind over its built-in entries; myTarget and Yandex serve
 // the rotated banner over their own units; the low-floor interstitial serves none.
 void wireBannerUnits(AdsHelper& ads, const AdIdsConfig& ids) {
     const std::string bannerDefault = std::string(AdsBase::PLBnDefault) + ",-1,";
@@ -143,8 +161,6 @@ void wireBannerUnits(AdsHelper& ads, const AdIdsConfig& ids) {
         admob->nativeCollapsePlacements = ids.AdmobPlBnNativeCl();
     }
     if (auto* low = dynamic_cast<AdsSandboxNetwork*>(ads.adsAdmobMyLower.get())) low->servesBanners = false;
-    if (auto* iron = dynamic_cast<AdsSandboxNetwork*>(ads.adsIron.get()))
-        iron->bannerPlacements = bannerDefault + "DefaultBanner";
     if (auto* target = dynamic_cast<AdsSandboxNetwork*>(ads.adsMyTarget.get()))
         target->bannerPlacements = bannerDefault + ids.TargetBnFloor();
     if (auto* yandex = dynamic_cast<AdsSandboxNetwork*>(ads.adsMyYandex.get()))
@@ -169,7 +185,7 @@ void buildBannerBand(AdsHelper& ads, engine::GameObject& shell) {
 
 // The ad networks' slots of the orchestrator, filled with the sandbox's test networks until the
 // real adapters are wired: AdMob with every kind it serves here, its low-floor instance with
-// interstitials only, ironSource, myTarget and Yandex with interstitials and rewarded ads, each
+// interstitials only, myTarget and Yandex with interstitials and rewarded ads, each
 // over the build's own unit ids. The switched-off AdMob package adapter marks network 0 as present.
 void wireAdNetworks(AdsHelper& ads, engine::GameObject& root) {
     using namespace engine;
@@ -186,8 +202,6 @@ void wireAdNetworks(AdsHelper& ads, engine::GameObject& root) {
     const Network networks[] = {
         {"admob", id::kAdmob, ids.AdmobPlFullAll(), ids.AdmobPlGift(), &AdsHelper::adsAdmobMy},
         {"admob_low", id::kAdmobLowFloor, ids.AdmobPlFullAll(), "", &AdsHelper::adsAdmobMyLower},
-        {"ironsource", id::kIronSource, full + ids.IronFullId(), gift + ids.IronGiftId(),
-         &AdsHelper::adsIron},
         {"mytarget", id::kMyTarget, full + ids.TargetFullFloor(), gift + ids.TargetGiftFloor(),
          &AdsHelper::adsMyTarget},
         {"yandex", id::kYandex, full + ids.YandexFullFloor(), gift + ids.YandexGiftFloor(),
@@ -314,6 +328,7 @@ void buildServices(engine::Scene& scene) {
     ads.isGiftLoadWhenClose = true;
     wireAdmob(ads, root);
     wireAdNetworks(ads, root);
+    wireIronSource(ads, root);
     wireRemoteConfigured(root, ads);
     GameObject::create("AppsFlyerHelperScript", &root)
         .addComponent<AppsFlyerHelperScript>()

@@ -204,6 +204,9 @@ const std::set<std::string> kListedSince = {
     "user_allow_track_ads",
     // the plug-in's consent form, marked shown when it comes up
     "mem_show_CMP",
+    // ironSource's start: the user's age, and the consent the form's answer gave it
+    "mem_age_child",
+    "mem_ss_consent_ir",
     // the remove-ads state, and the allowances and counters of the ad hooks
     "key_mem_rm_time_ads",
     "key_mem_rm_timebuy_ads",

@@ -55,17 +55,12 @@ get cf_fullDeltatime
     EXPECT_NEAR(double((*adErrors)["t"]), firstFrame, 0.02) << "the orchestrator's first frame";
 
     // The first loads show in the networks' own records, as their units are asked for; the
-    // rewarded load at 8.3 s walks the rewarded networks, and its first load is a network's own.
-    std::optional<Json> rewarded;
-    for (auto& r : run.records)
-        if (r.is_object() && r["kind"] == "sdk" && std::string(r["name"]).ends_with(".load") &&
-            r["data"]["kind"] == "rewarded") {
-            rewarded = r;
-            break;
-        }
+    // rewarded load at 8.3 s walks the rewarded networks, and its first load is ironSource's,
+    // which heads the rewarded list.
+    std::optional<Json> rewarded = first(run.records, "sdk", "ironsource.rewarded_load");
     ASSERT_TRUE(rewarded);
     EXPECT_NEAR(double((*rewarded)["t"]) - firstFrame, 8.3, 0.04);
-    EXPECT_EQ((*rewarded)["data"]["placement"], "gift_default");
+    EXPECT_EQ((*rewarded)["data"]["unit"], "sandbox-iron-gift-1");
 
     const struct {
         const char* key;

@@ -29,12 +29,15 @@ void writeRemote(const std::filesystem::path& dir, const std::string& steps, int
     std::ofstream(dir / "remote.json") << remote.dump();
 }
 
-// "network placement" of each banner request, in order: the walk's first load or show of it.
+// "network placement" of each banner request, in order: the walk's first load or show of it
+// (ironSource's first show).
 std::vector<std::string> bannerRequests(const DriveRun& run) {
     std::vector<std::string> out;
     for (const Json& r : run.records) {
-        if (!r.is_object() || r["kind"] != "sdk" || r["data"].value("kind", "") != "banner") continue;
+        if (!r.is_object() || r["kind"] != "sdk") continue;
         const std::string name = r["name"];
+        // ironSource's SDK names its banner calls itself; its shows carry the placement.
+        if (name != "ironsource.banner_show" && r["data"].value("kind", "") != "banner") continue;
         const std::string network = name.substr(0, name.find('.'));
         const std::string request = network + " " + std::string(r["data"]["placement"]);
         if (out.empty() || out.back() != request) out.push_back(request);

@@ -70,7 +70,12 @@ TEST(ReceiverDrive, ATripAwayTellsTheReceiverAndTheReturnAsksForTheResumeInterst
     const auto shown = named(run.records, "ad", "shown");
     ASSERT_EQ(shown.size(), 1u) << tail(run);
     EXPECT_EQ(shown[0]["data"]["kind"], "interstitial");
-    const auto calls = named(run.records, "sdk", "admob.show");
+    // The interstitial walk's show, ironSource's first in its list.
+    std::vector<Json> calls;
+    for (const Json& r : run.records)
+        if (r.is_object() && r["kind"] == "sdk" &&
+            (r["name"] == "admob.show" || r["name"] == "ironsource.interstitial_show"))
+            calls.push_back(r);
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back()["data"]["placement"], "full_resume");
     const auto stats = named(run.records, "stats", "stats");

@@ -172,7 +172,11 @@
     KEY(Int, kAudioAfterFull, "cf_adaudio_cofull", 0) \
     READ_AS(kAudioAfterFullOffset, kAudioAfterFull, 3) \
     KEY(Int, kAudioMobShows, "cf_count_show_aodiomob", 3) \
-    KEY(Text, kAudioNetworks, "cf_list_adaudio", "0,1,0")
+    KEY(Text, kAudioNetworks, "cf_list_adaudio", "0,1,0") \
+    /* ironSource: the user's age (nothing here writes it) and the consent it was given (1 */ \
+    /* granted, 0 refused, -1 not answered yet). */ \
+    KEY(Int, kIronAge, "mem_age_child", 14) \
+    KEY(Int, kIronConsent, "mem_ss_consent_ir", -1)
 // clang-format on
 
 namespace muster::ad_keys {
