@@ -119,8 +119,8 @@ void buildFullScreenBackdrop(engine::GameObject& backdrop) {
 // ---- AdMob: its plug-in bridge, then its adapter ----
 // Bridges come before the adapters that call them, so that an adapter has its bridge from its
 // creation on. The adapter builds its placements and sends the plug-in its set-up at its first
-// frame; network 0's slot stays with the sandbox's test network, which also serves its banners,
-// until the adapter takes it.
+// frame, and it takes network 0's slot of the orchestrator. It serves no banner yet: the strip
+// kinds come to it with its banner side, the other networks' slots still serve theirs.
 void wireAdmob(AdsHelper& ads, engine::GameObject& root) {
     using namespace engine;
     GameObject::create(AdsAdmobMyBridge::kObjectName, &root).addComponent<AdsAdmobMyBridge>();
@@ -128,6 +128,7 @@ void wireAdmob(AdsHelper& ads, engine::GameObject& root) {
     admob.adsType = ad_network::kAdmob;
     admob.toTryLoad = 1;
     admob.advhelper = Handle<AdsHelper>(&ads);
+    ads.adsAdmobMy = Handle<AdsBase>(&admob);
 }
 // ---- end of AdMob ----
 
@@ -149,17 +150,10 @@ void wireIronSource(AdsHelper& ads, engine::GameObject& root) {
 // ---- end of ironSource ----
 
 // ---- banners: the strip ads' units of the test networks, and the band behind them ----
-// AdMob serves every strip kind over its built-in entries; myTarget and Yandex serve
-// the rotated banner over their own units; the low-floor interstitial serves none.
+// myTarget and Yandex serve the rotated banner over their own units; the low-floor
+// interstitial serves none (network 0's adapter serves none until its banner side comes).
 void wireBannerUnits(AdsHelper& ads, const AdIdsConfig& ids) {
     const std::string bannerDefault = std::string(AdsBase::PLBnDefault) + ",-1,";
-    if (auto* admob = dynamic_cast<AdsSandboxNetwork*>(ads.adsAdmobMy.get())) {
-        admob->bannerPlacements = ids.AdmobPlBanner();
-        admob->collapsePlacements = ids.AdmobPlCl();
-        admob->rectPlacements = ids.AdmobPlRect();
-        admob->bannerNativePlacements = ids.AdmobPlBnNt();
-        admob->nativeCollapsePlacements = ids.AdmobPlBnNativeCl();
-    }
     if (auto* low = dynamic_cast<AdsSandboxNetwork*>(ads.adsAdmobMyLower.get())) low->servesBanners = false;
     if (auto* target = dynamic_cast<AdsSandboxNetwork*>(ads.adsMyTarget.get()))
         target->bannerPlacements = bannerDefault + ids.TargetBnFloor();
@@ -184,7 +178,7 @@ void buildBannerBand(AdsHelper& ads, engine::GameObject& shell) {
 }
 
 // The ad networks' slots of the orchestrator, filled with the sandbox's test networks until the
-// real adapters are wired: AdMob with every kind it serves here, its low-floor instance with
+// real adapters are wired (AdMob's own adapter holds network 0): its low-floor instance with
 // interstitials only, myTarget and Yandex with interstitials and rewarded ads, each
 // over the build's own unit ids. The switched-off AdMob package adapter marks network 0 as present.
 void wireAdNetworks(AdsHelper& ads, engine::GameObject& root) {
@@ -200,7 +194,6 @@ void wireAdNetworks(AdsHelper& ads, engine::GameObject& root) {
         Handle<AdsBase> AdsHelper::*slot;
     };
     const Network networks[] = {
-        {"admob", id::kAdmob, ids.AdmobPlFullAll(), ids.AdmobPlGift(), &AdsHelper::adsAdmobMy},
         {"admob_low", id::kAdmobLowFloor, ids.AdmobPlFullAll(), "", &AdsHelper::adsAdmobMyLower},
         {"mytarget", id::kMyTarget, full + ids.TargetFullFloor(), gift + ids.TargetGiftFloor(),
          &AdsHelper::adsMyTarget},

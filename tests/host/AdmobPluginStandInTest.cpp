@@ -1,8 +1,8 @@
 // The AdMob plug-in's stand-in: its methods in their exact Java types, loads answered later on
 // each object's own thread with the sandbox's fill, full-screen shows through the presenter with
-// their callbacks in order (rewards by the presenter's timing, the native full-screen ad's own
-// close time), refusals and failures, the banner family without fill, failing constructions and
-// methods, and calls off the main thread.
+// their callbacks in order (rewards by the presenter's timing, the native full-screen ad's close,
+// at once or after its time), refusals and failures, the banner family without fill, failing
+// constructions and methods, and calls off the main thread.
 #include "host/sandbox/AdmobPluginStandIn.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +33,8 @@ using host::NetworkBehaviour;
 using host::RewardTiming;
 
 constexpr int64_t kDelay = 600;
+// The moment a full-screen ad takes to come up after its show, in ms.
+constexpr int64_t kComeUp = int64_t(host::kFullScreenComeUpSeconds * 1000);
 constexpr const char* kUnit = "ca-app-pub-3940256099942544/1033173712";
 constexpr const char* kAdnet = "com.google.ads.mediation.admob.AdMobAdapter";
 
@@ -223,9 +225,13 @@ TEST_F(AdmobPluginStandInTest, AnInterstitialShowsThroughThePresenterAndReportsI
     advance(kDelay);
     callbacks->take();
     ASSERT_TRUE(ads.call<bool>("showFull", {"full_default", 0}));
-    EXPECT_EQ(presenter->fullScreenUp(), 1);
     EXPECT_TRUE(callbacks->take().empty()) << "never inside the call";
-    EXPECT_FALSE(ads.call<bool>("showFull", {"full_default", 0})) << "on screen already";
+    EXPECT_FALSE(ads.call<bool>("showFull", {"full_default", 0})) << "coming up already";
+    advance(kComeUp - 1);
+    EXPECT_EQ(presenter->fullScreenUp(), 0) << "still coming up";
+    EXPECT_TRUE(callbacks->take().empty());
+    advance(1);
+    EXPECT_EQ(presenter->fullScreenUp(), 1);
     advance(0);
     EXPECT_EQ(callbacks->take(),
               (std::vector<std::string>{
@@ -268,6 +274,7 @@ TEST_F(AdmobPluginStandInTest, RewardedKindsReportTheRewardAsThePresentersTiming
         callbacks->take();
         ASSERT_TRUE(ads.call<bool>("showGift", {"gift_default"}));
         ++shown;
+        advance(kComeUp);
         advance(5000);
         presenter->hide(shown);
         advance(0);
@@ -277,36 +284,50 @@ TEST_F(AdmobPluginStandInTest, RewardedKindsReportTheRewardAsThePresentersTiming
     }
 }
 
-TEST_F(AdmobPluginStandInTest, ANativeFullScreenAdKeepsItsCloseDeadForTheTimeItsShowPasses) {
+TEST_F(AdmobPluginStandInTest, ANativeFullScreenAdShowsItsCloseAtOnceOrAfterTheTimeItsShowPasses) {
     config.closeAfterSeconds = 1;
     JavaObject ads = make(callbacks);
-    ads.call("loadNativeFull", {"native_full", kUnit});
-    ads.call("loadNativeIcFull", {"native_ic", kUnit});
-    advance(kDelay);
-    callbacks->take();
-    ASSERT_TRUE(ads.call<bool>("showNativeFull", {"native_full", true, 3, 0}));
-    advance(2999);
-    ASSERT_TRUE(control("TestAdClose"));
-    EXPECT_FALSE(control("TestAdClose")->interactable) << "3 s, not the sandbox's 1 s";
-    advance(1);
-    EXPECT_TRUE(control("TestAdClose")->interactable);
-    presenter->hide(1);
-    advance(0);
-    callbacks->take();
-
-    // Without its close (isNham false) it shows after its delay in ms, and a click on it ends it.
-    ASSERT_TRUE(ads.call<bool>("showNativeIcFull", {"native_ic", false, 3, 250}));
-    EXPECT_EQ(presenter->fullScreenUp(), 0);
-    advance(250);
-    engine.step();  // the delayed show is put up from the main thread
-    ASSERT_EQ(presenter->fullScreenUp(), 1);
-    EXPECT_FALSE(control("TestAdClose"));
-    ASSERT_TRUE(tap("TestAdBody"));
-    advance(0);
-    const std::vector<std::string> heard = callbacks->take();
-    ASSERT_EQ(heard.size(), 5u);
-    EXPECT_EQ(heard[3], "onClick " + args4(30, "native_ic", kAdnet));
-    EXPECT_EQ(heard[4], "onDismissed " + args4(30, "native_ic", kAdnet));
+    struct Case {
+        const char* method;
+        int typeAds;
+        bool closeAtOnce;  // isNham
+        int closeSeconds;
+        int delayMillis;
+        int64_t deadMillis;  // how long the close stays dead once the ad is up
+    };
+    const Case cases[] = {
+        {"showNativeFull", 3, true, 3, 0, 0},           // isNham: at once, whatever the time
+        {"showNativeIcFull", 30, false, 3, 0, 3000},    // 3 s, not the sandbox's 1 s
+        {"showNativeFull", 3, false, 0, 0, 0},          // no time: at once
+        {"showNativeIcFull", 30, false, -2, 0, 0},      // a negative time: at once
+        {"showNativeIcFull", 30, false, 2, 250, 2000},  // its own delay comes before the come-up
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.method) + " " + std::to_string(c.closeSeconds));
+        const char* placement = c.typeAds == 3 ? "native_full" : "native_ic";
+        ads.call(c.typeAds == 3 ? "loadNativeFull" : "loadNativeIcFull", {placement, kUnit});
+        advance(kDelay);
+        callbacks->take();
+        ASSERT_TRUE(ads.call<bool>(c.method, {placement, c.closeAtOnce, c.closeSeconds, c.delayMillis}));
+        advance(c.delayMillis + kComeUp - 1);
+        EXPECT_EQ(presenter->fullScreenUp(), 0) << "not up before its delay and come-up";
+        advance(1);
+        ASSERT_EQ(presenter->fullScreenUp(), 1);
+        ASSERT_TRUE(control("TestAdClose")) << "never without its close";
+        if (c.deadMillis > 0) {
+            advance(c.deadMillis - 1);
+            EXPECT_FALSE(control("TestAdClose")->interactable);
+            advance(1);
+        }
+        EXPECT_TRUE(control("TestAdClose")->interactable);
+        ASSERT_TRUE(tap("TestAdClose"));
+        engine.step();
+        advance(0);
+        const std::vector<std::string> heard = callbacks->take();
+        ASSERT_EQ(heard.size(), 4u);
+        EXPECT_EQ(heard[3], "onDismissed " + args4(c.typeAds, placement, kAdnet));
+        EXPECT_EQ(presenter->adsUp(), 0);
+    }
 }
 
 TEST_F(AdmobPluginStandInTest, RefusedAndFailedShows) {

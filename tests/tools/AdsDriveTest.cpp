@@ -3,6 +3,7 @@
 // first loads on the orchestrator's timings, and the policy saved for the next start.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -29,13 +30,18 @@ std::optional<Json> first(const std::vector<Json>& records, const std::string& k
 
 TEST(AdsDrive, FreshDataAdoptsThePolicyAtTheFirstFrameAndLoadsOnTheOrchestratorsTimings) {
     host::testing::TempDir dir;
+    // Without the launch's native full-screen ad, which would pause the app, and the
+    // orchestrator's timings with it, from its coming up to its close.
+    std::ofstream(dir.path() / "sandbox.json")
+        << R"({"fill_by_kind": {"admob": {"native_icon_full": false}}})";
     auto run = drive(dir.path(), R"(wait 10
 get cf_open_ad_showat
 get cf_open_ad_show_firstopen
 get cf_open_ad_level_show
 get cf_step_full
 get cf_fullDeltatime
-)");
+)",
+                     "--sandbox sandbox.json");
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
     auto config = first(run.records, "plugin", "configAppOpenAd");
@@ -55,12 +61,17 @@ get cf_fullDeltatime
     EXPECT_NEAR(double((*adErrors)["t"]), firstFrame, 0.02) << "the orchestrator's first frame";
 
     // The first loads show in the networks' own records, as their units are asked for; the
-    // rewarded load at 8.3 s walks the rewarded networks, and its first load is ironSource's,
-    // which heads the rewarded list.
-    std::optional<Json> rewarded = first(run.records, "sdk", "ironsource.rewarded_load");
+    // rewarded load at 8.3 s walks the rewarded networks, and its first load is a network's own:
+    // ironSource's SDK load or a call of network 0's plug-in.
+    std::optional<Json> rewarded;
+    for (auto& r : run.records)
+        if (r.is_object() && ((r["kind"] == "sdk" && r["name"] == "ironsource.rewarded_load") ||
+                              (r["kind"] == "plugin" && r["name"] == "loadGift"))) {
+            rewarded = r;
+            break;
+        }
     ASSERT_TRUE(rewarded);
     EXPECT_NEAR(double((*rewarded)["t"]) - firstFrame, 8.3, 0.04);
-    EXPECT_EQ((*rewarded)["data"]["unit"], "sandbox-iron-gift-1");
 
     const struct {
         const char* key;

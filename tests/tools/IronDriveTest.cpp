@@ -27,10 +27,11 @@ std::vector<Json> named(const std::vector<Json>& records, const std::string& kin
     return out;
 }
 
-// The sandbox's consent form never answers here: the test answers for it.
-drivetest::DriveRun withoutForm(const host::testing::TempDir& dir, const std::string& script,
-                                const std::string& more = "") {
-    std::ofstream(dir.path() / "sandbox.json") << R"({"consent": null)" + more + "}";
+// The sandbox's consent form never answers here: the test answers for it. Without the launch's
+// native full-screen ad, which would pause the app and the game-time wait with it.
+drivetest::DriveRun withoutForm(const host::testing::TempDir& dir, const std::string& script) {
+    std::ofstream(dir.path() / "sandbox.json")
+        << R"({"consent": null, "fill_by_kind": {"admob": {"native_full": false, "native_icon_full": false}}})";
     return drive(dir.path(), script, "--seed 7 --sandbox sandbox.json");
 }
 

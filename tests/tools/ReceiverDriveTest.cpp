@@ -55,40 +55,46 @@ std::string tail(const drivetest::DriveRun& run) {
 
 TEST(ReceiverDrive, ATripAwayTellsTheReceiverAndTheReturnAsksForTheResumeInterstitial) {
     host::testing::TempDir dir;
-    // The first return loads the resume interstitial; the second shows it, the game held behind it.
+    // Past the launch's test ad, the return shows the resume interstitial, loaded by then, and
+    // the game is held behind it.
     auto run = drive(dir.path(),
-                     "wait 25\naway 30\nwait 3\naway 30\nwait 1.5\nstats\ntap TestAdClose\nwait 1\nstats\n");
+                     "until ad shown 30\nwait 3.1\ntap TestAdClose\nwait 16\n"
+                     "away 30\nwait 1.5\nstats\ntap TestAdClose\nwait 1\nstats\n");
     ASSERT_EQ(run.exitCode, 0) << tail(run);
-    EXPECT_EQ(countLines(run, "GameAdsHelperBridge gameIsResignActive"), 2u);
-    EXPECT_EQ(countLines(run, "mysdk: ads GameAdsHelperBridge gameIsBecomeActive=0"), 2u);
-    EXPECT_EQ(countLines(run, "mysdk: ads resume open ad allowed=true busy=false"), 2u);
+    EXPECT_EQ(countLines(run, "GameAdsHelperBridge gameIsResignActive"), 1u);
+    EXPECT_EQ(countLines(run, "mysdk: ads GameAdsHelperBridge gameIsBecomeActive=0"), 1u);
+    EXPECT_EQ(countLines(run, "mysdk: ads resume open ad allowed=true busy=false"), 1u);
     EXPECT_LT(lineAt(run, "GameAdsHelperBridge gameIsResignActive"),
               lineAt(run, "mysdk: ads GameAdsHelperBridge gameIsBecomeActive"));
     EXPECT_LT(lineAt(run, "mysdk: ads GameAdsHelperBridge gameIsBecomeActive"),
               lineAt(run, "mysdk: ads resume open ad"));
 
     const auto shown = named(run.records, "ad", "shown");
-    ASSERT_EQ(shown.size(), 1u) << tail(run);
-    EXPECT_EQ(shown[0]["data"]["kind"], "interstitial");
-    // The interstitial walk's show, ironSource's first in its list.
-    std::vector<Json> calls;
-    for (const Json& r : run.records)
-        if (r.is_object() && r["kind"] == "sdk" &&
-            (r["name"] == "admob.show" || r["name"] == "ironsource.interstitial_show"))
-            calls.push_back(r);
-    ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls.back()["data"]["placement"], "full_resume");
+    ASSERT_EQ(shown.size(), 2u) << tail(run);
+    EXPECT_EQ(shown[0]["data"]["kind"], "native_icon_full") << "the launch's";
+    EXPECT_EQ(shown[1]["data"]["kind"], "interstitial");
+    // The interstitial walk shows it through its first network with a loaded ad, ironSource's
+    // SDK or network 0's plug-in; the show is the resume placement's.
+    const auto iron = named(run.records, "sdk", "ironsource.interstitial_show");
+    const auto plugin = named(run.records, "plugin", "showFull");
+    EXPECT_EQ(iron.size() + plugin.size(), 1u);
+    if (!iron.empty()) {
+        EXPECT_EQ(iron[0]["data"]["placement"], "full_resume");
+    }
+    EXPECT_GE(lineAt(run, "mysdk: ads onAdShowStart pl=full_resume adformat=interstitial"), 0);
     const auto stats = named(run.records, "stats", "stats");
     ASSERT_EQ(stats.size(), 2u);
     EXPECT_TRUE(stats[0]["data"]["paused"]);
     EXPECT_FALSE(stats[1]["data"]["paused"]);
-    EXPECT_EQ(named(run.records, "ad", "closed").size(), 1u);
+    EXPECT_EQ(named(run.records, "ad", "closed").size(), 2u);
     EXPECT_TRUE(named(run.records, "exception", "").empty());
 }
 
 TEST(ReceiverDrive, ThePluginsOwnAppOpenAdShowsThroughThePresenterAndReportsItsLife) {
     host::testing::TempDir dir;
-    std::ofstream(dir.path() / "sandbox.json") << R"({"plugin_open_ad_fill": true})";
+    // Network 0's native full-screen ad, when it fills, goes before the app-open ad at the launch.
+    std::ofstream(dir.path() / "sandbox.json") << R"({"plugin_open_ad_fill": true,
+               "fill_by_kind": {"admob": {"native_full": false, "native_icon_full": false}}})";
     auto run =
         drive(dir.path(), "until ad shown 20\naway 5\nwait 1.5\ntap TestAdBody\ntap TestAdClose\nwait 1\n",
               "--seed 7 --sandbox sandbox.json");

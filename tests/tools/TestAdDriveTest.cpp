@@ -1,6 +1,7 @@
 // Test ads through the driver, as the bot meets them in play: every ad put up goes again, an
-// interstitial after its close has gone live, a rewarded ad after its countdown, and the bot
-// never clicks one; a second ad shown with an interstitial lies beneath it on screen.
+// interstitial or a native full-screen ad after its close has gone live, a rewarded ad after its
+// countdown, and the bot never clicks one; a second ad shown with an interstitial lies beneath it
+// on screen.
 
 #include <gtest/gtest.h>
 
@@ -22,8 +23,10 @@ TEST(TestAdDrive, TheBotSitsThroughEachAdUntilItsCloseTakesTapsAndClicksNone) {
     host::testing::TempDir dir;
     DriveRun run = drive(dir.path(), "play 2\nstats\n", "--seed 1");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    // The shortest stay on screen of each kind: the close's dead time, or the countdown.
-    const std::map<std::string, double> shortest{{"interstitial", 1.0}, {"rewarded", 5.0}};
+    // The shortest stay on screen of each kind: the close's dead time, or the countdown; a
+    // native full-screen ad's close waits the time its show passes (3 s at the launch, 5 s after).
+    const std::map<std::string, double> shortest{
+        {"interstitial", 1.0}, {"rewarded", 5.0}, {"native_icon_full", 3.0}, {"native_full", 3.0}};
     std::map<std::string, int> closedByKind;
     const json* up = nullptr;
     for (const json& r : run.records) {
@@ -49,6 +52,7 @@ TEST(TestAdDrive, TheBotSitsThroughEachAdUntilItsCloseTakesTapsAndClicksNone) {
     EXPECT_FALSE(up) << "an ad was left up";
     EXPECT_GE(closedByKind["interstitial"], 1);
     EXPECT_GE(closedByKind["rewarded"], 1);
+    EXPECT_EQ(closedByKind["native_icon_full"], 1) << "the launch's";
 }
 
 // With every remote section on, a popup (the update notice) comes up over a screen whose own close

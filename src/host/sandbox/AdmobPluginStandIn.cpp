@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -12,7 +13,6 @@
 #include "host/sandbox/TestAdPresenter.h"
 #include "platform/ads/AdKinds.h"
 #include "platform/core/Log.h"
-#include "platform/core/MainThreadDispatcher.h"
 #include "platform/java/JavaException.h"
 #include "platform/java/JavaRegistry.h"
 
@@ -56,8 +56,7 @@ struct Slot {
 // How a show of a full-screen kind goes on screen.
 struct ShowOptions {
     std::optional<double> closeAfterSeconds;  // a native full-screen ad's own close time
-    bool hideClose = false;
-    int64_t delayMillis = 0;
+    int64_t delayMillis = 0;                  // a native full-screen ad's own wait before it comes up
 };
 
 }  // namespace
@@ -185,18 +184,7 @@ class PluginObject : public std::enable_shared_from_this<PluginObject> {
             showFailed(*s, network.delayMillis, typeAds, placement, adId);
             return true;
         }
-        if (options.delayMillis <= 0) {
-            present(typeAds, placement, adId, options);
-            return true;
-        }
-        // The plug-in puts the ad up after its delay, from the main thread.
-        std::weak_ptr<PluginObject> self = weak_from_this();
-        s->threads.worker(AdmobPluginStandIn::workerOf(number_))
-            .after(options.delayMillis, [self, typeAds, placement, adId, options] {
-                engine::MainThreadDispatcher::post([self, typeAds, placement, adId, options] {
-                    if (auto object = self.lock()) object->present(typeAds, placement, adId, options);
-                });
-            });
+        present(typeAds, placement, adId, options);
         return true;
     }
 
@@ -222,12 +210,14 @@ class PluginObject : public std::enable_shared_from_this<PluginObject> {
         ad.kind = *engine::adKindOfTypeAds(typeAds);
         ad.placement = placement;
         ad.unitId = adId;
+        // A full-screen ad takes the screen a moment after its show, as on a phone, and a native
+        // full-screen ad's own delay adds to that wait; the presenter's wait runs on wall time, so
+        // it elapses while the app is paused behind another ad, and a second ad can lie over it.
+        ad.comeUpSeconds =
+            kFullScreenComeUpSeconds + double(std::max<int64_t>(options.delayMillis, 0)) / 1000;
         ad.closeAfterSeconds = options.closeAfterSeconds.value_or(s->config.closeAfterSeconds);
         ad.rewardSeconds = s->config.rewardSeconds;
         ad.rewardTiming = network.reward;
-        // Without its close control, a native full-screen ad ends on a click on its body.
-        ad.hideClose = options.hideClose;
-        ad.closeOnClick = options.hideClose;
         std::weak_ptr<PluginObject> self = weak_from_this();
         const PresentedAdId up =
             presenter->show(std::move(ad), [self, typeAds, placement, adId](TestAdPresented what) {
@@ -328,14 +318,15 @@ void PluginObject::defineMethods(JavaStandInObject& f) {
             return JavaValue(o.show(typeAds, text(a[0]), {.delayMillis = a[1].intValue()}));
         });
     };
-    // Native full-screen shows: placement, close shown (isNham), its time in s, delay in ms.
+    // Native full-screen shows: placement, close shown at once (isNham), else the seconds until
+    // the close shows, and a delay in ms. Either way the ad gets its close, so that nobody is left
+    // with an ad that only a tap on its body would end.
     auto nativeShow = [&](std::string name, int typeAds) {
         define(f, std::move(name), {kText, kBool, kInt, kInt}, [typeAds](PluginObject& o, const JavaArgs& a) {
-            const bool closeShown = a[1].boolValue();
+            const bool closeAtOnce = a[1].boolValue();
+            const double closeAfter = closeAtOnce ? 0 : std::max(0, a[2].intValue());
             return JavaValue(o.show(typeAds, text(a[0]),
-                                    {.closeAfterSeconds = double(a[2].intValue()),
-                                     .hideClose = !closeShown,
-                                     .delayMillis = a[3].intValue()}));
+                                    {.closeAfterSeconds = closeAfter, .delayMillis = a[3].intValue()}));
         });
     };
 
