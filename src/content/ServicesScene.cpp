@@ -17,7 +17,7 @@
 #include "ads/ingame/audio/AudiomobAd.h"
 #include "ads/ingame/audio/OdeeoAd.h"
 #include "ads/ingame/billboard/networks/GoogleHelper.h"
-#include "ads/networks/AdsSandboxNetwork.h"
+#include "ads/networks/ironsource/AdsIron.h"
 #include "ads/networks/mytarget/AdsMyTarget.h"
 #include "ads/networks/mytarget/AdsMyTargetBridge.h"
 #include "ads/networks/off/AdsAFbMy.h"
@@ -181,15 +181,24 @@ void wireSlotNetworks(AdsHelper& ads, engine::GameObject& root) {
 }
 // ---- end of myTarget and Yandex ----
 
-// ---- banners: the strip ads' units of the test networks, and the band behind them ----
-// ironSource serves the rotated banner over its own unit; AdMob's, myTarget's and Yandex's adapters
-// build their banner placements themselves.
-void wireBannerUnits(AdsHelper& ads) {
-    const std::string bannerDefault = std::string(AdsBase::PLBnDefault) + ",-1,";
-    if (auto* iron = dynamic_cast<AdsSandboxNetwork*>(ads.adsIron.get()))
-        iron->bannerPlacements = bannerDefault + "DefaultBanner";
+// ---- ironSource: its adapter over the SDK ----
+// Network 3, with its three built-in ids per kind (remote configuration replaces them for the
+// next start); it starts the SDK at the orchestrator's InitAds.
+void wireIronSource(AdsHelper& ads, engine::GameObject& root) {
+    using namespace engine;
+    const AdIdsConfig& ids = adIds().table;
+    auto& iron = GameObject::create("AdsIron", &root).addComponent<AdsIron>();
+    iron.adsType = ad_network::kIronSource;
+    iron.toTryLoad = 1;
+    iron.advhelper = Handle<AdsHelper>(&ads);
+    iron.android_bn_id = ids.IronBannerId();
+    iron.android_full_id = ids.IronFullId();
+    iron.android_gift_id = ids.IronGiftId();
+    ads.adsIron = Handle<AdsBase>(&iron);
 }
+// ---- end of ironSource ----
 
+// ---- banners: the band behind the strip ads ----
 // The band behind the banner area at the foot of the screen, a banner tall; the orchestrator
 // keeps it hidden.
 void buildBannerBand(AdsHelper& ads, engine::GameObject& shell) {
@@ -206,39 +215,11 @@ void buildBannerBand(AdsHelper& ads, engine::GameObject& shell) {
     ads.ImgBgBanner = Handle<Image>(&image);
 }
 
-// The ad networks' slots of the orchestrator, filled with the sandbox's test networks until the
-// real adapters are wired (AdMob's own adapters hold networks 0 and 10, myTarget's and Yandex's
-// theirs): ironSource with interstitials and rewarded ads over the build's own unit ids. The
-// switched-off AdMob package adapter marks network 0 as present.
-void wireAdNetworks(AdsHelper& ads, engine::GameObject& root) {
-    using namespace engine;
-    namespace id = ad_network;
-    const AdIdsConfig& ids = adIds().table;
-    const std::string full = std::string(AdsBase::PLFullDefault) + ",-1,";
-    const std::string gift = std::string(AdsBase::PLGiftDefault) + ",-1,";
-    struct Network {
-        const char* name;  // as the sandbox's `fill` names it
-        int adsType;
-        std::string fullPlacements, giftPlacements;
-        Handle<AdsBase> AdsHelper::*slot;
-    };
-    const Network networks[] = {
-        {"ironsource", id::kIronSource, full + ids.IronFullId(), gift + ids.IronGiftId(),
-         &AdsHelper::adsIron},
-    };
-    for (const Network& n : networks) {
-        auto& adapter =
-            GameObject::create(std::string("AdsSandbox_") + n.name, &root).addComponent<AdsSandboxNetwork>();
-        adapter.networkName = n.name;
-        adapter.adsType = n.adsType;
-        adapter.fullPlacements = n.fullPlacements;
-        adapter.giftPlacements = n.giftPlacements;
-        ads.*n.slot = Handle<AdsBase>(&adapter);
-    }
-    wireBannerUnits(ads);
-    auto& switchedOff = GameObject::create("AdsAdmob", &root).addComponent<AdsAdmob>();
-    switchedOff.adsType = id::kAdmob;
-    ads.adsAdmob = Handle<AdsBase>(&switchedOff);
+// The switched-off AdMob package adapter: it marks network 0 as present.
+void wireAdmobPackage(AdsHelper& ads, engine::GameObject& root) {
+    auto& switchedOff = engine::GameObject::create("AdsAdmob", &root).addComponent<AdsAdmob>();
+    switchedOff.adsType = ad_network::kAdmob;
+    ads.adsAdmob = engine::Handle<AdsBase>(&switchedOff);
 }
 
 }  // namespace
@@ -405,8 +386,9 @@ void buildServices(engine::Scene& scene) {
     ads.isGiftLoadWhenClose = true;
     wireAdmob(ads, root);
     wireAdmobLow(ads, root);
-    wireAdNetworks(ads, root);
+    wireAdmobPackage(ads, root);
     wireSlotNetworks(ads, root);
+    wireIronSource(ads, root);
     const auto* options = Engine::current().service<ServicesSceneOptions>();
     if (!options || options->switchedOffNetworks) wireSwitchedOffNetworks(ads, root);
     wireRemoteConfigured(root);

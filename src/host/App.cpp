@@ -26,6 +26,7 @@
 #include "host/sandbox/AudiomobStandIn.h"
 #include "host/sandbox/FirebaseStandIn.h"
 #include "host/sandbox/GamesHelperStandIn.h"
+#include "host/sandbox/IronSourceStandIn.h"
 #include "host/sandbox/OdeeoStandIn.h"
 #include "host/sandbox/PluginUtilStandIn.h"
 #include "host/sandbox/SandboxAdNetworks.h"
@@ -214,6 +215,9 @@ void App::installServices() {
     // The AdMob client library's native ads, which the game's own views draw.
     e.provide<engine::admob::NativeAdBackend>(
         std::make_shared<AdmobNativeStandIn>(options_.sandbox, *threads_));
+    // The ironSource SDK, drawing its ads through the one presenter.
+    e.provide<engine::ironsource::Backend>(
+        std::make_shared<IronSourceStandIn>(options_.sandbox, *threads_, testAds_));
     e.provide<engine::Attribution>(std::make_shared<AttributionStandIn>(
         AttributionStandIn::Behaviour{options_.sandbox.conversion, options_.sandbox.conversionMillis},
         *threads_));

@@ -119,7 +119,7 @@ class App {
     std::unique_ptr<PluginUtilStandIn> plugin_;
     std::unique_ptr<AdmobPluginStandIn> admobPlugin_;
     std::unique_ptr<SlotAdPluginStandIn> slotPlugins_;  // myTarget's and Yandex's plug-ins
-    std::shared_ptr<AudiomobStandIn> audiomob_;  // told of the teardown
+    std::shared_ptr<AudiomobStandIn> audiomob_;         // told of the teardown
     std::shared_ptr<engine::Settings> settings_;
     std::shared_ptr<engine::Web> web_;
     std::shared_ptr<engine::Audio> audio_;

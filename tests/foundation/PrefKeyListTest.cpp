@@ -206,6 +206,9 @@ const std::set<std::string> kListedSince = {
     "mem_show_CMP",
     // the consent string the in-game ads' managers keep from the form's answer
     "mem_iab_tcv2",
+    // ironSource's start: the user's age, and the consent the form's answer gave it
+    "mem_age_child",
+    "mem_ss_consent_ir",
     // the remove-ads state, and the allowances and counters of the ad hooks
     "key_mem_rm_time_ads",
     "key_mem_rm_timebuy_ads",

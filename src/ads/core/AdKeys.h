@@ -175,7 +175,11 @@
     KEY(Text, kAudioNetworks, "cf_list_adaudio", "0,1,0") \
     /* ---- in-game ads' consent ---- */ \
     /* The last consent string (IAB TCF v2) the billboard and audio managers received. */ \
-    KEY(Text, kInGameConsent, "mem_iab_tcv2", "")
+    KEY(Text, kInGameConsent, "mem_iab_tcv2", "") \
+    /* ironSource: the user's age (nothing here writes it) and the consent it was given (1 */ \
+    /* granted, 0 refused, -1 not answered yet). */ \
+    KEY(Int, kIronAge, "mem_age_child", 14) \
+    KEY(Int, kIronConsent, "mem_ss_consent_ir", -1)
 // clang-format on
 
 namespace muster::ad_keys {
