@@ -2,7 +2,9 @@
 // keeps across scene loads, with the canvases of the splash and the app shell beside them.
 #include "ads/admob/AdsAdmob.h"
 #include "ads/admob/AdsAdmobMy.h"
+#include "ads/admob/AdsAdmobMyLow.h"
 #include "ads/admob/bridge/AdsAdmobMyBridge.h"
+#include "ads/admob/bridge/AdsAdmobMyLowBridge.h"
 #include "ads/core/AdIdsConfig.h"
 #include "ads/core/AdsHelper.h"
 #include "ads/core/AdsProcessCB.h"
@@ -13,11 +15,19 @@
 #include "ads/ingame/AdAudioHelper.h"
 #include "ads/ingame/AdCanvasHelper.h"
 #include "ads/ingame/billboard/networks/GoogleHelper.h"
-#include "ads/networks/AdsSandboxNetwork.h"
 #include "ads/networks/ironsource/AdsIron.h"
+#include "ads/networks/mytarget/AdsMyTarget.h"
+#include "ads/networks/mytarget/AdsMyTargetBridge.h"
 #include "ads/networks/off/AdsAFbMy.h"
+#include "ads/networks/off/AdsFbMyBridge.h"
 #include "ads/networks/off/AdsMax.h"
 #include "ads/networks/off/AdsMaxMy.h"
+#include "ads/networks/off/AdsMaxMyBridge.h"
+#include "ads/networks/off/AdsToponMe.h"
+#include "ads/networks/off/MaxMediationCf.h"
+#include "ads/networks/off/MyAdsOpenBridge.h"
+#include "ads/networks/yandex/AdsMyYandex.h"
+#include "ads/networks/yandex/AdsMyYandexBridge.h"
 #include "app/SDKManager.h"
 #include "app/firstad/CoverSpinner.h"
 #include "content/Content.h"
@@ -149,18 +159,42 @@ void wireIronSource(AdsHelper& ads, engine::GameObject& root) {
 }
 // ---- end of ironSource ----
 
-// ---- banners: the strip ads' units of the test networks, and the band behind them ----
-// myTarget and Yandex serve the rotated banner over their own units; the low-floor
-// interstitial serves none (network 0's adapter serves none until its banner side comes).
-void wireBannerUnits(AdsHelper& ads, const AdIdsConfig& ids) {
-    const std::string bannerDefault = std::string(AdsBase::PLBnDefault) + ",-1,";
-    if (auto* low = dynamic_cast<AdsSandboxNetwork*>(ads.adsAdmobMyLower.get())) low->servesBanners = false;
-    if (auto* target = dynamic_cast<AdsSandboxNetwork*>(ads.adsMyTarget.get()))
-        target->bannerPlacements = bannerDefault + ids.TargetBnFloor();
-    if (auto* yandex = dynamic_cast<AdsSandboxNetwork*>(ads.adsMyYandex.get()))
-        yandex->bannerPlacements = bannerDefault + ids.YandexBnFloor();
+// ---- AdMob low floor: its bridge to a second plug-in object, then its adapter (network 10) ----
+// The low-floor interstitials take network 10's slot of the orchestrator: the launch's first ad
+// and the interstitial step lists reach them there.
+void wireAdmobLow(AdsHelper& ads, engine::GameObject& root) {
+    using namespace engine;
+    GameObject::create(AdsAdmobMyLowBridge::kObjectName, &root).addComponent<AdsAdmobMyLowBridge>();
+    auto& low = GameObject::create("AdsAdmobMyLow", &root).addComponent<AdsAdmobMyLow>();
+    low.adsType = ad_network::kAdmobLowFloor;
+    low.toTryLoad = 1;
+    low.advhelper = Handle<AdsHelper>(&ads);
+    ads.adsAdmobMyLower = Handle<AdsBase>(&low);
 }
+// ---- end of AdMob low floor ----
 
+// ---- myTarget and Yandex: their plug-in bridges, then their adapters ----
+// Each adapter builds its placements from the policy's floor lists (the built-in ones while the
+// policy has none) at its first frame and hears its bridge from then on; both try each id once
+// per request before the orchestrator moves on.
+void wireSlotNetworks(AdsHelper& ads, engine::GameObject& root) {
+    using namespace engine;
+    GameObject::create(AdsMyTargetBridge::kObjectName, &root).addComponent<AdsMyTargetBridge>();
+    GameObject::create(AdsMyYandexBridge::kObjectName, &root).addComponent<AdsMyYandexBridge>();
+    auto adapter = [&ads](WaterfallAdapter& added, int network, Handle<AdsBase> AdsHelper::*slot) {
+        added.adsType = network;
+        added.toTryLoad = 1;
+        added.advhelper = Handle<AdsHelper>(&ads);
+        ads.*slot = Handle<AdsBase>(&added);
+    };
+    adapter(GameObject::create("AdsMyTarget", &root).addComponent<AdsMyTarget>(), ad_network::kMyTarget,
+            &AdsHelper::adsMyTarget);
+    adapter(GameObject::create("AdsMyYandex", &root).addComponent<AdsMyYandex>(), ad_network::kYandex,
+            &AdsHelper::adsMyYandex);
+}
+// ---- end of myTarget and Yandex ----
+
+// ---- banners: the band behind them ----
 // The band behind the banner area at the foot of the screen, a banner tall; the orchestrator
 // keeps it hidden.
 void buildBannerBand(AdsHelper& ads, engine::GameObject& shell) {
@@ -177,60 +211,55 @@ void buildBannerBand(AdsHelper& ads, engine::GameObject& shell) {
     ads.ImgBgBanner = Handle<Image>(&image);
 }
 
-// The ad networks' slots of the orchestrator, filled with the sandbox's test networks until the
-// real adapters are wired (AdMob's own adapter holds network 0): its low-floor instance with
-// interstitials only, myTarget and Yandex with interstitials and rewarded ads, each
-// over the build's own unit ids. The switched-off AdMob package adapter marks network 0 as present.
+// Every network's slot of the orchestrator has its own adapter now; the switched-off AdMob
+// package adapter marks network 0 as present.
 void wireAdNetworks(AdsHelper& ads, engine::GameObject& root) {
     using namespace engine;
-    namespace id = ad_network;
-    const AdIdsConfig& ids = adIds().table;
-    const std::string full = std::string(AdsBase::PLFullDefault) + ",-1,";
-    const std::string gift = std::string(AdsBase::PLGiftDefault) + ",-1,";
-    struct Network {
-        const char* name;  // as the sandbox's `fill` names it
-        int adsType;
-        std::string fullPlacements, giftPlacements;
-        Handle<AdsBase> AdsHelper::*slot;
-    };
-    const Network networks[] = {
-        {"admob_low", id::kAdmobLowFloor, ids.AdmobPlFullAll(), "", &AdsHelper::adsAdmobMyLower},
-        {"mytarget", id::kMyTarget, full + ids.TargetFullFloor(), gift + ids.TargetGiftFloor(),
-         &AdsHelper::adsMyTarget},
-        {"yandex", id::kYandex, full + ids.YandexFullFloor(), gift + ids.YandexGiftFloor(),
-         &AdsHelper::adsMyYandex},
-    };
-    for (const Network& n : networks) {
-        auto& adapter =
-            GameObject::create(std::string("AdsSandbox_") + n.name, &root).addComponent<AdsSandboxNetwork>();
-        adapter.networkName = n.name;
-        adapter.adsType = n.adsType;
-        adapter.fullPlacements = n.fullPlacements;
-        adapter.giftPlacements = n.giftPlacements;
-        ads.*n.slot = Handle<AdsBase>(&adapter);
-    }
-    wireBannerUnits(ads, ids);
     auto& switchedOff = GameObject::create("AdsAdmob", &root).addComponent<AdsAdmob>();
-    switchedOff.adsType = id::kAdmob;
+    switchedOff.adsType = ad_network::kAdmob;
     ads.adsAdmob = Handle<AdsBase>(&switchedOff);
 }
 
-// The switched-off adapters (registered, never enabled, so that every network the remote
-// configuration names has its adapter) and the in-game ad helpers that remote configuration
-// hands their switches and lists: the billboard and audio managers and the Google placements.
-void wireRemoteConfigured(engine::GameObject& root, AdsHelper& ads) {
+// ---- switched-off networks: MAX, Facebook, TopOn and the own open-ad bridge ----
+// Their adapters register under their network ids and stay disabled, so the orchestrator never
+// picks them; it still starts them, hides and clears them, and remote configuration hands them
+// its ids and settings. The bridges stand ready for plug-ins that are never made.
+void wireSwitchedOffNetworks(AdsHelper& ads, engine::GameObject& root) {
     using namespace engine;
-    auto offAdapter = [&root](const char* name, auto* type, int network) -> Handle<AdsBase> {
-        using Adapter = std::remove_pointer_t<decltype(type)>;
+    auto offAdapter = [&root, &ads]<class Adapter>(const char* name, int network) -> Handle<AdsBase> {
         Adapter& adapter = GameObject::create(name, &root).addComponent<Adapter>();
         adapter.adsType = network;
         adapter.toTryLoad = 1;
+        adapter.advhelper = Handle<AdsHelper>(&ads);
         return Handle<AdsBase>(&adapter);
     };
-    ads.adsApplovinMax = offAdapter("AdsMax", static_cast<AdsMax*>(nullptr), ad_network::kApplovinMax);
-    ads.adsApplovinMaxMy =
-        offAdapter("AdsMaxMy", static_cast<AdsMaxMy*>(nullptr), ad_network::kApplovinMaxMy);
-    ads.adsFb = offAdapter("AdsAFbMy", static_cast<AdsAFbMy*>(nullptr), ad_network::kFacebook);
+    ads.adsFb = offAdapter.operator()<AdsAFbMy>("AdsAFbMy", ad_network::kFacebook);
+    ads.adsApplovinMax = offAdapter.operator()<AdsMax>("AdsMax", ad_network::kApplovinMax);
+    ads.adsApplovinMaxMy = offAdapter.operator()<AdsMaxMy>("AdsMaxMy", ad_network::kApplovinMaxMy);
+    ads.adsToponMe = offAdapter.operator()<AdsToponMe>("AdsToponMe", ad_network::kTopon);
+    GameObject::create(AdsMaxMyBridge::kObjectName, &root).addComponent<AdsMaxMyBridge>();
+    GameObject::create(AdsFbMyBridge::kObjectName, &root).addComponent<AdsFbMyBridge>();
+    GameObject::create(MyAdsOpenBridge::kObjectName, &root).addComponent<MyAdsOpenBridge>();
+    GameObject::create("MaxMediationCf", &root).addComponent<MaxMediationCf>();
+}
+
+// The driver's `stats` record lists the networks the orchestrator registered ("ad_networks"),
+// the switched-off ones among them.
+void addNetworkStats(engine::Engine& engine) {
+    engine.addStatsEntry("ad_networks", []() -> std::optional<engine::Engine::StatsEntry> {
+        AdsHelper* ads = AdsHelper::Instance();
+        if (!ads) return std::nullopt;
+        std::vector<long> ids;
+        ads->adapters().forEach([&ids](int id, AdsBase&) { ids.push_back(id); });
+        return ids;
+    });
+}
+// ---- end of switched-off networks ----
+
+// The in-game ad helpers that remote configuration hands their switches and lists: the billboard
+// and audio managers and the Google placements.
+void wireRemoteConfigured(engine::GameObject& root) {
+    using namespace engine;
     GameObject::create("AdCanvasHelper", &root).addComponent<AdCanvasHelper>();
     GameObject::create("AdAudioHelper", &root).addComponent<AdAudioHelper>();
     GameObject::create("GoogleHelper", &root).addComponent<GoogleHelper>();
@@ -320,9 +349,13 @@ void buildServices(engine::Scene& scene) {
     ads.isFullLoadWhenClose = true;
     ads.isGiftLoadWhenClose = true;
     wireAdmob(ads, root);
+    wireAdmobLow(ads, root);
     wireAdNetworks(ads, root);
     wireIronSource(ads, root);
-    wireRemoteConfigured(root, ads);
+    wireSlotNetworks(ads, root);
+    const auto* options = Engine::current().service<ServicesSceneOptions>();
+    if (!options || options->switchedOffNetworks) wireSwitchedOffNetworks(ads, root);
+    wireRemoteConfigured(root);
     GameObject::create("AppsFlyerHelperScript", &root)
         .addComponent<AppsFlyerHelperScript>()
         .getConversionData = true;
@@ -373,6 +406,7 @@ void registerServicesScene(engine::Engine& engine) {
     loaded = {};
     loaded.table = AdIdsConfig::load(engine, loaded.errors);
     engine.registerScene(kServicesScene, "Services", buildServices);
+    addNetworkStats(engine);
 }
 
 }  // namespace muster::content

@@ -30,6 +30,7 @@
 #include "host/sandbox/SandboxAdNetworks.h"
 #include "host/sandbox/SandboxServer.h"
 #include "host/sandbox/SandboxThreads.h"
+#include "host/sandbox/SlotAdPluginStandIn.h"
 #include "host/sandbox/TestAdPresenter.h"
 #include "platform/audio/NullAudio.h"
 #include "platform/core/BackgroundTasks.h"
@@ -60,6 +61,8 @@ constexpr const char* kAppVersionMember = "app_version";
 constexpr const char* kIngestKeyMember = "ingest_key";
 // The app configuration's member with the longest side in pixels that a picture may declare.
 constexpr const char* kPictureMaxSideMember = "picture_max_side";
+// The app configuration's member that leaves the switched-off networks out of the services scene.
+constexpr const char* kSwitchedOffMember = "switched_off_networks";
 
 SdlImageCodec::Options codecOptions(const AppConfig& app) {
     SdlImageCodec::Options options;
@@ -91,6 +94,10 @@ App::App(const Options& options, AppMode mode, const std::function<void(App&)>& 
     engine_ = std::make_unique<engine::Engine>(engineOptions);
     maskSecrets();
     installServices();
+    // "switched_off_networks": "false" builds the services scene without the switched-off networks.
+    engine_->provide(
+        std::make_shared<muster::content::ServicesSceneOptions>(muster::content::ServicesSceneOptions{
+            .switchedOffNetworks = options_.app.get(kSwitchedOffMember) != "false"}));
     muster::content::registerContent(*engine_);
     if (options_.debug)
         debugKeys_ =
@@ -115,6 +122,7 @@ App::~App() {
     web_.reset();
     settings_.reset();
     admobPlugin_.reset();
+    slotPlugins_.reset();
     plugin_.reset();
     android_.reset();
     threads_.reset();
@@ -175,6 +183,7 @@ void App::installServices() {
     plugin_ = std::make_unique<PluginUtilStandIn>(options_.sandbox, packageId, *threads_, *links_,
                                                   e.wallClock(), testAds_);
     admobPlugin_ = std::make_unique<AdmobPluginStandIn>(options_.sandbox, *threads_, testAds_);
+    slotPlugins_ = std::make_unique<SlotAdPluginStandIn>(options_.sandbox, *threads_, testAds_);
     GamesHelperStandIn::install(options_.sandbox);
     e.provide<engine::LinkOpening>(
         std::shared_ptr<engine::LinkOpening>(links_.get(), [](engine::LinkOpening*) {}));

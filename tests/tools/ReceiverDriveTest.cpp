@@ -71,13 +71,17 @@ TEST(ReceiverDrive, ATripAwayTellsTheReceiverAndTheReturnAsksForTheResumeInterst
 
     const auto shown = named(run.records, "ad", "shown");
     ASSERT_EQ(shown.size(), 2u) << tail(run);
-    EXPECT_EQ(shown[0]["data"]["kind"], "native_icon_full") << "the launch's";
+    EXPECT_EQ(shown[0]["data"], Json::parse(R"({"network": "admob_low", "kind": "interstitial"})"))
+        << "the launch's";
     EXPECT_EQ(shown[1]["data"]["kind"], "interstitial");
-    // The interstitial walk shows it through its first network with a loaded ad, ironSource's
-    // SDK or network 0's plug-in; the show is the resume placement's.
+    // The low floor's plug-in object shows the launch's; the resume interstitial comes through the
+    // walk's first network with a loaded ad, ironSource's SDK or network 0's plug-in object, and
+    // the show is the resume placement's.
+    const auto calls = named(run.records, "plugin", "showFull");
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls[0]["data"]["instance"], 2);
     const auto iron = named(run.records, "sdk", "ironsource.interstitial_show");
-    const auto plugin = named(run.records, "plugin", "showFull");
-    EXPECT_EQ(iron.size() + plugin.size(), 1u);
+    EXPECT_EQ(iron.size() + calls.size(), 2u);
     if (!iron.empty()) {
         EXPECT_EQ(iron[0]["data"]["placement"], "full_resume");
     }
@@ -92,9 +96,11 @@ TEST(ReceiverDrive, ATripAwayTellsTheReceiverAndTheReturnAsksForTheResumeInterst
 
 TEST(ReceiverDrive, ThePluginsOwnAppOpenAdShowsThroughThePresenterAndReportsItsLife) {
     host::testing::TempDir dir;
-    // Network 0's native full-screen ad, when it fills, goes before the app-open ad at the launch.
+    // Network 0's native full-screen ad and the low floor's interstitial, when they fill, go
+    // before the app-open ad at the launch.
     std::ofstream(dir.path() / "sandbox.json") << R"({"plugin_open_ad_fill": true,
-               "fill_by_kind": {"admob": {"native_full": false, "native_icon_full": false}}})";
+               "fill_by_kind": {"admob": {"native_full": false, "native_icon_full": false},
+                                "admob_low": {"interstitial": false}}})";
     auto run =
         drive(dir.path(), "until ad shown 20\naway 5\nwait 1.5\ntap TestAdBody\ntap TestAdClose\nwait 1\n",
               "--seed 7 --sandbox sandbox.json");
