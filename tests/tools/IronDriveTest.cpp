@@ -28,10 +28,11 @@ std::vector<Json> named(const std::vector<Json>& records, const std::string& kin
 }
 
 // The sandbox's consent form never answers here: the test answers for it. Without the launch's
-// native full-screen ad, which would pause the app and the game-time wait with it.
+// full-screen ad, which would pause the app and the game-time wait with it.
 drivetest::DriveRun withoutForm(const host::testing::TempDir& dir, const std::string& script) {
     std::ofstream(dir.path() / "sandbox.json")
-        << R"({"consent": null, "fill_by_kind": {"admob": {"native_full": false, "native_icon_full": false}}})";
+        << R"({"consent": null, "fill_by_kind": {"admob": {"native_full": false, "native_icon_full": false},
+                                                  "admob_low": {"interstitial": false}}})";
     return drive(dir.path(), script, "--seed 7 --sandbox sandbox.json");
 }
 
