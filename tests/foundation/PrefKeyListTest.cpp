@@ -506,8 +506,8 @@ Stored storedAfter(const fs::path& dir, const std::string& script) {
 }
 
 TEST(PrefKeyListTest, AFreshInstallAndFourLevelsStoreWhatTheyStoredBefore) {
-    // The launch's native full-screen ad and the four levels' test ads: each full-screen and
-    // rewarded ad shown takes one of the day's allowance.
+    // The launch's first ad (the low floor's interstitial) and the four levels' test ads: each full-screen
+    // and rewarded ad shown takes one of the day's allowance.
     const struct {
         const char* run;
         const char* script;

@@ -84,10 +84,12 @@ TEST(TestAdLook, EveryKindShowsInItsNetworksColourWhereItsLayoutPutsIt) {
         testing::TempDir dir;
         std::string data = (dir.path() / "data").string();
         std::string sizeText = std::to_string(size.w) + "x" + std::to_string(size.h);
-        // The launch's native full-screen ad finds no fill: the shots are of the ads shown here.
+        // The launch's first ad finds no fill (AdMob's native full-screen ads, the low floor's
+        // interstitial): the shots are of the ads shown here.
         const std::string sandbox = (dir.path() / "sandbox.json").string();
         std::ofstream(sandbox)
-            << R"({"fill_by_kind": {"admob": {"native_full": false, "native_icon_full": false}}})";
+            << R"({"fill_by_kind": {"admob": {"native_full": false, "native_icon_full": false},)"
+            << R"( "admob_low": {"interstitial": false}}})";
         const char* argv[] = {"muster-drive",   "--data-dir", data.c_str(),    "--size",
                               sizeText.c_str(), "--sandbox",  sandbox.c_str(), "-"};
         auto parsed = parseOptions(Program::Driver, 8, argv, MUSTER_ASSET_DIR);

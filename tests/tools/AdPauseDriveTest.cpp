@@ -161,10 +161,11 @@ bool killAtRecord(const std::filesystem::path& dir, const std::string& data, con
 }
 
 TEST(AdPauseDrive, AKillBehindAnAdLeavesTheAllowanceAndTheShownCountOfOneFrame) {
-    // Rewarded, native full-screen and strip ads find no fill, so the first ad shown is an
-    // interstitial.
-    const std::string noRewarded =
-        "{" + drivetest::stripsUnfilled(R"("rewarded": false, )" + kNoNativeFull) + "}";
+    // Rewarded, native full-screen and strip ads find no fill, nor does the low floor (the
+    // launch's first ad), so the first ad shown is a level's interstitial.
+    std::string noRewarded = "{" + drivetest::stripsUnfilled(R"("rewarded": false, )" + kNoNativeFull) + "}";
+    const std::string low = R"("admob_low": {)";
+    noRewarded.insert(noRewarded.find(low) + low.size(), R"("interstitial": false, )");
     // What the frame that showed the ad left: the day's allowance used and the count raised.
     const std::string read = "get mem_ads_count_showFull\nget count_full_4_point\n";
     host::testing::TempDir reference;

@@ -30,10 +30,11 @@ std::optional<Json> first(const std::vector<Json>& records, const std::string& k
 
 TEST(AdsDrive, FreshDataAdoptsThePolicyAtTheFirstFrameAndLoadsOnTheOrchestratorsTimings) {
     host::testing::TempDir dir;
-    // Without the launch's native full-screen ad, which would pause the app, and the
-    // orchestrator's timings with it, from its coming up to its close.
+    // Without the launch's first ad (network 0's native full-screen ad, else the low floor's
+    // interstitial), which would pause the app, and the orchestrator's timings with it, from its
+    // coming up to its close.
     std::ofstream(dir.path() / "sandbox.json")
-        << R"({"fill_by_kind": {"admob": {"native_icon_full": false}}})";
+        << R"({"fill_by_kind": {"admob": {"native_icon_full": false}, "admob_low": {"interstitial": false}}})";
     auto run = drive(dir.path(), R"(wait 10
 get cf_open_ad_showat
 get cf_open_ad_show_firstopen

@@ -71,13 +71,16 @@ TEST(ReceiverDrive, ATripAwayTellsTheReceiverAndTheReturnAsksForTheResumeInterst
 
     const auto shown = named(run.records, "ad", "shown");
     ASSERT_EQ(shown.size(), 2u) << tail(run);
-    EXPECT_EQ(shown[0]["data"]["kind"], "native_icon_full") << "the launch's";
+    EXPECT_EQ(shown[0]["data"], Json::parse(R"({"network": "admob_low", "kind": "interstitial"})"))
+        << "the launch's";
     EXPECT_EQ(shown[1]["data"]["kind"], "interstitial");
-    // Network 0's plug-in shows it under its record's name; the show is the resume placement's.
+    // The low floor's plug-in object shows the launch's, network 0's the resume interstitial,
+    // each under its record's name; the show is the resume placement's.
     const auto calls = named(run.records, "plugin", "showFull");
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0]["data"]["instance"], 1);
-    EXPECT_EQ(calls[0]["data"]["args"], Json::parse(R"(["full_default", 0])"));
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0]["data"]["instance"], 2);
+    EXPECT_EQ(calls[1]["data"]["instance"], 1);
+    EXPECT_EQ(calls[1]["data"]["args"], Json::parse(R"(["full_default", 0])"));
     EXPECT_GE(lineAt(run, "mysdk: ads onAdShowStart pl=full_resume adformat=interstitial adplatform=admob"),
               0);
     const auto stats = named(run.records, "stats", "stats");
@@ -90,9 +93,11 @@ TEST(ReceiverDrive, ATripAwayTellsTheReceiverAndTheReturnAsksForTheResumeInterst
 
 TEST(ReceiverDrive, ThePluginsOwnAppOpenAdShowsThroughThePresenterAndReportsItsLife) {
     host::testing::TempDir dir;
-    // Network 0's native full-screen ad, when it fills, goes before the app-open ad at the launch.
+    // Network 0's native full-screen ad and the low floor's interstitial, when they fill, go
+    // before the app-open ad at the launch.
     std::ofstream(dir.path() / "sandbox.json") << R"({"plugin_open_ad_fill": true,
-               "fill_by_kind": {"admob": {"native_full": false, "native_icon_full": false}}})";
+               "fill_by_kind": {"admob": {"native_full": false, "native_icon_full": false},
+                                "admob_low": {"interstitial": false}}})";
     auto run =
         drive(dir.path(), "until ad shown 20\naway 5\nwait 1.5\ntap TestAdBody\ntap TestAdClose\nwait 1\n",
               "--seed 7 --sandbox sandbox.json");
