@@ -31,6 +31,7 @@
 #include "host/sandbox/SandboxAdNetworks.h"
 #include "host/sandbox/SandboxServer.h"
 #include "host/sandbox/SandboxThreads.h"
+#include "host/sandbox/SlotAdPluginStandIn.h"
 #include "host/sandbox/TestAdPresenter.h"
 #include "platform/audio/NullAudio.h"
 #include "platform/core/BackgroundTasks.h"
@@ -123,6 +124,7 @@ App::~App() {
     web_.reset();
     settings_.reset();
     admobPlugin_.reset();
+    slotPlugins_.reset();
     plugin_.reset();
     android_.reset();
     threads_.reset();
@@ -183,6 +185,7 @@ void App::installServices() {
     plugin_ = std::make_unique<PluginUtilStandIn>(options_.sandbox, packageId, *threads_, *links_,
                                                   e.wallClock(), testAds_);
     admobPlugin_ = std::make_unique<AdmobPluginStandIn>(options_.sandbox, *threads_, testAds_);
+    slotPlugins_ = std::make_unique<SlotAdPluginStandIn>(options_.sandbox, *threads_, testAds_);
     GamesHelperStandIn::install(options_.sandbox);
     e.provide<engine::LinkOpening>(
         std::shared_ptr<engine::LinkOpening>(links_.get(), [](engine::LinkOpening*) {}));

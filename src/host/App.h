@@ -36,6 +36,7 @@ class AndroidStandIn;
 class PluginUtilStandIn;
 class AdmobPluginStandIn;
 class AudiomobStandIn;
+class SlotAdPluginStandIn;
 
 enum class AppMode { Window, Headless };
 
@@ -117,7 +118,8 @@ class App {
     std::unique_ptr<AndroidStandIn> android_;
     std::unique_ptr<PluginUtilStandIn> plugin_;
     std::unique_ptr<AdmobPluginStandIn> admobPlugin_;
-    std::shared_ptr<AudiomobStandIn> audiomob_;  // told of the teardown
+    std::shared_ptr<AudiomobStandIn> audiomob_;         // told of the teardown
+    std::unique_ptr<SlotAdPluginStandIn> slotPlugins_;  // myTarget's and Yandex's plug-ins
     std::shared_ptr<engine::Settings> settings_;
     std::shared_ptr<engine::Web> web_;
     std::shared_ptr<engine::Audio> audio_;

@@ -186,7 +186,8 @@ TestAdWords wordsOf(const TestAdView& view) {
     if (!engine::isFullScreen(view.kind)) return w;
     // The low-floor interstitials come from a second source of one network: their ads say so.
     w.title = view.network == "admob_low" ? "Test ad · AdMob low floor" : "Test ad";
-    w.placement = "placement " + view.placement;
+    // A network whose plug-in is not told the placement (the slot plug-ins) leaves the line out.
+    if (!view.placement.empty()) w.placement = "placement " + view.placement;
     if (view.rewarded) {
         w.reward = view.earned ? "Reward earned" : "Watch to the end for the reward";
         if (!view.earned) w.countdown = "Reward in " + std::to_string(view.rewardSecondsLeft);
