@@ -20,9 +20,12 @@ GameObject& stretched(GameObject& parent, const char* name) {
 
 RectTransform& audioAdSlot(GameObject& screen) {
     constexpr Vec2 kSlotSize{440, 180};
-    constexpr Vec2 kSlotCorner{-40, -350};  // from the upper right, below the coin counter
+    constexpr Vec2 kSlotCorner{-40, -350};  // its upper right corner, below the coin counter
     RectTransform& slot = *rectChild(screen, "AudioAdSlot").getComponent<RectTransform>();
-    slot.place({1, 1}, kSlotSize, kSlotCorner);
+    // Pivoted at its centre, as the audio ad's own rectangle is, which takes the slot's layout
+    // values but keeps its own pivot.
+    slot.place({1, 1}, kSlotSize, kSlotCorner - kSlotSize * 0.5f);
+    slot.pivot = {0.5f, 0.5f};
     return slot;
 }
 

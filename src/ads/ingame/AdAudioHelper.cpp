@@ -101,8 +101,12 @@ void AdAudioHelper::initListAdAu(const std::string& datalist) {
     engine::Log::info("mysdk: adau AdAudioHelper initListAdAu=" + datalist);
     ListTypeAdUse.clear();
     if (PlayerPrefsBase::Instance().get(ak::kAudioEnable) != 1) return;
+    // The fallback: each registered network once, in scene order, under the type it was
+    // registered with (a network may have changed its own number since).
     std::vector<int> sceneTypes;
-    for (BaseAdAudio* network : networks()) sceneTypes.push_back(network->typeAdAudio);
+    for (BaseAdAudio* network : networks())
+        for (const auto& [type, registered] : listAdUse)
+            if (registered.get() == network) sceneTypes.push_back(type);
     ListTypeAdUse = audioRotation(
         datalist, [this](int type) { return listAdUse.contains(type); }, sceneTypes);
     if (idxShow >= int(ListTypeAdUse.size())) idxShow = 0;

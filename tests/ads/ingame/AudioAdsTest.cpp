@@ -210,6 +210,14 @@ TEST_F(AudioAds, AnOdeeoCallbackAfterCloseDoesNothing) {
     EXPECT_EQ(count("odeeo.showAd"), 1);
 }
 
+TEST_F(AudioAds, TheFallbackListNamesTheNetworksByTheTypesTheyWereRegisteredUnder) {
+    start();
+    AdAudioHelper& manager = *AdAudioHelper::Instance();
+    audiomob().typeAdAudio = 7;  // changed after registration
+    manager.initListAdAu("");
+    EXPECT_EQ(manager.ListTypeAdUse, (std::vector<int>{0, 1}));
+}
+
 TEST_F(AudioAds, TheSwitchOffEmptiesTheRotationAndAManagerlessRequestOnlyLogs) {
     start({{std::string(ak::kFullShownCount.name), 1}});
     settings->setInt(ak::kAudioEnable.name, 0);

@@ -74,21 +74,7 @@ BaseAdAudio* OdeeoAd::show(engine::Canvas* cv, engine::RectTransform* rectTf) {
         return nullptr;
     }
     if (!cv || !rectTf) return this;
-    if (isCreateAd) {
-        sdk().linkIconToRect(placement(), canvas, rect, engine::OdeeoIconPosition::Centered,
-                             engine::OdeeoSizing::Flexible);
-        showCreated();
-    } else {
-        createIcon();
-        sdk().linkIconToRect(placement(), canvas, rect, engine::OdeeoIconPosition::Centered,
-                             engine::OdeeoSizing::Flexible);
-        sdk().setProgressBarColor(placement(), kProgressBar);
-        sdk().setActionButtonPosition(placement(), engine::OdeeoActionButtonPosition::TopLeft);
-        stateShowAd = Waiting;
-        subscribePlacement();
-        log("show create1");
-    }
-    gameObject().setActive(true);
+    present([this] { linkIcon(); }, "show create1");
     return this;
 }
 
@@ -98,20 +84,35 @@ BaseAdAudio* OdeeoAd::show(int xOffset, int yOffset, int /*size*/) {
         initAd();
         return nullptr;
     }
+    present(
+        [xOffset, yOffset] {
+            sdk().setIconPosition(placement(), engine::OdeeoIconPosition::Centered, xOffset, yOffset);
+        },
+        "show create2");
+    return this;
+}
+
+void OdeeoAd::present(const std::function<void()>& place, const char* createdLine) {
     if (isCreateAd) {
-        sdk().setIconPosition(placement(), engine::OdeeoIconPosition::Centered, xOffset, yOffset);
+        place();
         showCreated();
     } else {
-        createIcon();
-        sdk().setIconPosition(placement(), engine::OdeeoIconPosition::Centered, xOffset, yOffset);
+        isCreateAd = true;
+        ++creation_;
+        sdk().createAudioIconAd(placement());
+        place();
         sdk().setProgressBarColor(placement(), kProgressBar);
         sdk().setActionButtonPosition(placement(), engine::OdeeoActionButtonPosition::TopLeft);
         stateShowAd = Waiting;
         subscribePlacement();
-        log("show create2");
+        log(createdLine);
     }
     gameObject().setActive(true);
-    return this;
+}
+
+void OdeeoAd::linkIcon() {
+    sdk().linkIconToRect(placement(), canvas, rect, engine::OdeeoIconPosition::Centered,
+                         engine::OdeeoSizing::Flexible);
 }
 
 void OdeeoAd::showCreated() {
@@ -125,18 +126,11 @@ void OdeeoAd::showCreated() {
     }
 }
 
-void OdeeoAd::createIcon() {
-    isCreateAd = true;
-    ++creation_;
-    sdk().createAudioIconAd(placement());
-}
-
 BaseAdAudio* OdeeoAd::updatePos(engine::Canvas* cv, engine::RectTransform* rectTf) {
     if (canvas && rect && isInit && isCreateAd && cv && rectTf) {
         canvas = engine::Handle<engine::Canvas>(cv);
         rect = engine::Handle<engine::RectTransform>(rectTf);
-        sdk().linkIconToRect(placement(), canvas, rect, engine::OdeeoIconPosition::Centered,
-                             engine::OdeeoSizing::Flexible);
+        linkIcon();
     }
     return this;
 }

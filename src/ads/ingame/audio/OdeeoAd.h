@@ -5,6 +5,7 @@
 // closes restart the manager's pacing interval. A consent string that arrives before the service
 // is initialised is kept and handed over on its success.
 
+#include <functional>
 #include <string>
 
 #include "ads/ingame/audio/BaseAdAudio.h"
@@ -38,10 +39,13 @@ class OdeeoAd : public BaseAdAudio {
     void initAd();
 
   private:
+    // Both show forms: the icon placed by `place`, made first (styled, waiting, with its
+    // callbacks) when it does not exist yet; and this network's object activated.
+    void present(const std::function<void()>& place, const char* createdLine);
+    // The icon on the stored rectangle of the stored canvas.
+    void linkIcon();
     // The icon exists already: ask for the ad now or wait for one.
     void showCreated();
-    // The first show: the icon, its style and its callbacks.
-    void createIcon();
     void subscribePlacement();
     void onAvailability(bool available);
     static std::string placement();
