@@ -18,6 +18,7 @@
 #include "game/crowd/CrowdDisplayAmount.h"
 #include "game/crowd/CrowdMovement.h"
 #include "game/crowd/Layers.h"
+#include "game/debug/BillboardDebug.h"
 #include "game/flow/AudioManager.h"
 #include "game/flow/CameraController.h"
 #include "game/flow/DataManager.h"
@@ -35,6 +36,7 @@
 #include "game/track/LevelController.h"
 #include "game/units/DamageDisplayManager.h"
 #include "platform/core/Log.h"
+#include "platform/engine/DebugMode.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/Files.h"
 #include "platform/graphics/Camera.h"
@@ -305,6 +307,7 @@ void buildGame(Scene& scene) {
     level.moduleStart = kModuleStart;
     level.battleController = kBoard;
     manager.levelController = Handle<LevelController>(&level);
+    if (DebugMode::on()) levelObject.addComponent<BillboardDebug>();
 
     GameObject& numbers = scene.createRoot("DamageNumbers");
     numbers.addComponent<DamageDisplayManager>().damageDisplay = kDamageNumber;

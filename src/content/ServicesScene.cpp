@@ -12,6 +12,10 @@
 #include "ads/core/editor/LoadingAdsCtr.h"
 #include "ads/ingame/AdAudioHelper.h"
 #include "ads/ingame/AdCanvasHelper.h"
+#include "ads/ingame/billboard/networks/AdTestHelper.h"
+#include "ads/ingame/billboard/networks/AdvertyHelper.h"
+#include "ads/ingame/billboard/networks/BidstackHelper.h"
+#include "ads/ingame/billboard/networks/GadsmeHelper.h"
 #include "ads/ingame/billboard/networks/GoogleHelper.h"
 #include "ads/networks/AdsSandboxNetwork.h"
 #include "ads/networks/off/AdsAFbMy.h"
@@ -19,6 +23,7 @@
 #include "ads/networks/off/AdsMaxMy.h"
 #include "app/SDKManager.h"
 #include "app/firstad/CoverSpinner.h"
+#include "content/BillboardContent.h"
 #include "content/Content.h"
 #include "foundation/GameHelper.h"
 #include "foundation/SocialHelper.h"
@@ -224,9 +229,8 @@ void wireRemoteConfigured(engine::GameObject& root, AdsHelper& ads) {
     ads.adsApplovinMaxMy =
         offAdapter("AdsMaxMy", static_cast<AdsMaxMy*>(nullptr), ad_network::kApplovinMaxMy);
     ads.adsFb = offAdapter("AdsAFbMy", static_cast<AdsAFbMy*>(nullptr), ad_network::kFacebook);
-    GameObject::create("AdCanvasHelper", &root).addComponent<AdCanvasHelper>();
+    wireBillboards(root);
     GameObject::create("AdAudioHelper", &root).addComponent<AdAudioHelper>();
-    GameObject::create("GoogleHelper", &root).addComponent<GoogleHelper>();
 }
 
 // The wait-for-ad overlay: a dimmed cover with a spinner, up for the second before an
@@ -360,10 +364,44 @@ const std::vector<std::string>& servicesTableErrors() {
     return engine ? adIds(*engine).errors : none;
 }
 
+// ---- in-world billboards ----
+// The billboard networks (Gadsme 0, Adverty 1, Bidstack 2, Google 3, the test boards 4), each
+// with its templates, then their manager, which registers them in this order; no camera yet
+// (the game hands one over), and the house card as every board's default picture.
+void wireBillboards(engine::GameObject& root) {
+    using namespace engine;
+    GameObject& holder = GameObject::create("AdCanvas", &root);
+    auto network = [&holder](auto* type, const char* name, int number) -> BaseAdCanvas* {
+        using Network = std::remove_pointer_t<decltype(type)>;
+        Network& made = GameObject::create(std::string(name) + "Helper", &holder).addComponent<Network>();
+        made.TypeAdCanvas = number;
+        made.pool.AdsPrefabs = billboardTemplates(name);
+        return &made;
+    };
+    std::vector<BaseAdCanvas*> networks = {
+        network(static_cast<GadsmeHelper*>(nullptr), "Gadsme", GadsMe),
+        network(static_cast<AdvertyHelper*>(nullptr), "Adverty", AdVerty),
+        network(static_cast<BidstackHelper*>(nullptr), "Bidstack", Bidstack),
+        network(static_cast<GoogleHelper*>(nullptr), "Google", Google),
+        network(static_cast<AdTestHelper*>(nullptr), "AdTest", kAdTestType),
+    };
+    AdCanvasHelper& manager = GameObject::create("AdCanvasHelper", &holder).addComponent<AdCanvasHelper>();
+    manager.listAdRes = std::move(networks);
+    manager.textureDefault = houseCard();
+}
+// ---- end of in-world billboards ----
+
 void registerServicesScene(engine::Engine& engine) {
     LoadedAdIds& loaded = adIds(engine);
     loaded = {};
     loaded.table = AdIdsConfig::load(engine, loaded.errors);
+    registerBillboardTemplates(engine);
+    // The billboards placed now, while a billboard manager exists.
+    engine.addStatsEntry("billboards", []() -> std::optional<engine::Engine::StatsEntry> {
+        AdCanvasHelper* manager = AdCanvasHelper::Instance();
+        if (!manager) return std::nullopt;
+        return long(manager->placedCount());
+    });
     engine.registerScene(kServicesScene, "Services", buildServices);
 }
 

@@ -23,6 +23,7 @@
 #include "host/sandbox/AdmobPluginStandIn.h"
 #include "host/sandbox/AndroidStandIn.h"
 #include "host/sandbox/AttributionStandIn.h"
+#include "host/sandbox/BillboardStandIns.h"
 #include "host/sandbox/FirebaseStandIn.h"
 #include "host/sandbox/GamesHelperStandIn.h"
 #include "host/sandbox/PluginUtilStandIn.h"
@@ -202,6 +203,9 @@ void App::installServices() {
     // The AdMob client library's native ads, which the game's own views draw.
     e.provide<engine::admob::NativeAdBackend>(
         std::make_shared<AdmobNativeStandIn>(options_.sandbox, *threads_));
+    // The billboard services, whose boards the debug hook and the driver place.
+    e.provide<engine::GadsmeService>(std::make_shared<GadsmeStandIn>(options_.sandbox, *threads_));
+    e.provide<engine::AdvertyService>(std::make_shared<AdvertyStandIn>(options_.sandbox, *threads_));
     e.provide<engine::Attribution>(std::make_shared<AttributionStandIn>(
         AttributionStandIn::Behaviour{options_.sandbox.conversion, options_.sandbox.conversionMillis},
         *threads_));

@@ -191,6 +191,10 @@ const std::set<std::string> kListedSince = {
     "gameResCountAds",  // the full-screen ads shown, stored once one is
     // second and rewarded ads
     "cf_time_close_ntfull2",
+    // the billboards': the last consent string (stored as the sandbox's consent arrives) and
+    // the next default creative
+    "mem_iab_tcv2",
+    "adcanvas_6x5_idx",
     // the event log's
     "logs_cache",
     "cf_enable_log_vor_lith",

@@ -164,6 +164,10 @@
     KEY(Text, kBillboardNetworks, "cf_list_adcanvas", "0,1,0") \
     KEY(Text, kBillboardVideoNetworks, "cf_adcanvas_video", "3,0,1") \
     KEY(Int, kBillboardLoadOtherGoogle, "cf_adcanvas_loadotherfgg", 1) \
+    /* Billboards' own state: the next default picture, kept across runs, and the last consent */ \
+    /* string, which the billboard networks read at their start. */ \
+    KEY(Int, kBillboardDefaultIdx, "adcanvas_6x5_idx", 0) \
+    KEY(Text, kBillboardConsent, "mem_iab_tcv2", "") \
     /* Audio ads: on, seconds between two, interstitials needed first (0 for the rectangle form, */ \
     /* 3 for the offset form), shows per audio network and the network rotation. */ \
     KEY(Int, kAudioCmp, "cf_adaudio_CMP", 0) \
