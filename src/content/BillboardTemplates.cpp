@@ -13,6 +13,7 @@
 #include "content/BillboardContent.h"
 #include "content/Props.h"
 #include "platform/engine/Engine.h"
+#include "platform/graphics/Material.h"
 #include "platform/graphics/MeshBuilder.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/Palette.h"
@@ -32,6 +33,7 @@ constexpr float kSurfaceGap = 0.015f;
 constexpr Colour kBoardFace = palette::hex(0x2A3145);
 constexpr Colour kFrameLight = palette::hex(0xFFE9A8);
 constexpr Colour kPostColour = palette::metalDark;
+constexpr float kSurfaceGlow = 1.45f;
 
 enum class Network { Gadsme, Adverty, Google, Bidstack, AdTest };
 
@@ -108,6 +110,8 @@ void buildBillboard(GameObject& root, Network network, AdCanvasSize size) {
         auto& mesh = surface.addComponent<MeshRenderer>();
         mesh.mesh = surfaceMesh;
         mesh.material().mainTexture = houseCard();
+        // A lit screen: brighter than the daylight alone makes it.
+        mesh.material().setFloat(Material::kIntensity, kSurfaceGlow);
         auto& collider = surface.addComponent<BoxCollider>();
         collider.setSize({1, 1, 0.05f});
         addSurface(network, board, surface, mesh);
@@ -131,8 +135,21 @@ constexpr TemplateRow kTemplates[] = {
 };
 }  // namespace
 
+// A unit square facing -z, its picture upright and unmirrored as seen from there; both windings,
+// so that it shows whichever way faces are culled.
 const SharedMesh& billboardSurfaceMesh() {
-    static const SharedMesh mesh = share(mesh::box({1, 1, 0.02f}, palette::eyeWhite));
+    static const SharedMesh mesh = [] {
+        MeshData m;
+        m.name = "BillboardSurface";
+        const Vec4 white{1, 1, 1, 1};
+        const Vec3 normal{0, 0, -1};
+        m.vertices = {{{0.5f, -0.5f, 0}, normal, white, {0, 1}},
+                      {{-0.5f, -0.5f, 0}, normal, white, {1, 1}},
+                      {{-0.5f, 0.5f, 0}, normal, white, {1, 0}},
+                      {{0.5f, 0.5f, 0}, normal, white, {0, 0}}};
+        m.indices = {0, 1, 2, 0, 2, 3, 0, 2, 1, 0, 3, 2};
+        return share(std::move(m));
+    }();
     return mesh;
 }
 

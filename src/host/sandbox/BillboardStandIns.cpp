@@ -1,5 +1,6 @@
 #include "host/sandbox/BillboardStandIns.h"
 
+#include "host/sandbox/BillboardPainter.h"
 #include "host/sandbox/SandboxThreads.h"
 #include "platform/ads/AdKinds.h"
 #include "platform/analytics/ServiceReports.h"
@@ -77,7 +78,7 @@ void GadsmeStandIn::answer(engine::GadsmePlacement& placement) {
                 return;
             }
             engine::ServiceReports::adShown(kNetwork, billboardKind());
-            live->raiseContentLoaded(kPainted);
+            live->raiseContentLoaded(kPainted, sharedBillboardPicture(kNetwork, kPainted));
         });
     });
 }
@@ -145,6 +146,7 @@ void AdvertyStandIn::activate(engine::AdvertyUnit& unit) {
             engine::AdvertyUnit* live = handle.get();
             if (!self || !live || !self->session_ || !live->gameObject().activeInHierarchy()) return;
             live->content = kPainted;
+            live->picture = sharedBillboardPicture(kNetwork, kPainted);
             engine::ServiceReports::adShown(kNetwork, billboardKind());
             if (self->events.unitActivated) self->events.unitActivated(*live);
         });

@@ -6,6 +6,7 @@
 // raises its events on the main thread, never inside the call that caused them.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@ namespace engine {
 class Camera;
 class Engine;
 class AdvertyUnit;
+class Texture2D;
 
 struct AdvertyUserData {
     // The service's values for an undisclosed age segment and gender.
@@ -58,8 +60,9 @@ class AdvertyService {
 // The service's unit on one billboard surface.
 class AdvertyUnit : public Component {
   public:
-    // What the service painted on the surface, or empty before activation.
+    // What the service painted on the surface (its label and picture), or empty before activation.
     std::string content;
+    std::shared_ptr<Texture2D> picture;
     void onEnable() override;
     void onDisable() override;
 };

@@ -35,8 +35,9 @@ void GadsmePlacement::triggerInteraction() {
     GadsmeService::current().triggerInteraction(*this);
 }
 
-void GadsmePlacement::raiseContentLoaded(std::string painted) {
+void GadsmePlacement::raiseContentLoaded(std::string painted, std::shared_ptr<Texture2D> paintedPicture) {
     content = std::move(painted);
+    picture = std::move(paintedPicture);
     for (auto h : handlers_)
         if (h.contentLoaded) h.contentLoaded(*this);
 }

@@ -50,12 +50,13 @@ class GadsmePlacement : public Component {
     // The picture shown before content arrives (when switched on), or none.
     std::shared_ptr<Texture2D> fallback;
     bool showFallbackWhileLoading = true;
-    // What the service painted on the surface, or empty before content.
+    // What the service painted on the surface (its label and picture), or empty before content.
     std::string content;
+    std::shared_ptr<Texture2D> picture;
     void triggerInteraction();
 
     // The backend's events.
-    void raiseContentLoaded(std::string painted);
+    void raiseContentLoaded(std::string painted, std::shared_ptr<Texture2D> paintedPicture = nullptr);
     void raiseContentFailed();
     void raiseInteraction();
 

@@ -140,6 +140,11 @@ void BaseAdCanvasObject::onUpdate() {
     }
 }
 
+void BaseAdCanvasObject::showOnSurface(BaseAdInfo& info, const std::shared_ptr<engine::Texture2D>& picture) {
+    if (picture && info.mesh && info.mesh->material().hasTexture())
+        info.mesh->material().mainTexture = picture;
+}
+
 void BaseAdCanvasObject::showDefaultPicture(const std::shared_ptr<engine::Texture2D>& picture) {
     if (!picture) return;
     for (auto& [object, info] : dicAds)

@@ -76,6 +76,8 @@ class BaseAdCanvasObject : public engine::Component {
     bool hasSurfaceTable() const { return surfaceTable_; }
     // The surface whose mesh sits on this object, or none.
     BaseAdInfo* surfaceOn(const engine::GameObject* object) const;
+    // Puts a network's picture on one surface.
+    static void showOnSurface(BaseAdInfo& info, const std::shared_ptr<engine::Texture2D>& picture);
     // Puts the default creative's current picture on every surface whose material has one.
     void showDefaultPicture(const std::shared_ptr<engine::Texture2D>& picture);
     // Asks the manager for a default creative per surface and shows it (Gadsme and Adverty).

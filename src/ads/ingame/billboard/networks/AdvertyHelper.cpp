@@ -16,7 +16,10 @@ constexpr size_t kStoredConsentAbove = 10;
 
 void AdvertyObject::UnitActivated(engine::GameObject& ad) {
     isAdLoaded = true;
-    if (BaseAdInfo* info = surfaceOn(&ad)) info->isAdLoaded = true;
+    if (BaseAdInfo* info = surfaceOn(&ad)) {
+        info->isAdLoaded = true;
+        if (auto* unit = ad.getComponent<engine::AdvertyUnit>()) showOnSurface(*info, unit->picture);
+    }
     showAds();
 }
 

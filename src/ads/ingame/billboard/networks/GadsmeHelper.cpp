@@ -56,7 +56,10 @@ void GadsmeObject::afterShow() {
 
 void GadsmeObject::onContentLoadedEvent(engine::GadsmePlacement& placement) {
     isAdLoaded = true;
-    if (BaseAdInfo* info = surfaceOn(&placement.gameObject())) info->isAdLoaded = true;
+    if (BaseAdInfo* info = surfaceOn(&placement.gameObject())) {
+        info->isAdLoaded = true;
+        showOnSurface(*info, placement.picture);
+    }
     showAds();
 }
 
