@@ -143,10 +143,10 @@ const SharedMesh& billboardSurfaceMesh() {
         m.name = "BillboardSurface";
         const Vec4 white{1, 1, 1, 1};
         const Vec3 normal{0, 0, -1};
-        m.vertices = {{{0.5f, -0.5f, 0}, normal, white, {0, 1}},
-                      {{-0.5f, -0.5f, 0}, normal, white, {1, 1}},
-                      {{-0.5f, 0.5f, 0}, normal, white, {1, 0}},
-                      {{0.5f, 0.5f, 0}, normal, white, {0, 0}}};
+        m.vertices = {{{0.5f, -0.5f, 0}, normal, white, {1, 1}},
+                      {{-0.5f, -0.5f, 0}, normal, white, {0, 1}},
+                      {{-0.5f, 0.5f, 0}, normal, white, {0, 0}},
+                      {{0.5f, 0.5f, 0}, normal, white, {1, 0}}};
         m.indices = {0, 1, 2, 0, 2, 3, 0, 2, 1, 0, 3, 2};
         return share(std::move(m));
     }();
