@@ -2,7 +2,9 @@
 // keeps across scene loads, with the canvases of the splash and the app shell beside them.
 #include "ads/admob/AdsAdmob.h"
 #include "ads/admob/AdsAdmobMy.h"
+#include "ads/admob/AdsAdmobMyLow.h"
 #include "ads/admob/bridge/AdsAdmobMyBridge.h"
+#include "ads/admob/bridge/AdsAdmobMyLowBridge.h"
 #include "ads/core/AdIdsConfig.h"
 #include "ads/core/AdsHelper.h"
 #include "ads/core/AdsProcessCB.h"
@@ -19,8 +21,13 @@
 #include "ads/ingame/billboard/networks/GoogleHelper.h"
 #include "ads/networks/AdsSandboxNetwork.h"
 #include "ads/networks/off/AdsAFbMy.h"
+#include "ads/networks/off/AdsFbMyBridge.h"
 #include "ads/networks/off/AdsMax.h"
 #include "ads/networks/off/AdsMaxMy.h"
+#include "ads/networks/off/AdsMaxMyBridge.h"
+#include "ads/networks/off/AdsToponMe.h"
+#include "ads/networks/off/MaxMediationCf.h"
+#include "ads/networks/off/MyAdsOpenBridge.h"
 #include "app/SDKManager.h"
 #include "app/firstad/CoverSpinner.h"
 #include "content/BillboardContent.h"
@@ -123,8 +130,8 @@ void buildFullScreenBackdrop(engine::GameObject& backdrop) {
 // ---- AdMob: its plug-in bridge, then its adapter ----
 // Bridges come before the adapters that call them, so that an adapter has its bridge from its
 // creation on. The adapter builds its placements and sends the plug-in its set-up at its first
-// frame; network 0's slot stays with the sandbox's test network, which also serves its banners,
-// until the adapter takes it.
+// frame, and it takes network 0's slot of the orchestrator. It serves no banner yet: the strip
+// kinds come to it with its banner side, the other networks' slots still serve theirs.
 void wireAdmob(AdsHelper& ads, engine::GameObject& root) {
     using namespace engine;
     GameObject::create(AdsAdmobMyBridge::kObjectName, &root).addComponent<AdsAdmobMyBridge>();
@@ -132,22 +139,29 @@ void wireAdmob(AdsHelper& ads, engine::GameObject& root) {
     admob.adsType = ad_network::kAdmob;
     admob.toTryLoad = 1;
     admob.advhelper = Handle<AdsHelper>(&ads);
+    ads.adsAdmobMy = Handle<AdsBase>(&admob);
 }
 // ---- end of AdMob ----
 
+// ---- AdMob low floor: its bridge to a second plug-in object, then its adapter (network 10) ----
+// The low-floor interstitials take network 10's slot of the orchestrator: the launch's first ad
+// and the interstitial step lists reach them there.
+void wireAdmobLow(AdsHelper& ads, engine::GameObject& root) {
+    using namespace engine;
+    GameObject::create(AdsAdmobMyLowBridge::kObjectName, &root).addComponent<AdsAdmobMyLowBridge>();
+    auto& low = GameObject::create("AdsAdmobMyLow", &root).addComponent<AdsAdmobMyLow>();
+    low.adsType = ad_network::kAdmobLowFloor;
+    low.toTryLoad = 1;
+    low.advhelper = Handle<AdsHelper>(&ads);
+    ads.adsAdmobMyLower = Handle<AdsBase>(&low);
+}
+// ---- end of AdMob low floor ----
+
 // ---- banners: the strip ads' units of the test networks, and the band behind them ----
-// AdMob serves every strip kind over its built-in entries; ironSource, myTarget and Yandex serve
-// the rotated banner over their own units; the low-floor interstitial serves none.
+// ironSource, myTarget and Yandex serve the rotated banner over their own units (network 0's
+// adapter serves none until its banner side comes).
 void wireBannerUnits(AdsHelper& ads, const AdIdsConfig& ids) {
     const std::string bannerDefault = std::string(AdsBase::PLBnDefault) + ",-1,";
-    if (auto* admob = dynamic_cast<AdsSandboxNetwork*>(ads.adsAdmobMy.get())) {
-        admob->bannerPlacements = ids.AdmobPlBanner();
-        admob->collapsePlacements = ids.AdmobPlCl();
-        admob->rectPlacements = ids.AdmobPlRect();
-        admob->bannerNativePlacements = ids.AdmobPlBnNt();
-        admob->nativeCollapsePlacements = ids.AdmobPlBnNativeCl();
-    }
-    if (auto* low = dynamic_cast<AdsSandboxNetwork*>(ads.adsAdmobMyLower.get())) low->servesBanners = false;
     if (auto* iron = dynamic_cast<AdsSandboxNetwork*>(ads.adsIron.get()))
         iron->bannerPlacements = bannerDefault + "DefaultBanner";
     if (auto* target = dynamic_cast<AdsSandboxNetwork*>(ads.adsMyTarget.get()))
@@ -173,9 +187,9 @@ void buildBannerBand(AdsHelper& ads, engine::GameObject& shell) {
 }
 
 // The ad networks' slots of the orchestrator, filled with the sandbox's test networks until the
-// real adapters are wired: AdMob with every kind it serves here, its low-floor instance with
-// interstitials only, ironSource, myTarget and Yandex with interstitials and rewarded ads, each
-// over the build's own unit ids. The switched-off AdMob package adapter marks network 0 as present.
+// real adapters are wired (AdMob's own adapters hold networks 0 and 10): ironSource, myTarget and
+// Yandex with interstitials and rewarded ads, each over the build's own unit ids. The switched-off AdMob
+// package adapter marks network 0 as present.
 void wireAdNetworks(AdsHelper& ads, engine::GameObject& root) {
     using namespace engine;
     namespace id = ad_network;
@@ -189,8 +203,6 @@ void wireAdNetworks(AdsHelper& ads, engine::GameObject& root) {
         Handle<AdsBase> AdsHelper::*slot;
     };
     const Network networks[] = {
-        {"admob", id::kAdmob, ids.AdmobPlFullAll(), ids.AdmobPlGift(), &AdsHelper::adsAdmobMy},
-        {"admob_low", id::kAdmobLowFloor, ids.AdmobPlFullAll(), "", &AdsHelper::adsAdmobMyLower},
         {"ironsource", id::kIronSource, full + ids.IronFullId(), gift + ids.IronGiftId(),
          &AdsHelper::adsIron},
         {"mytarget", id::kMyTarget, full + ids.TargetFullFloor(), gift + ids.TargetGiftFloor(),
@@ -213,22 +225,46 @@ void wireAdNetworks(AdsHelper& ads, engine::GameObject& root) {
     ads.adsAdmob = Handle<AdsBase>(&switchedOff);
 }
 
-// The switched-off adapters (registered, never enabled, so that every network the remote
-// configuration names has its adapter) and the in-game ad helpers that remote configuration
-// hands their switches and lists: the billboard and audio managers and the Google placements.
-void wireRemoteConfigured(engine::GameObject& root, AdsHelper& ads) {
+// ---- switched-off networks: MAX, Facebook, TopOn and the own open-ad bridge ----
+// Their adapters register under their network ids and stay disabled, so the orchestrator never
+// picks them; it still starts them, hides and clears them, and remote configuration hands them
+// its ids and settings. The bridges stand ready for plug-ins that are never made.
+void wireSwitchedOffNetworks(AdsHelper& ads, engine::GameObject& root) {
     using namespace engine;
-    auto offAdapter = [&root](const char* name, auto* type, int network) -> Handle<AdsBase> {
-        using Adapter = std::remove_pointer_t<decltype(type)>;
+    auto offAdapter = [&root, &ads]<class Adapter>(const char* name, int network) -> Handle<AdsBase> {
         Adapter& adapter = GameObject::create(name, &root).addComponent<Adapter>();
         adapter.adsType = network;
         adapter.toTryLoad = 1;
+        adapter.advhelper = Handle<AdsHelper>(&ads);
         return Handle<AdsBase>(&adapter);
     };
-    ads.adsApplovinMax = offAdapter("AdsMax", static_cast<AdsMax*>(nullptr), ad_network::kApplovinMax);
-    ads.adsApplovinMaxMy =
-        offAdapter("AdsMaxMy", static_cast<AdsMaxMy*>(nullptr), ad_network::kApplovinMaxMy);
-    ads.adsFb = offAdapter("AdsAFbMy", static_cast<AdsAFbMy*>(nullptr), ad_network::kFacebook);
+    ads.adsFb = offAdapter.operator()<AdsAFbMy>("AdsAFbMy", ad_network::kFacebook);
+    ads.adsApplovinMax = offAdapter.operator()<AdsMax>("AdsMax", ad_network::kApplovinMax);
+    ads.adsApplovinMaxMy = offAdapter.operator()<AdsMaxMy>("AdsMaxMy", ad_network::kApplovinMaxMy);
+    ads.adsToponMe = offAdapter.operator()<AdsToponMe>("AdsToponMe", ad_network::kTopon);
+    GameObject::create(AdsMaxMyBridge::kObjectName, &root).addComponent<AdsMaxMyBridge>();
+    GameObject::create(AdsFbMyBridge::kObjectName, &root).addComponent<AdsFbMyBridge>();
+    GameObject::create(MyAdsOpenBridge::kObjectName, &root).addComponent<MyAdsOpenBridge>();
+    GameObject::create("MaxMediationCf", &root).addComponent<MaxMediationCf>();
+}
+
+// The driver's `stats` record lists the networks the orchestrator registered ("ad_networks"),
+// the switched-off ones among them.
+void addNetworkStats(engine::Engine& engine) {
+    engine.addStatsEntry("ad_networks", []() -> std::optional<engine::Engine::StatsEntry> {
+        AdsHelper* ads = AdsHelper::Instance();
+        if (!ads) return std::nullopt;
+        std::vector<long> ids;
+        ads->adapters().forEach([&ids](int id, AdsBase&) { ids.push_back(id); });
+        return ids;
+    });
+}
+// ---- end of switched-off networks ----
+
+// The in-game ad helpers that remote configuration hands their switches and lists: the billboard
+// manager with its networks (the Google placements among them) and the audio manager.
+void wireRemoteConfigured(engine::GameObject& root) {
+    using namespace engine;
     wireBillboards(root);
     GameObject::create("AdAudioHelper", &root).addComponent<AdAudioHelper>();
 }
@@ -317,8 +353,11 @@ void buildServices(engine::Scene& scene) {
     ads.isFullLoadWhenClose = true;
     ads.isGiftLoadWhenClose = true;
     wireAdmob(ads, root);
+    wireAdmobLow(ads, root);
     wireAdNetworks(ads, root);
-    wireRemoteConfigured(root, ads);
+    const auto* options = Engine::current().service<ServicesSceneOptions>();
+    if (!options || options->switchedOffNetworks) wireSwitchedOffNetworks(ads, root);
+    wireRemoteConfigured(root);
     GameObject::create("AppsFlyerHelperScript", &root)
         .addComponent<AppsFlyerHelperScript>()
         .getConversionData = true;
@@ -371,19 +410,18 @@ const std::vector<std::string>& servicesTableErrors() {
 void wireBillboards(engine::GameObject& root) {
     using namespace engine;
     GameObject& holder = GameObject::create("AdCanvas", &root);
-    auto network = [&holder](auto* type, const char* name, int number) -> BaseAdCanvas* {
-        using Network = std::remove_pointer_t<decltype(type)>;
+    auto network = [&holder]<class Network>(const char* name, int number) -> BaseAdCanvas* {
         Network& made = GameObject::create(std::string(name) + "Helper", &holder).addComponent<Network>();
         made.TypeAdCanvas = number;
         made.pool.AdsPrefabs = billboardTemplates(name);
         return &made;
     };
     std::vector<BaseAdCanvas*> networks = {
-        network(static_cast<GadsmeHelper*>(nullptr), "Gadsme", GadsMe),
-        network(static_cast<AdvertyHelper*>(nullptr), "Adverty", AdVerty),
-        network(static_cast<BidstackHelper*>(nullptr), "Bidstack", Bidstack),
-        network(static_cast<GoogleHelper*>(nullptr), "Google", Google),
-        network(static_cast<AdTestHelper*>(nullptr), "AdTest", kAdTestType),
+        network.operator()<GadsmeHelper>("Gadsme", GadsMe),
+        network.operator()<AdvertyHelper>("Adverty", AdVerty),
+        network.operator()<BidstackHelper>("Bidstack", Bidstack),
+        network.operator()<GoogleHelper>("Google", Google),
+        network.operator()<AdTestHelper>("AdTest", kAdTestType),
     };
     AdCanvasHelper& manager = GameObject::create("AdCanvasHelper", &holder).addComponent<AdCanvasHelper>();
     manager.listAdRes = std::move(networks);
@@ -403,6 +441,7 @@ void registerServicesScene(engine::Engine& engine) {
         return long(manager->placedCount());
     });
     engine.registerScene(kServicesScene, "Services", buildServices);
+    addNetworkStats(engine);
 }
 
 }  // namespace muster::content

@@ -510,17 +510,19 @@ Stored storedAfter(const fs::path& dir, const std::string& script) {
 }
 
 TEST(PrefKeyListTest, AFreshInstallAndFourLevelsStoreWhatTheyStoredBefore) {
-    // Four levels meet the test ads: each interstitial and rewarded ad shown takes one of the
-    // day's allowance.
+    // The launch's first ad (the low floor's interstitial) and the four levels' test ads: each full-screen
+    // and rewarded ad shown takes one of the day's allowance.
     const struct {
         const char* run;
         const char* script;
         Stored shownSince;
     } runs[] = {
-        {"fresh", "until analytics finish_loading 30\nwait 2\n", {}},
+        {"fresh",
+         "until analytics finish_loading 30\nwait 2\n",
+         {{"mem_ads_count_showFull", {"integer", "199"}}}},
         {"play4",
          "until analytics finish_loading 30\nplay 4\n",
-         {{"mem_ads_count_showFull", {"integer", "196"}}, {"mem_ads_count_showGift", {"integer", "195"}}}},
+         {{"mem_ads_count_showFull", {"integer", "194"}}, {"mem_ads_count_showGift", {"integer", "196"}}}},
     };
     for (const auto& r : runs) {
         host::testing::TempDir dir;

@@ -1,8 +1,8 @@
 // The AdMob plug-in's stand-in: its methods in their exact Java types, loads answered later on
 // each object's own thread with the sandbox's fill, full-screen shows through the presenter with
-// their callbacks in order (rewards by the presenter's timing, the native full-screen ad's own
-// close time), refusals and failures, the banner family without fill, failing constructions and
-// methods, and calls off the main thread.
+// their callbacks in order (rewards by the presenter's timing, the native full-screen ad's close,
+// at once or after its time), refusals and failures, the banner family without fill, failing
+// constructions and methods, and calls off the main thread.
 #include "host/sandbox/AdmobPluginStandIn.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +33,8 @@ using host::NetworkBehaviour;
 using host::RewardTiming;
 
 constexpr int64_t kDelay = 600;
+// The moment a full-screen ad takes to come up after its show, in ms.
+constexpr int64_t kComeUp = int64_t(host::kFullScreenComeUpSeconds * 1000);
 constexpr const char* kUnit = "ca-app-pub-3940256099942544/1033173712";
 constexpr const char* kAdnet = "com.google.ads.mediation.admob.AdMobAdapter";
 
@@ -80,8 +82,10 @@ class AdmobPluginStandInTest : public ::testing::Test {
         Log::removeSink(logSink);
         Log::setQuiet(false);
     }
-    // Registers the class and makes one plug-in object talking back to `callbacks`.
+    // Registers the class and makes one plug-in object talking back to `callbacks`. The second
+    // object made answers as the low-floor network; here it behaves as "admob" does.
     JavaObject make(const std::shared_ptr<Callbacks>& to) {
+        if (lowFloorAsAdmob) config.networks[AdmobPluginStandIn::kLowFloorNetwork] = config.networks["admob"];
         if (!plugin) plugin = std::make_unique<AdmobPluginStandIn>(config, threads, presenter);
         return JavaObject(AdmobPluginStandIn::kClass, {activity, to});
     }
@@ -111,6 +115,7 @@ class AdmobPluginStandInTest : public ::testing::Test {
     std::shared_ptr<host::TestAdPresenter> presenter =
         std::make_shared<host::TestAdPresenter>(engine, nullptr);
     host::SandboxConfig config;
+    bool lowFloorAsAdmob = true;
     std::unique_ptr<AdmobPluginStandIn> plugin;
     std::shared_ptr<JavaInstance> activity = std::make_shared<JavaStandInObject>("android.app.Activity");
     std::shared_ptr<Callbacks> callbacks = std::make_shared<Callbacks>();
@@ -208,12 +213,12 @@ TEST_F(AdmobPluginStandInTest, LoadsAnswerLaterOnTheObjectsThreadAsTheSandboxFil
                                      "onLoaded " + args4(4, "full_default", kAdnet),
                                      "onLoadFail " + args4(5, "gift_default", "No fill."),
                                      "onLoadFail 12, \"full_rw\", \"ca-app-pub-off\", \"No fill.\"",
-                                     "onLoadFail " + args4(0, "banner_default", "No fill."),
+                                     "onLoaded " + args4(0, "banner_default", kAdnet),
                                  }));
     EXPECT_FALSE(callbacks->calledOnMainThread());
-    // Only what loaded shows; the banner family never does.
+    // Only what loaded shows: here the banner, not the unfilled rewarded ad.
     EXPECT_FALSE(ads.call<bool>("showGift", {"gift_default"}));
-    EXPECT_FALSE(ads.call<bool>("showBanner", {"banner_default", 0, 320, 50, 0, false, 0.0f}));
+    EXPECT_TRUE(ads.call<bool>("showBanner", {"banner_default", 0, 320, 50, 0, false, 0.0f}));
     EXPECT_FALSE(ads.call<bool>("showFull", {"full_other", 0}));
 }
 
@@ -223,9 +228,13 @@ TEST_F(AdmobPluginStandInTest, AnInterstitialShowsThroughThePresenterAndReportsI
     advance(kDelay);
     callbacks->take();
     ASSERT_TRUE(ads.call<bool>("showFull", {"full_default", 0}));
-    EXPECT_EQ(presenter->fullScreenUp(), 1);
     EXPECT_TRUE(callbacks->take().empty()) << "never inside the call";
-    EXPECT_FALSE(ads.call<bool>("showFull", {"full_default", 0})) << "on screen already";
+    EXPECT_FALSE(ads.call<bool>("showFull", {"full_default", 0})) << "coming up already";
+    advance(kComeUp - 1);
+    EXPECT_EQ(presenter->fullScreenUp(), 0) << "still coming up";
+    EXPECT_TRUE(callbacks->take().empty());
+    advance(1);
+    EXPECT_EQ(presenter->fullScreenUp(), 1);
     advance(0);
     EXPECT_EQ(callbacks->take(),
               (std::vector<std::string>{
@@ -268,6 +277,7 @@ TEST_F(AdmobPluginStandInTest, RewardedKindsReportTheRewardAsThePresentersTiming
         callbacks->take();
         ASSERT_TRUE(ads.call<bool>("showGift", {"gift_default"}));
         ++shown;
+        advance(kComeUp);
         advance(5000);
         presenter->hide(shown);
         advance(0);
@@ -277,36 +287,50 @@ TEST_F(AdmobPluginStandInTest, RewardedKindsReportTheRewardAsThePresentersTiming
     }
 }
 
-TEST_F(AdmobPluginStandInTest, ANativeFullScreenAdKeepsItsCloseDeadForTheTimeItsShowPasses) {
+TEST_F(AdmobPluginStandInTest, ANativeFullScreenAdShowsItsCloseAtOnceOrAfterTheTimeItsShowPasses) {
     config.closeAfterSeconds = 1;
     JavaObject ads = make(callbacks);
-    ads.call("loadNativeFull", {"native_full", kUnit});
-    ads.call("loadNativeIcFull", {"native_ic", kUnit});
-    advance(kDelay);
-    callbacks->take();
-    ASSERT_TRUE(ads.call<bool>("showNativeFull", {"native_full", true, 3, 0}));
-    advance(2999);
-    ASSERT_TRUE(control("TestAdClose"));
-    EXPECT_FALSE(control("TestAdClose")->interactable) << "3 s, not the sandbox's 1 s";
-    advance(1);
-    EXPECT_TRUE(control("TestAdClose")->interactable);
-    presenter->hide(1);
-    advance(0);
-    callbacks->take();
-
-    // Without its close (isNham false) it shows after its delay in ms, and a click on it ends it.
-    ASSERT_TRUE(ads.call<bool>("showNativeIcFull", {"native_ic", false, 3, 250}));
-    EXPECT_EQ(presenter->fullScreenUp(), 0);
-    advance(250);
-    engine.step();  // the delayed show is put up from the main thread
-    ASSERT_EQ(presenter->fullScreenUp(), 1);
-    EXPECT_FALSE(control("TestAdClose"));
-    ASSERT_TRUE(tap("TestAdBody"));
-    advance(0);
-    const std::vector<std::string> heard = callbacks->take();
-    ASSERT_EQ(heard.size(), 5u);
-    EXPECT_EQ(heard[3], "onClick " + args4(30, "native_ic", kAdnet));
-    EXPECT_EQ(heard[4], "onDismissed " + args4(30, "native_ic", kAdnet));
+    struct Case {
+        const char* method;
+        int typeAds;
+        bool closeAtOnce;  // isNham
+        int closeSeconds;
+        int delayMillis;
+        int64_t deadMillis;  // how long the close stays dead once the ad is up
+    };
+    const Case cases[] = {
+        {"showNativeFull", 3, true, 3, 0, 0},           // isNham: at once, whatever the time
+        {"showNativeIcFull", 30, false, 3, 0, 3000},    // 3 s, not the sandbox's 1 s
+        {"showNativeFull", 3, false, 0, 0, 0},          // no time: at once
+        {"showNativeIcFull", 30, false, -2, 0, 0},      // a negative time: at once
+        {"showNativeIcFull", 30, false, 2, 250, 2000},  // its own delay comes before the come-up
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.method) + " " + std::to_string(c.closeSeconds));
+        const char* placement = c.typeAds == 3 ? "native_full" : "native_ic";
+        ads.call(c.typeAds == 3 ? "loadNativeFull" : "loadNativeIcFull", {placement, kUnit});
+        advance(kDelay);
+        callbacks->take();
+        ASSERT_TRUE(ads.call<bool>(c.method, {placement, c.closeAtOnce, c.closeSeconds, c.delayMillis}));
+        advance(c.delayMillis + kComeUp - 1);
+        EXPECT_EQ(presenter->fullScreenUp(), 0) << "not up before its delay and come-up";
+        advance(1);
+        ASSERT_EQ(presenter->fullScreenUp(), 1);
+        ASSERT_TRUE(control("TestAdClose")) << "never without its close";
+        if (c.deadMillis > 0) {
+            advance(c.deadMillis - 1);
+            EXPECT_FALSE(control("TestAdClose")->interactable);
+            advance(1);
+        }
+        EXPECT_TRUE(control("TestAdClose")->interactable);
+        ASSERT_TRUE(tap("TestAdClose"));
+        engine.step();
+        advance(0);
+        const std::vector<std::string> heard = callbacks->take();
+        ASSERT_EQ(heard.size(), 4u);
+        EXPECT_EQ(heard[3], "onDismissed " + args4(c.typeAds, placement, kAdnet));
+        EXPECT_EQ(presenter->adsUp(), 0);
+    }
 }
 
 TEST_F(AdmobPluginStandInTest, RefusedAndFailedShows) {
@@ -359,6 +383,29 @@ TEST_F(AdmobPluginStandInTest, ObjectsKeepTheirOwnAdsAndThreads) {
     EXPECT_FALSE(two.call<bool>("showFull", {"full_a", 0})) << "object 1's ad";
     EXPECT_TRUE(one.call<bool>("showFull", {"full_a", 0}));
     EXPECT_EQ(AdmobPluginStandIn::workerOf(2), "plugin-admob-2");
+}
+
+TEST_F(AdmobPluginStandInTest, TheSecondObjectAnswersAsTheLowFloorNetworkAndMarksItsAds) {
+    lowFloorAsAdmob = false;
+    config.networks["admob_low"] = NetworkBehaviour{.fill = true, .delayMillis = 2 * kDelay};
+    JavaObject one = make(callbacks);
+    auto second = std::make_shared<Callbacks>();
+    JavaObject two = make(second);
+    one.call("loadFull", {"full_default", kUnit});
+    two.call("loadFull", {"full_default", kUnit});
+    advance(kDelay);
+    EXPECT_EQ(callbacks->take().size(), 1u);
+    EXPECT_TRUE(second->take().empty()) << "the low floor's own delay";
+    advance(kDelay);
+    EXPECT_EQ(second->take(), (std::vector<std::string>{"onLoaded " + args4(4, "full_default", kAdnet)}));
+    ASSERT_TRUE(two.call<bool>("showFull", {"full_default", 0}));
+    advance(kComeUp);
+    ASSERT_TRUE(control("TestAdBody"));
+    EXPECT_EQ(control("TestAdBody")->label, "Test ad admob_low interstitial");
+    bool marked = false;
+    for (const auto& [name, words] : EventSystem::of(engine).overlayTexts())
+        marked = marked || words == "Test ad · AdMob low floor";
+    EXPECT_TRUE(marked);
 }
 
 TEST_F(AdmobPluginStandInTest, ConstructionsAndMethodsFailAsTheSandboxAsks) {
@@ -418,3 +465,65 @@ TEST(SandboxPluginFailures, ClassMethodEntriesForEveryStandInBareNamesWhereTaken
 }
 
 }  // namespace
+
+namespace {
+// The callbacks' names, without their values.
+std::vector<std::string> names(const std::vector<std::string>& calls) {
+    std::vector<std::string> out;
+    for (const std::string& c : calls) out.push_back(c.substr(0, c.find(' ')));
+    return out;
+}
+}  // namespace
+
+TEST_F(AdmobPluginStandInTest, TheBannerFamilyGoesUpInItsPlaceOnceLoadedAndTheBannerNativeRefreshesItself) {
+    JavaObject ads = make(callbacks);
+    auto settle = [&](int64_t millis) {
+        advance(millis);
+        engine.step();  // the strip goes up from the main thread
+        threads.settle();
+    };
+    // A banner asked on screen before its ad loaded goes up as the ad arrives, and a hide takes
+    // it down without a report.
+    EXPECT_FALSE(ads.call<bool>("showBanner", {"bn_default", 1, 320, 50, 0, false, 0.0f}));
+    ads.call("loadBanner", {"bn_default", kUnit, false});
+    settle(kDelay);
+    EXPECT_EQ(presenter->adsUp(), 1);
+    EXPECT_EQ(names(callbacks->take()),
+              (std::vector<std::string>{"onLoaded", "onImpresstion", "onPaidEvent"}));
+    ads.call("hideBanner", {});
+    settle(0);
+    EXPECT_EQ(presenter->adsUp(), 0);
+    EXPECT_TRUE(callbacks->take().empty());
+    EXPECT_TRUE(ads.call<bool>("showBanner", {"bn_default", 1, 320, 50, 0, false, 0.0f})) << "its ad stays";
+    ads.call("hideBanner", {});
+
+    // The banner-native puts a fresh ad up every trefresh seconds while it is shown.
+    ads.call("loadBnNt", {"bn_default", kUnit, false});
+    settle(kDelay);
+    callbacks->take();
+    EXPECT_TRUE(ads.call<bool>("showBnNt", {"bn_default", 1, 320, 50, 0, false, 0.0f, 0.0f, 20}));
+    settle(0);
+    EXPECT_EQ(names(callbacks->take()), (std::vector<std::string>{"onImpresstion", "onPaidEvent"}));
+    settle(19'999);
+    EXPECT_TRUE(callbacks->take().empty());
+    settle(1);
+    EXPECT_EQ(names(callbacks->take()), (std::vector<std::string>{"onImpresstion", "onPaidEvent"}));
+    EXPECT_EQ(presenter->adsUp(), 1);
+    ads.call("hideBnNt", {});
+    settle(40'000);
+    EXPECT_TRUE(callbacks->take().empty()) << "a hidden banner-native stops refreshing";
+
+    // The collapsible native reports its display; a hide is no close.
+    ads.call("loadNativeCl", {"cl_default", kUnit, 0});
+    settle(kDelay);
+    callbacks->take();
+    EXPECT_TRUE(ads.call<bool>("showNativeCl", {"cl_default", 1, 320, 0.0f, false, false}));
+    settle(0);
+    EXPECT_EQ(names(callbacks->take()),
+              (std::vector<std::string>{"onShowed", "onImpresstion", "onPaidEvent"}));
+    ads.call("hideNativeCl", {});
+    settle(0);
+    EXPECT_TRUE(callbacks->take().empty());
+    EXPECT_EQ(presenter->adsUp(), 0);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}

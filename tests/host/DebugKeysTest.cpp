@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/web/Web.h"
 
 namespace host {
@@ -31,8 +32,15 @@ class DebugKeysTest : public ::testing::Test {
         auto parsed = parseOptions(Program::Game, int(argv.size()), argv.data(), MUSTER_ASSET_DIR);
         ASSERT_TRUE(parsed.options) << parsed.message;
         app = std::make_unique<App>(*parsed.options, AppMode::Headless);
-        // Past the splash and the hand-over.
-        for (int i = 0; i < 60 * 12; ++i) app->step();
+        // Past the splash, the launch's test ad (closed as a player closes it) and the hand-over.
+        for (int i = 0; i < 60 * 12; ++i) {
+            app->step();
+            auto close = engine::EventSystem::of(app->engine()).findControl("TestAdClose");
+            if (close && close->interactable && close->reachable) {
+                engine::Input::of(app->engine()).pushPointerDown(close->centre);
+                engine::Input::of(app->engine()).pushPointerUp(close->centre);
+            }
+        }
     }
     void key(int digit) {
         auto& input = engine::Input::of(app->engine());

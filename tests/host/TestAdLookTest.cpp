@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -82,8 +84,15 @@ TEST(TestAdLook, EveryKindShowsInItsNetworksColourWhereItsLayoutPutsIt) {
         testing::TempDir dir;
         std::string data = (dir.path() / "data").string();
         std::string sizeText = std::to_string(size.w) + "x" + std::to_string(size.h);
-        const char* argv[] = {"muster-drive", "--data-dir", data.c_str(), "--size", sizeText.c_str(), "-"};
-        auto parsed = parseOptions(Program::Driver, 6, argv, MUSTER_ASSET_DIR);
+        // The launch's first ad finds no fill (AdMob's native full-screen ads, the low floor's
+        // interstitial): the shots are of the ads shown here.
+        const std::string sandbox = (dir.path() / "sandbox.json").string();
+        std::ofstream(sandbox)
+            << R"({"fill_by_kind": {"admob": {"native_full": false, "native_icon_full": false},)"
+            << R"( "admob_low": {"interstitial": false}}})";
+        const char* argv[] = {"muster-drive",   "--data-dir", data.c_str(),    "--size",
+                              sizeText.c_str(), "--sandbox",  sandbox.c_str(), "-"};
+        auto parsed = parseOptions(Program::Driver, 8, argv, MUSTER_ASSET_DIR);
         ASSERT_TRUE(parsed.options) << parsed.message;
         App app(*parsed.options, AppMode::Headless);
         for (int i = 0; i < 8 * 60; ++i) app.step();  // past the splash, onto the first screen

@@ -23,6 +23,10 @@ namespace {
 using drivetest::drive;
 using Json = nlohmann::json;
 
+// The native full-screen kinds left without fill, so that the launch's native ad does not come
+// first where a test looks for the first ad of another kind.
+const std::string kNoNativeFull = R"("native_full": false, "native_icon_full": false)";
+
 // The records of a kind and name; of `ad` records, those of the full-screen ads alone.
 std::vector<Json> named(const std::vector<Json>& records, const std::string& kind, const std::string& name) {
     std::vector<Json> found;
@@ -83,7 +87,8 @@ int unitsOnBoard(const Json& board) {
 }
 
 TEST(AdPauseDrive, ARewardedAdPaysOnlyWhenSatThroughAndItsNetworkReportsTheRewardBeforeTheClose) {
-    // Interstitials find no fill, so the first full-screen ad is the board's rewarded unit offer.
+    // Interstitials and native full-screen ads find no fill, so the first full-screen ad is the
+    // board's rewarded unit offer.
     struct Case {
         const char* timing;
         const char* close;   // the control tapped
@@ -102,8 +107,8 @@ TEST(AdPauseDrive, ARewardedAdPaysOnlyWhenSatThroughAndItsNetworkReportsTheRewar
         for (const char* network : {"admob", "admob_low", "ironsource", "mytarget", "yandex"})
             rewards += std::string(rewards.empty() ? "" : ", ") + "\"" + network + "\": \"" + c.timing + "\"";
         std::ofstream(dir.path() / "sandbox.json")
-            << "{" + drivetest::stripsUnfilled(R"("interstitial": false)") + R"(, "reward": {)" + rewards +
-                   "}}";
+            << "{" + drivetest::stripsUnfilled(R"("interstitial": false, )" + kNoNativeFull) +
+                   R"(, "reward": {)" + rewards + "}}";
         auto run = drive(dir.path(),
                          "play until ad shown\nboard\nwait " + std::to_string(c.waitSeconds) + "\ntap " +
                              c.close + "\nwait 1\nboard\n",
@@ -156,8 +161,11 @@ bool killAtRecord(const std::filesystem::path& dir, const std::string& data, con
 }
 
 TEST(AdPauseDrive, AKillBehindAnAdLeavesTheAllowanceAndTheShownCountOfOneFrame) {
-    // Rewarded and strip ads find no fill, so the first ad shown is an interstitial.
-    const std::string noRewarded = "{" + drivetest::stripsUnfilled(R"("rewarded": false)") + "}";
+    // Rewarded, native full-screen and strip ads find no fill, nor does the low floor (the
+    // launch's first ad), so the first ad shown is a level's interstitial.
+    std::string noRewarded = "{" + drivetest::stripsUnfilled(R"("rewarded": false, )" + kNoNativeFull) + "}";
+    const std::string low = R"("admob_low": {)";
+    noRewarded.insert(noRewarded.find(low) + low.size(), R"("interstitial": false, )");
     // What the frame that showed the ad left: the day's allowance used and the count raised.
     const std::string read = "get mem_ads_count_showFull\nget count_full_4_point\n";
     host::testing::TempDir reference;

@@ -50,8 +50,10 @@ TEST(AdmobDrive, APluginThatCannotBeMadeLeavesAGameThatPlaysOn) {
     const auto run = drive(dir.path(), "setting first_time 1\nplay 2\n", "--seed 7 --sandbox sandbox.json");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const auto calls = admobCalls(run.records);
-    ASSERT_EQ(calls.size(), 1u) << "nothing is sent to a plug-in that is not there";
+    // Both objects (AdMob's and the low floor's) are asked for, and nothing else.
+    ASSERT_EQ(calls.size(), 2u) << "nothing is sent to a plug-in that is not there";
     EXPECT_EQ(calls[0].second.substr(0, 6), "<init>");
+    EXPECT_EQ(calls[1].second.substr(0, 6), "<init>");
     bool secondLevel = false;
     for (const Json& r : run.records)
         secondLevel |= r.is_object() && r["kind"] == "analytics" && r["name"] == "level_002_play";

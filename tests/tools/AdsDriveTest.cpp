@@ -3,6 +3,7 @@
 // first loads on the orchestrator's timings, and the policy saved for the next start.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -29,13 +30,19 @@ std::optional<Json> first(const std::vector<Json>& records, const std::string& k
 
 TEST(AdsDrive, FreshDataAdoptsThePolicyAtTheFirstFrameAndLoadsOnTheOrchestratorsTimings) {
     host::testing::TempDir dir;
+    // Without the launch's first ad (network 0's native full-screen ad, else the low floor's
+    // interstitial), which would pause the app, and the orchestrator's timings with it, from its
+    // coming up to its close.
+    std::ofstream(dir.path() / "sandbox.json")
+        << R"({"fill_by_kind": {"admob": {"native_icon_full": false}, "admob_low": {"interstitial": false}}})";
     auto run = drive(dir.path(), R"(wait 10
 get cf_open_ad_showat
 get cf_open_ad_show_firstopen
 get cf_open_ad_level_show
 get cf_step_full
 get cf_fullDeltatime
-)");
+)",
+                     "--sandbox sandbox.json");
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
     auto config = first(run.records, "plugin", "configAppOpenAd");
@@ -55,17 +62,21 @@ get cf_fullDeltatime
     EXPECT_NEAR(double((*adErrors)["t"]), firstFrame, 0.02) << "the orchestrator's first frame";
 
     // The first loads show in the networks' own records, as their units are asked for; the
-    // rewarded load at 8.3 s walks the rewarded networks, and its first load is a network's own.
+    // rewarded load at 8.3 s walks the rewarded networks, and its first load is network 0's, a
+    // call of its plug-in.
     std::optional<Json> rewarded;
     for (auto& r : run.records)
-        if (r.is_object() && r["kind"] == "sdk" && std::string(r["name"]).ends_with(".load") &&
-            r["data"]["kind"] == "rewarded") {
+        if (r.is_object() && ((r["kind"] == "sdk" && std::string(r["name"]).ends_with(".load") &&
+                               r["data"]["kind"] == "rewarded") ||
+                              (r["kind"] == "plugin" && r["name"] == "loadGift"))) {
             rewarded = r;
             break;
         }
     ASSERT_TRUE(rewarded);
     EXPECT_NEAR(double((*rewarded)["t"]) - firstFrame, 8.3, 0.04);
-    EXPECT_EQ((*rewarded)["data"]["placement"], "gift_default");
+    EXPECT_EQ((*rewarded)["name"], "loadGift");
+    EXPECT_EQ((*rewarded)["data"]["instance"], 1);
+    EXPECT_EQ((*rewarded)["data"]["args"][0], "gift_default");
 
     const struct {
         const char* key;

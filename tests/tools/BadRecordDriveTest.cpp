@@ -61,11 +61,12 @@ TEST(BadRecordDriveTest, AStoredHighestLevelAboveTheTableNoLongerLocksTheGame) {
 
 TEST(BadRecordDriveTest, APlayerRecordBeyondTheIntRangeShowsTheHeldLevelAndCannotBeBoughtCheap) {
     host::testing::TempDir dir;
-    DriveRun run = drive(dir.path(),
-                         "setting check_firstplay 1\n"
-                         "setting qrn_user_data {\"levelPower\":3000000000}\n"
-                         "until analytics finish_loading 30\nwait 3\nui\n"
-                         "tap upgradePowerButton\nwait 1\nget qrn_user_data\nget game_res_gold\n");
+    DriveRun run =
+        drive(dir.path(),
+              "setting check_firstplay 1\n"
+              "setting qrn_user_data {\"levelPower\":3000000000}\n"
+              "until ad shown 30\nwait 3.1\ntap TestAdClose\nwait 3\nui\n"  // past the launch's test ad
+              "tap upgradePowerButton\nwait 1\nget qrn_user_data\nget game_res_gold\n");
     ASSERT_EQ(run.exitCode, 0);
     bool held = false, wrapped = false;
     for (auto& r : run.records)

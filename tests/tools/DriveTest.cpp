@@ -239,6 +239,8 @@ TEST(DriveTest, PicturesDownloadsAndTheOnlineTimeReportWhenTheyAnswerAndAStallDo
                          "download http://sandbox.test/promo/notes.txt\n"
                          "download http://sandbox.test/stall/file\n"
                          "online-time\n"
+                         // the launch's test ad pauses the app, and with it the download's clock
+                         "wait 9.5\ntap TestAdClose\n"
                          "until download http://sandbox.test/stall/file 70\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     const nlohmann::json* image = find(run, "image", "http://sandbox.test/promo/poster.jpg");
@@ -273,7 +275,8 @@ TEST(DriveTest, TheHttpRecordOfATransferThatBrokeOffSaysWhatHappened) {
 TEST(DriveTest, AScriptPlaysTheFirstScreensARunAndItsResult) {
     host::testing::TempDir dir;
     DriveRun run = drive(dir.path(),
-                         "setting first_time 1\nwait 7\ntap DoneBtn\nwait 3\ntap ConfirmBtn\nwait 1\ntap "
+                         "setting first_time 1\nwait 9.5\ntap TestAdClose\nwait 0.5\ntap DoneBtn\nwait "
+                         "3\ntap ConfirmBtn\nwait 2\ntap TestAdClose\nwait 1\ntap "
                          "startButton\nwait 25\ntap Fight\nwait 25\ntap continueBtn\nwait 2\n"
                          // the level's end shows a test interstitial, then the result pays
                          "tap TestAdClose\nwait 6\nstats\nget game_res_lv_normal\n");
@@ -303,7 +306,8 @@ TEST(DriveTest, AScriptPlaysTheFirstScreensARunAndItsResult) {
 // From a fresh install to the board's preparation of the first level.
 // The merge tutorial is taken as done: it hides the buy buttons until its twin units are merged.
 const char* const kToTheBoard =
-    "setting first_time 1\nwait 7\ntap DoneBtn\nwait 3\ntap ConfirmBtn\nwait 1\ntap startButton\nwait 25\n";
+    "setting first_time 1\nwait 9.5\ntap TestAdClose\nwait 0.5\ntap DoneBtn\nwait 3\ntap ConfirmBtn\nwait "
+    "2\ntap TestAdClose\nwait 1\ntap startButton\nwait 25\n";
 
 const nlohmann::json* last(const DriveRun& run, const std::string& kind) {
     const nlohmann::json* found = nullptr;
@@ -501,9 +505,11 @@ TEST(DriveTest, KeysAreHeldByNameAndBadKeyNamesStopTheScript) {
 
 TEST(DriveTest, TheUiRecordListsTheVisibleTextsAndPromoTilesReportTheirClicks) {
     host::testing::TempDir dir;
-    DriveRun run = drive(dir.path(),
-                         "wait 0.5\nui\nwait 12\nstats\npromo\nshow Promo/ListOtherGame\nwait 2\nui\n"
-                         "tap PromoGame\nwait 0.2\nstats\n");
+    DriveRun run =
+        drive(dir.path(),
+              "wait 0.5\nui\nwait 9\ntap TestAdClose\nwait 3\nstats\npromo\nshow Promo/ListOtherGame\n"
+              "wait 2\nui\n"
+              "tap PromoGame\nwait 0.2\nstats\n");
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     const nlohmann::json* splash = find(run, "ui", "ui");
     ASSERT_NE(splash, nullptr);
@@ -537,7 +543,10 @@ TEST(DriveTest, TheShippedNotificationScheduleIsHandedOverTenSecondsInOncePerVer
     host::testing::TempDir dir;
     const std::string data = "--seed 7 --data-dir '" + (dir.path() / "data").string() + "'";
     DriveRun first =
-        drive(dir.path(), "wait 9.9\nget mem_ver_data_noti\nwait 0.5\nget mem_ver_data_noti\n", data);
+        // Ten seconds of the game's time: the launch's test ad pauses it for 3.55 s.
+        drive(dir.path(),
+              "wait 9.5\ntap TestAdClose\nwait 3.9\nget mem_ver_data_noti\nwait 0.5\nget mem_ver_data_noti\n",
+              data);
     ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
     const nlohmann::json* environment = find(first, "plugin", "setupEnviromentNotify");
     ASSERT_NE(environment, nullptr) << first.out;
@@ -552,7 +561,7 @@ TEST(DriveTest, TheShippedNotificationScheduleIsHandedOverTenSecondsInOncePerVer
         if (r["kind"] == "setting") versions.push_back(r["data"]["value"]);
     EXPECT_EQ(versions, (std::vector<nlohmann::json>{nullptr, 1}));
 
-    DriveRun second = drive(dir.path(), "wait 11\n", data);
+    DriveRun second = drive(dir.path(), "wait 9.5\ntap TestAdClose\nwait 5\n", data);
     EXPECT_NE(find(second, "plugin", "setupEnviromentNotify"), nullptr);
     EXPECT_EQ(find(second, "plugin", "setupPushNotify"), nullptr)
         << "the same version is not handed over again";
@@ -565,7 +574,8 @@ TEST(DriveTest, TheBackKeyClosesTheTopPanelAndNothingElse) {
     host::testing::TempDir dir;
     DriveRun run =
         drive(dir.path(),
-              "setting first_time 1\nsetting check_firstplay 1\nsetting mem_lv_showrate ,2,\nwait 8\n"
+              "setting first_time 1\nsetting check_firstplay 1\nsetting mem_lv_showrate ,2,\nwait 9.5\n"
+              "tap TestAdClose\nwait 0.5\n"                            // the launch's test ad
               "key Escape\nwait 0.5\nui\n"                             // the menu alone
               "tap settingButton\nwait 1\nui\nkey Back\nwait 1\nui\n"  // the settings
               "tap openLuckySpinBtn\nwait 1\nui\nkey Escape\nwait 1\nui\n"
@@ -615,7 +625,9 @@ bool loggedLine(const DriveRun& run, const std::string& text) {
 
 TEST(DriveTest, AFreshStartShowsTheAnalyticsAndAttributionStartAndAPaidImpressionItsRevenue) {
     host::testing::TempDir dir;
-    DriveRun run = drive(dir.path(), "wait 15\npaid admob 2500000\nwait 0.1\n", "--seed 1");
+    // The launch's test ad holds the app paused, and its callbacks queued, until it closes.
+    DriveRun run =
+        drive(dir.path(), "wait 9.5\ntap TestAdClose\nwait 5.5\npaid admob 2500000\nwait 0.1\n", "--seed 1");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::vector<std::string> channel = namesOf(run, "analytics");
     ASSERT_FALSE(channel.empty());

@@ -21,10 +21,13 @@ using Json = nlohmann::json;
 constexpr const char* kHeadline = "Test ad · admob · native";
 
 // The language gate, the settings and spin panels and the win display, each followed by a `ui`
-// record; the gate's and the menu's interstitials are closed on the way, and four more levels
-// give back enough natives for the oldest to be destroyed.
+// record; the launch's native full-screen ad and the gate's and the menu's interstitials are
+// closed on the way, and four more levels give back enough natives for the oldest to be destroyed.
 constexpr const char* kScript = R"(setting cf_show_langage 3
-wait 11
+until ad shown 30
+wait 3.1
+tap TestAdClose
+wait 5
 ui
 tap Lang_fr
 tap Close

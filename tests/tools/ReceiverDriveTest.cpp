@@ -55,35 +55,49 @@ std::string tail(const drivetest::DriveRun& run) {
 
 TEST(ReceiverDrive, ATripAwayTellsTheReceiverAndTheReturnAsksForTheResumeInterstitial) {
     host::testing::TempDir dir;
-    // The first return loads the resume interstitial; the second shows it, the game held behind it.
+    // Past the launch's test ad, the return shows the resume interstitial, loaded by then, and
+    // the game is held behind it.
     auto run = drive(dir.path(),
-                     "wait 25\naway 30\nwait 3\naway 30\nwait 1.5\nstats\ntap TestAdClose\nwait 1\nstats\n");
+                     "until ad shown 30\nwait 3.1\ntap TestAdClose\nwait 16\n"
+                     "away 30\nwait 1.5\nstats\ntap TestAdClose\nwait 1\nstats\n");
     ASSERT_EQ(run.exitCode, 0) << tail(run);
-    EXPECT_EQ(countLines(run, "GameAdsHelperBridge gameIsResignActive"), 2u);
-    EXPECT_EQ(countLines(run, "mysdk: ads GameAdsHelperBridge gameIsBecomeActive=0"), 2u);
-    EXPECT_EQ(countLines(run, "mysdk: ads resume open ad allowed=true busy=false"), 2u);
+    EXPECT_EQ(countLines(run, "GameAdsHelperBridge gameIsResignActive"), 1u);
+    EXPECT_EQ(countLines(run, "mysdk: ads GameAdsHelperBridge gameIsBecomeActive=0"), 1u);
+    EXPECT_EQ(countLines(run, "mysdk: ads resume open ad allowed=true busy=false"), 1u);
     EXPECT_LT(lineAt(run, "GameAdsHelperBridge gameIsResignActive"),
               lineAt(run, "mysdk: ads GameAdsHelperBridge gameIsBecomeActive"));
     EXPECT_LT(lineAt(run, "mysdk: ads GameAdsHelperBridge gameIsBecomeActive"),
               lineAt(run, "mysdk: ads resume open ad"));
 
     const auto shown = named(run.records, "ad", "shown");
-    ASSERT_EQ(shown.size(), 1u) << tail(run);
-    EXPECT_EQ(shown[0]["data"]["kind"], "interstitial");
-    const auto calls = named(run.records, "sdk", "admob.show");
-    ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls.back()["data"]["placement"], "full_resume");
+    ASSERT_EQ(shown.size(), 2u) << tail(run);
+    EXPECT_EQ(shown[0]["data"], Json::parse(R"({"network": "admob_low", "kind": "interstitial"})"))
+        << "the launch's";
+    EXPECT_EQ(shown[1]["data"]["kind"], "interstitial");
+    // The low floor's plug-in object shows the launch's, network 0's the resume interstitial,
+    // each under its record's name; the show is the resume placement's.
+    const auto calls = named(run.records, "plugin", "showFull");
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0]["data"]["instance"], 2);
+    EXPECT_EQ(calls[1]["data"]["instance"], 1);
+    EXPECT_EQ(calls[1]["data"]["args"], Json::parse(R"(["full_default", 0])"));
+    EXPECT_GE(lineAt(run, "mysdk: ads onAdShowStart pl=full_resume adformat=interstitial adplatform=admob"),
+              0);
     const auto stats = named(run.records, "stats", "stats");
     ASSERT_EQ(stats.size(), 2u);
     EXPECT_TRUE(stats[0]["data"]["paused"]);
     EXPECT_FALSE(stats[1]["data"]["paused"]);
-    EXPECT_EQ(named(run.records, "ad", "closed").size(), 1u);
+    EXPECT_EQ(named(run.records, "ad", "closed").size(), 2u);
     EXPECT_TRUE(named(run.records, "exception", "").empty());
 }
 
 TEST(ReceiverDrive, ThePluginsOwnAppOpenAdShowsThroughThePresenterAndReportsItsLife) {
     host::testing::TempDir dir;
-    std::ofstream(dir.path() / "sandbox.json") << R"({"plugin_open_ad_fill": true})";
+    // Network 0's native full-screen ad and the low floor's interstitial, when they fill, go
+    // before the app-open ad at the launch.
+    std::ofstream(dir.path() / "sandbox.json") << R"({"plugin_open_ad_fill": true,
+               "fill_by_kind": {"admob": {"native_full": false, "native_icon_full": false},
+                                "admob_low": {"interstitial": false}}})";
     auto run =
         drive(dir.path(), "until ad shown 20\naway 5\nwait 1.5\ntap TestAdBody\ntap TestAdClose\nwait 1\n",
               "--seed 7 --sandbox sandbox.json");

@@ -41,7 +41,10 @@ TEST(ShellDrive, APlayerWalksBothGatesIntoTheGame) {
     host::testing::TempDir dir;
     int exitCode = -1;
     auto records = driveRecords(dir.path(), R"(setting cf_show_langage 3
-wait 11
+until ad shown 30
+wait 3.1
+tap TestAdClose
+wait 5
 tap Lang_fr
 tap Close
 wait 0.5
@@ -85,7 +88,10 @@ size_t count(const std::vector<nlohmann::json>& records, const std::string& kind
 TEST(ShellDrive, TheTestKeysWalkTheConnectionRateUpdateAndClickGuards) {
     host::testing::TempDir dir;
     int exitCode = -1;
-    auto records = driveRecords(dir.path(), R"(wait 12
+    auto records = driveRecords(dir.path(), R"(until ad shown 30
+wait 3.1
+tap TestAdClose
+wait 6
 setting mem_gl_count_play 30
 network off
 key 1

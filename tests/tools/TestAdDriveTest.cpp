@@ -1,6 +1,7 @@
 // Test ads through the driver, as the bot meets them in play: every ad put up goes again, an
-// interstitial after its close has gone live, a rewarded ad after its countdown, and the bot
-// never clicks one; a second ad shown with an interstitial lies beneath it on screen.
+// interstitial or a native full-screen ad after its close has gone live, a rewarded ad after its
+// countdown, and the bot never clicks one; a second ad shown with an interstitial lies beneath it
+// on screen.
 
 #include <gtest/gtest.h>
 
@@ -22,8 +23,10 @@ TEST(TestAdDrive, TheBotSitsThroughEachAdUntilItsCloseTakesTapsAndClicksNone) {
     host::testing::TempDir dir;
     DriveRun run = drive(dir.path(), "play 2\nstats\n", "--seed 1");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    // The shortest stay on screen of each kind: the close's dead time, or the countdown.
-    const std::map<std::string, double> shortest{{"interstitial", 1.0}, {"rewarded", 5.0}};
+    // The shortest stay on screen of each kind: the close's dead time, or the countdown; a
+    // native full-screen ad's close waits the time its show passes (5 s).
+    const std::map<std::string, double> shortest{
+        {"interstitial", 1.0}, {"rewarded", 5.0}, {"native_icon_full", 3.0}, {"native_full", 3.0}};
     std::map<std::string, int> closedByKind;
     const json* up = nullptr;
     for (const json& r : run.records) {
@@ -49,6 +52,12 @@ TEST(TestAdDrive, TheBotSitsThroughEachAdUntilItsCloseTakesTapsAndClicksNone) {
     EXPECT_FALSE(up) << "an ad was left up";
     EXPECT_GE(closedByKind["interstitial"], 1);
     EXPECT_GE(closedByKind["rewarded"], 1);
+    // The launch's first ad is the low floor's interstitial.
+    const auto launch = std::find_if(run.records.begin(), run.records.end(), [](const json& r) {
+        return r.is_object() && r["kind"] == "ad" && r["name"] == "shown" && !drivetest::isStripAd(r);
+    });
+    ASSERT_NE(launch, run.records.end());
+    EXPECT_EQ((*launch)["data"], json::parse(R"({"network": "admob_low", "kind": "interstitial"})"));
 }
 
 // With every remote section on, a popup (the update notice) comes up over a screen whose own close
@@ -93,7 +102,7 @@ TEST(TestAdDrive, ASecondAdLiesBeneathItsInterstitialAndTheAppRunsAgainAfterBoth
     host::testing::TempDir dir;
     std::ofstream(dir.path() / "remote.json") << kSecondAdsRemote;
     std::ofstream(dir.path() / "sandbox.json") << kNoRewardedFill;
-    DriveRun run = drive(dir.path(), R"(play until sdk admob_low.show
+    DriveRun run = drive(dir.path(), R"(play until plugin showFull
 wait 0.5
 ui
 wait 1.5
@@ -109,13 +118,17 @@ play 1
                          "--seed 1 --remote-config remote.json --sandbox sandbox.json");
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
+    // The low floor's show is a call of its own plug-in object (instance 2), for its record.
     std::vector<json> shows;
-    for (const json& r : recordsOf(run, "sdk"))
-        if (std::string(r["name"]).ends_with(".show") && r["data"]["kind"] == "interstitial")
+    for (const json& r : run.records)
+        if (r.is_object() && ((r["kind"] == "sdk" && std::string(r["name"]).ends_with(".show") &&
+                               r["data"]["kind"] == "interstitial") ||
+                              (r["kind"] == "plugin" && r["name"] == "showFull")))
             shows.push_back(r);
     ASSERT_GE(shows.size(), 2u);
-    EXPECT_EQ(shows[0]["name"], "admob_low.show");
-    EXPECT_EQ(shows[0]["data"]["placement"], "full_2_continue_win");
+    EXPECT_EQ(shows[0]["name"], "showFull");
+    EXPECT_EQ(shows[0]["data"]["instance"], 2);
+    EXPECT_EQ(shows[0]["data"]["args"], json::parse(R"(["full_2_default", 0])"));
     EXPECT_EQ(shows[1]["name"], "mytarget.show");
     EXPECT_EQ(shows[1]["data"]["placement"], "full_continue_win");
     EXPECT_NEAR(double(shows[1]["t"]) - double(shows[0]["t"]), 0.1, 0.02)

@@ -47,13 +47,18 @@ std::vector<nlohmann::json> stats(const DriveRun& run) {
     return out;
 }
 
-// A fresh install through its two first-start screens to the menu.
+// A fresh install through the launch's test ad, its two first-start screens and the test ad
+// after them to the menu.
 const char* kToMenu = R"(setting first_time 1
-wait 7
+wait 9.5
+tap TestAdClose
+wait 0.5
 tap DoneBtn
 wait 3
 tap ConfirmBtn
 wait 2
+tap TestAdClose
+wait 1
 )";
 
 TEST(TreasureDrive, TheDebugCornerOpensTheBoardATapWalksAndBackRestoresTheMenu) {

@@ -10,8 +10,13 @@
 // says (per kind and per unit too) and show through the test-ad presenter: shown, impression
 // and paid when the ad is up, clicks as the body is tapped, the reward as the presenter decides,
 // dismissed at the close. Native full-screen ads keep their close dead for the time their show
-// passes. The banner family answers as without fill. Calls come from the main thread; one from
-// any other thread is logged as an error.
+// passes. The banner family (banner, collapsible, rectangle, banner-native, collapsible native)
+// loads as the fill says too and goes up through the presenter in its place, at the show or as
+// soon as the ad it waits for has loaded, one ad per kind; a hide takes it down without a report,
+// and the banner-native puts a fresh ad up every `trefresh` seconds. Nothing asks it to load a
+// collapsible native, so it keeps one of its own for a placement it is asked to show. Calls come from the
+// The second object made answers as the low-floor network ("admob_low"), the others as "admob".
+// Calls come from the main thread; one from any other thread is logged as an error.
 
 #include <memory>
 #include <string>
@@ -33,6 +38,11 @@ class AdmobPluginStandIn {
     // The network the sandbox configuration knows the plug-in by (`fill`, `delay_ms`, ...).
     static constexpr const char* kNetwork = "admob";
     static constexpr const char* kNoFill = "No fill.";
+    // The second object of the class serves the low-floor interstitials, and answers as that
+    // network of the sandbox configuration (its fill, delays and failures, its ads' mark).
+    static constexpr int kLowFloorObject = 2;
+    static constexpr const char* kLowFloorNetwork = "admob_low";
+    static std::string networkOf(int objectNumber);
     // The thread of the plug-in object of that number.
     static std::string workerOf(int objectNumber);
 

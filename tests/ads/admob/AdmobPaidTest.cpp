@@ -66,9 +66,14 @@ TEST_F(AdmobPaidTest, EachKindSendsItsCountersUnlessShownAsTheSecondAd) {
         {K::BnNt, &AdsBase::isFull2, {"show_ads_nt", "show_ads_nt_bn"}, 10},
         {K::NativeCl, &AdsBase::isFull2, {"show_ads_nt", "show_ads_nt_cl"}, 6},
         {K::InEngineNative, &AdsBase::isFull2, {"show_ads_nt", "show_ads_nt_0"}, 12},
+        {K::LowFloorInterstitial,
+         &AdsBase::isFull2,
+         {"show_ads_total_imp", "show_ads_full_imp", "show_ads_full_imp_10"},
+         4},
     };
     // Only these kinds skip their counters for a second full-screen ad.
-    const std::vector<K> skipping{K::NativeFull, K::NativeIcFull, K::Interstitial, K::OpenAd};
+    const std::vector<K> skipping{K::NativeFull, K::NativeIcFull, K::Interstitial, K::OpenAd,
+                                  K::LowFloorInterstitial};
     for (const Row& row : rows) {
         SCOPED_TRACE(int(row.kind));
         const AdmobPaidReport plain = report(row.kind, 2'500'000);

@@ -33,7 +33,8 @@ void post(const AdCallBack& cb, AD_State state) {
 }
 }  // namespace
 
-AdmobFullEngine::AdmobFullEngine(AdsBase& adapter, AdmobFullCalls* calls) : adapter_(adapter), calls_(calls) {
+AdmobFullEngine::AdmobFullEngine(AdsBase& adapter, AdmobFullCalls* calls, Options options)
+    : adapter_(adapter), calls_(calls), options_(options) {
     isNew_.fill(true);
 }
 
@@ -59,7 +60,7 @@ void AdmobFullEngine::load(AdmobFullKind kind, const std::string& placement, AdC
         if (cb) cb(AD_State::AD_LOAD_FAIL);
         return;
     }
-    if (record->isloaded || record->isLoading || record->getShowing()) return;
+    if (record->isloaded || record->isLoading || showing(*record)) return;
     record->cbLoad = std::move(cb);
     isNew(kind) = false;
     record->countLoad = 0;
@@ -170,7 +171,7 @@ bool AdmobFullEngine::show(AdmobFullKind kind, ShowRequest request) {
     if (row.secondFlag) adapter_.*row.secondFlag = request.isShow2;
     AdPlacementFull* record = row.lookup(adapter_, request.placement, true);
     if (!record) return false;
-    if (loaded(kind, record->placement) == 0 || record->getShowing()) return false;
+    if (loaded(kind, record->placement) == 0 || showing(*record)) return false;
     record->countLoad = 0;
     record->cbShow = request.cb;
     record->setSetPlacementShow(request.placement);
@@ -189,7 +190,7 @@ bool AdmobFullEngine::show(AdmobFullKind kind, ShowRequest request) {
         }
     }
     if (wait >= 0) {
-        record->setShowing(true);
+        markShowing(*record, true);
         AdsProcessCB::EnqueueFromPlugin(
             [this, alive = std::weak_ptr<int>(alive_), kind, recordName = record->placement,
              idPl = record->idPl, requested = request.placement, native = request.native,
@@ -200,7 +201,7 @@ bool AdmobFullEngine::show(AdmobFullKind kind, ShowRequest request) {
         return true;
     }
     const bool started = startShow(kind, record, record->placement, request.placement, request.native);
-    record->setShowing(started);
+    markShowing(*record, started);
     return started;
 }
 
@@ -211,7 +212,7 @@ void AdmobFullEngine::runDeferredShow(AdmobFullKind kind, const std::string& rec
     if (record && record->idPl != idPl) record = nullptr;  // rebuilt meanwhile: ask the plug-in all the same
     if (!startShow(kind, record, recordName, requested, native)) {
         if (record) {
-            record->setShowing(false);
+            markShowing(*record, false);
             record->cbShow = nullptr;  // answered here, so no later event answers it again
         }
         if (cb) cb(AD_State::AD_SHOW_FAIL);
@@ -239,7 +240,7 @@ bool AdmobFullEngine::startShow(AdmobFullKind kind, AdPlacementFull* record, con
 void AdmobFullEngine::endShow(AdPlacementFull& record) {
     record.isLoading = false;
     record.isloaded = false;
-    record.setShowing(false);
+    markShowing(record, false);
     state(record).showInProgress = false;
 }
 

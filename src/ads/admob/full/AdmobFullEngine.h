@@ -31,9 +31,17 @@ class AdmobFullEngine {
         AdCallBack cb;
     };
 
+    // What sets one adapter's use of the engine apart from another's.
+    struct Options {
+        // A record on screen is marked showing, which holds off its loads and a second show. The
+        // low-floor adapter keeps none: its record stays loaded while the ad is up.
+        bool showingMark = true;
+    };
+
     // `calls` may be null: then the plug-in is out of reach, every try fails without a call and
     // every show is refused.
-    AdmobFullEngine(AdsBase& adapter, AdmobFullCalls* calls);
+    AdmobFullEngine(AdsBase& adapter, AdmobFullCalls* calls, Options options);
+    AdmobFullEngine(AdsBase& adapter, AdmobFullCalls* calls) : AdmobFullEngine(adapter, calls, Options{}) {}
     void setCalls(AdmobFullCalls* calls) { calls_ = calls; }
 
     // ---- the contract's operations ----
@@ -89,12 +97,18 @@ class AdmobFullEngine {
                          const std::string& requested, const AdmobNativeShowArgs& native, AdCallBack cb);
     // The ad left the screen, or never reached it: the record is idle.
     void endShow(AdPlacementFull& record);
+    // The record's showing mark, where this engine keeps one.
+    bool showing(AdPlacementFull& record) const { return options_.showingMark && record.getShowing(); }
+    void markShowing(AdPlacementFull& record, bool on) {
+        if (options_.showingMark) record.setShowing(on);
+    }
     // The name show-end reports carry: the record's show name, else the current placement.
     std::string reportPlacement(AdPlacementFull* record) const;
     void closeHook(AdmobFullKind kind, const std::string& placement);
 
     AdsBase& adapter_;
     AdmobFullCalls* calls_;
+    Options options_;
     std::array<bool, kAdmobFullKindCount> isNew_{};
     std::unordered_map<int64_t, RecordState> states_;
     uint64_t lastCycle_ = 0;

@@ -39,7 +39,7 @@ struct PaidRow {
 };
 
 // clang-format off
-const std::array<PaidRow, 13> kPaidRows{{
+const std::array<PaidRow, 14> kPaidRows{{
     {K::NativeFull,     {"show_ads_total_imp", "show_ads_full_imp", "show_ads_full_imp_0_nt"},  &AdsBase::isFullNt2, held<&AdsBase::dicPLNtFull>,      9,  "full nt",   1},
     {K::NativeIcFull,   {"show_ads_total_imp", "show_ads_full_imp", "show_ads_full_imp_0_nt"},  &AdsBase::isFullNt2, held<&AdsBase::dicPLNtIcFull>,    9,  "full ntic", 1},
     {K::Interstitial,   {"show_ads_total_imp", "show_ads_full_imp", "show_ads_full_imp_0"},     &AdsBase::isFull2,   held<&AdsBase::dicPLFull>,        4,  "",          1},
@@ -53,6 +53,7 @@ const std::array<PaidRow, 13> kPaidRows{{
     {K::BnNt,           {"show_ads_nt", "show_ads_nt_bn", ""},                                  nullptr,             nullptr,                          10, "",          1},
     {K::NativeCl,       {"show_ads_nt", "show_ads_nt_cl", ""},                                  nullptr,             held<&AdsBase::dicPLNativeCl>,    6,  "",          1},
     {K::InEngineNative, {"show_ads_nt", "show_ads_nt_0", ""},                                   nullptr,             nullptr,                          12, "",          kMillionthsToBillionths},
+    {K::LowFloorInterstitial, {"show_ads_total_imp", "show_ads_full_imp", "show_ads_full_imp_10"}, &AdsBase::isFull2,   held<&AdsBase::dicPLFull>,        4,  "",          1},
 }};
 // clang-format on
 

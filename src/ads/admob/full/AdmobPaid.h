@@ -1,7 +1,7 @@
 #pragma once
-// The AdMob adapter's paid impressions: for each of its thirteen kinds, the impression counters
-// it sends, the flag that skips them for a second full-screen ad, how the reported placement is
-// chosen, its format code, and for native full-screen ads the revenue factors of a second ad and
+// The AdMob adapter's paid impressions: for each of its thirteen kinds and the low-floor interstitial, the
+// impression counters it sends, the flag that skips them for a second full-screen ad, how the reported
+// placement is chosen, its format code, and for native full-screen ads the revenue factors of a second ad and
 // of the splash placement. Plug-in values are billionths of the currency unit; in-engine native
 // values are millionths and are scaled to billionths here. The rule is a pure function of the
 // event, the adapter's records and flags, the current placement and the factors; `reportAdmobPaid`
@@ -29,7 +29,8 @@ enum class AdmobPaidKind {
     BannerRect,
     BnNt,
     NativeCl,
-    InEngineNative
+    InEngineNative,
+    LowFloorInterstitial  // the low-floor adapter's interstitials (network 10)
 };
 
 struct AdmobPaidImpression {

@@ -80,27 +80,28 @@ std::string remoteOf(const AdmobKindRow& row, const ObjectAdsCf* config) {
 // Applies one entry; one whose high-priority index is no number is skipped whole, with the
 // kind's failure line, before any of its names is touched.
 template <class T>
-void applyEntry(const AdmobKindRow& row, PlacementMap<T>& table, std::string_view entry, bool replace) {
+void applyEntry(std::string_view failureLine, PlacementMap<T>& table, std::string_view entry, bool replace) {
     std::optional<PlacementEntryFields> fields = splitPlacementEntry(entry);
     if (!fields) return;
     try {
         readHighPriority(fields->highPriority, entry);
     } catch (const PlacementEntryError& e) {
-        engine::Log::error(std::string(row.failureLine) + e.what());
+        engine::Log::error(std::string(failureLine) + e.what());
         return;
     }
     AdsBase::addAdPlacement(table, entry, replace);
 }
 
 template <class T>
-void applyEntries(const AdmobKindRow& row, PlacementMap<T>& table, std::string_view value, bool replace) {
-    for (const std::string& entry : engine::split(value, '#')) applyEntry(row, table, entry, replace);
+void applyEntries(std::string_view failureLine, PlacementMap<T>& table, std::string_view value,
+                  bool replace) {
+    for (const std::string& entry : engine::split(value, '#')) applyEntry(failureLine, table, entry, replace);
 }
 
 // Makes `copy` a fresh copy of `source` named `name`, keeping the state of the ids it already
 // knew and its own other ids after the source's.
 template <class T>
-void refreshCopy(T& copy, const T& source, const std::string& name) {
+size_t refreshCopy(T& copy, const T& source, const std::string& name) {
     std::vector<AdECPMItem> former = std::move(copy.adECPM.list);
     copy.coppyFrom(source);
     copy.placement = name;
@@ -116,19 +117,19 @@ void refreshCopy(T& copy, const T& source, const std::string& name) {
             }
         if (!known) units.push_back(std::move(old));
     }
+    return units.size() - fromSource;
 }
 
 // `copy` under `name` in the table: made from `source` when absent, else refreshed from it.
+// Returns the number of the copy's own ids kept after the source's.
 template <class T>
-void copyInto(PlacementMap<T>& table, const T& source, const std::string& name) {
-    if (auto* existing = table.find(name)) {
-        refreshCopy(**existing, source, name);
-        return;
-    }
+size_t copyInto(PlacementMap<T>& table, const T& source, const std::string& name) {
+    if (auto* existing = table.find(name)) return refreshCopy(**existing, source, name);
     auto copy = std::make_unique<T>();
     copy->coppyFrom(source);
     copy->placement = name;
     table.set(name, std::move(copy));
+    return 0;
 }
 
 void addNativeTwins(PlacementMap<AdPlacementNative>& table) {
@@ -139,16 +140,27 @@ void addNativeTwins(PlacementMap<AdPlacementNative>& table) {
         copyInto(table, *original, std::string(original->placement) + std::string(kTwinSuffix));
 }
 
-void addSecondFullCopy(PlacementMap<AdPlacementFull>& table, bool entryNamesIt) {
+// Returns the number of ids of the copy kept after those of "full_default".
+size_t addSecondFullCopy(PlacementMap<AdPlacementFull>& table, bool entryNamesIt) {
     auto* full = table.find(placement_names::kFullDefault);
-    if (!full) return;
+    if (!full) return 0;
     AdPlacementFull* source = full->get();
     const std::string name(placement_names::kFull2Default);
-    if (table.find(name) && entryNamesIt) return;
-    copyInto(table, *source, name);
+    if (table.find(name) && entryNamesIt) return 0;
+    return copyInto(table, *source, name);
 }
 
 }  // namespace
+
+void buildFullTable(PlacementMap<AdPlacementFull>& table, std::string_view remote, std::string_view builtIn,
+                    std::string_view failureLine) {
+    if (!remote.empty()) applyEntries(failureLine, table, remote, true);
+    applyEntries(failureLine, table, builtIn, false);
+    const std::string_view second = placement_names::kFull2Default;
+    const size_t kept = addSecondFullCopy(table, remote.find(second) != std::string_view::npos ||
+                                                     builtIn.find(second) != std::string_view::npos);
+    if (kept > 0) engine::Log::info("ads full admobmy init pl=2.count=" + std::to_string(kept));
+}
 
 const std::array<AdmobKindRow, kAdmobKinds>& admobKindRows() {
     return kRows;
@@ -179,9 +191,9 @@ void AdmobPlacements::build(AdmobKind kind, const ObjectAdsCf* config) {
 template <class T>
 void AdmobPlacements::buildTable(const AdmobKindRow& row, PlacementMap<T>& table, const std::string& remote) {
     engine::Log::info(std::string(row.startLine) + remote);
-    if (!remote.empty()) applyEntries(row, table, remote, true);
+    if (!remote.empty()) applyEntries(row.failureLine, table, remote, true);
     const std::string builtIn = AdIdsConfig::shipped().entry(row.builtIn);
-    applyEntries(row, table, builtIn, false);
+    applyEntries(row.failureLine, table, builtIn, false);
     if constexpr (std::is_same_v<T, AdPlacementNative>) {
         if (row.extra == Extra::NativeTwins) addNativeTwins(table);
     }

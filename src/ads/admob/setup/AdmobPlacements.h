@@ -68,6 +68,13 @@ struct AdmobKindRow {
     AdmobExtraStep extra;
 };
 
+// Builds a full-screen table as the interstitial kind's build does: the `remote` entries
+// replacing ids, the `builtIn` entry adding only missing ones, then the "full_2_default" copy of
+// "full_default" (made, or refreshed unless an entry names it). An entry whose high-priority
+// index is no number is skipped alone, logged after `failureLine`. The low-floor adapter's build.
+void buildFullTable(PlacementMap<AdPlacementFull>& table, std::string_view remote, std::string_view builtIn,
+                    std::string_view failureLine);
+
 // The thirteen rows, in build order.
 const std::array<AdmobKindRow, kAdmobKinds>& admobKindRows();
 
