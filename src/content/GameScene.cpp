@@ -19,6 +19,7 @@
 #include "game/crowd/CrowdDisplayAmount.h"
 #include "game/crowd/CrowdMovement.h"
 #include "game/crowd/Layers.h"
+#include "game/debug/BillboardDebug.h"
 #include "game/flow/AudioManager.h"
 #include "game/flow/CameraController.h"
 #include "game/flow/DataManager.h"
@@ -36,6 +37,7 @@
 #include "game/track/LevelController.h"
 #include "game/units/DamageDisplayManager.h"
 #include "platform/core/Log.h"
+#include "platform/engine/DebugMode.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/Files.h"
 #include "platform/graphics/Camera.h"
@@ -307,6 +309,7 @@ void buildGame(Scene& scene) {
     level.moduleStart = kModuleStart;
     level.battleController = kBoard;
     manager.levelController = Handle<LevelController>(&level);
+    if (DebugMode::on()) levelObject.addComponent<BillboardDebug>();
 
     GameObject& numbers = scene.createRoot("DamageNumbers");
     numbers.addComponent<DamageDisplayManager>().damageDisplay = kDamageNumber;

@@ -16,6 +16,10 @@
 #include "ads/ingame/AdCanvasHelper.h"
 #include "ads/ingame/audio/AudiomobAd.h"
 #include "ads/ingame/audio/OdeeoAd.h"
+#include "ads/ingame/billboard/networks/AdTestHelper.h"
+#include "ads/ingame/billboard/networks/AdvertyHelper.h"
+#include "ads/ingame/billboard/networks/BidstackHelper.h"
+#include "ads/ingame/billboard/networks/GadsmeHelper.h"
 #include "ads/ingame/billboard/networks/GoogleHelper.h"
 #include "ads/networks/ironsource/AdsIron.h"
 #include "ads/networks/mytarget/AdsMyTarget.h"
@@ -32,6 +36,7 @@
 #include "ads/networks/yandex/AdsMyYandexBridge.h"
 #include "app/SDKManager.h"
 #include "app/firstad/CoverSpinner.h"
+#include "content/BillboardContent.h"
 #include "content/Content.h"
 #include "foundation/GameHelper.h"
 #include "foundation/SocialHelper.h"
@@ -293,12 +298,11 @@ void addNetworkStats(engine::Engine& engine) {
 // ---- end of switched-off networks ----
 
 // The in-game ad helpers that remote configuration hands their switches and lists: the billboard
-// and audio managers and the Google placements.
+// manager with its networks (the Google placements among them) and the audio manager.
 void wireRemoteConfigured(engine::GameObject& root) {
     using namespace engine;
-    GameObject::create("AdCanvasHelper", &root).addComponent<AdCanvasHelper>();
+    wireBillboards(root);
     buildAudioAds(root);
-    GameObject::create("GoogleHelper", &root).addComponent<GoogleHelper>();
 }
 
 // The wait-for-ad overlay: a dimmed cover with a spinner, up for the second before an
@@ -437,10 +441,43 @@ const std::vector<std::string>& servicesTableErrors() {
     return engine ? adIds(*engine).errors : none;
 }
 
+// ---- in-world billboards ----
+// The billboard networks (Gadsme 0, Adverty 1, Bidstack 2, Google 3, the test boards 4), each
+// with its templates, then their manager, which registers them in this order; no camera yet
+// (the game hands one over), and the house card as every board's default picture.
+void wireBillboards(engine::GameObject& root) {
+    using namespace engine;
+    GameObject& holder = GameObject::create("AdCanvas", &root);
+    auto network = [&holder]<class Network>(const char* name, int number) -> BaseAdCanvas* {
+        Network& made = GameObject::create(std::string(name) + "Helper", &holder).addComponent<Network>();
+        made.TypeAdCanvas = number;
+        made.pool.AdsPrefabs = billboardTemplates(name);
+        return &made;
+    };
+    std::vector<BaseAdCanvas*> networks = {
+        network.operator()<GadsmeHelper>("Gadsme", GadsMe),
+        network.operator()<AdvertyHelper>("Adverty", AdVerty),
+        network.operator()<BidstackHelper>("Bidstack", Bidstack),
+        network.operator()<GoogleHelper>("Google", Google),
+        network.operator()<AdTestHelper>("AdTest", kAdTestType),
+    };
+    AdCanvasHelper& manager = GameObject::create("AdCanvasHelper", &holder).addComponent<AdCanvasHelper>();
+    manager.listAdRes = std::move(networks);
+    manager.textureDefault = houseCard();
+}
+// ---- end of in-world billboards ----
+
 void registerServicesScene(engine::Engine& engine) {
     LoadedAdIds& loaded = adIds(engine);
     loaded = {};
     loaded.table = AdIdsConfig::load(engine, loaded.errors);
+    registerBillboardTemplates(engine);
+    // The billboards placed now, while a billboard manager exists.
+    engine.addStatsEntry("billboards", []() -> std::optional<engine::Engine::StatsEntry> {
+        AdCanvasHelper* manager = AdCanvasHelper::Instance();
+        if (!manager) return std::nullopt;
+        return long(manager->placedCount());
+    });
     engine.registerScene(kServicesScene, "Services", buildServices);
     addNetworkStats(engine);
 }

@@ -24,6 +24,7 @@
 #include "host/sandbox/AndroidStandIn.h"
 #include "host/sandbox/AttributionStandIn.h"
 #include "host/sandbox/AudiomobStandIn.h"
+#include "host/sandbox/BillboardStandIns.h"
 #include "host/sandbox/FirebaseStandIn.h"
 #include "host/sandbox/GamesHelperStandIn.h"
 #include "host/sandbox/IronSourceStandIn.h"
@@ -218,6 +219,9 @@ void App::installServices() {
     // The ironSource SDK, drawing its ads through the one presenter.
     e.provide<engine::ironsource::Backend>(
         std::make_shared<IronSourceStandIn>(options_.sandbox, *threads_, testAds_));
+    // The billboard services, whose boards the debug hook and the driver place.
+    e.provide<engine::GadsmeService>(std::make_shared<GadsmeStandIn>(options_.sandbox, *threads_));
+    e.provide<engine::AdvertyService>(std::make_shared<AdvertyStandIn>(options_.sandbox, *threads_));
     e.provide<engine::Attribution>(std::make_shared<AttributionStandIn>(
         AttributionStandIn::Behaviour{options_.sandbox.conversion, options_.sandbox.conversionMillis},
         *threads_));
