@@ -202,6 +202,9 @@ void App::installServices() {
     // The AdMob client library's native ads, which the game's own views draw.
     e.provide<engine::admob::NativeAdBackend>(
         std::make_shared<AdmobNativeStandIn>(options_.sandbox, *threads_));
+    e.addStatsEntry("admob_native_live", []() -> std::optional<engine::Engine::StatsEntry> {
+        return engine::admob::NativeAd::liveCount();
+    });
     e.provide<engine::Attribution>(std::make_shared<AttributionStandIn>(
         AttributionStandIn::Behaviour{options_.sandbox.conversion, options_.sandbox.conversionMillis},
         *threads_));

@@ -81,6 +81,7 @@ TEST_F(OptionsTest, BadOptionsAndFilesGiveOneLineAndExitCodeTwo) {
         write("ad15.json", R"({"admob": {"click": 1}})"),
         write("ad16.json", R"({"admob": {"fill": true}})"),
         write("ad17.json", R"({"admob": {"create_fail": [1]}})"),
+        write("ad18.json", R"({"admob": {"native_paid": 1.5}})"),
     };
     struct Case {
         Program program;
@@ -132,6 +133,7 @@ TEST_F(OptionsTest, BadOptionsAndFilesGiveOneLineAndExitCodeTwo) {
         {Program::Game, {"--sandbox", badAds[14]}, "'admob.click'"},
         {Program::Game, {"--sandbox", badAds[15]}, "'admob.fill'"},
         {Program::Game, {"--sandbox", badAds[16]}, "'admob.create_fail'"},
+        {Program::Game, {"--sandbox", badAds[17]}, "'admob.native_paid'"},
         {Program::Game, {"extra"}, "extra"},
         {Program::Driver, {}, "SCRIPT"},
         {Program::Driver, {(dir_ / "nope.txt").string()}, "nope.txt"},
@@ -272,6 +274,7 @@ TEST_F(OptionsTest, TheAdmobPluginMemberHasDefaultsAndAGivenFileSetsOnlyWhatItHo
     EXPECT_EQ(d.currency, "USD");
     EXPECT_FALSE(d.click);
     EXPECT_FALSE(d.createFails(1));
+    EXPECT_EQ(d.nativePaid, 1'500);
 
     struct Case {
         const char* json;
@@ -281,7 +284,7 @@ TEST_F(OptionsTest, TheAdmobPluginMemberHasDefaultsAndAGivenFileSetsOnlyWhatItHo
     const Case cases[] = {
         {R"({"admob": {"paid": 5000000000, "create_fail": 2}})", 5'000'000'000, false, true},
         {R"({"admob": {"paid": -7, "create_fail": true}})", -7, true, true},
-        {R"({"admob": {"create_fail": false}})", 2'500'000, false, false},
+        {R"({"admob": {"create_fail": false, "native_paid": 7}})", 2'500'000, false, false},
     };
     for (const Case& c : cases) {
         auto given = parse(Program::Game, {"--data-dir", data(), "--sandbox", write("admob.json", c.json)});
@@ -291,6 +294,7 @@ TEST_F(OptionsTest, TheAdmobPluginMemberHasDefaultsAndAGivenFileSetsOnlyWhatItHo
         EXPECT_EQ(a.createFails(1), c.firstFails) << c.json;
         EXPECT_EQ(a.createFails(2), c.secondFails) << c.json;
         EXPECT_EQ(a.adnet, d.adnet) << "kept from the defaults";
+        EXPECT_EQ(a.nativePaid, std::string(c.json).find("native_paid") != std::string::npos ? 7 : 1'500);
     }
     auto failures =
         parse(Program::Game, {"--data-dir", data(), "--sandbox",
