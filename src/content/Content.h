@@ -30,6 +30,14 @@ std::vector<std::string> gameTableErrors();
 // `contentErrors`.
 const std::vector<std::string>& servicesTableErrors();
 
+// What the services scene holds besides its fixed services, as the app's configuration asks; the
+// host provides it to the engine before the scene loads (without it, the defaults).
+struct ServicesSceneOptions {
+    // The switched-off networks' adapters and bridges (MAX, Facebook, TopOn, the own open ad).
+    // A build without them serves the same ads: they never load or show one.
+    bool switchedOffNetworks = true;
+};
+
 // The parts, for tests that build only some of it.
 void registerServicesScene(engine::Engine& engine);
 void registerGameScene(engine::Engine& engine);

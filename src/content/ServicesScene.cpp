@@ -17,8 +17,13 @@
 #include "ads/ingame/billboard/networks/GoogleHelper.h"
 #include "ads/networks/AdsSandboxNetwork.h"
 #include "ads/networks/off/AdsAFbMy.h"
+#include "ads/networks/off/AdsFbMyBridge.h"
 #include "ads/networks/off/AdsMax.h"
 #include "ads/networks/off/AdsMaxMy.h"
+#include "ads/networks/off/AdsMaxMyBridge.h"
+#include "ads/networks/off/AdsToponMe.h"
+#include "ads/networks/off/MaxMediationCf.h"
+#include "ads/networks/off/MyAdsOpenBridge.h"
 #include "app/SDKManager.h"
 #include "app/firstad/CoverSpinner.h"
 #include "content/Content.h"
@@ -215,22 +220,46 @@ void wireAdNetworks(AdsHelper& ads, engine::GameObject& root) {
     ads.adsAdmob = Handle<AdsBase>(&switchedOff);
 }
 
-// The switched-off adapters (registered, never enabled, so that every network the remote
-// configuration names has its adapter) and the in-game ad helpers that remote configuration
-// hands their switches and lists: the billboard and audio managers and the Google placements.
-void wireRemoteConfigured(engine::GameObject& root, AdsHelper& ads) {
+// ---- switched-off networks: MAX, Facebook, TopOn and the own open-ad bridge ----
+// Their adapters register under their network ids and stay disabled, so the orchestrator never
+// picks them; it still starts them, hides and clears them, and remote configuration hands them
+// its ids and settings. The bridges stand ready for plug-ins that are never made.
+void wireSwitchedOffNetworks(AdsHelper& ads, engine::GameObject& root) {
     using namespace engine;
-    auto offAdapter = [&root](const char* name, auto* type, int network) -> Handle<AdsBase> {
-        using Adapter = std::remove_pointer_t<decltype(type)>;
+    auto offAdapter = [&root, &ads]<class Adapter>(const char* name, int network) -> Handle<AdsBase> {
         Adapter& adapter = GameObject::create(name, &root).addComponent<Adapter>();
         adapter.adsType = network;
         adapter.toTryLoad = 1;
+        adapter.advhelper = Handle<AdsHelper>(&ads);
         return Handle<AdsBase>(&adapter);
     };
-    ads.adsApplovinMax = offAdapter("AdsMax", static_cast<AdsMax*>(nullptr), ad_network::kApplovinMax);
-    ads.adsApplovinMaxMy =
-        offAdapter("AdsMaxMy", static_cast<AdsMaxMy*>(nullptr), ad_network::kApplovinMaxMy);
-    ads.adsFb = offAdapter("AdsAFbMy", static_cast<AdsAFbMy*>(nullptr), ad_network::kFacebook);
+    ads.adsFb = offAdapter.operator()<AdsAFbMy>("AdsAFbMy", ad_network::kFacebook);
+    ads.adsApplovinMax = offAdapter.operator()<AdsMax>("AdsMax", ad_network::kApplovinMax);
+    ads.adsApplovinMaxMy = offAdapter.operator()<AdsMaxMy>("AdsMaxMy", ad_network::kApplovinMaxMy);
+    ads.adsToponMe = offAdapter.operator()<AdsToponMe>("AdsToponMe", ad_network::kTopon);
+    GameObject::create(AdsMaxMyBridge::kObjectName, &root).addComponent<AdsMaxMyBridge>();
+    GameObject::create(AdsFbMyBridge::kObjectName, &root).addComponent<AdsFbMyBridge>();
+    GameObject::create(MyAdsOpenBridge::kObjectName, &root).addComponent<MyAdsOpenBridge>();
+    GameObject::create("MaxMediationCf", &root).addComponent<MaxMediationCf>();
+}
+
+// The driver's `stats` record lists the networks the orchestrator registered ("ad_networks"),
+// the switched-off ones among them.
+void addNetworkStats(engine::Engine& engine) {
+    engine.addStatsEntry("ad_networks", []() -> std::optional<engine::Engine::StatsEntry> {
+        AdsHelper* ads = AdsHelper::Instance();
+        if (!ads) return std::nullopt;
+        std::vector<long> ids;
+        ads->adapters().forEach([&ids](int id, AdsBase&) { ids.push_back(id); });
+        return ids;
+    });
+}
+// ---- end of switched-off networks ----
+
+// The in-game ad helpers that remote configuration hands their switches and lists: the billboard
+// and audio managers and the Google placements.
+void wireRemoteConfigured(engine::GameObject& root) {
+    using namespace engine;
     GameObject::create("AdCanvasHelper", &root).addComponent<AdCanvasHelper>();
     GameObject::create("AdAudioHelper", &root).addComponent<AdAudioHelper>();
     GameObject::create("GoogleHelper", &root).addComponent<GoogleHelper>();
@@ -322,7 +351,9 @@ void buildServices(engine::Scene& scene) {
     wireAdmob(ads, root);
     wireAdmobLow(ads, root);
     wireAdNetworks(ads, root);
-    wireRemoteConfigured(root, ads);
+    const auto* options = Engine::current().service<ServicesSceneOptions>();
+    if (!options || options->switchedOffNetworks) wireSwitchedOffNetworks(ads, root);
+    wireRemoteConfigured(root);
     GameObject::create("AppsFlyerHelperScript", &root)
         .addComponent<AppsFlyerHelperScript>()
         .getConversionData = true;
@@ -373,6 +404,7 @@ void registerServicesScene(engine::Engine& engine) {
     loaded = {};
     loaded.table = AdIdsConfig::load(engine, loaded.errors);
     engine.registerScene(kServicesScene, "Services", buildServices);
+    addNetworkStats(engine);
 }
 
 }  // namespace muster::content

@@ -59,6 +59,8 @@ constexpr const char* kAppVersionMember = "app_version";
 constexpr const char* kIngestKeyMember = "ingest_key";
 // The app configuration's member with the longest side in pixels that a picture may declare.
 constexpr const char* kPictureMaxSideMember = "picture_max_side";
+// The app configuration's member that leaves the switched-off networks out of the services scene.
+constexpr const char* kSwitchedOffMember = "switched_off_networks";
 
 SdlImageCodec::Options codecOptions(const AppConfig& app) {
     SdlImageCodec::Options options;
@@ -90,6 +92,10 @@ App::App(const Options& options, AppMode mode, const std::function<void(App&)>& 
     engine_ = std::make_unique<engine::Engine>(engineOptions);
     maskSecrets();
     installServices();
+    // "switched_off_networks": "false" builds the services scene without the switched-off networks.
+    engine_->provide(
+        std::make_shared<muster::content::ServicesSceneOptions>(muster::content::ServicesSceneOptions{
+            .switchedOffNetworks = options_.app.get(kSwitchedOffMember) != "false"}));
     muster::content::registerContent(*engine_);
     if (options_.debug)
         debugKeys_ =

@@ -213,12 +213,12 @@ TEST_F(AdmobPluginStandInTest, LoadsAnswerLaterOnTheObjectsThreadAsTheSandboxFil
                                      "onLoaded " + args4(4, "full_default", kAdnet),
                                      "onLoadFail " + args4(5, "gift_default", "No fill."),
                                      "onLoadFail 12, \"full_rw\", \"ca-app-pub-off\", \"No fill.\"",
-                                     "onLoadFail " + args4(0, "banner_default", "No fill."),
+                                     "onLoaded " + args4(0, "banner_default", kAdnet),
                                  }));
     EXPECT_FALSE(callbacks->calledOnMainThread());
-    // Only what loaded shows; the banner family never does.
+    // Only what loaded shows: here the banner, not the unfilled rewarded ad.
     EXPECT_FALSE(ads.call<bool>("showGift", {"gift_default"}));
-    EXPECT_FALSE(ads.call<bool>("showBanner", {"banner_default", 0, 320, 50, 0, false, 0.0f}));
+    EXPECT_TRUE(ads.call<bool>("showBanner", {"banner_default", 0, 320, 50, 0, false, 0.0f}));
     EXPECT_FALSE(ads.call<bool>("showFull", {"full_other", 0}));
 }
 
@@ -465,3 +465,65 @@ TEST(SandboxPluginFailures, ClassMethodEntriesForEveryStandInBareNamesWhereTaken
 }
 
 }  // namespace
+
+namespace {
+// The callbacks' names, without their values.
+std::vector<std::string> names(const std::vector<std::string>& calls) {
+    std::vector<std::string> out;
+    for (const std::string& c : calls) out.push_back(c.substr(0, c.find(' ')));
+    return out;
+}
+}  // namespace
+
+TEST_F(AdmobPluginStandInTest, TheBannerFamilyGoesUpInItsPlaceOnceLoadedAndTheBannerNativeRefreshesItself) {
+    JavaObject ads = make(callbacks);
+    auto settle = [&](int64_t millis) {
+        advance(millis);
+        engine.step();  // the strip goes up from the main thread
+        threads.settle();
+    };
+    // A banner asked on screen before its ad loaded goes up as the ad arrives, and a hide takes
+    // it down without a report.
+    EXPECT_FALSE(ads.call<bool>("showBanner", {"bn_default", 1, 320, 50, 0, false, 0.0f}));
+    ads.call("loadBanner", {"bn_default", kUnit, false});
+    settle(kDelay);
+    EXPECT_EQ(presenter->adsUp(), 1);
+    EXPECT_EQ(names(callbacks->take()),
+              (std::vector<std::string>{"onLoaded", "onImpresstion", "onPaidEvent"}));
+    ads.call("hideBanner", {});
+    settle(0);
+    EXPECT_EQ(presenter->adsUp(), 0);
+    EXPECT_TRUE(callbacks->take().empty());
+    EXPECT_TRUE(ads.call<bool>("showBanner", {"bn_default", 1, 320, 50, 0, false, 0.0f})) << "its ad stays";
+    ads.call("hideBanner", {});
+
+    // The banner-native puts a fresh ad up every trefresh seconds while it is shown.
+    ads.call("loadBnNt", {"bn_default", kUnit, false});
+    settle(kDelay);
+    callbacks->take();
+    EXPECT_TRUE(ads.call<bool>("showBnNt", {"bn_default", 1, 320, 50, 0, false, 0.0f, 0.0f, 20}));
+    settle(0);
+    EXPECT_EQ(names(callbacks->take()), (std::vector<std::string>{"onImpresstion", "onPaidEvent"}));
+    settle(19'999);
+    EXPECT_TRUE(callbacks->take().empty());
+    settle(1);
+    EXPECT_EQ(names(callbacks->take()), (std::vector<std::string>{"onImpresstion", "onPaidEvent"}));
+    EXPECT_EQ(presenter->adsUp(), 1);
+    ads.call("hideBnNt", {});
+    settle(40'000);
+    EXPECT_TRUE(callbacks->take().empty()) << "a hidden banner-native stops refreshing";
+
+    // The collapsible native reports its display; a hide is no close.
+    ads.call("loadNativeCl", {"cl_default", kUnit, 0});
+    settle(kDelay);
+    callbacks->take();
+    EXPECT_TRUE(ads.call<bool>("showNativeCl", {"cl_default", 1, 320, 0.0f, false, false}));
+    settle(0);
+    EXPECT_EQ(names(callbacks->take()),
+              (std::vector<std::string>{"onShowed", "onImpresstion", "onPaidEvent"}));
+    ads.call("hideNativeCl", {});
+    settle(0);
+    EXPECT_TRUE(callbacks->take().empty());
+    EXPECT_EQ(presenter->adsUp(), 0);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}

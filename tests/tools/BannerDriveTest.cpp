@@ -77,10 +77,15 @@ TEST(BannerDrive, EachRequestStartsAtTheNextNetworkOfTheRotationAndAnEmptyWalkSe
 }
 
 TEST(BannerDrive, TheMenusCollapsibleNativeGoesWhenTheLevelStartsAndTheBannerTakesItsPlace) {
-    GTEST_SKIP() << "network 0's adapter serves no strip ad until its banner side comes";
     host::testing::TempDir dir;
     writeRemote(dir.path(), "cir:3#re:9", 7);
-    DriveRun run = drive(dir.path(), "play 2\nui\n", "--seed 1 --remote-config remote.json");
+    // Nothing asks for a collapsible native load: the plug-in reports one unasked for the menu's
+    // collapsible name, which falls back to "cl_default".
+    DriveRun run = drive(dir.path(),
+                         "wait 1\nplugin-callback rozaro.plugin.myads.adsmob.IFAdsAdmobMy 1 onLoaded "
+                         "[6, \"cl_default\", \"ca-app-pub-7100000000000000/1000000006\", \"AdMob\"]\n"
+                         "play 2\nui\n",
+                         "--seed 1 --remote-config remote.json");
     ASSERT_EQ(run.exitCode, 0) << run.err << (run.records.empty() ? "" : run.records.back().dump());
     std::vector<std::string> life;
     for (const Json& r : run.records)

@@ -79,6 +79,8 @@ Json valueJson(const engine::JavaValue& v) {
             return v.longValue();
         case T::Object:
             return v.describe();
+        case T::Double:
+            return v.doubleValue();
     }
     return nullptr;
 }
@@ -554,11 +556,13 @@ engine::JavaValue boxedAs(const command::PluginCallback::Arg& arg,
         engine::JavaValue operator()(int64_t value) const {
             if (wanted == T::Long) return value;
             if (wanted == T::Float) return float(value);
+            if (wanted == T::Double) return double(value);
             return int32_t(value);
         }
         engine::JavaValue operator()(double value) const {
             if (wanted == T::Int) return int32_t(value);
             if (wanted == T::Long) return int64_t(value);
+            if (wanted == T::Double) return value;
             return float(value);
         }
     };

@@ -1,5 +1,6 @@
 #include "ads/admob/AdsAdmobMy.h"
 
+#include "ads/admob/banner/AdmobBannerEvents.h"
 #include "ads/admob/bridge/AdsAdmobMyBridge.h"
 #include "ads/admob/full/AdmobFullEvents.h"
 #include "ads/admob/setup/AdmobRemoteValues.h"
@@ -11,6 +12,7 @@
 #include "platform/admob/NativeAds.h"
 #include "platform/core/Log.h"
 #include "platform/core/Teardown.h"
+#include "platform/time/Time.h"
 
 namespace muster {
 
@@ -40,7 +42,14 @@ void AdsAdmobMy::start() {
     engine::Log::info("mysdk: admob version:" + std::string(engine::admob::platformVersion()));
     // The full-screen kinds and the app-open ad hear their plug-in callbacks from here on.
     joinAdmobFullEvents(subscriptions_, AdsAdmobMyBridge::Events(), full_, *this);
+    // The strip kinds: banner, collapsible, rectangle, banner-native and collapsible native.
+    joinAdmobBannerEvents(subscriptions_, AdsAdmobMyBridge::Events(), banners_, *this);
     InitAds();
+}
+
+void AdsAdmobMy::update() {
+    // The banner timers run on game time scaled once more by the time scale.
+    banners_.tick(engine::Time::deltaTime() * engine::Time::timeScale());
 }
 
 void AdsAdmobMy::onDestroy() {
@@ -211,5 +220,54 @@ int AdsAdmobMy::getOpenAdLoaded(std::string placement) {
     return full_.loaded(K::OpenAd, placement);
 }
 // ---- end of the full-screen kinds ----
+
+}  // namespace muster
+
+namespace muster {
+
+// ---- strip kinds ----
+
+bool AdsAdmobMy::showBanner(std::string placement, int pos, int width, int maxH, AdCallBack cb,
+                            float dxCenter, bool highP) {
+    return banners_.show(AdmobStrip::Banner, placement,
+                         {.pos = pos, .width = float(width), .maxH = maxH, .dxCenter = dxCenter},
+                         std::move(cb), highP);
+}
+
+bool AdsAdmobMy::showCollapseBanner(std::string placement, int pos, int width, int maxH, float dxCenter,
+                                    AdCallBack cb) {
+    return banners_.show(AdmobStrip::Collapse, placement,
+                         {.pos = pos, .width = float(width), .maxH = maxH, .dxCenter = dxCenter},
+                         std::move(cb));
+}
+
+bool AdsAdmobMy::showRectBanner(std::string placement, int pos, float width, int maxH, float dxCenter,
+                                float dyVertical, AdCallBack cb) {
+    return banners_.show(
+        AdmobStrip::Rect, placement,
+        {.pos = pos, .width = width, .maxH = maxH, .dxCenter = dxCenter, .dyVertical = dyVertical},
+        std::move(cb));
+}
+
+bool AdsAdmobMy::showBnNt(std::string placement, int pos, int width, int maxH, AdCallBack cb,
+                          float dxCenter) {
+    return banners_.show(AdmobStrip::BannerNative, placement,
+                         {.pos = pos, .width = float(width), .maxH = maxH, .dxCenter = dxCenter},
+                         std::move(cb));
+}
+
+bool AdsAdmobMy::showNtCl(std::string placement, int pos, int width, float dxCenter, bool isHideBtClose,
+                          AdCallBack cb) {
+    const AdsHelper* ads = advhelper.get() ? advhelper.get() : AdsHelper::Instance();
+    if (!getPlNtCl(placement)) {
+        if (cb) cb(AD_State::AD_LOAD_FAIL);
+        return false;
+    }
+    return banners_.showNativeCl(placement, {.pos = pos,
+                                             .width = float(width),
+                                             .dxCenter = dxCenter,
+                                             .isHideBtClose = isHideBtClose,
+                                             .isCloseWhenClick = ads && ads->isNtclCloseWhenClick > 0});
+}
 
 }  // namespace muster

@@ -12,6 +12,8 @@
 
 #include <string>
 
+#include "ads/admob/banner/AdmobBannerEngine.h"
+#include "ads/admob/banner/AdmobBridgeBannerCalls.h"
 #include "ads/admob/full/AdmobBridgeFullCalls.h"
 #include "ads/admob/full/AdmobFullEngine.h"
 #include "ads/admob/full/AdmobPaid.h"
@@ -85,6 +87,7 @@ class AdsAdmobMy : public ServesAdmobNatives<UnservedAdapter> {
 
   protected:
     void start() override;
+    void update() override;
     void onDestroy() override;
 
   private:
@@ -161,6 +164,63 @@ class AdsAdmobMy : public ServesAdmobNatives<UnservedAdapter> {
     bool& openadisnew = full_.isNew(AdmobFullKind::OpenAd);
     bool& isFullRewardCom = full_.isFullRewardCom;
     // ---- end of the full-screen kinds ----
+
+    // ---- strip kinds: banner, collapsible, rectangle, banner-native, collapsible native (banner/) ----
+    void tryLoadBanner(AdPlacementBanner& adpl) override { banners_.tryLoad(AdmobStrip::Banner, adpl); }
+    void loadBanner(std::string placement, AdCallBack cb) override {
+        banners_.load(AdmobStrip::Banner, placement, std::move(cb));
+    }
+    bool showBanner(std::string placement, int pos, int width, int maxH, AdCallBack cb, float dxCenter,
+                    bool highP) override;
+    void hideBanner() override { banners_.hide(AdmobStrip::Banner, false); }
+    void destroyBanner() override { banners_.hide(AdmobStrip::Banner, true); }
+    void tryLoadCollapseBanner(AdPlacementBanner& adpl) override {
+        banners_.tryLoad(AdmobStrip::Collapse, adpl);
+    }
+    void loadCollapseBanner(std::string placement, AdCallBack cb) override {
+        banners_.load(AdmobStrip::Collapse, placement, std::move(cb));
+    }
+    bool showCollapseBanner(std::string placement, int pos, int width, int maxH, float dxCenter,
+                            AdCallBack cb) override;
+    void hideCollapseBanner() override { banners_.hide(AdmobStrip::Collapse, false); }
+    void destroyCollapseBanner() override { banners_.hide(AdmobStrip::Collapse, true); }
+    void tryLoadRectBanner(AdPlacementBanner& adpl) override { banners_.tryLoad(AdmobStrip::Rect, adpl); }
+    void loadRectBanner(std::string placement, AdCallBack cb) override {
+        banners_.load(AdmobStrip::Rect, placement, std::move(cb));
+    }
+    bool showRectBanner(std::string placement, int pos, float width, int maxH, float dxCenter,
+                        float dyVertical, AdCallBack cb) override;
+    void hideRectBanner() override { banners_.hide(AdmobStrip::Rect, false); }
+    void destroyRectBanner() override { banners_.hide(AdmobStrip::Rect, true); }
+    void tryLoadBnNt(AdPlacementNative& adpl) override { banners_.tryLoad(AdmobStrip::BannerNative, adpl); }
+    bool showBnNt(std::string placement, int pos, int width, int maxH, AdCallBack cb,
+                  float dxCenter) override;
+    void loadBnNt(std::string placement, AdCallBack cb) override {
+        banners_.load(AdmobStrip::BannerNative, placement, std::move(cb));
+    }
+    void hideBnNt() override { banners_.hide(AdmobStrip::BannerNative, false); }
+    void destroyBnNt() override { banners_.hide(AdmobStrip::BannerNative, true); }
+    // The record's load callback is the one answered, not `cb`.
+    void tryLoadNtCl(AdPlacementNative& adpl, AdCallBack) override {
+        banners_.tryLoad(AdmobStrip::NativeCollapse, adpl);
+    }
+    void loadNtCl(std::string placement, AdCallBack cb) override {
+        banners_.load(AdmobStrip::NativeCollapse, placement, std::move(cb));
+    }
+    // `cb` is not answered: the core hears the display and the close through its own hook.
+    bool showNtCl(std::string placement, int pos, int width, float dxCenter, bool isHideBtClose,
+                  AdCallBack cb) override;
+    void hideNtCl() override { banners_.hide(AdmobStrip::NativeCollapse, false); }
+
+    AdmobBannerEngine& bannerKinds() { return banners_; }
+    // The strip kinds' plug-in calls: the registered bridge's unless replaced; null leaves the
+    // plug-in out of reach.
+    void setBannerCalls(AdmobBannerCalls* calls) { banners_.setCalls(calls); }
+
+  private:
+    AdmobBridgeBannerCalls bridgeBannerCalls_;
+    AdmobBannerEngine banners_{*this, &bridgeBannerCalls_};
+    // ---- end of the strip kinds ----
 };
 
 }  // namespace muster

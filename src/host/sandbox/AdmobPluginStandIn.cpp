@@ -13,6 +13,7 @@
 #include "host/sandbox/TestAdPresenter.h"
 #include "platform/ads/AdKinds.h"
 #include "platform/core/Log.h"
+#include "platform/core/MainThreadDispatcher.h"
 #include "platform/java/JavaException.h"
 #include "platform/java/JavaRegistry.h"
 
@@ -51,6 +52,17 @@ struct Slot {
     bool loaded = false;   // an ad waits to be shown
     bool showing = false;  // an ad of the slot is on screen, or about to be
     std::string adId;      // the unit the waiting (or showing) ad came from
+};
+
+// A strip kind's place on screen: the one ad of the kind up, or wanted up once it loads.
+struct Strip {
+    std::string placement;
+    PresentedAdId up = 0;
+    bool wanted = false;
+    BannerPosition position = BannerPosition::Bottom;
+    bool hideClose = false;
+    int refreshSeconds = 0;     // the banner-native's own refresh
+    uint64_t presentation = 0;  // counts the strip's presentations and take-downs
 };
 
 // How a show of a full-screen kind goes on screen.
@@ -155,10 +167,13 @@ class PluginObject : public std::enable_shared_from_this<PluginObject> {
         const std::optional<AdKind> kind = engine::adKindOfTypeAds(typeAds);
         const bool fills = servesKind && kind && s->config.fills(network_, *kind, adId);
         auto outcome = [typeAds, placement, adId, fills](PluginObject& o) {
-            std::lock_guard lock(o.mutex_);
-            Slot& record = o.slot(typeAds, placement);
-            record.loaded = fills;
-            if (fills) record.adId = adId;
+            {
+                std::lock_guard lock(o.mutex_);
+                Slot& record = o.slot(typeAds, placement);
+                record.loaded = fills;
+                if (fills) record.adId = adId;
+            }
+            if (fills && isStrip(typeAds)) o.stripLoaded(typeAds, placement);
         };
         if (fills)
             callBack(*s, network.delayMillis, "onLoaded",
@@ -259,6 +274,165 @@ class PluginObject : public std::enable_shared_from_this<PluginObject> {
         }
     }
 
+    // ---- the banner family: strips drawn in their place, beside the game ----
+
+    static bool isStrip(int typeAds) {
+        return typeAds == kBanner || typeAds == kBannerCollapsible || typeAds == kBannerRect ||
+               typeAds == kBannerNative || typeAds == kNativeCollapsible;
+    }
+    static BannerPosition positionOf(int pos) {
+        switch (pos) {
+            case 0:  // top
+            case 3:  // top, laid downwards
+                return BannerPosition::Top;
+            case 2:
+                return BannerPosition::Centre;
+            default:
+                return BannerPosition::Bottom;
+        }
+    }
+
+    // A strip kind's show: it goes up at once when its placement's ad loaded, else as soon as it
+    // loads. True when the plug-in holds an ad for it.
+    bool showStrip(int typeAds, const std::string& placement, BannerPosition position, bool hideClose,
+                   int refreshSeconds = 0) {
+        auto s = shared();
+        Strip& strip = strips_[typeAds];
+        std::string adId;
+        {
+            std::lock_guard lock(mutex_);
+            Slot& record = slot(typeAds, placement);
+            // The collapsible native is never asked to load: the plug-in keeps one of its own for a
+            // placement it is asked to show, as the fill allows.
+            if (typeAds == kNativeCollapsible && record.adId.empty() &&
+                s->config.fills(AdmobPluginStandIn::kNetwork, engine::AdKind::CollapsibleNative, placement)) {
+                record.adId = placement;
+                record.loaded = true;
+            }
+            if (record.loaded || !record.adId.empty()) adId = record.adId;
+        }
+        auto presenter = s->presenter.lock();
+        const bool same = strip.up && strip.placement == placement && strip.position == position &&
+                          strip.hideClose == hideClose && presenter && presenter->isUp(strip.up);
+        if (same) return true;  // already up where it is asked for
+        takeDown(strip);
+        strip.placement = placement;
+        strip.position = position;
+        strip.hideClose = hideClose;
+        strip.refreshSeconds = refreshSeconds;
+        strip.wanted = adId.empty();
+        if (!adId.empty()) presentStrip(typeAds);
+        return !adId.empty();
+    }
+
+    void hideStrip(int typeAds, bool forget) {
+        Strip& strip = strips_[typeAds];
+        strip.wanted = false;
+        takeDown(strip);
+        if (!forget) return;
+        std::lock_guard lock(mutex_);
+        for (auto& [key, record] : slots_)
+            if (key.first == typeAds) record = Slot{};
+    }
+
+    // From the load's outcome, on the object's thread: a strip waiting for this ad goes up.
+    void stripLoaded(int typeAds, const std::string& placement) {
+        std::weak_ptr<PluginObject> self = weak_from_this();
+        engine::MainThreadDispatcher::post([self, typeAds, placement] {
+            auto object = self.lock();
+            if (!object) return;
+            Strip& strip = object->strips_[typeAds];
+            if (strip.wanted && strip.placement == placement) object->presentStrip(typeAds);
+        });
+    }
+
+    // Off screen without a close report: the presentation is over for its listener.
+    void takeDown(Strip& strip) {
+        ++strip.presentation;
+        const PresentedAdId up = std::exchange(strip.up, 0);
+        auto s = shared_.lock();
+        if (!s || !up) return;
+        if (auto presenter = s->presenter.lock()) presenter->hide(up);
+    }
+
+    void presentStrip(int typeAds) {
+        auto s = shared_.lock();
+        if (!s) return;
+        auto presenter = s->presenter.lock();
+        if (!presenter) return;
+        Strip& strip = strips_[typeAds];
+        std::string adId;
+        {
+            std::lock_guard lock(mutex_);
+            adId = slot(typeAds, strip.placement).adId;
+        }
+        TestAdShow ad;
+        ad.network = AdmobPluginStandIn::kNetwork;
+        ad.kind = *engine::adKindOfTypeAds(typeAds);
+        ad.placement = strip.placement;
+        ad.unitId = adId;
+        ad.position = strip.position;
+        ad.hideClose = strip.hideClose;
+        strip.wanted = false;
+        const uint64_t presentation = ++strip.presentation;
+        std::weak_ptr<PluginObject> self = weak_from_this();
+        strip.up = presenter->show(std::move(ad), [self, typeAds, placement = strip.placement, adId,
+                                                   presentation](TestAdPresented what) {
+            if (auto object = self.lock()) object->heardStrip(typeAds, placement, adId, presentation, what);
+        });
+        if (typeAds == kBannerNative && strip.refreshSeconds > 0) refreshLater(*s, typeAds, presentation);
+    }
+
+    // The banner-native puts a fresh ad up every `trefresh` seconds while it stays on screen.
+    void refreshLater(AdmobPluginShared& s, int typeAds, uint64_t presentation) {
+        std::weak_ptr<PluginObject> self = weak_from_this();
+        s.threads.worker(AdmobPluginStandIn::workerOf(number_))
+            .after(int64_t(strips_[typeAds].refreshSeconds) * 1000, [self, typeAds, presentation] {
+                engine::MainThreadDispatcher::post([self, typeAds, presentation] {
+                    auto object = self.lock();
+                    if (!object) return;
+                    Strip& strip = object->strips_[typeAds];
+                    if (strip.presentation != presentation || !strip.up) return;  // hidden or replaced
+                    object->takeDown(strip);
+                    object->presentStrip(typeAds);
+                });
+            });
+    }
+
+    // What the presenter reports of a strip, passed on as the plug-in's callbacks: the strip
+    // kinds report no show of their own (the collapsible banner's "shown" is its expansion), but
+    // the collapsible native, which also reports its close by its ×.
+    void heardStrip(int typeAds, const std::string& placement, const std::string& adId, uint64_t presentation,
+                    TestAdPresented what) {
+        auto s = shared_.lock();
+        if (!s) return;
+        const AdmobPluginBehaviour& b = s->config.admob;
+        switch (what) {
+            case TestAdPresented::Shown:
+                if (typeAds == kNativeCollapsible)
+                    callBack(*s, 0, "onShowed", adArgs(typeAds, placement, adId, b.adnet));
+                callBack(*s, 0, "onImpresstion", adArgs(typeAds, placement, adId, b.adnet));
+                callBack(*s, 0, "onPaidEvent",
+                         {JavaValue(typeAds), JavaValue(placement), JavaValue(adId), JavaValue(b.adnet),
+                          JavaValue(kPrecisionEstimated), JavaValue(b.currency), JavaValue(int64_t(b.paid))});
+                return;
+            case TestAdPresented::Clicked:
+                callBack(*s, 0, "onClick", adArgs(typeAds, placement, adId, b.adnet));
+                return;
+            case TestAdPresented::Rewarded:
+                return;
+            case TestAdPresented::Closed: {
+                Strip& strip = strips_[typeAds];
+                if (strip.presentation != presentation) return;  // taken down by the app
+                strip.up = 0;
+                if (typeAds == kNativeCollapsible)
+                    callBack(*s, 0, "onDismissed", adArgs(typeAds, placement, adId, b.adnet));
+                return;
+            }
+        }
+    }
+    // ---- end of the banner family ----
+
     void clear(int typeAds, const JavaArgs& a) {
         std::lock_guard lock(mutex_);
         auto it = slots_.find({typeAds, text(a[0])});
@@ -287,6 +461,8 @@ class PluginObject : public std::enable_shared_from_this<PluginObject> {
     const std::string network_;  // as the sandbox configuration knows this object
     std::mutex mutex_;
     std::map<std::pair<int, std::string>, Slot> slots_;
+    // The strip kinds on screen, by `typeAds`; main thread only.
+    std::map<int, Strip> strips_;
 };
 
 // The object as the Java side holds it: its methods reach the object, which lives as long.
@@ -302,15 +478,6 @@ void PluginObject::defineMethods(JavaStandInObject& f) {
             change(o, a);
             return JavaValue();
         };
-    };
-    // The banner family answers as without fill: loads fail, shows are refused.
-    auto unfilledLoad = [&](std::string name, int typeAds, JavaSignature params) {
-        define(f, std::move(name), std::move(params),
-               none([typeAds](PluginObject& o, const JavaArgs& a) { o.load(typeAds, a, false); }));
-    };
-    auto refusedShow = [&](std::string name, JavaSignature params) {
-        define(f, std::move(name), std::move(params),
-               [](PluginObject&, const JavaArgs&) { return JavaValue(false); });
     };
     auto fullLoad = [&](std::string name, int typeAds) {
         define(f, std::move(name), {kText, kText},
@@ -345,25 +512,56 @@ void PluginObject::defineMethods(JavaStandInObject& f) {
     fullLoad("loadOpenAd", kAppOpen);
     define(f, "showOpenAd", {kText},
            [](PluginObject& o, const JavaArgs& a) { return JavaValue(o.show(kAppOpen, text(a[0]), {})); });
-    refusedShow("showBanner", {kText, kInt, kInt, kInt, kInt, kBool, kFloat});
-    unfilledLoad("loadBanner", kBanner, {kText, kText, kBool});
-    accepted("hideBanner", {});
-    accepted("destroyBanner", {});
-    refusedShow("showBannerCl", {kText, kInt, kInt, kInt, kInt, kBool, kFloat});
-    unfilledLoad("loadBannerCl", kBannerCollapsible, {kText, kText, kBool});
-    accepted("hideBannerCl", {});
-    accepted("destroyBannerCl", {});
-    refusedShow("showBannerRect", {kText, kInt, kFloat, kInt, kFloat, kFloat});
-    unfilledLoad("loadBannerRect", kBannerRect, {kText, kText});
-    accepted("hideBannerRect", {});
-    accepted("destroyBannerRect", {});
-    refusedShow("showBnNt", {kText, kInt, kInt, kInt, kInt, kBool, kFloat, kFloat, kInt});
-    unfilledLoad("loadBnNt", kBannerNative, {kText, kText, kBool});
-    accepted("hideBnNt", {});
-    accepted("destroyBnNt", {});
-    unfilledLoad("loadNativeCl", kNativeCollapsible, {kText, kText, kInt});
-    refusedShow("showNativeCl", {kText, kInt, kInt, kFloat, kBool, kBool});
-    accepted("hideNativeCl", {});
+    // ---- the banner family ----
+    auto stripLoad = [&](std::string name, int typeAds, JavaSignature params) {
+        define(f, std::move(name), std::move(params),
+               none([typeAds](PluginObject& o, const JavaArgs& a) { o.load(typeAds, a, true); }));
+    };
+    auto stripHide = [&](std::string name, int typeAds, bool forget) {
+        define(f, std::move(name), {},
+               none([typeAds, forget](PluginObject& o, const JavaArgs&) { o.hideStrip(typeAds, forget); }));
+    };
+    // placement, pos, width, maxH, orien, iPad, dxCenter
+    auto bannerShow = [&](std::string name, int typeAds) {
+        define(f, std::move(name), {kText, kInt, kInt, kInt, kInt, kBool, kFloat},
+               [typeAds](PluginObject& o, const JavaArgs& a) {
+                   return JavaValue(o.showStrip(typeAds, text(a[0]), positionOf(a[1].intValue()), false));
+               });
+    };
+    bannerShow("showBanner", kBanner);
+    stripLoad("loadBanner", kBanner, {kText, kText, kBool});
+    stripHide("hideBanner", kBanner, false);
+    stripHide("destroyBanner", kBanner, false);
+    bannerShow("showBannerCl", kBannerCollapsible);
+    stripLoad("loadBannerCl", kBannerCollapsible, {kText, kText, kBool});
+    stripHide("hideBannerCl", kBannerCollapsible, false);
+    stripHide("destroyBannerCl", kBannerCollapsible, true);
+    // placement, pos, width, maxH, dxCenter, dyVertical
+    define(f, "showBannerRect", {kText, kInt, kFloat, kInt, kFloat, kFloat},
+           [](PluginObject& o, const JavaArgs& a) {
+               return JavaValue(o.showStrip(kBannerRect, text(a[0]), positionOf(a[1].intValue()), false));
+           });
+    stripLoad("loadBannerRect", kBannerRect, {kText, kText});
+    stripHide("hideBannerRect", kBannerRect, false);
+    stripHide("destroyBannerRect", kBannerRect, false);
+    // placement, pos, width, maxH, orien, iPad, dxCenter, dyVertical, trefresh
+    define(f, "showBnNt", {kText, kInt, kInt, kInt, kInt, kBool, kFloat, kFloat, kInt},
+           [](PluginObject& o, const JavaArgs& a) {
+               return JavaValue(o.showStrip(kBannerNative, text(a[0]), positionOf(a[1].intValue()), false,
+                                            a[8].intValue()));
+           });
+    stripLoad("loadBnNt", kBannerNative, {kText, kText, kBool});
+    stripHide("hideBnNt", kBannerNative, false);
+    stripHide("destroyBnNt", kBannerNative, false);
+    stripLoad("loadNativeCl", kNativeCollapsible, {kText, kText, kInt});
+    // placement, pos, width, dxCenter, isHideBtClose, isCloseWhenClick
+    define(
+        f, "showNativeCl", {kText, kInt, kInt, kFloat, kBool, kBool}, [](PluginObject& o, const JavaArgs& a) {
+            return JavaValue(
+                o.showStrip(kNativeCollapsible, text(a[0]), positionOf(a[1].intValue()), a[4].boolValue()));
+        });
+    stripHide("hideNativeCl", kNativeCollapsible, false);
+    // ---- end of the banner family ----
     accepted("setCfNtFull", {kInt, kInt, kInt, kInt, kInt, kBool});
     accepted("setCfAreaExcluseFlicAsFull", {kInt, kInt, kText});
     accepted("setCfNtCl", {kInt, kInt, kInt, kInt});

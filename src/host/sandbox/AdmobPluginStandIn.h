@@ -10,9 +10,13 @@
 // says (per kind and per unit too) and show through the test-ad presenter: shown, impression
 // and paid when the ad is up, clicks as the body is tapped, the reward as the presenter decides,
 // dismissed at the close. Native full-screen ads keep their close dead for the time their show
-// passes. The banner family answers as without fill. The second object made answers as the
-// low-floor network ("admob_low"), the others as "admob". Calls come from the main thread; one from
-// any other thread is logged as an error.
+// passes. The banner family (banner, collapsible, rectangle, banner-native, collapsible native)
+// loads as the fill says too and goes up through the presenter in its place, at the show or as
+// soon as the ad it waits for has loaded, one ad per kind; a hide takes it down without a report,
+// and the banner-native puts a fresh ad up every `trefresh` seconds. Nothing asks it to load a
+// collapsible native, so it keeps one of its own for a placement it is asked to show. Calls come from the
+// The second object made answers as the low-floor network ("admob_low"), the others as "admob".
+// Calls come from the main thread; one from any other thread is logged as an error.
 
 #include <memory>
 #include <string>

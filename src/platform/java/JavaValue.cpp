@@ -41,6 +41,10 @@ int64_t JavaValue::longValue() const {
     if (auto* v = std::get_if<int64_t>(&value_)) return *v;
     badCast(type(), Type::Long);
 }
+double JavaValue::doubleValue() const {
+    if (auto* v = std::get_if<double>(&value_)) return *v;
+    badCast(type(), Type::Double);
+}
 std::shared_ptr<JavaInstance> JavaValue::object() const {
     if (isNull()) return nullptr;
     if (auto* v = std::get_if<std::shared_ptr<JavaInstance>>(&value_)) return *v;
@@ -63,6 +67,8 @@ const char* JavaValue::typeName(Type type) {
             return "long";
         case Type::Object:
             return "Object";
+        case Type::Double:
+            return "double";
     }
     return "?";
 }
@@ -85,6 +91,8 @@ std::string JavaValue::describe() const {
             auto o = object();
             return fmt::format("{}#{}", o->className(), o->number());
         }
+        case Type::Double:
+            return fmt::format("{}d", doubleValue());
     }
     return "?";
 }

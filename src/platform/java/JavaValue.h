@@ -1,7 +1,8 @@
 #pragma once
 // A boxed value crossing the Java bridge: null, a text (Java String), an int, a boolean, a float,
-// a long, or a reference to a Java-side object (a plug-in object, the activity, or one of our
-// proxies). Arguments of every call are a list of these, and so is what a proxy receives.
+// a long, a double (only in callbacks received: a network's paid value), or a reference to a
+// Java-side object (a plug-in object, the activity, or one of our proxies). Arguments of every
+// call are a list of these, and so is what a proxy receives.
 
 #include <cstdint>
 #include <memory>
@@ -19,7 +20,7 @@ class JavaProxy;
 
 class JavaValue {
   public:
-    enum class Type { Null, Text, Int, Bool, Float, Long, Object };
+    enum class Type { Null, Text, Int, Bool, Float, Long, Object, Double };
 
     JavaValue() = default;
     JavaValue(std::nullptr_t) {}
@@ -30,6 +31,7 @@ class JavaValue {
     JavaValue(int64_t value) : value_(value) {}
     JavaValue(bool value) : value_(value) {}
     JavaValue(float value) : value_(value) {}
+    JavaValue(double value) : value_(value) {}
     JavaValue(std::shared_ptr<JavaInstance> object);
     template <class T>
     requires std::is_base_of_v<JavaInstance, T> JavaValue(std::shared_ptr<T> object)
@@ -46,10 +48,12 @@ class JavaValue {
     bool boolValue() const;
     float floatValue() const;
     int64_t longValue() const;
+    double doubleValue() const;
     // The referenced object; null for a null value.
     std::shared_ptr<JavaInstance> object() const;
 
-    // Java's name for the type: "String", "int", "boolean", "float", "long", "Object", "null".
+    // Java's name for the type: "String", "int", "boolean", "float", "long", "Object", "double",
+    // "null".
     static const char* typeName(Type type);
     // A short readable form for logs: texts quoted, objects by class and number.
     std::string describe() const;
@@ -57,7 +61,8 @@ class JavaValue {
     friend bool operator==(const JavaValue& a, const JavaValue& b) { return a.value_ == b.value_; }
 
   private:
-    std::variant<std::monostate, std::string, int32_t, bool, float, int64_t, std::shared_ptr<JavaInstance>>
+    std::variant<std::monostate, std::string, int32_t, bool, float, int64_t, std::shared_ptr<JavaInstance>,
+                 double>
         value_;
 };
 

@@ -80,7 +80,7 @@ TEST_F(AdmobPluginStandInBridgeTest, LoadsComeBackAsTheBridgesEventsInThePlugins
         (std::vector<std::string>{
             "onInterstitialLoaded(full_default,ca-app-pub-9,com.google.ads.mediation.admob.AdMobAdapter)",
             "onRewardLoaded(gift_default,ca-app-pub-12,com.google.ads.mediation.admob.AdMobAdapter)",
-            "onBNLoadFail(banner_default,ca-app-pub-2,No fill.)"}));
+            "onBNLoaded(banner_default,ca-app-pub-2,com.google.ads.mediation.admob.AdMobAdapter)"}));
     EXPECT_FALSE(offMainThread);
     // No presenter in this app: the plug-in cannot show, and says so at once.
     EXPECT_FALSE(b.showFull("full_default"));

@@ -80,11 +80,19 @@ engine::JavaValue PluginProxy::invoke(std::string_view method, const engine::Jav
 
 engine::JavaObject PluginProxy::createPlugin(std::string_view className) {
     try {
+        return createPluginOrThrow(className);
+    } catch (const engine::JavaException&) {
+        return {};  // logged
+    }
+}
+
+engine::JavaObject PluginProxy::createPluginOrThrow(std::string_view className) {
+    try {
         engine::JavaObject activity = engine::JavaPlayer::currentActivity();
         return engine::JavaObject(className, {activity, *this});
     } catch (const engine::JavaException& e) {
         failed(fmt::format("{}.<init>", className), e.what());
-        return {};
+        throw;
     }
 }
 

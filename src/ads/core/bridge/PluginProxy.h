@@ -58,6 +58,8 @@ class PluginProxy : public engine::JavaProxy {
     // Makes the plug-in object of `className` with the current activity and this proxy as its
     // constructor's arguments. On failure: one error line, the proxy unavailable, a null object.
     engine::JavaObject createPlugin(std::string_view className);
+    // The same for a creator that wants the failure: the error line, then the JavaException again.
+    engine::JavaObject createPluginOrThrow(std::string_view className);
     // Calls `method` on `plugin`. A failure (or a null plug-in) is an error line the first time and
     // leaves the proxy unavailable; the call then does nothing. True when the call went through.
     bool callOut(const engine::JavaObject& plugin, std::string_view method, const engine::JavaArgs& args);

@@ -4,6 +4,7 @@
 
 #include "ads/core/AdsHelper.h"
 #include "ads/core/contract/AdNetworkIds.h"
+#include "ads/networks/off/AdsToponMe.h"
 #include "app/SDKManager.h"
 #include "foundation/GameHelper.h"
 #include "foundation/GameRes.h"
@@ -43,9 +44,8 @@ void ResumeFlow::run() {
 
 bool ResumeFlow::showOpenAds() {
     // Network 12 is registered only when the scene sets its slot; its splash ad never shows.
-    if (!ads_.adapters().has(ad_network::kTopon)) return false;
-    engine::Log::info("mysdk: ads showOpenAds topon splash is switched off");
-    return false;
+    auto* topon = dynamic_cast<AdsToponMe*>(ads_.adapters().find(ad_network::kTopon));
+    return topon && topon->showSplashAds();
 }
 
 void ResumeFlow::pauseGame() {
