@@ -13,6 +13,8 @@
 #include "AllocationCount.h"
 #include "ads/admob/bridge/AdsAdmobMyAndroid.h"
 #include "ads/admob/bridge/AdsAdmobMyBridge.h"
+#include "ads/admob/bridge/AdsAdmobMyLowAndroid.h"
+#include "ads/admob/bridge/AdsAdmobMyLowBridge.h"
 #include "ads/core/AdsProcessCB.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
@@ -132,6 +134,59 @@ void BM_ThousandCallbacksFromTwoObjectsReachTheirHandlerInOneFrame(benchmark::St
     state.counters["per_callback_ns"] = total / double(state.iterations()) / (2 * kPerObject) * 1e9;
 }
 BENCHMARK(BM_ThousandCallbacksFromTwoObjectsReachTheirHandlerInOneFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+// Both objects as the app has them: the main one (AdMob's) and the low floor's, each through its
+// own bridge. 500 callbacks in all: banner and interstitial loads on the main object, the low
+// floor's interstitial loads on the second, delivered from their own threads and raised in one
+// frame.
+void BM_FiveHundredCallbacksFromTheMainAndLowFloorObjectsInOneFrame(benchmark::State& state) {
+    constexpr int kPerObject = 250;
+    Kit kit;
+    auto& low = engine::GameObject::create("LowBridge").addComponent<muster::AdsAdmobMyLowBridge>();
+    kit.engine->runFrames(1);
+    long heard = 0;
+    auto count = [&](const std::string&, const std::string&, const std::string&) { ++heard; };
+    auto& events = muster::AdsAdmobMyBridge::Events();
+    events.onInterstitialLoaded.subscribe(count);
+    events.onBNLoaded.subscribe(count);
+    muster::AdsAdmobMyLowBridge::Events().onInterstitialLoaded.subscribe(count);
+    const JavaArgs full{4, "full_default", "ca-app-pub-0000000000000000/0000000000", "admob"};
+    const JavaArgs banner{0, "bn_default", "ca-app-pub-0000000000000000/0000000001", "admob"};
+    auto main = kit.first().javaSide();
+    auto second = static_cast<muster::AdsAdmobMyLowAndroid*>(low.adsAdmobIF())->javaSide();
+    double total = 0;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        heard = 0;
+        Clock::time_point startA, startB, endA, endB;
+        std::thread a([&] {
+            startA = Clock::now();
+            for (int i = 0; i < kPerObject; ++i) main->call("onLoaded", i % 2 ? full : banner);
+            endA = Clock::now();
+        });
+        std::thread b([&] {
+            startB = Clock::now();
+            for (int i = 0; i < kPerObject; ++i) second->call("onLoaded", full);
+            endB = Clock::now();
+        });
+        a.join();
+        b.join();
+        auto frameStart = Clock::now();
+        kit.engine->runFrames(1);
+        auto frameEnd = Clock::now();
+        auto delivering = std::max(endA, endB) - std::min(startA, startB);
+        double seconds = std::chrono::duration<double>(delivering + (frameEnd - frameStart)).count();
+        if (heard != 2 * kPerObject) state.SkipWithError("not every callback reached its handler");
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    state.counters["per_callback_ns"] = total / double(state.iterations()) / (2 * kPerObject) * 1e9;
+}
+BENCHMARK(BM_FiveHundredCallbacksFromTheMainAndLowFloorObjectsInOneFrame)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
