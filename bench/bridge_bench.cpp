@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -92,6 +93,32 @@ BENCHMARK(BM_CallbackWithoutAHandlerIsDropped)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
 
+// Two plug-in threads deliver their callbacks at once (`a` and `b`, each run on its own thread),
+// then one frame raises them. Each thread times its own deliveries, so that starting the threads is
+// not counted; the span runs from the first entry to the last handler's call. Seconds.
+double deliverAndRaise(Kit& kit, const std::function<void()>& a, const std::function<void()>& b) {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point startA, startB, endA, endB;
+    std::thread first([&] {
+        startA = Clock::now();
+        a();
+        endA = Clock::now();
+    });
+    std::thread second([&] {
+        startB = Clock::now();
+        b();
+        endB = Clock::now();
+    });
+    first.join();
+    second.join();
+    auto frameStart = Clock::now();
+    kit.engine->runFrames(1);
+    auto frameEnd = Clock::now();
+    // The deliveries' span (the two threads overlap) and the frame that raises them.
+    auto delivering = std::max(endA, endB) - std::min(startA, startB);
+    return std::chrono::duration<double>(delivering + (frameEnd - frameStart)).count();
+}
+
 void BM_ThousandCallbacksFromTwoObjectsReachTheirHandlerInOneFrame(benchmark::State& state) {
     constexpr int kPerObject = 500;
     Kit kit;
@@ -103,30 +130,16 @@ void BM_ThousandCallbacksFromTwoObjectsReachTheirHandlerInOneFrame(benchmark::St
     auto faceA = kit.first().javaSide();
     auto faceB = kit.second->javaSide();
     double total = 0;
-    using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
         heard = 0;
-        // Each thread times its own deliveries, so that starting the threads is not counted;
-        // the span runs from the first entry to the last handler's call.
-        Clock::time_point startA, startB, endA, endB;
-        std::thread a([&] {
-            startA = Clock::now();
-            for (int i = 0; i < kPerObject; ++i) faceA->call("onLoaded", args);
-            endA = Clock::now();
-        });
-        std::thread b([&] {
-            startB = Clock::now();
-            for (int i = 0; i < kPerObject; ++i) faceB->call("onLoaded", args);
-            endB = Clock::now();
-        });
-        a.join();
-        b.join();
-        auto frameStart = Clock::now();
-        kit.engine->runFrames(1);
-        auto frameEnd = Clock::now();
-        // The deliveries' span (the two threads overlap) and the frame that raises them.
-        auto delivering = std::max(endA, endB) - std::min(startA, startB);
-        double seconds = std::chrono::duration<double>(delivering + (frameEnd - frameStart)).count();
+        double seconds = deliverAndRaise(
+            kit,
+            [&] {
+                for (int i = 0; i < kPerObject; ++i) faceA->call("onLoaded", args);
+            },
+            [&] {
+                for (int i = 0; i < kPerObject; ++i) faceB->call("onLoaded", args);
+            });
         if (heard != 2 * kPerObject) state.SkipWithError("not every callback reached its handler");
         state.SetIterationTime(seconds);
         total += seconds;
@@ -159,27 +172,16 @@ void BM_FiveHundredCallbacksFromTheMainAndLowFloorObjectsInOneFrame(benchmark::S
     auto main = kit.first().javaSide();
     auto second = static_cast<muster::AdsAdmobMyLowAndroid*>(low.adsAdmobIF())->javaSide();
     double total = 0;
-    using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
         heard = 0;
-        Clock::time_point startA, startB, endA, endB;
-        std::thread a([&] {
-            startA = Clock::now();
-            for (int i = 0; i < kPerObject; ++i) main->call("onLoaded", i % 2 ? full : banner);
-            endA = Clock::now();
-        });
-        std::thread b([&] {
-            startB = Clock::now();
-            for (int i = 0; i < kPerObject; ++i) second->call("onLoaded", full);
-            endB = Clock::now();
-        });
-        a.join();
-        b.join();
-        auto frameStart = Clock::now();
-        kit.engine->runFrames(1);
-        auto frameEnd = Clock::now();
-        auto delivering = std::max(endA, endB) - std::min(startA, startB);
-        double seconds = std::chrono::duration<double>(delivering + (frameEnd - frameStart)).count();
+        double seconds = deliverAndRaise(
+            kit,
+            [&] {
+                for (int i = 0; i < kPerObject; ++i) main->call("onLoaded", i % 2 ? full : banner);
+            },
+            [&] {
+                for (int i = 0; i < kPerObject; ++i) second->call("onLoaded", full);
+            });
         if (heard != 2 * kPerObject) state.SkipWithError("not every callback reached its handler");
         state.SetIterationTime(seconds);
         total += seconds;
