@@ -1,4 +1,5 @@
-// The plug-in bridge kit's figures, measured on the AdMob bridge over a fake plug-in. A callback
+// The plug-in bridge kit's figures, measured on the AdMob bridge over a fake plug-in, and the
+// same figures of the myTarget bridge (Yandex's is the same code under other names). A callback
 // for an event nobody hears, from an already-boxed argument list (the proxy's dispatch by name
 // left out): its time, heap allocations and queue entries. And with a handler, from the proxy's
 // entry (dispatch by name included) to the handler's call on the main thread: 1,000 callbacks
@@ -17,6 +18,7 @@
 #include "ads/admob/bridge/AdsAdmobMyLowAndroid.h"
 #include "ads/admob/bridge/AdsAdmobMyLowBridge.h"
 #include "ads/core/AdsProcessCB.h"
+#include "ads/networks/mytarget/AdsMyTargetBridge.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/java/JavaInstance.h"
@@ -32,7 +34,8 @@ using T = engine::JavaValue::Type;
 
 // A plug-in object that takes every call and never calls back by itself.
 struct SilentPlugin final : engine::JavaInstance {
-    SilentPlugin() : engine::JavaInstance(muster::AdsAdmobMyAndroid::AdsAdmobMyName) {}
+    explicit SilentPlugin(const char* className = muster::AdsAdmobMyAndroid::AdsAdmobMyName)
+        : engine::JavaInstance(className) {}
     engine::JavaValue call(std::string_view, const JavaArgs&) override { return {}; }
 };
 
@@ -41,6 +44,15 @@ struct Activity final : engine::JavaInstance {
     bool isActivity() const override { return true; }
     engine::JavaValue call(std::string_view, const JavaArgs&) override { return {}; }
 };
+
+// The player class with its current activity, which every plug-in object is made with.
+void defineActivity() {
+    engine::Log::setQuiet(true);
+    auto activity = std::make_shared<Activity>();
+    engine::JavaRegistry::define(engine::JavaClassDefinition(engine::JavaPlayer::kClassName)
+                                     .staticField(engine::JavaPlayer::kActivityField,
+                                                  [activity] { return engine::JavaValue(activity); }));
+}
 
 // An engine with the callback queue and one AdMob bridge; a second proxy stands for the second
 // plug-in object of the same interface.
@@ -52,11 +64,7 @@ struct Kit {
     std::unique_ptr<muster::AdsAdmobMyAndroid> second;
 
     Kit() {
-        engine::Log::setQuiet(true);
-        auto activity = std::make_shared<Activity>();
-        engine::JavaRegistry::define(engine::JavaClassDefinition(engine::JavaPlayer::kClassName)
-                                         .staticField(engine::JavaPlayer::kActivityField,
-                                                      [activity] { return engine::JavaValue(activity); }));
+        defineActivity();
         engine::JavaRegistry::define(engine::JavaClassDefinition(muster::AdsAdmobMyAndroid::AdsAdmobMyName)
                                          .constructor({T::Object, T::Object}, [](const JavaArgs&) {
                                              return std::make_shared<SilentPlugin>();
@@ -93,58 +101,53 @@ BENCHMARK(BM_CallbackWithoutAHandlerIsDropped)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
 
-// Two plug-in threads deliver their callbacks at once (`a` and `b`, each run on its own thread),
-// then one frame raises them. Each thread times its own deliveries, so that starting the threads is
-// not counted; the span runs from the first entry to the last handler's call. Seconds.
-double deliverAndRaise(Kit& kit, const std::function<void()>& a, const std::function<void()>& b) {
-    using Clock = std::chrono::steady_clock;
-    Clock::time_point startA, startB, endA, endB;
-    std::thread first([&] {
-        startA = Clock::now();
-        a();
-        endA = Clock::now();
-    });
-    std::thread second([&] {
-        startB = Clock::now();
-        b();
-        endB = Clock::now();
-    });
-    first.join();
-    second.join();
-    auto frameStart = Clock::now();
-    kit.engine->runFrames(1);
-    auto frameEnd = Clock::now();
-    // The deliveries' span (the two threads overlap) and the frame that raises them.
-    auto delivering = std::max(endA, endB) - std::min(startA, startB);
-    return std::chrono::duration<double>(delivering + (frameEnd - frameStart)).count();
-}
-
-void BM_ThousandCallbacksFromTwoObjectsReachTheirHandlerInOneFrame(benchmark::State& state) {
+// Sends 500 callbacks from each of two proxies' threads, then runs the frame that raises them;
+// the time from the first entry to the last handler's call, per iteration, and per callback.
+void timeThousandCallbacks(benchmark::State& state, engine::Engine& engine,
+                           const std::shared_ptr<engine::JavaInstance>& faceA,
+                           const std::shared_ptr<engine::JavaInstance>& faceB, std::string_view method,
+                           const JavaArgs& args, const long& heard, const std::function<void()>& reset) {
     constexpr int kPerObject = 500;
-    Kit kit;
-    auto& events = muster::AdsAdmobMyBridge::Events();
-    long heard = 0;
-    events.onInterstitialLoaded.subscribe(
-        [&](const std::string&, const std::string&, const std::string&) { ++heard; });
-    const JavaArgs args{4, "full_default", "ca-app-pub-0000000000000000/0000000000", "admob"};
-    auto faceA = kit.first().javaSide();
-    auto faceB = kit.second->javaSide();
     double total = 0;
+    using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
-        heard = 0;
-        double seconds = deliverAndRaise(
-            kit,
-            [&] {
-                for (int i = 0; i < kPerObject; ++i) faceA->call("onLoaded", args);
-            },
-            [&] {
-                for (int i = 0; i < kPerObject; ++i) faceB->call("onLoaded", args);
-            });
+        reset();
+        // Each thread times its own deliveries, so that starting the threads is not counted;
+        // the span runs from the first entry to the last handler's call.
+        Clock::time_point startA, startB, endA, endB;
+        std::thread a([&] {
+            startA = Clock::now();
+            for (int i = 0; i < kPerObject; ++i) faceA->call(method, args);
+            endA = Clock::now();
+        });
+        std::thread b([&] {
+            startB = Clock::now();
+            for (int i = 0; i < kPerObject; ++i) faceB->call(method, args);
+            endB = Clock::now();
+        });
+        a.join();
+        b.join();
+        auto frameStart = Clock::now();
+        engine.runFrames(1);
+        auto frameEnd = Clock::now();
+        // The deliveries' span (the two threads overlap) and the frame that raises them.
+        auto delivering = std::max(endA, endB) - std::min(startA, startB);
+        double seconds = std::chrono::duration<double>(delivering + (frameEnd - frameStart)).count();
         if (heard != 2 * kPerObject) state.SkipWithError("not every callback reached its handler");
         state.SetIterationTime(seconds);
         total += seconds;
     }
     state.counters["per_callback_ns"] = total / double(state.iterations()) / (2 * kPerObject) * 1e9;
+}
+
+void BM_ThousandCallbacksFromTwoObjectsReachTheirHandlerInOneFrame(benchmark::State& state) {
+    Kit kit;
+    long heard = 0;
+    muster::AdsAdmobMyBridge::Events().onInterstitialLoaded.subscribe(
+        [&](const std::string&, const std::string&, const std::string&) { ++heard; });
+    const JavaArgs args{4, "full_default", "ca-app-pub-0000000000000000/0000000000", "admob"};
+    timeThousandCallbacks(state, *kit.engine, kit.first().javaSide(), kit.second->javaSide(), "onLoaded",
+                          args, heard, [&] { heard = 0; });
 }
 BENCHMARK(BM_ThousandCallbacksFromTwoObjectsReachTheirHandlerInOneFrame)
     ->UseManualTime()
@@ -152,43 +155,78 @@ BENCHMARK(BM_ThousandCallbacksFromTwoObjectsReachTheirHandlerInOneFrame)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
 
-// Both objects as the app has them: the main one (AdMob's) and the low floor's, each through its
-// own bridge. 500 callbacks in all: banner and interstitial loads on the main object, the low
-// floor's interstitial loads on the second, delivered from their own threads and raised in one
-// frame.
-void BM_FiveHundredCallbacksFromTheMainAndLowFloorObjectsInOneFrame(benchmark::State& state) {
-    constexpr int kPerObject = 250;
+// The same with the myTarget bridge: its proxy and a second one of the same interface.
+struct SlotKit {
+    std::shared_ptr<engine::ManualWallClock> clock = std::make_shared<engine::ManualWallClock>();
+    std::unique_ptr<engine::Engine> engine =
+        std::make_unique<engine::Engine>(engine::Engine::Options{.wallClock = clock});
+    muster::AdsMyTargetBridge* bridge = nullptr;
+    std::unique_ptr<muster::AdsMyTargetAndroid> second;
+
+    SlotKit() {
+        defineActivity();
+        engine::JavaRegistry::define(engine::JavaClassDefinition(muster::AdsMyTargetName)
+                                         .constructor({T::Object, T::Object}, [](const JavaArgs&) {
+                                             return std::make_shared<SilentPlugin>(muster::AdsMyTargetName);
+                                         }));
+        engine::GameObject::create("AdsProcessCB").addComponent<muster::AdsProcessCB>();
+        bridge = &engine::GameObject::create("Bridge").addComponent<muster::AdsMyTargetBridge>();
+        second = std::make_unique<muster::AdsMyTargetAndroid>(
+            muster::AdsMyTargetName, muster::IFAdsMyTargetName, muster::AdsMyTargetBridge::sharedEvents());
+        engine->runFrames(1);
+    }
+};
+
+void BM_SlotCallbackWithoutAHandlerIsDropped(benchmark::State& state) {
+    SlotKit kit;
+    const muster::PluginProxy::Callback* row = kit.bridge->proxy()->callbackNamed("onFullLoadFail");
+    const JavaArgs args{"no fill for the slot id of the interstitial placement"};
+    const size_t queuedBefore = muster::AdsProcessCB::queued();
+    bench::startCountingAllocations();
+    for (auto _ : state) {
+        row->receive(*kit.bridge->proxy(), args);
+        benchmark::ClobberMemory();
+    }
+    long allocations = bench::stopCountingAllocations();
+    state.counters["allocs"] = double(allocations);
+    state.counters["queued"] = double(muster::AdsProcessCB::queued() - queuedBefore);
+}
+BENCHMARK(BM_SlotCallbackWithoutAHandlerIsDropped)
+    ->Unit(benchmark::kNanosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+void BM_SlotThousandCallbacksFromTwoObjectsReachTheirHandlerInOneFrame(benchmark::State& state) {
+    SlotKit kit;
+    long heard = 0;
+    muster::AdsMyTargetBridge::events().onInterstitialLoadFail.subscribe(
+        [&](const std::optional<std::string>&) { ++heard; });
+    const JavaArgs args{"no fill"};
+    timeThousandCallbacks(state, *kit.engine, kit.bridge->proxy()->javaSide(), kit.second->javaSide(),
+                          "onFullLoadFail", args, heard, [&] { heard = 0; });
+}
+BENCHMARK(BM_SlotThousandCallbacksFromTwoObjectsReachTheirHandlerInOneFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+// Both objects as the app has them, each through its own bridge: AdMob's and the low floor's,
+// 500 interstitial loads from each one's thread, raised in one frame.
+void BM_ThousandCallbacksFromTheMainAndLowFloorObjectsInOneFrame(benchmark::State& state) {
     Kit kit;
     auto& low = engine::GameObject::create("LowBridge").addComponent<muster::AdsAdmobMyLowBridge>();
     kit.engine->runFrames(1);
     long heard = 0;
     auto count = [&](const std::string&, const std::string&, const std::string&) { ++heard; };
-    auto& events = muster::AdsAdmobMyBridge::Events();
-    events.onInterstitialLoaded.subscribe(count);
-    events.onBNLoaded.subscribe(count);
+    muster::AdsAdmobMyBridge::Events().onInterstitialLoaded.subscribe(count);
     muster::AdsAdmobMyLowBridge::Events().onInterstitialLoaded.subscribe(count);
-    const JavaArgs full{4, "full_default", "ca-app-pub-0000000000000000/0000000000", "admob"};
-    const JavaArgs banner{0, "bn_default", "ca-app-pub-0000000000000000/0000000001", "admob"};
-    auto main = kit.first().javaSide();
-    auto second = static_cast<muster::AdsAdmobMyLowAndroid*>(low.adsAdmobIF())->javaSide();
-    double total = 0;
-    for (auto _ : state) {
-        heard = 0;
-        double seconds = deliverAndRaise(
-            kit,
-            [&] {
-                for (int i = 0; i < kPerObject; ++i) main->call("onLoaded", i % 2 ? full : banner);
-            },
-            [&] {
-                for (int i = 0; i < kPerObject; ++i) second->call("onLoaded", full);
-            });
-        if (heard != 2 * kPerObject) state.SkipWithError("not every callback reached its handler");
-        state.SetIterationTime(seconds);
-        total += seconds;
-    }
-    state.counters["per_callback_ns"] = total / double(state.iterations()) / (2 * kPerObject) * 1e9;
+    const JavaArgs args{4, "full_default", "ca-app-pub-0000000000000000/0000000000", "admob"};
+    auto* second = static_cast<muster::AdsAdmobMyLowAndroid*>(low.adsAdmobIF());
+    timeThousandCallbacks(state, *kit.engine, kit.first().javaSide(), second->javaSide(), "onLoaded", args,
+                          heard, [&] { heard = 0; });
 }
-BENCHMARK(BM_FiveHundredCallbacksFromTheMainAndLowFloorObjectsInOneFrame)
+BENCHMARK(BM_ThousandCallbacksFromTheMainAndLowFloorObjectsInOneFrame)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)

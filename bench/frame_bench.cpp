@@ -83,7 +83,20 @@ constexpr const char* kAnalyticsObjects[] = {"FIRhelper",       "AppsFlyerHelper
 // what the started, idle analytics add.
 // With the promotion: a promotion list stored, the rotating button moved on, and an update
 // configuration checked (already prompted, so nothing shows), as after a parse.
-enum class Variant { AsLaunched, WithoutOrchestrator, TimedRemovalRunning, WithoutAnalytics, WithPromotion };
+// Without the slot networks: the myTarget and Yandex adapters and their bridges removed, so that
+// the difference is what the two idle adapters add to a frame.
+enum class Variant {
+    AsLaunched,
+    WithoutOrchestrator,
+    TimedRemovalRunning,
+    WithoutAnalytics,
+    WithPromotion,
+    WithoutSlotNetworks
+};
+
+// The objects of the slot networks in the services scene.
+constexpr const char* kSlotNetworkObjects[] = {"AdsMyTarget", "AdsMyYandex", "AdsMyTargetBridge",
+                                               "AdsMyYandexBridge"};
 
 void idleFrames(benchmark::State& state, Variant variant) {
     engine::Log::setQuiet(true);
@@ -102,6 +115,10 @@ void idleFrames(benchmark::State& state, Variant variant) {
         muster::FIRhelper::nextGamePromo();
         muster::FIRhelper::parserUpdateGame(R"({"status":1,"version":25,"link":"https://example.test/new"})");
         muster::FIRhelper::parserUpdateGame(R"({"status":1,"version":25,"link":"https://example.test/new"})");
+    } else if (variant == Variant::WithoutSlotNetworks) {
+        for (const char* name : kSlotNetworkObjects)
+            if (engine::GameObject* object = engine::GameObject::find(name))
+                engine::GameObject::destroy(object);
     } else if (variant == Variant::WithoutAnalytics) {
         for (const char* name : kAnalyticsObjects)
             if (engine::GameObject* object = engine::GameObject::find(name))
@@ -136,6 +153,11 @@ void BM_IdleFrameWithATimedRemovalRunning(benchmark::State& state) {
     idleFrames(state, Variant::TimedRemovalRunning);
 }
 BENCHMARK(BM_IdleFrameWithATimedRemovalRunning)->MinTime(1.0)->Unit(benchmark::kMicrosecond);
+
+void BM_IdleFrameWithoutTheSlotNetworks(benchmark::State& state) {
+    idleFrames(state, Variant::WithoutSlotNetworks);
+}
+BENCHMARK(BM_IdleFrameWithoutTheSlotNetworks)->MinTime(1.0)->Unit(benchmark::kMicrosecond);
 
 void BM_IdleFrameWithoutAnalytics(benchmark::State& state) {
     idleFrames(state, Variant::WithoutAnalytics);

@@ -10,6 +10,7 @@
 #include "content/MetaScreens.h"
 #include "content/Props.h"
 #include "content/ResultScreens.h"
+#include "content/ScreenKit.h"
 #include "content/TrackKit.h"
 #include "content/WidthFit.h"
 #include "game/board/ChessContainerSO.h"
@@ -176,6 +177,7 @@ Ingame& buildIngame(GameObject& canvas) {
     kit::rectOf(level).place({0.5f, 1}, {700, 120}, {0, -190});
     auto& screen = s.addComponent<Ingame>();
     screen.levelText = Handle<Text>(&level);
+    screen.audioRect = Handle<RectTransform>(&audioAdSlot(s));
     return screen;
 }
 

@@ -18,6 +18,14 @@ GameObject& stretched(GameObject& parent, const char* name) {
     return o;
 }
 
+RectTransform& audioAdSlot(GameObject& screen) {
+    constexpr Vec2 kSlotSize{440, 180};
+    constexpr Vec2 kSlotCorner{-40, -350};  // from the upper right, below the coin counter
+    RectTransform& slot = *rectChild(screen, "AudioAdSlot").getComponent<RectTransform>();
+    slot.place({1, 1}, kSlotSize, kSlotCorner);
+    return slot;
+}
+
 Text& darkText(GameObject& parent, const char* name, const char* text, float size, Vec2 box) {
     Text& t = kit::label(parent, name, text, size, box);
     t.colour = palette::textDark;

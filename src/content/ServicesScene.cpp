@@ -14,8 +14,12 @@
 #include "ads/core/editor/LoadingAdsCtr.h"
 #include "ads/ingame/AdAudioHelper.h"
 #include "ads/ingame/AdCanvasHelper.h"
+#include "ads/ingame/audio/AudiomobAd.h"
+#include "ads/ingame/audio/OdeeoAd.h"
 #include "ads/ingame/billboard/networks/GoogleHelper.h"
 #include "ads/networks/AdsSandboxNetwork.h"
+#include "ads/networks/mytarget/AdsMyTarget.h"
+#include "ads/networks/mytarget/AdsMyTargetBridge.h"
 #include "ads/networks/off/AdsAFbMy.h"
 #include "ads/networks/off/AdsFbMyBridge.h"
 #include "ads/networks/off/AdsMax.h"
@@ -24,6 +28,8 @@
 #include "ads/networks/off/AdsToponMe.h"
 #include "ads/networks/off/MaxMediationCf.h"
 #include "ads/networks/off/MyAdsOpenBridge.h"
+#include "ads/networks/yandex/AdsMyYandex.h"
+#include "ads/networks/yandex/AdsMyYandexBridge.h"
 #include "app/SDKManager.h"
 #include "app/firstad/CoverSpinner.h"
 #include "content/Content.h"
@@ -33,6 +39,8 @@
 #include "foundation/web/DownLoadUtil.h"
 #include "foundation/web/ImageLoader.h"
 #include "platform/engine/Engine.h"
+#include "platform/ingame_ads/AudiomobSdk.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Kit.h"
 #include "services/analytics/AdjustHelper.h"
 #include "services/analytics/AnalyticCommonParam.h"
@@ -152,17 +160,34 @@ void wireAdmobLow(AdsHelper& ads, engine::GameObject& root) {
 }
 // ---- end of AdMob low floor ----
 
+// ---- myTarget and Yandex: their plug-in bridges, then their adapters ----
+// Each adapter builds its placements from the policy's floor lists (the built-in ones while the
+// policy has none) at its first frame and hears its bridge from then on; both try each id once
+// per request before the orchestrator moves on.
+void wireSlotNetworks(AdsHelper& ads, engine::GameObject& root) {
+    using namespace engine;
+    GameObject::create(AdsMyTargetBridge::kObjectName, &root).addComponent<AdsMyTargetBridge>();
+    GameObject::create(AdsMyYandexBridge::kObjectName, &root).addComponent<AdsMyYandexBridge>();
+    auto adapter = [&ads](WaterfallAdapter& added, int network, Handle<AdsBase> AdsHelper::*slot) {
+        added.adsType = network;
+        added.toTryLoad = 1;
+        added.advhelper = Handle<AdsHelper>(&ads);
+        ads.*slot = Handle<AdsBase>(&added);
+    };
+    adapter(GameObject::create("AdsMyTarget", &root).addComponent<AdsMyTarget>(), ad_network::kMyTarget,
+            &AdsHelper::adsMyTarget);
+    adapter(GameObject::create("AdsMyYandex", &root).addComponent<AdsMyYandex>(), ad_network::kYandex,
+            &AdsHelper::adsMyYandex);
+}
+// ---- end of myTarget and Yandex ----
+
 // ---- banners: the strip ads' units of the test networks, and the band behind them ----
-// ironSource, myTarget and Yandex serve the rotated banner over their own units (network 0's
-// adapter serves none until its banner side comes).
-void wireBannerUnits(AdsHelper& ads, const AdIdsConfig& ids) {
+// ironSource serves the rotated banner over its own unit; AdMob's, myTarget's and Yandex's adapters
+// build their banner placements themselves.
+void wireBannerUnits(AdsHelper& ads) {
     const std::string bannerDefault = std::string(AdsBase::PLBnDefault) + ",-1,";
     if (auto* iron = dynamic_cast<AdsSandboxNetwork*>(ads.adsIron.get()))
         iron->bannerPlacements = bannerDefault + "DefaultBanner";
-    if (auto* target = dynamic_cast<AdsSandboxNetwork*>(ads.adsMyTarget.get()))
-        target->bannerPlacements = bannerDefault + ids.TargetBnFloor();
-    if (auto* yandex = dynamic_cast<AdsSandboxNetwork*>(ads.adsMyYandex.get()))
-        yandex->bannerPlacements = bannerDefault + ids.YandexBnFloor();
 }
 
 // The band behind the banner area at the foot of the screen, a banner tall; the orchestrator
@@ -182,9 +207,9 @@ void buildBannerBand(AdsHelper& ads, engine::GameObject& shell) {
 }
 
 // The ad networks' slots of the orchestrator, filled with the sandbox's test networks until the
-// real adapters are wired (AdMob's own adapters hold networks 0 and 10): ironSource, myTarget and
-// Yandex with interstitials and rewarded ads, each over the build's own unit ids. The switched-off AdMob
-// package adapter marks network 0 as present.
+// real adapters are wired (AdMob's own adapters hold networks 0 and 10, myTarget's and Yandex's
+// theirs): ironSource with interstitials and rewarded ads over the build's own unit ids. The
+// switched-off AdMob package adapter marks network 0 as present.
 void wireAdNetworks(AdsHelper& ads, engine::GameObject& root) {
     using namespace engine;
     namespace id = ad_network;
@@ -200,10 +225,6 @@ void wireAdNetworks(AdsHelper& ads, engine::GameObject& root) {
     const Network networks[] = {
         {"ironsource", id::kIronSource, full + ids.IronFullId(), gift + ids.IronGiftId(),
          &AdsHelper::adsIron},
-        {"mytarget", id::kMyTarget, full + ids.TargetFullFloor(), gift + ids.TargetGiftFloor(),
-         &AdsHelper::adsMyTarget},
-        {"yandex", id::kYandex, full + ids.YandexFullFloor(), gift + ids.YandexGiftFloor(),
-         &AdsHelper::adsMyYandex},
     };
     for (const Network& n : networks) {
         auto& adapter =
@@ -214,11 +235,45 @@ void wireAdNetworks(AdsHelper& ads, engine::GameObject& root) {
         adapter.giftPlacements = n.giftPlacements;
         ads.*n.slot = Handle<AdsBase>(&adapter);
     }
-    wireBannerUnits(ads, ids);
+    wireBannerUnits(ads);
     auto& switchedOff = GameObject::create("AdsAdmob", &root).addComponent<AdsAdmob>();
     switchedOff.adsType = id::kAdmob;
     ads.adsAdmob = Handle<AdsBase>(&switchedOff);
 }
+
+}  // namespace
+
+// ---- audio ads ----
+// The audio-ad manager and its networks, Odeeo (0) and Audiomob (1), made before it. The Audiomob
+// ad lays its card out in a rectangle of its own canvas (above the game's screens, under the
+// shell's popups), and its service's scene object is there only while the service is.
+namespace {
+constexpr int kAudioAdCanvasOrder = 20;
+}  // namespace
+
+void buildAudioAds(engine::GameObject& root) {
+    using namespace engine;
+    GameObject& holder = GameObject::create("AdAudioHelper", &root);
+    OdeeoAd& odeeo = GameObject::create("OdeeoAd", &holder).addComponent<OdeeoAd>();
+    odeeo.typeAdAudio = int(AdAudioType::Odeeo);
+    AudiomobAd& audiomob = GameObject::create("AudiomobAd", &holder).addComponent<AudiomobAd>();
+    audiomob.typeAdAudio = int(AdAudioType::Audiomob);
+    GameObject& canvas = kit::canvas("AudiomobCanvas", kAudioAdCanvasOrder, &holder);
+    GameObject& banner = GameObject::create("mediumRectangleBanner", &canvas);
+    RectTransform& bannerRect = banner.addComponent<RectTransform>();
+    audiomob.cvCurrAd = Handle<Canvas>(canvas.getComponent<Canvas>());
+    audiomob.mediumRectangleBanner = Handle<RectTransform>(&bannerRect);
+    audiomob.eventSys = Handle<GameObject>(&GameObject::create("AudiomobEventSystem", &holder));
+    if (AudiomobSdk::current().present()) {
+        AudiomobPlugin& plugin = GameObject::create("AudiomobPlugin", &holder).addComponent<AudiomobPlugin>();
+        plugin.banner = Handle<RectTransform>(&bannerRect);
+    }
+    AdAudioHelper& manager = holder.addComponent<AdAudioHelper>();
+    manager.listAdRes = {Handle<BaseAdAudio>(&odeeo), Handle<BaseAdAudio>(&audiomob)};
+}
+// ---- end of audio ads ----
+
+namespace {
 
 // ---- switched-off networks: MAX, Facebook, TopOn and the own open-ad bridge ----
 // Their adapters register under their network ids and stay disabled, so the orchestrator never
@@ -261,7 +316,7 @@ void addNetworkStats(engine::Engine& engine) {
 void wireRemoteConfigured(engine::GameObject& root) {
     using namespace engine;
     GameObject::create("AdCanvasHelper", &root).addComponent<AdCanvasHelper>();
-    GameObject::create("AdAudioHelper", &root).addComponent<AdAudioHelper>();
+    buildAudioAds(root);
     GameObject::create("GoogleHelper", &root).addComponent<GoogleHelper>();
 }
 
@@ -351,6 +406,7 @@ void buildServices(engine::Scene& scene) {
     wireAdmob(ads, root);
     wireAdmobLow(ads, root);
     wireAdNetworks(ads, root);
+    wireSlotNetworks(ads, root);
     const auto* options = Engine::current().service<ServicesSceneOptions>();
     if (!options || options->switchedOffNetworks) wireSwitchedOffNetworks(ads, root);
     wireRemoteConfigured(root);

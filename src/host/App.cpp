@@ -23,12 +23,15 @@
 #include "host/sandbox/AdmobPluginStandIn.h"
 #include "host/sandbox/AndroidStandIn.h"
 #include "host/sandbox/AttributionStandIn.h"
+#include "host/sandbox/AudiomobStandIn.h"
 #include "host/sandbox/FirebaseStandIn.h"
 #include "host/sandbox/GamesHelperStandIn.h"
+#include "host/sandbox/OdeeoStandIn.h"
 #include "host/sandbox/PluginUtilStandIn.h"
 #include "host/sandbox/SandboxAdNetworks.h"
 #include "host/sandbox/SandboxServer.h"
 #include "host/sandbox/SandboxThreads.h"
+#include "host/sandbox/SlotAdPluginStandIn.h"
 #include "host/sandbox/TestAdPresenter.h"
 #include "platform/audio/NullAudio.h"
 #include "platform/core/BackgroundTasks.h"
@@ -113,6 +116,7 @@ App::~App() {
     if (links_) links_->setNoticeSink(nullptr);
     testAds_.reset();
     toast_.reset();
+    if (audiomob_) audiomob_->stopReporting();
     engine_.reset();
     meshes_.reset();
     renderer_.reset();
@@ -120,6 +124,7 @@ App::~App() {
     web_.reset();
     settings_.reset();
     admobPlugin_.reset();
+    slotPlugins_.reset();
     plugin_.reset();
     android_.reset();
     threads_.reset();
@@ -180,6 +185,7 @@ void App::installServices() {
     plugin_ = std::make_unique<PluginUtilStandIn>(options_.sandbox, packageId, *threads_, *links_,
                                                   e.wallClock(), testAds_);
     admobPlugin_ = std::make_unique<AdmobPluginStandIn>(options_.sandbox, *threads_, testAds_);
+    slotPlugins_ = std::make_unique<SlotAdPluginStandIn>(options_.sandbox, *threads_, testAds_);
     GamesHelperStandIn::install(options_.sandbox);
     e.provide<engine::LinkOpening>(
         std::shared_ptr<engine::LinkOpening>(links_.get(), [](engine::LinkOpening*) {}));
@@ -214,6 +220,10 @@ void App::installServices() {
     e.provide<engine::Attribution>(std::make_shared<AttributionStandIn>(
         AttributionStandIn::Behaviour{options_.sandbox.conversion, options_.sandbox.conversionMillis},
         *threads_));
+    // The audio-ad services, drawing their test ads through the presenter.
+    e.provide<engine::OdeeoSdk>(std::make_shared<OdeeoStandIn>(options_.sandbox, *threads_, testAds_));
+    audiomob_ = std::make_shared<AudiomobStandIn>(options_.sandbox, *threads_, testAds_);
+    e.provide<engine::AudiomobSdk>(audiomob_);
     engine::Screen::of(e).setSize(options_.width, options_.height);
     // The sandbox's phone, not the desktop's memory: the app's choices follow the configured device.
     engine::Device::of(e).systemMemoryMb = options_.sandbox.memoryMb;

@@ -35,6 +35,8 @@ class TestAdPresenter;
 class AndroidStandIn;
 class PluginUtilStandIn;
 class AdmobPluginStandIn;
+class SlotAdPluginStandIn;
+class AudiomobStandIn;
 
 enum class AppMode { Window, Headless };
 
@@ -116,6 +118,8 @@ class App {
     std::unique_ptr<AndroidStandIn> android_;
     std::unique_ptr<PluginUtilStandIn> plugin_;
     std::unique_ptr<AdmobPluginStandIn> admobPlugin_;
+    std::unique_ptr<SlotAdPluginStandIn> slotPlugins_;  // myTarget's and Yandex's plug-ins
+    std::shared_ptr<AudiomobStandIn> audiomob_;  // told of the teardown
     std::shared_ptr<engine::Settings> settings_;
     std::shared_ptr<engine::Web> web_;
     std::shared_ptr<engine::Audio> audio_;

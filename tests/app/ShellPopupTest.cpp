@@ -164,7 +164,11 @@ TEST_F(ShellPopupTest, AMissingTemplateIsLoggedAndTheCallReturns) {
     SDKManager::showPopupNotConnection("", "");
     sdk.showUpdate(30, 1, "x", "", "", "");
     sdk.showNotSupportIAP();
-    EXPECT_EQ(errors.size() - before, 4u);
+    // The bare app has no plug-ins either: their bridges log that once each, apart from these.
+    size_t missing = 0;
+    for (size_t i = before; i < errors.size(); ++i)
+        missing += errors[i].find("no popup at") != std::string::npos;
+    EXPECT_EQ(missing, 4u);
 }
 
 TEST_F(ShellPopupTest, TheNotSupportedPopupCanBeLeft) {

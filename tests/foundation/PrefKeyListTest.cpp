@@ -204,6 +204,8 @@ const std::set<std::string> kListedSince = {
     "user_allow_track_ads",
     // the plug-in's consent form, marked shown when it comes up
     "mem_show_CMP",
+    // the consent string the in-game ads' managers keep from the form's answer
+    "mem_iab_tcv2",
     // the remove-ads state, and the allowances and counters of the ad hooks
     "key_mem_rm_time_ads",
     "key_mem_rm_timebuy_ads",

@@ -29,14 +29,28 @@ void writeRemote(const std::filesystem::path& dir, const std::string& steps, int
     std::ofstream(dir / "remote.json") << remote.dump();
 }
 
-// "network placement" of each banner request, in order: the walk's first load or show of it.
+// The network of a slot plug-in's banner call-out ("showBanner" loads and shows, "setBannerPos"
+// moves one still loading), or empty for any other record. The plug-in is not told the placement.
+std::string slotBannerNetwork(const Json& r) {
+    if (r["kind"] != "plugin" || (r["name"] != "showBanner" && r["name"] != "setBannerPos")) return "";
+    const std::string cls = r["data"]["class"];
+    if (cls == "rozaro.plugin.myads.mytarget.AdsMyTarget") return "mytarget";
+    if (cls == "rozaro.plugin.myads.myyandex.AdsMyYandex") return "yandex";
+    return "";
+}
+
+// "network placement" of each banner request, in order: the walk's first load or show of it (a
+// slot plug-in's requests by network alone).
 std::vector<std::string> bannerRequests(const DriveRun& run) {
     std::vector<std::string> out;
     for (const Json& r : run.records) {
-        if (!r.is_object() || r["kind"] != "sdk" || r["data"].value("kind", "") != "banner") continue;
-        const std::string name = r["name"];
-        const std::string network = name.substr(0, name.find('.'));
-        const std::string request = network + " " + std::string(r["data"]["placement"]);
+        if (!r.is_object()) continue;
+        std::string request = slotBannerNetwork(r);
+        if (request.empty()) {
+            if (r["kind"] != "sdk" || r["data"].value("kind", "") != "banner") continue;
+            const std::string name = r["name"];
+            request = name.substr(0, name.find('.')) + " " + std::string(r["data"]["placement"]);
+        }
         if (out.empty() || out.back() != request) out.push_back(request);
     }
     return out;
@@ -59,8 +73,7 @@ TEST(BannerDrive, EachRequestStartsAtTheNextNetworkOfTheRotationAndAnEmptyWalkSe
     const std::vector<std::string> requests = bannerRequests(run);
     ASSERT_GE(requests.size(), 4u);
     for (size_t i = 0; i < requests.size(); ++i)
-        EXPECT_EQ(requests[i], i % 2 == 0 ? "ironsource bn_menu" : "mytarget bn_startlevel")
-            << "request " << i;
+        EXPECT_EQ(requests[i], i % 2 == 0 ? "ironsource bn_menu" : "mytarget") << "request " << i;
     EXPECT_EQ(count(run, "analytics", "ErrShowBanner"), 0u);
 
     host::testing::TempDir none;

@@ -172,7 +172,10 @@
     KEY(Int, kAudioAfterFull, "cf_adaudio_cofull", 0) \
     READ_AS(kAudioAfterFullOffset, kAudioAfterFull, 3) \
     KEY(Int, kAudioMobShows, "cf_count_show_aodiomob", 3) \
-    KEY(Text, kAudioNetworks, "cf_list_adaudio", "0,1,0")
+    KEY(Text, kAudioNetworks, "cf_list_adaudio", "0,1,0") \
+    /* ---- in-game ads' consent ---- */ \
+    /* The last consent string (IAB TCF v2) the billboard and audio managers received. */ \
+    KEY(Text, kInGameConsent, "mem_iab_tcv2", "")
 // clang-format on
 
 namespace muster::ad_keys {

@@ -237,6 +237,12 @@ SandboxConfig readSandbox(const Json& json, const std::string& what) {
     }
     textOrNull(json, "consent", s.consent, what);  // the consent form's answer, or null for none
     s.pluginOpenAdFill = member<bool>(json, "plugin_open_ad_fill", s.pluginOpenAdFill);
+    // ---- audio ads ----
+    s.audiomobPresent = member<bool>(json, "audiomob_present", s.audiomobPresent);
+    s.audioAdMillis = member<int64_t>(json, "audio_ad_ms", s.audioAdMillis);
+    if (s.audioAdMillis <= 0 || s.audioAdMillis > kMaxDelayMillis)
+        throw OptionError{fmt::format("{}: member 'audio_ad_ms' must be milliseconds above 0", what)};
+    // ---- end of audio ads ----
     if (s.country.empty()) throw OptionError{fmt::format("{}: member 'country' is empty", what)};
     if (s.memoryMb <= 0) throw OptionError{fmt::format("{}: member 'memory_mb' must be above 0", what)};
     if (s.utcOffsetMinutes < -kMaxUtcOffsetMinutes || s.utcOffsetMinutes > kMaxUtcOffsetMinutes)

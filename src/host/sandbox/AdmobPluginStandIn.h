@@ -14,8 +14,8 @@
 // loads as the fill says too and goes up through the presenter in its place, at the show or as
 // soon as the ad it waits for has loaded, one ad per kind; a hide takes it down without a report,
 // and the banner-native puts a fresh ad up every `trefresh` seconds. Nothing asks it to load a
-// collapsible native, so it keeps one of its own for a placement it is asked to show. Calls come from the
-// The second object made answers as the low-floor network ("admob_low"), the others as "admob".
+// collapsible native, so it keeps one of its own for a placement it is asked to show. The second
+// object made answers as the low-floor network ("admob_low"), the others as "admob".
 // Calls come from the main thread; one from any other thread is logged as an error.
 
 #include <memory>

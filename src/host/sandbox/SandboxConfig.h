@@ -114,6 +114,12 @@ struct SandboxConfig {
     // Whether the utility plug-in's own app-open ad fills. Off in the shipped configuration: on,
     // the plug-in's ad also answers the first-ad try at the end of the splash, before any play.
     bool pluginOpenAdFill = false;
+    // ---- audio ads ----
+    // Whether the Audiomob service (and its scene object) is there at all, and how long a test
+    // audio ad plays, on the wall clock.
+    bool audiomobPresent = true;
+    int64_t audioAdMillis = 8000;
+    // ---- end of audio ads ----
 
     // The simulated clock of the test driver: UTC start and the zone's offset.
     int64_t startUtcMillis = 1'893'499'200'000;  // 2030-01-01T12:00:00Z

@@ -147,6 +147,8 @@ TestAdRects inGame(const TestAdView& view, const TestAdScreen& screen, float s) 
     const float pad = 6 * s;
     r.badge = {r.body.x + pad, r.body.y + pad, kBannerTag * s,
                std::min(r.body.h - 2 * pad, kBadgeHeight * s)};
+    if (view.skip)
+        r.skip = UiRect{right(r.body) - pad - kSkipWidth * s, r.body.y + pad, kSkipWidth * s, r.badge.h};
     if (r.body.h < 2 * test_ad_size::kBannerDp * s) {  // a strip: the text beside the tag
         r.lines = {right(r.badge) + pad, r.body.y, std::max(0.0f, right(r.body) - right(r.badge) - 2 * pad),
                    r.body.h};
@@ -185,7 +187,8 @@ TestAdWords wordsOf(const TestAdView& view) {
     w.title = "Test ad";
     // The low-floor interstitials come from a second source of one network: their ads say so.
     if (view.network == "admob_low") w.network = "Test ad · AdMob low floor";
-    w.placement = "placement " + view.placement;
+    // A network whose plug-in is not told the placement (the slot plug-ins) leaves the line out.
+    if (!view.placement.empty()) w.placement = "placement " + view.placement;
     if (view.rewarded) {
         w.reward = view.earned ? "Reward earned" : "Watch to the end for the reward";
         if (!view.earned) w.countdown = "Reward in " + std::to_string(view.rewardSecondsLeft);

@@ -1,20 +1,16 @@
 #pragma once
-// The myTarget adapter (network 8). Until its plug-in bridge is wired it serves nothing; the
-// orchestrator already asks it to rebuild its placements from the policy's floor lists.
+// The myTarget adapter (network 8): the slot waterfall over myTarget's plug-in bridge, its
+// policy lists "mytarget_*_floor_ecpm" and its built-in floor lists. An accepted show keeps its
+// placement loaded until the plug-in reports the ad's end.
 
-#include <string>
-
-#include "ads/core/contract/UnservedAdapter.h"
+#include "ads/networks/waterfall/WaterfallAdapter.h"
 
 namespace muster {
 
-class AdsMyTarget : public UnservedAdapter {
+class AdsMyTarget : public WaterfallAdapter {
   public:
-    std::string getname() override { return "mytarget"; }
-    // Rebuild the banner, interstitial and rewarded placements from the policy in force.
-    void initBanner();
-    void initFull();
-    void initGift();
+    static const WaterfallTraits kTraits;
+    AdsMyTarget() : WaterfallAdapter(kTraits) {}
 };
 
 }  // namespace muster

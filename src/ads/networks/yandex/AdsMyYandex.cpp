@@ -1,19 +1,24 @@
 #include "ads/networks/yandex/AdsMyYandex.h"
 
-#include "platform/analytics/ServiceReports.h"
+#include "ads/networks/yandex/AdsMyYandexBridge.h"
 
 namespace muster {
 
-void AdsMyYandex::initBanner() {
-    engine::ServiceReports::sdk("AdsMyYandex", "initBanner");
-}
-
-void AdsMyYandex::initFull() {
-    engine::ServiceReports::sdk("AdsMyYandex", "initFull");
-}
-
-void AdsMyYandex::initGift() {
-    engine::ServiceReports::sdk("AdsMyYandex", "initGift");
-}
+const WaterfallTraits AdsMyYandex::kTraits{
+    .adapterName = "myYandex",
+    .network = "yandex",
+    .bannerList = &ObjectAdsCf::yandexStepFloorECPMBanner,
+    .fullList = &ObjectAdsCf::yandexStepFloorECPMFull,
+    .giftList = &ObjectAdsCf::yandexStepFloorECPMGift,
+    .bannerFloor = AdIdsConfig::Floor::YandexBanner,
+    .fullFloor = AdIdsConfig::Floor::YandexFull,
+    .giftFloor = AdIdsConfig::Floor::YandexGift,
+    .bannerInitError = "mysdk: bn myYandex initBanner ex=",
+    .fullInitError = "mysdk: full myYandex initFull ex=",
+    .giftInitError = "mysdk: gift myYandex initGift ex=",
+    .unloadOnShow = true,
+    .bridge = []() -> SlotPluginBridge* { return AdsMyYandexBridge::Instance(); },
+    .events = AdsMyYandexBridge::sharedEvents,
+};
 
 }  // namespace muster

@@ -1,20 +1,17 @@
 #pragma once
-// The Yandex adapter (network 9). Until its plug-in bridge is wired it serves nothing; the
-// orchestrator already asks it to rebuild its placements from the policy's floor lists.
+// The Yandex adapter (network 9): the slot waterfall over Yandex's plug-in bridge, its policy
+// lists "yandex_*_floor_ecpm" and its built-in floor lists. Its name is "myYandex" while its
+// hooks and events name the network "yandex"; an accepted show marks its placement not loaded
+// at once, so a new load may start while the ad is on screen.
 
-#include <string>
-
-#include "ads/core/contract/UnservedAdapter.h"
+#include "ads/networks/waterfall/WaterfallAdapter.h"
 
 namespace muster {
 
-class AdsMyYandex : public UnservedAdapter {
+class AdsMyYandex : public WaterfallAdapter {
   public:
-    std::string getname() override { return "yandex"; }
-    // Rebuild the banner, interstitial and rewarded placements from the policy in force.
-    void initBanner();
-    void initFull();
-    void initGift();
+    static const WaterfallTraits kTraits;
+    AdsMyYandex() : WaterfallAdapter(kTraits) {}
 };
 
 }  // namespace muster

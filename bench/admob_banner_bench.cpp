@@ -1,0 +1,133 @@
+// The AdMob adapter's strip kinds: what a banner on screen with its auto-reload timer and the
+// collapsible switch timer adds to a frame's logic step, against the same frame with the banner
+// hidden (the timers standing), with the heap allocations of the timed frames; and 500 strip
+// reports of every kind handled in one frame.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include "AllocationCount.h"
+
+#include "ads/admob/AdsAdmobMy.h"
+#include "ads/admob/banner/AdmobBannerCalls.h"
+#include "ads/core/AdsHelper.h"
+#include "ads/core/AdsProcessCB.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/scene/GameObject.h"
+#include "platform/settings/MemorySettingsBackend.h"
+#include "platform/settings/Settings.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr const char* kUnit = "ca-app-pub-1/banner";
+
+// A plug-in that takes every call and answers nothing: the reports are raised by the bench.
+struct QuietPlugin : muster::AdmobBannerCalls {
+    bool load(muster::AdmobStrip, const std::string&, const std::string&, int) override { return true; }
+    bool show(muster::AdmobStrip, const std::string&, const muster::AdmobStripPlace&) override {
+        return true;
+    }
+    void hide(muster::AdmobStrip) override {}
+    void destroy(muster::AdmobStrip) override {}
+};
+
+struct Launch {
+    std::unique_ptr<engine::Engine> engine = std::make_unique<engine::Engine>();
+    std::shared_ptr<engine::Settings> settings =
+        engine::Settings::install(*engine, std::make_unique<engine::MemorySettingsBackend>());
+    muster::AdsHelper* ads = nullptr;
+    muster::AdsAdmobMy* admob = nullptr;
+    QuietPlugin plugin;
+
+    Launch() {
+        engine::Log::setQuiet(true);
+        engine->registerScene(0, "Services", [this](engine::Scene& scene) {
+            auto& root = scene.createRoot("Services");
+            engine::GameObject::create("AdsProcessCB", &root).addComponent<muster::AdsProcessCB>();
+            ads = &engine::GameObject::create("AdsHelper", &root).addComponent<muster::AdsHelper>();
+            admob = &engine::GameObject::create("AdsAdmobMy", &root).addComponent<muster::AdsAdmobMy>();
+            admob->advhelper = engine::Handle<muster::AdsHelper>(ads);
+        });
+        engine->loadScene(0);
+        engine->runFrames(2);
+        admob->setBannerCalls(&plugin);
+        admob->dicPLBanner.clear();
+        muster::AdsBase::addAdPlacement(admob->dicPLBanner, std::string("bn_default,-1,") + kUnit, false);
+        ads->currConfig.timeAutoReloadBanner = 1'000'000;  // runs, never fires while timed
+        ads->currConfig.timeReloadBanner = 1'000'000;
+        ads->memPlacementBn = "bn_default";
+        admob->loadBanner("bn_default", nullptr);
+        admob->showBanner("bn_default", 1, 320, 50, nullptr, 0, false);
+        admob->bannerKinds().onLoaded(muster::AdmobStrip::Banner, "bn_default", kUnit, "AdMob");
+        admob->flagChangecl2Nm = 2;
+        admob->tChangeCl2Nm = 0;  // the collapsible switch timer runs too (its record is missing)
+        engine->runFrames(2);
+    }
+    // Microseconds per frame over `frames`, and the allocations they made.
+    std::pair<double, long> frames(int n) {
+        bench::startCountingAllocations();
+        const auto start = Clock::now();
+        engine->runFrames(n);
+        const double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count() / n;
+        return {us, bench::stopCountingAllocations()};
+    }
+};
+
+void BM_AdmobBannerTimersInAFrame(benchmark::State& state) {
+    constexpr int kFrames = 2000;
+    Launch launch;
+    double shown = 0, hidden = 0, timer = 0;
+    long allocations = 0;
+    for (auto _ : state) {
+        const float before = launch.admob->tShowBannerNm;
+        auto up = launch.frames(kFrames);
+        timer = launch.admob->tShowBannerNm - before;  // the timer ran through the timed frames
+        launch.admob->hideBanner();
+        auto down = launch.frames(kFrames);
+        launch.admob->showBanner("bn_default", 1, 320, 50, nullptr, 0, false);
+        launch.frames(1);
+        shown = up.first;
+        hidden = down.first;
+        allocations = up.second;
+        state.SetIterationTime((up.first + down.first) * kFrames / 1e6);
+    }
+    state.counters["frame_us_banner_up"] = shown;
+    state.counters["frame_us_banner_hidden"] = hidden;
+    state.counters["added_us"] = shown - hidden;
+    state.counters["allocations_banner_up"] = double(allocations);
+    state.counters["timer_s_advanced"] = timer;
+}
+BENCHMARK(BM_AdmobBannerTimersInAFrame)->Iterations(3)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_AdmobFiveHundredStripReportsInAFrame(benchmark::State& state) {
+    Launch launch;
+    using muster::AdmobStrip;
+    muster::AdmobBannerEngine& engine = launch.admob->bannerKinds();
+    for (auto* map : {&launch.admob->dicPLCl, &launch.admob->dicPLRect}) map->clear();
+    muster::AdsBase::addAdPlacement(launch.admob->dicPLCl, std::string("cl_default,-1,") + kUnit, false);
+    muster::AdsBase::addAdPlacement(launch.admob->dicPLRect, std::string("rect_default,-1,") + kUnit, false);
+    double us = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        for (int i = 0; i < 100; ++i) {
+            engine.onLoaded(AdmobStrip::Banner, "bn_default", kUnit, "AdMob");
+            engine.onImpression(AdmobStrip::Collapse, "cl_default");
+            engine.onLoadFailed(AdmobStrip::Rect, "rect_default", kUnit, "no fill");
+            engine.onCollapseOpen("cl_default");
+            engine.onCollapseClose("cl_default");
+        }
+        launch.engine->runFrames(1);
+        us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+        state.SetIterationTime(us / 1e6);
+    }
+    state.counters["us_for_500"] = us;
+}
+BENCHMARK(BM_AdmobFiveHundredStripReportsInAFrame)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
