@@ -15,6 +15,8 @@
 #include "AllocationCount.h"
 #include "ads/admob/bridge/AdsAdmobMyAndroid.h"
 #include "ads/admob/bridge/AdsAdmobMyBridge.h"
+#include "ads/admob/bridge/AdsAdmobMyLowAndroid.h"
+#include "ads/admob/bridge/AdsAdmobMyLowBridge.h"
 #include "ads/core/AdsProcessCB.h"
 #include "ads/networks/mytarget/AdsMyTargetBridge.h"
 #include "platform/core/Log.h"
@@ -204,6 +206,27 @@ void BM_SlotThousandCallbacksFromTwoObjectsReachTheirHandlerInOneFrame(benchmark
                           "onFullLoadFail", args, heard, [&] { heard = 0; });
 }
 BENCHMARK(BM_SlotThousandCallbacksFromTwoObjectsReachTheirHandlerInOneFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+
+// Both objects as the app has them, each through its own bridge: AdMob's and the low floor's,
+// 500 interstitial loads from each one's thread, raised in one frame.
+void BM_ThousandCallbacksFromTheMainAndLowFloorObjectsInOneFrame(benchmark::State& state) {
+    Kit kit;
+    auto& low = engine::GameObject::create("LowBridge").addComponent<muster::AdsAdmobMyLowBridge>();
+    kit.engine->runFrames(1);
+    long heard = 0;
+    auto count = [&](const std::string&, const std::string&, const std::string&) { ++heard; };
+    muster::AdsAdmobMyBridge::Events().onInterstitialLoaded.subscribe(count);
+    muster::AdsAdmobMyLowBridge::Events().onInterstitialLoaded.subscribe(count);
+    const JavaArgs args{4, "full_default", "ca-app-pub-0000000000000000/0000000000", "admob"};
+    auto* second = static_cast<muster::AdsAdmobMyLowAndroid*>(low.adsAdmobIF());
+    timeThousandCallbacks(state, *kit.engine, kit.first().javaSide(), second->javaSide(), "onLoaded", args,
+                          heard, [&] { heard = 0; });
+}
+BENCHMARK(BM_ThousandCallbacksFromTheMainAndLowFloorObjectsInOneFrame)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)

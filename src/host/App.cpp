@@ -222,6 +222,9 @@ void App::installServices() {
     // The billboard services, whose boards the debug hook and the driver place.
     e.provide<engine::GadsmeService>(std::make_shared<GadsmeStandIn>(options_.sandbox, *threads_));
     e.provide<engine::AdvertyService>(std::make_shared<AdvertyStandIn>(options_.sandbox, *threads_));
+    e.addStatsEntry("admob_native_live", []() -> std::optional<engine::Engine::StatsEntry> {
+        return engine::admob::NativeAd::liveCount();
+    });
     e.provide<engine::Attribution>(std::make_shared<AttributionStandIn>(
         AttributionStandIn::Behaviour{options_.sandbox.conversion, options_.sandbox.conversionMillis},
         *threads_));

@@ -76,6 +76,8 @@ TEST_F(AdmobNativeStandInTest, ATestNativeComesAfterTheDelayWithItsAdvertiserAnd
     ASSERT_TRUE(content.icon);
     EXPECT_GT(content.icon->width, 0);
     ASSERT_EQ(content.images.size(), 1u);
+    ASSERT_TRUE(content.adChoicesLogo) << "the ad-choices mark in its corner";
+    EXPECT_GT(content.adChoicesLogo->width, 0);
     EXPECT_EQ(natives.liveAds(), 1u);
 
     EXPECT_TRUE(natives.registerClickArea(id));
@@ -84,7 +86,7 @@ TEST_F(AdmobNativeStandInTest, ATestNativeComesAfterTheDelayWithItsAdvertiserAnd
     app->runFrames(2);
     EXPECT_THAT(heard.types(), ElementsAre(Type::Loaded, Type::Impression, Type::Paid, Type::Clicked))
         << "impression and paid once, at the first registration";
-    EXPECT_EQ(heard.events[2].paid.valueMicros, host::AdmobNativeStandIn::kPaidMicros);
+    EXPECT_EQ(heard.events[2].paid.valueMicros, 1'500) << "the sandbox's default";
 
     natives.destroy(id);
     EXPECT_EQ(natives.liveAds(), 0u);

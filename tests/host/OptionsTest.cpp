@@ -81,6 +81,7 @@ TEST_F(OptionsTest, BadOptionsAndFilesGiveOneLineAndExitCodeTwo) {
         write("ad15.json", R"({"admob": {"click": 1}})"),
         write("ad16.json", R"({"admob": {"fill": true}})"),
         write("ad17.json", R"({"admob": {"create_fail": [1]}})"),
+        write("ad18.json", R"({"admob": {"native_paid": 1.5}})"),
     };
     std::string badIron[] = {
         write("ir1.json", R"({"ironsource": {"start_delay_ms": -5}})"),
@@ -148,6 +149,7 @@ TEST_F(OptionsTest, BadOptionsAndFilesGiveOneLineAndExitCodeTwo) {
         {Program::Game, {"--sandbox", badIron[4]}, "'ironsource.banner_refresh_s'"},
         {Program::Game, {"--sandbox", badIron[5]}, "'ironsource.refresh'"},
         {Program::Game, {"--sandbox", badIron[6]}, "'ironsource'"},
+        {Program::Game, {"--sandbox", badAds[17]}, "'admob.native_paid'"},
         {Program::Game, {"extra"}, "extra"},
         {Program::Driver, {}, "SCRIPT"},
         {Program::Driver, {(dir_ / "nope.txt").string()}, "nope.txt"},
@@ -293,6 +295,7 @@ TEST_F(OptionsTest, TheAdmobPluginMemberHasDefaultsAndAGivenFileSetsOnlyWhatItHo
     EXPECT_EQ(d.currency, "USD");
     EXPECT_FALSE(d.click);
     EXPECT_FALSE(d.createFails(1));
+    EXPECT_EQ(d.nativePaid, 1'500);
 
     struct Case {
         const char* json;
@@ -302,7 +305,7 @@ TEST_F(OptionsTest, TheAdmobPluginMemberHasDefaultsAndAGivenFileSetsOnlyWhatItHo
     const Case cases[] = {
         {R"({"admob": {"paid": 5000000000, "create_fail": 2}})", 5'000'000'000, false, true},
         {R"({"admob": {"paid": -7, "create_fail": true}})", -7, true, true},
-        {R"({"admob": {"create_fail": false}})", 2'500'000, false, false},
+        {R"({"admob": {"create_fail": false, "native_paid": 7}})", 2'500'000, false, false},
     };
     for (const Case& c : cases) {
         auto given = parse(Program::Game, {"--data-dir", data(), "--sandbox", write("admob.json", c.json)});
@@ -312,6 +315,7 @@ TEST_F(OptionsTest, TheAdmobPluginMemberHasDefaultsAndAGivenFileSetsOnlyWhatItHo
         EXPECT_EQ(a.createFails(1), c.firstFails) << c.json;
         EXPECT_EQ(a.createFails(2), c.secondFails) << c.json;
         EXPECT_EQ(a.adnet, d.adnet) << "kept from the defaults";
+        EXPECT_EQ(a.nativePaid, std::string(c.json).find("native_paid") != std::string::npos ? 7 : 1'500);
     }
     auto failures =
         parse(Program::Game, {"--data-dir", data(), "--sandbox",

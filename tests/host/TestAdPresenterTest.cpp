@@ -213,7 +213,7 @@ TEST_F(TestAdPresenterTest, AnAdShownWhileAnotherComesUpLiesOverItAndAHideBefore
     EXPECT_EQ(second, Heard{kShown});
     EXPECT_TRUE(first.empty());
     EXPECT_TRUE(engine.paused()) << "the app pauses as the first ad comes up";
-    EXPECT_EQ(text("TestAdNetwork"), "admob_low");
+    EXPECT_EQ(text("TestAdNetwork"), "Test ad · AdMob low floor") << "the low floor's own mark";
 
     advance(0.1);  // the app is paused: the presenter's clock goes on
     EXPECT_EQ(first, Heard{kShown});

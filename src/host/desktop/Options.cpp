@@ -173,6 +173,14 @@ AdmobPluginBehaviour readAdmobPlugin(const Json& json, const std::string& what) 
                 fmt::format("{}: member 'admob.paid' must be a whole number of billionths", what)};
         a.paid = it->get<int64_t>();
     }
+    // ---- in-engine natives ----
+    if (auto it = json.find("native_paid"); it != json.end()) {
+        if (!it->is_number_integer())
+            throw OptionError{
+                fmt::format("{}: member 'admob.native_paid' must be a whole number of millionths", what)};
+        a.nativePaid = it->get<int64_t>();
+    }
+    // ---- end of in-engine natives ----
     a.currency = text("currency", a.currency);
     a.adnet = text("adnet", a.adnet);
     if (auto it = json.find("click"); it != json.end()) {

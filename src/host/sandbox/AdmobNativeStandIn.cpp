@@ -22,6 +22,8 @@ namespace {
 constexpr const char* kFolder = "sandbox/admob/";
 constexpr const char* kNoFill = "no fill";
 constexpr const char* kAdapterClass = "sandbox.mediation.admob.NativeAdapter";
+// The ad-choices mark every test native carries in its corner.
+constexpr const char* kAdChoicesPicture = "adchoices.svg";
 constexpr const char* kCurrency = "USD";
 constexpr int kPrecisionPrecise = 3;
 
@@ -44,6 +46,7 @@ std::vector<std::shared_ptr<const NativeAdContent>> readAdvertisers() {
     std::optional<std::string> text =
         files ? files->readResource(AdmobNativeStandIn::kAdvertisers) : std::nullopt;
     if (!text) return contents;
+    const std::optional<engine::DecodedImage> adChoices = picture(files, kAdChoicesPicture);
     const std::string file = std::string(AdmobNativeStandIn::kAdvertisers) + ".json";
     engine::TableErrors errors;
     if (std::optional<engine::Json> doc = engine::readTableText(*text, file, errors)) {
@@ -60,6 +63,7 @@ std::vector<std::shared_ptr<const NativeAdContent>> readAdvertisers() {
             content->starRating = AdmobNativeStandIn::kStarRating;
             content->mediationAdapterClassName = kAdapterClass;
             content->icon = picture(files, r.text("icon", ""));
+            content->adChoicesLogo = adChoices;
             if (auto main = picture(files, r.text("picture", "")))
                 content->images.push_back(std::move(*main));
             contents.push_back(std::move(content));
@@ -157,7 +161,7 @@ bool AdmobNativeStandIn::registerClickArea(NativeAdId ad) {
         deliver(ad, 0, impression);
         NativeAdBackendEvent paid;
         paid.type = Type::Paid;
-        paid.paid = {kPaidMicros, kCurrency, kPrecisionPrecise};
+        paid.paid = {config_.admob.nativePaid, kCurrency, kPrecisionPrecise};
         deliver(ad, 0, std::move(paid));
     }
     return true;

@@ -1,12 +1,14 @@
 #pragma once
 // The sandbox's AdMob native ads, behind the native side of the AdMob client library: test
 // natives ("Test ad · admob · native" over one of the made-up advertisers of the resource
-// "sandbox/admob/advertisers", with its icon and picture, 4.5 stars and "INSTALL"), answered
+// "sandbox/admob/advertisers", with its icon and picture, the ad-choices mark, 4.5 stars and
+// "INSTALL"), answered
 // from the worker "ads.admob_native" after the `admob` network's `delay_ms`, filling as the
 // sandbox's `fill` says for the kind `native`. An ad reports its impression and its paid value
-// once its clickable area is first registered, and a click on each tap of that area. Each load
-// and destroy is an `sdk` record `admob_native.load` (its `unit`) or `admob_native.destroy` (its
-// `ad`); registering or destroying an ad already destroyed is an error line and changes nothing.
+// (the `admob` member's `native_paid`, in millionths) once its clickable area is first registered, and a
+// click on each tap of that area. Each load and destroy is an `sdk` record `admob_native.load` (its `unit`)
+// or `admob_native.destroy` (its `ad`); registering or destroying an ad already destroyed is an error line
+// and changes nothing.
 
 #include <cstdint>
 #include <map>
@@ -31,8 +33,6 @@ class AdmobNativeStandIn final : public engine::admob::NativeAdBackend {
     static constexpr const char* kHeadline = "Test ad · admob · native";
     static constexpr const char* kCallToAction = "INSTALL";
     static constexpr double kStarRating = 4.5;
-    // What a test native's impression pays, in millionths of a dollar.
-    static constexpr int64_t kPaidMicros = 1'200;
 
     // The advertisers and their pictures are read here, from the running engine's resources;
     // the threads must outlive this object.

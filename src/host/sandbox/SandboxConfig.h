@@ -58,6 +58,10 @@ struct AdmobPluginBehaviour {
     bool click = false;
     bool createFailsAll = false;           // every object fails to be made
     std::optional<int> createFailsObject;  // only the object of this number (from 1)
+    // ---- in-engine natives ----
+    // What one impression of an in-engine native pays, in millionths (the native library's unit).
+    int64_t nativePaid = 1'500;
+    // ---- end of in-engine natives ----
 
     bool createFails(int objectNumber) const {
         return createFailsAll || (createFailsObject && *createFailsObject == objectNumber);

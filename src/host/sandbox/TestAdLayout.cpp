@@ -184,8 +184,9 @@ TestAdWords wordsOf(const TestAdView& view) {
     w.kind = std::string(engine::adKindName(view.kind));
     if (view.collapsible) w.collapse = kCross;
     if (!engine::isFullScreen(view.kind)) return w;
+    w.title = "Test ad";
     // The low-floor interstitials come from a second source of one network: their ads say so.
-    w.title = view.network == "admob_low" ? "Test ad · AdMob low floor" : "Test ad";
+    if (view.network == "admob_low") w.network = "Test ad · AdMob low floor";
     // A network whose plug-in is not told the placement (the slot plug-ins) leaves the line out.
     if (!view.placement.empty()) w.placement = "placement " + view.placement;
     if (view.rewarded) {

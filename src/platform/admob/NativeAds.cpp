@@ -1,5 +1,6 @@
 #include "platform/admob/NativeAds.h"
 
+#include <atomic>
 #include <utility>
 
 #include "platform/admob/NativeAdClickArea.h"
@@ -30,8 +31,22 @@ NativeAdBackend* NativeAdBackend::currentOrNull() {
     return engine ? engine->service<NativeAdBackend>() : nullptr;
 }
 
+namespace {
+std::atomic<long> g_liveNativeAds{0};
+}  // namespace
+
 NativeAd::NativeAd(NativeAdId id, std::shared_ptr<const NativeAdContent> content)
-    : id_(id), content_(content ? std::move(content) : std::make_shared<const NativeAdContent>()) {}
+    : id_(id), content_(content ? std::move(content) : std::make_shared<const NativeAdContent>()) {
+    ++g_liveNativeAds;
+}
+
+NativeAd::~NativeAd() {
+    if (!destroyed_) --g_liveNativeAds;
+}
+
+long NativeAd::liveCount() {
+    return g_liveNativeAds.load();
+}
 
 void NativeAd::makeTextures() {
     if (texturesMade_) return;
@@ -89,6 +104,7 @@ bool NativeAd::registerIconImageGameObject(GameObject& object) {
 
 void NativeAd::destroy() {
     // The backend hears every destroy, a repeated one too, so that it can tell of the fault.
+    if (!destroyed_) --g_liveNativeAds;
     destroyed_ = true;
     if (NativeAdBackend* backend = NativeAdBackend::currentOrNull()) backend->destroy(id_);
     // The pictures go with the ad; a view that still shows one keeps its own reference.

@@ -87,6 +87,7 @@ class NativeAd {
     using PaidHandler = std::function<void(const NativeAdPaidValue&)>;
 
     NativeAd(NativeAdId id, std::shared_ptr<const NativeAdContent> content);
+    ~NativeAd();
     NativeAd(const NativeAd&) = delete;
     NativeAd& operator=(const NativeAd&) = delete;
 
@@ -117,6 +118,9 @@ class NativeAd {
     // Ends the ad. Main thread.
     void destroy();
     bool isDestroyed() const { return destroyed_; }
+    // Native ads of the process neither destroyed nor released (their last holder gone): what
+    // the app holds of the library's resources. Any thread.
+    static long liveCount();
 
   private:
     const NativeAdId id_;

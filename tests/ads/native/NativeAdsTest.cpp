@@ -195,10 +195,12 @@ TEST_F(NativeAdsTest, AFailedUnitTriesTheNextThenFailsAndAnAdLoadedAfterItsViewW
 }
 
 TEST_F(NativeAdsTest, GivenBackAdsKeepThreeAndTheOldestIsDestroyed) {
+    const long live = engine::admob::NativeAd::liveCount();
     for (int i = 0; i < 5; ++i) admob->loadNative("nt_win", nullptr, nullptr);
     for (size_t i = 0; i < 5; ++i) backend->answerLoaded(i);
     app->runFrames(2);
     ASSERT_EQ(natives().pooled(), 5u);
+    EXPECT_EQ(engine::admob::NativeAd::liveCount(), live + 5);
     std::vector<AdsNativeObject*> views;
     for (int i = 0; i < 5; ++i) {
         views.push_back(&view());
@@ -210,6 +212,7 @@ TEST_F(NativeAdsTest, GivenBackAdsKeepThreeAndTheOldestIsDestroyed) {
     EXPECT_THAT(backend->destroyed, ElementsAre(backend->loads[0].id, backend->loads[1].id));
     ads->freeNative(views.back());
     EXPECT_EQ(natives().freed(), 3u) << "an ad given back twice moves once";
+    EXPECT_EQ(engine::admob::NativeAd::liveCount(), live + 3) << "the two destroyed no longer count";
 }
 
 TEST_F(NativeAdsTest, ADestroyedViewTakesNoAdAndRefusesAsAFailure) {
