@@ -385,6 +385,7 @@ BattlePanel& buildBattleScreen(GameObject& uiRoot, ChessContainerSO* allyTable) 
     UnlockCard& unlock = buildUnlockCard(s);
     unlock.cardButton = Handle<GameObject>(&units.gameObject());
     screen.unlockCard = Handle<UnlockCard>(&unlock);
+    screen.audioRect = Handle<RectTransform>(&audioAdSlot(s));
     return screen;
 }
 

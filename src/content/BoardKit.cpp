@@ -156,6 +156,11 @@ void buildBattleBoard(GameObject& root, BattleController& board) {
     board.cameraPos = Handle<GameObject>(&child(root, "CameraPrepare", {0, 24, -7}));
     // Close enough that the units fill the screen, aimed at the middle of the arena where they meet.
     board.cameraPos2 = Handle<GameObject>(&child(root, "CameraFight", {0, 17, 4}));
+    // The board's billboard slots: markers behind the enemy rows, left and right of the arena.
+    GameObject& slots = child(root, "AdsMixGroup", {0, 0, kEnemyRow + 6});
+    child(slots, "BillBoardL", {-9, 0, 0});
+    child(slots, "BillBoardR", {9, 0, 0});
+    board.adsMixGroup = Handle<GameObject>(&slots);
     board.allyContainer = Handle<ChessContainerSO>(&table(root, "AllyTable", unitTable(Side::Ally)));
     board.enemyContainer = Handle<ChessContainerSO>(&table(root, "EnemyTable", unitTable(Side::Enemy)));
     board.specialContainer = Handle<ChessContainerSO>(&table(root, "SupportTable", supportTable()));

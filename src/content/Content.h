@@ -8,7 +8,8 @@
 
 namespace engine {
 class Engine;
-}
+class GameObject;
+}  // namespace engine
 
 namespace muster::content {
 
@@ -40,6 +41,8 @@ struct ServicesSceneOptions {
 
 // The parts, for tests that build only some of it.
 void registerServicesScene(engine::Engine& engine);
+// The services scene's audio-ad manager with its networks, under `root`.
+void buildAudioAds(engine::GameObject& root);
 void registerGameScene(engine::Engine& engine);
 void registerShellTemplates(engine::Engine& engine);
 void registerGateTemplates(engine::Engine& engine);

@@ -10,6 +10,7 @@
 #include "content/MetaScreens.h"
 #include "content/Props.h"
 #include "content/ResultScreens.h"
+#include "content/ScreenKit.h"
 #include "content/TrackKit.h"
 #include "content/WidthFit.h"
 #include "game/board/ChessContainerSO.h"
@@ -18,6 +19,7 @@
 #include "game/crowd/CrowdDisplayAmount.h"
 #include "game/crowd/CrowdMovement.h"
 #include "game/crowd/Layers.h"
+#include "game/debug/BillboardDebug.h"
 #include "game/flow/AudioManager.h"
 #include "game/flow/CameraController.h"
 #include "game/flow/DataManager.h"
@@ -35,6 +37,7 @@
 #include "game/track/LevelController.h"
 #include "game/units/DamageDisplayManager.h"
 #include "platform/core/Log.h"
+#include "platform/engine/DebugMode.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/Files.h"
 #include "platform/graphics/Camera.h"
@@ -176,6 +179,7 @@ Ingame& buildIngame(GameObject& canvas) {
     kit::rectOf(level).place({0.5f, 1}, {700, 120}, {0, -190});
     auto& screen = s.addComponent<Ingame>();
     screen.levelText = Handle<Text>(&level);
+    screen.audioRect = Handle<RectTransform>(&audioAdSlot(s));
     return screen;
 }
 
@@ -305,6 +309,7 @@ void buildGame(Scene& scene) {
     level.moduleStart = kModuleStart;
     level.battleController = kBoard;
     manager.levelController = Handle<LevelController>(&level);
+    if (DebugMode::on()) levelObject.addComponent<BillboardDebug>();
 
     GameObject& numbers = scene.createRoot("DamageNumbers");
     numbers.addComponent<DamageDisplayManager>().damageDisplay = kDamageNumber;

@@ -18,6 +18,17 @@ GameObject& stretched(GameObject& parent, const char* name) {
     return o;
 }
 
+RectTransform& audioAdSlot(GameObject& screen) {
+    constexpr Vec2 kSlotSize{440, 180};
+    constexpr Vec2 kSlotCorner{-40, -350};  // its upper right corner, below the coin counter
+    RectTransform& slot = *rectChild(screen, "AudioAdSlot").getComponent<RectTransform>();
+    // Pivoted at its centre, as the audio ad's own rectangle is, which takes the slot's layout
+    // values but keeps its own pivot.
+    slot.place({1, 1}, kSlotSize, kSlotCorner - kSlotSize * 0.5f);
+    slot.pivot = {0.5f, 0.5f};
+    return slot;
+}
+
 Text& darkText(GameObject& parent, const char* name, const char* text, float size, Vec2 box) {
     Text& t = kit::label(parent, name, text, size, box);
     t.colour = palette::textDark;

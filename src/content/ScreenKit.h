@@ -16,6 +16,10 @@ inline constexpr float kBannerFoot = 110;
 engine::GameObject& rectChild(engine::GameObject& parent, std::string name);
 // A child that covers the whole of its parent.
 engine::GameObject& stretched(engine::GameObject& parent, const char* name);
+// A game screen's audio-ad slot: an empty rectangle at the upper right, under the coin counter and
+// clear of the screens' top labels, that an audio ad draws itself over (an icon, or the skippable
+// card laid out like it). Nothing shows there while no audio ad plays.
+engine::RectTransform& audioAdSlot(engine::GameObject& screen);
 // A label in the dark text colour without an outline, for text on a light panel.
 engine::Text& darkText(engine::GameObject& parent, const char* name, const char* text, float size,
                        engine::Vec2 box);

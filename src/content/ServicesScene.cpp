@@ -14,8 +14,14 @@
 #include "ads/core/editor/LoadingAdsCtr.h"
 #include "ads/ingame/AdAudioHelper.h"
 #include "ads/ingame/AdCanvasHelper.h"
+#include "ads/ingame/audio/AudiomobAd.h"
+#include "ads/ingame/audio/OdeeoAd.h"
+#include "ads/ingame/billboard/networks/AdTestHelper.h"
+#include "ads/ingame/billboard/networks/AdvertyHelper.h"
+#include "ads/ingame/billboard/networks/BidstackHelper.h"
+#include "ads/ingame/billboard/networks/GadsmeHelper.h"
 #include "ads/ingame/billboard/networks/GoogleHelper.h"
-#include "ads/networks/AdsSandboxNetwork.h"
+#include "ads/networks/ironsource/AdsIron.h"
 #include "ads/networks/mytarget/AdsMyTarget.h"
 #include "ads/networks/mytarget/AdsMyTargetBridge.h"
 #include "ads/networks/off/AdsAFbMy.h"
@@ -30,6 +36,7 @@
 #include "ads/networks/yandex/AdsMyYandexBridge.h"
 #include "app/SDKManager.h"
 #include "app/firstad/CoverSpinner.h"
+#include "content/BillboardContent.h"
 #include "content/Content.h"
 #include "foundation/GameHelper.h"
 #include "foundation/SocialHelper.h"
@@ -37,6 +44,8 @@
 #include "foundation/web/DownLoadUtil.h"
 #include "foundation/web/ImageLoader.h"
 #include "platform/engine/Engine.h"
+#include "platform/ingame_ads/AudiomobSdk.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Kit.h"
 #include "services/analytics/AdjustHelper.h"
 #include "services/analytics/AnalyticCommonParam.h"
@@ -177,15 +186,24 @@ void wireSlotNetworks(AdsHelper& ads, engine::GameObject& root) {
 }
 // ---- end of myTarget and Yandex ----
 
-// ---- banners: the strip ads' units of the test networks, and the band behind them ----
-// ironSource serves the rotated banner over its own unit; AdMob's, myTarget's and Yandex's adapters
-// build their banner placements themselves.
-void wireBannerUnits(AdsHelper& ads) {
-    const std::string bannerDefault = std::string(AdsBase::PLBnDefault) + ",-1,";
-    if (auto* iron = dynamic_cast<AdsSandboxNetwork*>(ads.adsIron.get()))
-        iron->bannerPlacements = bannerDefault + "DefaultBanner";
+// ---- ironSource: its adapter over the SDK ----
+// Network 3, with its three built-in ids per kind (remote configuration replaces them for the
+// next start); it starts the SDK at the orchestrator's InitAds.
+void wireIronSource(AdsHelper& ads, engine::GameObject& root) {
+    using namespace engine;
+    const AdIdsConfig& ids = adIds().table;
+    auto& iron = GameObject::create("AdsIron", &root).addComponent<AdsIron>();
+    iron.adsType = ad_network::kIronSource;
+    iron.toTryLoad = 1;
+    iron.advhelper = Handle<AdsHelper>(&ads);
+    iron.android_bn_id = ids.IronBannerId();
+    iron.android_full_id = ids.IronFullId();
+    iron.android_gift_id = ids.IronGiftId();
+    ads.adsIron = Handle<AdsBase>(&iron);
 }
+// ---- end of ironSource ----
 
+// ---- banners: the band behind the strip ads ----
 // The band behind the banner area at the foot of the screen, a banner tall; the orchestrator
 // keeps it hidden.
 void buildBannerBand(AdsHelper& ads, engine::GameObject& shell) {
@@ -202,40 +220,46 @@ void buildBannerBand(AdsHelper& ads, engine::GameObject& shell) {
     ads.ImgBgBanner = Handle<Image>(&image);
 }
 
-// The ad networks' slots of the orchestrator, filled with the sandbox's test networks until the
-// real adapters are wired (AdMob's own adapters hold networks 0 and 10, myTarget's and Yandex's
-// theirs): ironSource with interstitials and rewarded ads over the build's own unit ids. The
-// switched-off AdMob package adapter marks network 0 as present.
-void wireAdNetworks(AdsHelper& ads, engine::GameObject& root) {
-    using namespace engine;
-    namespace id = ad_network;
-    const AdIdsConfig& ids = adIds().table;
-    const std::string full = std::string(AdsBase::PLFullDefault) + ",-1,";
-    const std::string gift = std::string(AdsBase::PLGiftDefault) + ",-1,";
-    struct Network {
-        const char* name;  // as the sandbox's `fill` names it
-        int adsType;
-        std::string fullPlacements, giftPlacements;
-        Handle<AdsBase> AdsHelper::*slot;
-    };
-    const Network networks[] = {
-        {"ironsource", id::kIronSource, full + ids.IronFullId(), gift + ids.IronGiftId(),
-         &AdsHelper::adsIron},
-    };
-    for (const Network& n : networks) {
-        auto& adapter =
-            GameObject::create(std::string("AdsSandbox_") + n.name, &root).addComponent<AdsSandboxNetwork>();
-        adapter.networkName = n.name;
-        adapter.adsType = n.adsType;
-        adapter.fullPlacements = n.fullPlacements;
-        adapter.giftPlacements = n.giftPlacements;
-        ads.*n.slot = Handle<AdsBase>(&adapter);
-    }
-    wireBannerUnits(ads);
-    auto& switchedOff = GameObject::create("AdsAdmob", &root).addComponent<AdsAdmob>();
-    switchedOff.adsType = id::kAdmob;
-    ads.adsAdmob = Handle<AdsBase>(&switchedOff);
+// The switched-off AdMob package adapter: it marks network 0 as present.
+void wireAdmobPackage(AdsHelper& ads, engine::GameObject& root) {
+    auto& switchedOff = engine::GameObject::create("AdsAdmob", &root).addComponent<AdsAdmob>();
+    switchedOff.adsType = ad_network::kAdmob;
+    ads.adsAdmob = engine::Handle<AdsBase>(&switchedOff);
 }
+
+}  // namespace
+
+// ---- audio ads ----
+// The audio-ad manager and its networks, Odeeo (0) and Audiomob (1), made before it. The Audiomob
+// ad lays its card out in a rectangle of its own canvas (above the game's screens, under the
+// shell's popups), and its service's scene object is there only while the service is.
+namespace {
+constexpr int kAudioAdCanvasOrder = 20;
+}  // namespace
+
+void buildAudioAds(engine::GameObject& root) {
+    using namespace engine;
+    GameObject& holder = GameObject::create("AdAudioHelper", &root);
+    OdeeoAd& odeeo = GameObject::create("OdeeoAd", &holder).addComponent<OdeeoAd>();
+    odeeo.typeAdAudio = int(AdAudioType::Odeeo);
+    AudiomobAd& audiomob = GameObject::create("AudiomobAd", &holder).addComponent<AudiomobAd>();
+    audiomob.typeAdAudio = int(AdAudioType::Audiomob);
+    GameObject& canvas = kit::canvas("AudiomobCanvas", kAudioAdCanvasOrder, &holder);
+    GameObject& banner = GameObject::create("mediumRectangleBanner", &canvas);
+    RectTransform& bannerRect = banner.addComponent<RectTransform>();
+    audiomob.cvCurrAd = Handle<Canvas>(canvas.getComponent<Canvas>());
+    audiomob.mediumRectangleBanner = Handle<RectTransform>(&bannerRect);
+    audiomob.eventSys = Handle<GameObject>(&GameObject::create("AudiomobEventSystem", &holder));
+    if (AudiomobSdk::current().present()) {
+        AudiomobPlugin& plugin = GameObject::create("AudiomobPlugin", &holder).addComponent<AudiomobPlugin>();
+        plugin.banner = Handle<RectTransform>(&bannerRect);
+    }
+    AdAudioHelper& manager = holder.addComponent<AdAudioHelper>();
+    manager.listAdRes = {Handle<BaseAdAudio>(&odeeo), Handle<BaseAdAudio>(&audiomob)};
+}
+// ---- end of audio ads ----
+
+namespace {
 
 // ---- switched-off networks: MAX, Facebook, TopOn and the own open-ad bridge ----
 // Their adapters register under their network ids and stay disabled, so the orchestrator never
@@ -274,12 +298,11 @@ void addNetworkStats(engine::Engine& engine) {
 // ---- end of switched-off networks ----
 
 // The in-game ad helpers that remote configuration hands their switches and lists: the billboard
-// and audio managers and the Google placements.
+// manager with its networks (the Google placements among them) and the audio manager.
 void wireRemoteConfigured(engine::GameObject& root) {
     using namespace engine;
-    GameObject::create("AdCanvasHelper", &root).addComponent<AdCanvasHelper>();
-    GameObject::create("AdAudioHelper", &root).addComponent<AdAudioHelper>();
-    GameObject::create("GoogleHelper", &root).addComponent<GoogleHelper>();
+    wireBillboards(root);
+    buildAudioAds(root);
 }
 
 // The wait-for-ad overlay: a dimmed cover with a spinner, up for the second before an
@@ -367,8 +390,9 @@ void buildServices(engine::Scene& scene) {
     ads.isGiftLoadWhenClose = true;
     wireAdmob(ads, root);
     wireAdmobLow(ads, root);
-    wireAdNetworks(ads, root);
+    wireAdmobPackage(ads, root);
     wireSlotNetworks(ads, root);
+    wireIronSource(ads, root);
     const auto* options = Engine::current().service<ServicesSceneOptions>();
     if (!options || options->switchedOffNetworks) wireSwitchedOffNetworks(ads, root);
     wireRemoteConfigured(root);
@@ -417,10 +441,43 @@ const std::vector<std::string>& servicesTableErrors() {
     return engine ? adIds(*engine).errors : none;
 }
 
+// ---- in-world billboards ----
+// The billboard networks (Gadsme 0, Adverty 1, Bidstack 2, Google 3, the test boards 4), each
+// with its templates, then their manager, which registers them in this order; no camera yet
+// (the game hands one over), and the house card as every board's default picture.
+void wireBillboards(engine::GameObject& root) {
+    using namespace engine;
+    GameObject& holder = GameObject::create("AdCanvas", &root);
+    auto network = [&holder]<class Network>(const char* name, int number) -> BaseAdCanvas* {
+        Network& made = GameObject::create(std::string(name) + "Helper", &holder).addComponent<Network>();
+        made.TypeAdCanvas = number;
+        made.pool.AdsPrefabs = billboardTemplates(name);
+        return &made;
+    };
+    std::vector<BaseAdCanvas*> networks = {
+        network.operator()<GadsmeHelper>("Gadsme", GadsMe),
+        network.operator()<AdvertyHelper>("Adverty", AdVerty),
+        network.operator()<BidstackHelper>("Bidstack", Bidstack),
+        network.operator()<GoogleHelper>("Google", Google),
+        network.operator()<AdTestHelper>("AdTest", kAdTestType),
+    };
+    AdCanvasHelper& manager = GameObject::create("AdCanvasHelper", &holder).addComponent<AdCanvasHelper>();
+    manager.listAdRes = std::move(networks);
+    manager.textureDefault = houseCard();
+}
+// ---- end of in-world billboards ----
+
 void registerServicesScene(engine::Engine& engine) {
     LoadedAdIds& loaded = adIds(engine);
     loaded = {};
     loaded.table = AdIdsConfig::load(engine, loaded.errors);
+    registerBillboardTemplates(engine);
+    // The billboards placed now, while a billboard manager exists.
+    engine.addStatsEntry("billboards", []() -> std::optional<engine::Engine::StatsEntry> {
+        AdCanvasHelper* manager = AdCanvasHelper::Instance();
+        if (!manager) return std::nullopt;
+        return long(manager->placedCount());
+    });
     engine.registerScene(kServicesScene, "Services", buildServices);
     addNetworkStats(engine);
 }

@@ -882,14 +882,25 @@ void buildItems(GameObject& root, const std::vector<Vec3>& line, const std::vect
         }
 }
 
+// Billboard slots: empty markers beside the straight start of the road, one on each side, a
+// third and two thirds along it (before a turn's arc), which the debug hook places boards on.
+constexpr float kSlotBeside = kRoadHalfWidth + 5;
+void addBillboardSlots(GameObject& root, const std::vector<Vec3>& line) {
+    const float straight = line.size() > 1 ? line[1].z : 0;
+    child(root, "BillBoardL", {-kSlotBeside, 0, straight / 3});
+    child(root, "BillBoardR", {kSlotBeside, 0, straight * 2 / 3});
+}
+
 void buildRoad(GameObject& root, const ModuleInfo& info) {
     std::vector<Vec3> line = centreLine(info.length, info.turnAngle, info.width);
     GameObject& road = GameObject::create("Road", &root);
     road.addComponent<MeshRenderer>().mesh = share(roadMesh(line));
     GameObject& path = GameObject::create("Path", &root);
     path.addComponent<Spline>().setPoints(line, CurveKind::Linear);
+    addBillboardSlots(root, line);
     auto& model = root.addComponent<ItemMapModel>();
     model.moduleInfo = info;
+    model.GetIt();
 }
 
 void buildModule(GameObject& root, const ModuleInfo& info, const std::vector<Item>& items) {

@@ -23,8 +23,12 @@
 #include "host/sandbox/AdmobPluginStandIn.h"
 #include "host/sandbox/AndroidStandIn.h"
 #include "host/sandbox/AttributionStandIn.h"
+#include "host/sandbox/AudiomobStandIn.h"
+#include "host/sandbox/BillboardStandIns.h"
 #include "host/sandbox/FirebaseStandIn.h"
 #include "host/sandbox/GamesHelperStandIn.h"
+#include "host/sandbox/IronSourceStandIn.h"
+#include "host/sandbox/OdeeoStandIn.h"
 #include "host/sandbox/PluginUtilStandIn.h"
 #include "host/sandbox/SandboxAdNetworks.h"
 #include "host/sandbox/SandboxServer.h"
@@ -114,6 +118,7 @@ App::~App() {
     if (links_) links_->setNoticeSink(nullptr);
     testAds_.reset();
     toast_.reset();
+    if (audiomob_) audiomob_->stopReporting();
     engine_.reset();
     meshes_.reset();
     renderer_.reset();
@@ -211,9 +216,19 @@ void App::installServices() {
     // The AdMob client library's native ads, which the game's own views draw.
     e.provide<engine::admob::NativeAdBackend>(
         std::make_shared<AdmobNativeStandIn>(options_.sandbox, *threads_));
+    // The ironSource SDK, drawing its ads through the one presenter.
+    e.provide<engine::ironsource::Backend>(
+        std::make_shared<IronSourceStandIn>(options_.sandbox, *threads_, testAds_));
+    // The billboard services, whose boards the debug hook and the driver place.
+    e.provide<engine::GadsmeService>(std::make_shared<GadsmeStandIn>(options_.sandbox, *threads_));
+    e.provide<engine::AdvertyService>(std::make_shared<AdvertyStandIn>(options_.sandbox, *threads_));
     e.provide<engine::Attribution>(std::make_shared<AttributionStandIn>(
         AttributionStandIn::Behaviour{options_.sandbox.conversion, options_.sandbox.conversionMillis},
         *threads_));
+    // The audio-ad services, drawing their test ads through the presenter.
+    e.provide<engine::OdeeoSdk>(std::make_shared<OdeeoStandIn>(options_.sandbox, *threads_, testAds_));
+    audiomob_ = std::make_shared<AudiomobStandIn>(options_.sandbox, *threads_, testAds_);
+    e.provide<engine::AudiomobSdk>(audiomob_);
     engine::Screen::of(e).setSize(options_.width, options_.height);
     // The sandbox's phone, not the desktop's memory: the app's choices follow the configured device.
     engine::Device::of(e).systemMemoryMb = options_.sandbox.memoryMb;

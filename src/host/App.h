@@ -35,6 +35,7 @@ class TestAdPresenter;
 class AndroidStandIn;
 class PluginUtilStandIn;
 class AdmobPluginStandIn;
+class AudiomobStandIn;
 class SlotAdPluginStandIn;
 
 enum class AppMode { Window, Headless };
@@ -117,6 +118,7 @@ class App {
     std::unique_ptr<AndroidStandIn> android_;
     std::unique_ptr<PluginUtilStandIn> plugin_;
     std::unique_ptr<AdmobPluginStandIn> admobPlugin_;
+    std::shared_ptr<AudiomobStandIn> audiomob_;         // told of the teardown
     std::unique_ptr<SlotAdPluginStandIn> slotPlugins_;  // myTarget's and Yandex's plug-ins
     std::shared_ptr<engine::Settings> settings_;
     std::shared_ptr<engine::Web> web_;

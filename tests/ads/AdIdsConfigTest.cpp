@@ -62,8 +62,12 @@ TEST(AdIdsConfig, TheShippedTableGivesEveryEntryAndFloorListInItsShape) {
                                      ids.YandexBnFloor(), ids.YandexFullFloor(), ids.YandexGiftFloor()})
         EXPECT_EQ(engine::split(floor, ";").size(), 3u) << floor;
     EXPECT_EQ(ids.AdmobImmirsive(), "ca-app-pub-7100000000000000/1000000017");
-    EXPECT_EQ(ids.IronFullId(), "sandbox-ironsource-full-1");
-    EXPECT_EQ(ids.IronGiftId(), "sandbox-ironsource-gift-1");
+    // ironSource's three ids per kind, each long enough for the id lists (4 characters or more).
+    for (const std::string& units : {ids.IronBannerId(), ids.IronFullId(), ids.IronGiftId()}) {
+        const std::vector<std::string> list = engine::split(units, ";");
+        EXPECT_EQ(list.size(), 3u) << units;
+        for (const std::string& id : list) EXPECT_GE(id.size(), 4u) << units;
+    }
 }
 
 TEST(AdIdsConfig, AMistakeNamesFileAndEntryAndTheTableKeepsNoIds) {
@@ -84,8 +88,8 @@ TEST(AdIdsConfig, AMistakeNamesFileAndEntryAndTheTableKeepsNoIds) {
          "config/ad_ids.json: admob"},
         {replaced(shipped, "\"app_open\": \"sandbox-app-open-0001\"", "\"app_open\": 1"),
          "config/ad_ids.json: plugin"},
-        {replaced(shipped, "\"sandbox-ironsource-gift-1\"", "\"g-1\", \"g-2\""),
-         "config/ad_ids.json: ironsource: \"gift\" needs 1 ids, not 2"},
+        {replaced(shipped, ", \"sandbox-iron-gift-3\"", ""),
+         "config/ad_ids.json: ironsource: \"gift\" needs 3 ids, not 2"},
         {"[]", "config/ad_ids.json: not a JSON object"},
     };
     for (const Case& c : cases) {

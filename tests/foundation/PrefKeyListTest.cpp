@@ -191,6 +191,8 @@ const std::set<std::string> kListedSince = {
     "gameResCountAds",  // the full-screen ads shown, stored once one is
     // second and rewarded ads
     "cf_time_close_ntfull2",
+    // the billboards' next default creative
+    "adcanvas_6x5_idx",
     // the event log's
     "logs_cache",
     "cf_enable_log_vor_lith",
@@ -204,6 +206,12 @@ const std::set<std::string> kListedSince = {
     "user_allow_track_ads",
     // the plug-in's consent form, marked shown when it comes up
     "mem_show_CMP",
+    // the consent string the in-game ads' managers keep from the form's answer (stored as the
+    // sandbox's consent arrives)
+    "mem_iab_tcv2",
+    // ironSource's start: the user's age, and the consent the form's answer gave it
+    "mem_age_child",
+    "mem_ss_consent_ir",
     // the remove-ads state, and the allowances and counters of the ad hooks
     "key_mem_rm_time_ads",
     "key_mem_rm_timebuy_ads",

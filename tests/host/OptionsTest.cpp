@@ -82,6 +82,15 @@ TEST_F(OptionsTest, BadOptionsAndFilesGiveOneLineAndExitCodeTwo) {
         write("ad16.json", R"({"admob": {"fill": true}})"),
         write("ad17.json", R"({"admob": {"create_fail": [1]}})"),
     };
+    std::string badIron[] = {
+        write("ir1.json", R"({"ironsource": {"start_delay_ms": -5}})"),
+        write("ir2.json", R"({"ironsource": {"start_error": 3}})"),
+        write("ir3.json", R"({"ironsource": {"revenue": "a lot"}})"),
+        write("ir4.json", R"({"ironsource": {"network": ""}})"),
+        write("ir5.json", R"({"ironsource": {"banner_refresh_s": -1}})"),
+        write("ir6.json", R"({"ironsource": {"refresh": 30}})"),
+        write("ir7.json", R"({"ironsource": 1})"),
+    };
     struct Case {
         Program program;
         std::vector<std::string> args;
@@ -132,6 +141,13 @@ TEST_F(OptionsTest, BadOptionsAndFilesGiveOneLineAndExitCodeTwo) {
         {Program::Game, {"--sandbox", badAds[14]}, "'admob.click'"},
         {Program::Game, {"--sandbox", badAds[15]}, "'admob.fill'"},
         {Program::Game, {"--sandbox", badAds[16]}, "'admob.create_fail'"},
+        {Program::Game, {"--sandbox", badIron[0]}, "'ironsource.start_delay_ms'"},
+        {Program::Game, {"--sandbox", badIron[1]}, "'ironsource.start_error'"},
+        {Program::Game, {"--sandbox", badIron[2]}, "'ironsource.revenue'"},
+        {Program::Game, {"--sandbox", badIron[3]}, "'ironsource.network'"},
+        {Program::Game, {"--sandbox", badIron[4]}, "'ironsource.banner_refresh_s'"},
+        {Program::Game, {"--sandbox", badIron[5]}, "'ironsource.refresh'"},
+        {Program::Game, {"--sandbox", badIron[6]}, "'ironsource'"},
         {Program::Game, {"extra"}, "extra"},
         {Program::Driver, {}, "SCRIPT"},
         {Program::Driver, {(dir_ / "nope.txt").string()}, "nope.txt"},
@@ -166,7 +182,8 @@ TEST_F(OptionsTest, DefaultsComeFromTheAssetFilesAndGivenFilesOverrideSingleMemb
         "conversion": {"af_status": "Non-organic", "media_source": "sandbox_ads", "is_first_launch": true},
         "start_time": "2031-06-15T08:30:00Z", "utc_offset_minutes": 420,
         "firebase": {"dependency_status": "UnavailableMissing", "fetch_status": "Failure", "fetch_ms": 20},
-        "attribution": {"conversion_ms": 40}})");
+        "attribution": {"conversion_ms": 40},
+        "ironsource": {"start_error": "boom", "revenue": null, "banner_refresh_s": 30}})");
     std::string config =
         write("app.json", R"({"ingest_url": "http://127.0.0.1:9/push", "ingest_key": "k2"})");
     std::string remote =
@@ -181,6 +198,10 @@ TEST_F(OptionsTest, DefaultsComeFromTheAssetFilesAndGivenFilesOverrideSingleMemb
     EXPECT_FALSE(o.sandbox.network("admob").fill);
     EXPECT_TRUE(o.sandbox.network("ironsource").fill);
     EXPECT_EQ(o.sandbox.network("yandex").delayMillis, 2500);
+    EXPECT_EQ(o.sandbox.ironsource.startError, "boom");
+    EXPECT_FALSE(o.sandbox.ironsource.revenue);
+    EXPECT_EQ(o.sandbox.ironsource.bannerRefreshSeconds, 30);
+    EXPECT_EQ(o.sandbox.ironsource.startDelayMillis, d.sandbox.ironsource.startDelayMillis);
     ASSERT_TRUE(o.sandbox.conversion);
     // The service's payload as given, in the file's order, typed values kept.
     EXPECT_EQ(*o.sandbox.conversion,

@@ -98,7 +98,7 @@ TEST(PictureReading, MipmapsOnlyForAPictureDrawnAtUnderHalfItsSize) {
     if (!s.window) GTEST_SKIP() << "no GL: " << s.error;
     gl::TextureCache textures(s.assets.string());
     gl::FontCache fonts;
-    gl::WorldPass world(fonts);
+    gl::WorldPass world(fonts, textures);
     gl::UiPass ui(textures, fonts, world);
     const TextureId green = textures.load("green.svg", 8, 8);
     ASSERT_NE(green, 0);

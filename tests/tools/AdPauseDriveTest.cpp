@@ -97,7 +97,7 @@ TEST(AdPauseDrive, ARewardedAdPaysOnlyWhenSatThroughAndItsNetworkReportsTheRewar
     };
     const Case cases[] = {
         {"before_close", "TestAdClose", 6, true},
-        {"after_close", "TestAdClose", 6, false},  // the adapter's results are in before that
+        {"after_close", "TestAdClose", 6, true},  // ironSource, first in the list, waits for it
         {"none", "TestAdClose", 6, false},
         {"before_close", "TestAdSkip", 1, false},  // skipped: nothing earned
     };

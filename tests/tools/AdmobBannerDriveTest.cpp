@@ -4,6 +4,7 @@
 // control of the game.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,10 @@ constexpr const char* kClass = "rozaro.plugin.myads.adsmob.AdsAdmobMy";
 
 TEST(AdmobBannerDrive, TheFirstBannerIsShownThenLoadedThroughThePluginAndLiesUnderTheMenu) {
     host::testing::TempDir dir;
-    DriveRun run = drive(dir.path(), "until analytics finish_loading 30\nplay 1\nui\n", "--seed 1");
+    // ironSource, first in the banner list, has no banner to give: the walk comes to network 0.
+    std::ofstream(dir.path() / "sandbox.json") << R"({"fill_by_kind": {"ironsource": {"banner": false}}})";
+    DriveRun run = drive(dir.path(), "until analytics finish_loading 30\nplay 1\nui\n",
+                         "--seed 1 --sandbox sandbox.json");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::vector<std::string> calls;  // the banner's plug-in calls and callbacks, in order
     bool shown = false;

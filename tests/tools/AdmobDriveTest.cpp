@@ -1,6 +1,7 @@
 // The AdMob adapter in the app as the driver sees it: the plug-in object is made as the services
-// scene is built, before the first frame; the adapter's set-up sends the stored values once; and
-// a plug-in that cannot be made leaves a game that plays on.
+// scene is built, before the first frame; the adapter's set-up sends the stored values once; an
+// interstitial and a rewarded ad of network 0 load, show and pay through the plug-in with their
+// exact arguments; and a plug-in that cannot be made leaves a game that plays on.
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -42,6 +43,120 @@ TEST(AdmobDrive, ThePluginIsMadeBeforeTheFirstFrameAndHearsTheSetUpOnce) {
                            "setCfNtCl[20,85,2,50]", R"(setCfAreaExcluseFlicAscl[6,5,"0",2])",
                            "setCfNtFull[30,105,70,2,10,true]", R"(setCfAreaExcluseFlicAsFull[8,8,"7"])",
                            "setCfNtFull[30,105,70,2,10,true]", R"(setCfAreaExcluseFlicAsFull[8,8,"7"])"));
+}
+
+// One full-screen ad's life through network 0, as the records tell it: the plug-in's load and
+// show under the record's name, its callbacks in order, the ad on screen, and its revenue.
+TEST(AdmobDrive, AnInterstitialAndARewardedAdLoadShowAndPayThroughThePlugin) {
+    host::testing::TempDir dir;
+    const auto run = drive(dir.path(), "play 2\n", "--seed 1");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string adnet = "com.google.ads.mediation.admob.AdMobAdapter";
+    struct Case {
+        const char* kind;  // as the `ad` records and the revenue name it
+        int typeAds;
+        const char* load;
+        const char* show;
+        Json showArgs;
+        const char* name;  // the record's, echoed by the plug-in
+        const char* unit;
+        std::vector<std::string> callbacks;  // from the show to the dismissal
+    };
+    const Case cases[] = {
+        {"interstitial",
+         4,
+         "loadFull",
+         "showFull",
+         Json::parse(R"(["full_default", 0])"),
+         "full_default",
+         "ca-app-pub-7100000000000000/1000000011",
+         {"onShowed", "onImpresstion", "onPaidEvent", "onDismissed"}},
+        {"rewarded",
+         5,
+         "loadGift",
+         "showGift",
+         Json::parse(R"(["gift_default"])"),
+         "gift_default",
+         "ca-app-pub-7100000000000000/1000000016",
+         {"onShowed", "onImpresstion", "onPaidEvent", "onRewarded", "onDismissed"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const auto& records = run.records;
+        auto at = [&](size_t from, auto test) {
+            for (size_t i = from; i < records.size(); ++i)
+                if (records[i].is_object() && test(records[i])) return i;
+            return records.size();
+        };
+        // Network 0's plug-in object is the first made; the low floor's, of the same class, the second.
+        auto ofNetwork0 = [](const Json& r) { return r["data"]["instance"] == 1; };
+        auto pluginCall = [&](const char* method) {
+            return [method, ofNetwork0](const Json& r) {
+                return r["kind"] == "plugin" && r["name"] == method && r["data"]["class"] == kPluginClass &&
+                       ofNetwork0(r);
+            };
+        };
+        const size_t show = at(0, pluginCall(c.show));
+        ASSERT_LT(show, records.size()) << "network 0 showed no " << c.kind;
+        EXPECT_EQ(records[show]["data"]["args"], c.showArgs);
+        // The load before it asked for the record's unit.
+        size_t load = records.size();
+        for (size_t i = at(0, pluginCall(c.load)); i < show; i = at(i + 1, pluginCall(c.load))) load = i;
+        ASSERT_LT(load, show);
+        EXPECT_EQ(records[load]["data"]["args"], Json::array({c.name, c.unit}));
+        auto callbackOf = [&](const Json& r) {
+            return r["kind"] == "plugin_callback" && ofNetwork0(r) && r["data"]["args"][0] == c.typeAds;
+        };
+        const size_t loaded =
+            at(load, [&](const Json& r) { return callbackOf(r) && r["name"] == "onLoaded"; });
+        EXPECT_LT(loaded, show);
+        EXPECT_EQ(records[loaded]["data"]["args"], Json::array({c.typeAds, c.name, c.unit, adnet}));
+
+        std::vector<std::string> heard;
+        size_t dismissed = show;
+        for (size_t i = show; i < records.size() && (heard.empty() || heard.back() != "onDismissed"); ++i) {
+            const Json& r = records[i];
+            if (!r.is_object() || !callbackOf(r)) continue;
+            heard.push_back(r["name"]);
+            dismissed = i;
+            EXPECT_EQ(r["data"]["class"], "rozaro.plugin.myads.adsmob.IFAdsAdmobMy");
+            Json args = Json::array({c.typeAds, c.name, c.unit, adnet});
+            if (r["name"] == "onPaidEvent") args.insert(args.end(), {1, "USD", 2500000});
+            EXPECT_EQ(r["data"]["args"], args) << r["name"];
+        }
+        EXPECT_EQ(heard, c.callbacks);
+
+        // Network 0's ad on screen between the show and its dismissal.
+        const Json onScreen = {{"network", "admob"}, {"kind", c.kind}};
+        auto adRecord = [&](const char* what) {
+            return [what, &onScreen](const Json& r) {
+                return r["kind"] == "ad" && r["name"] == what && r["data"] == onScreen;
+            };
+        };
+        const size_t shown = at(show, adRecord("shown"));
+        ASSERT_LT(shown, dismissed);
+        EXPECT_LE(at(shown, adRecord("closed")), dismissed);
+
+        // The paid value, 2,500,000 billionths, reaches attribution and analytics as 0.0025.
+        const size_t revenue = at(dismissed, [&](const Json& r) {
+            return r["kind"] == "sdk" && r["name"] == "attribution.reportAdRevenue" &&
+                   r["data"]["ad_unit"] == c.unit;
+        });
+        ASSERT_LT(revenue, records.size());
+        EXPECT_EQ(records[revenue]["data"]["ad_type"], c.kind);
+        EXPECT_EQ(records[revenue]["data"]["revenue"], "0.0025");
+        EXPECT_EQ(records[revenue]["data"]["mediation_network"], "GoogleAdMob");
+        const size_t impression = at(revenue, [&](const Json& r) {
+            return r["kind"] == "analytics_service" && r["name"] == "ad_impression" &&
+                   r["data"]["ad_unit_name"] == c.unit;
+        });
+        ASSERT_LT(impression, records.size());
+        const Json& paid = records[impression]["data"];
+        EXPECT_EQ(paid["ad_platform"], "admob");
+        EXPECT_EQ(paid["ad_format"], c.kind);
+        EXPECT_EQ(paid["value"], 0.0025);
+        EXPECT_EQ(paid["currency"], "USD");
+    }
 }
 
 TEST(AdmobDrive, APluginThatCannotBeMadeLeavesAGameThatPlaysOn) {

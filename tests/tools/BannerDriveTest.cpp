@@ -40,15 +40,17 @@ std::string slotBannerNetwork(const Json& r) {
 }
 
 // "network placement" of each banner request, in order: the walk's first load or show of it (a
-// slot plug-in's requests by network alone).
+// slot plug-in's requests by network alone, ironSource's first show).
 std::vector<std::string> bannerRequests(const DriveRun& run) {
     std::vector<std::string> out;
     for (const Json& r : run.records) {
         if (!r.is_object()) continue;
         std::string request = slotBannerNetwork(r);
         if (request.empty()) {
-            if (r["kind"] != "sdk" || r["data"].value("kind", "") != "banner") continue;
+            if (r["kind"] != "sdk") continue;
             const std::string name = r["name"];
+            // ironSource's SDK names its banner calls itself; its shows carry the placement.
+            if (name != "ironsource.banner_show" && r["data"].value("kind", "") != "banner") continue;
             request = name.substr(0, name.find('.')) + " " + std::string(r["data"]["placement"]);
         }
         if (out.empty() || out.back() != request) out.push_back(request);

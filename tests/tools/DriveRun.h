@@ -73,4 +73,11 @@ inline bool isStripAd(const nlohmann::json& record) {
     return false;
 }
 
+// An `ad` record of an ad that plays beside the game as it runs on: a strip ad, or an audio ad
+// over a slot of the running and battle screens.
+inline bool playsBesideTheGame(const nlohmann::json& record) {
+    return isStripAd(record) || (record.is_object() && record.value("kind", "") == "ad" &&
+                                 record.contains("data") && record["data"].value("kind", "") == "audio");
+}
+
 }  // namespace drivetest

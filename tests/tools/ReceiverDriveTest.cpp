@@ -74,15 +74,21 @@ TEST(ReceiverDrive, ATripAwayTellsTheReceiverAndTheReturnAsksForTheResumeInterst
     EXPECT_EQ(shown[0]["data"], Json::parse(R"({"network": "admob_low", "kind": "interstitial"})"))
         << "the launch's";
     EXPECT_EQ(shown[1]["data"]["kind"], "interstitial");
-    // The low floor's plug-in object shows the launch's, network 0's the resume interstitial,
-    // each under its record's name; the show is the resume placement's.
+    // The low floor's plug-in object shows the launch's; the resume interstitial comes through the
+    // walk's first network with a loaded ad, ironSource's SDK or network 0's plug-in object, for the
+    // resume placement.
+    const auto iron = named(run.records, "sdk", "ironsource.interstitial_show");
     const auto calls = named(run.records, "plugin", "showFull");
-    ASSERT_EQ(calls.size(), 2u);
+    ASSERT_GE(calls.size(), 1u);
     EXPECT_EQ(calls[0]["data"]["instance"], 2);
-    EXPECT_EQ(calls[1]["data"]["instance"], 1);
-    EXPECT_EQ(calls[1]["data"]["args"], Json::parse(R"(["full_default", 0])"));
-    EXPECT_GE(lineAt(run, "mysdk: ads onAdShowStart pl=full_resume adformat=interstitial adplatform=admob"),
-              0);
+    ASSERT_EQ(iron.size() + calls.size(), 2u);
+    if (!iron.empty()) {
+        EXPECT_EQ(iron[0]["data"]["placement"], "full_resume");
+    } else {
+        EXPECT_EQ(calls[1]["data"]["instance"], 1);
+        EXPECT_EQ(calls[1]["data"]["args"], Json::parse(R"(["full_default", 0])"));
+    }
+    EXPECT_GE(lineAt(run, "mysdk: ads onAdShowStart pl=full_resume adformat=interstitial"), 0);
     const auto stats = named(run.records, "stats", "stats");
     ASSERT_EQ(stats.size(), 2u);
     EXPECT_TRUE(stats[0]["data"]["paused"]);

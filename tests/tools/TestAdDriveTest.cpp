@@ -35,7 +35,7 @@ TEST(TestAdDrive, TheBotSitsThroughEachAdUntilItsCloseTakesTapsAndClicksNone) {
             const std::string text = r["data"].value("text", "");
             EXPECT_EQ(text.find("Test ad clicked"), std::string::npos) << text;
         }
-        if (r["kind"] != "ad" || drivetest::isStripAd(r)) continue;
+        if (r["kind"] != "ad" || drivetest::playsBesideTheGame(r)) continue;
         if (r["name"] == "shown") {
             EXPECT_FALSE(up) << "one ad at a time in plain play: " << r.dump();
             up = &r;
@@ -69,7 +69,7 @@ TEST(TestAdDrive, WithEveryRemoteSectionTheBotClosesThePopupOnTopAndPlaysOn) {
     ASSERT_EQ(run.exitCode, 0) << run.err << (run.records.empty() ? "" : run.records.back().dump());
     int up = 0, shown = 0;
     for (const json& r : run.records) {
-        if (!r.is_object() || r["kind"] != "ad" || drivetest::isStripAd(r)) continue;
+        if (!r.is_object() || r["kind"] != "ad" || drivetest::playsBesideTheGame(r)) continue;
         r["name"] == "shown" ? (++up, ++shown) : --up;
         EXPECT_GE(up, 0) << "closed without a show: " << r.dump();
     }
@@ -118,20 +118,17 @@ play 1
                          "--seed 1 --remote-config remote.json --sandbox sandbox.json");
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
-    // The low floor's show is a call of its own plug-in object (instance 2), for its record; the
-    // next is myTarget's plug-in's (which is not told the placement).
+    // The low floor's show is a call of its own plug-in object (instance 2), for its record;
+    // myTarget's plug-in is not told the placement.
     std::vector<json> shows;
     for (const json& r : run.records) {
         if (!r.is_object()) continue;
-        if (r["kind"] == "sdk" && std::string(r["name"]).ends_with(".show") &&
-            r["data"]["kind"] == "interstitial")
-            shows.push_back(r);
-        if (r["kind"] == "plugin" && r["name"] == "showFull" &&
-            r["data"]["class"] != "rozaro.plugin.myads.mytarget.AdsMyTarget")
-            shows.push_back(r);
-        if (r["kind"] == "plugin" && r["name"] == "showFull" &&
-            r["data"]["class"] == "rozaro.plugin.myads.mytarget.AdsMyTarget")
+        const bool pluginShow = r["kind"] == "plugin" && r["name"] == "showFull";
+        if (pluginShow && r["data"]["class"] == "rozaro.plugin.myads.mytarget.AdsMyTarget")
             shows.push_back({{"name", "mytarget.show"}, {"t", r["t"]}});
+        else if (pluginShow || (r["kind"] == "sdk" && std::string(r["name"]).ends_with(".show") &&
+                                r["data"]["kind"] == "interstitial"))
+            shows.push_back(r);
     }
     ASSERT_GE(shows.size(), 2u);
     EXPECT_EQ(shows[0]["name"], "showFull");

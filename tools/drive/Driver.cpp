@@ -11,11 +11,15 @@
 #include <thread>
 
 #include "ads/core/bridge/PluginProxy.h"
+#include "ads/ingame/AdCanvasHelper.h"
+#include "ads/ingame/billboard/BaseAdCanvas.h"
+#include "ads/ingame/billboard/BaseAdCanvasObject.h"
 #include "content/Content.h"
 #include "foundation/GameHelper.h"
 #include "foundation/web/ApiManager.h"
 #include "foundation/web/DownLoadUtil.h"
 #include "foundation/web/ImageLoader.h"
+#include "game/debug/BillboardDebug.h"
 #include "host/App.h"
 #include "host/desktop/DriverCodePages.h"
 #include "host/desktop/GlRenderer.h"
@@ -27,6 +31,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/MainThreadDispatcher.h"
 #include "platform/device/AppValues.h"
+#include "platform/graphics/Camera.h"
 #include "platform/graphics/Texture2D.h"
 #include "platform/input/Input.h"
 #include "platform/java/JavaCallLog.h"
@@ -598,3 +603,76 @@ std::string Driver::perform(const command::PluginCallback& c) {
 }
 
 }  // namespace muster::drive
+
+// ---- billboards ----
+namespace muster::drive {
+
+namespace {
+constexpr float kRowDistance = 22;
+constexpr float kRowSpacing = 8;
+
+// The record of one try: which network placed which board, whether it is a copy, where it shows
+// on the screen and whether a UI target lies there.
+Json billboardRecord(BaseAdCanvasObject* board, const std::string& size) {
+    Json data{{"size", size}};
+    if (!board || !board->adCanvasHelper) {
+        data["network"] = nullptr;
+        return data;
+    }
+    const std::string network = board->adCanvasHelper->networkName();
+    data["network"] = network;
+    data["size"] = sizeName(board->adType);
+    data["board"] = network + "/" + sizeName(board->adType) + "/" + std::to_string(board->serial);
+    data["copy"] = board->serial != 0;
+    engine::Engine& e = engine::Engine::current();
+    engine::Camera* camera = engine::Camera::main(e);
+    if (camera) {
+        engine::Vec3 centre = board->transform().position() + engine::Vec3{0, 4.7f, 0};
+        engine::Vec3 at = engine::Screen::of(e).worldToScreenPoint(*camera, centre);
+        data["screen"] = {std::lround(at.x), std::lround(at.y)};
+        engine::EventSystem* events = engine::EventSystem::currentOrNull();
+        data["covered"] = events && !events->hitsUnder({at.x, at.y}).empty();
+    }
+    return data;
+}
+}  // namespace
+
+std::string Driver::perform(const command::Billboard& c) {
+    using Mode = command::Billboard::Mode;
+    if (c.mode == Mode::Free) {
+        AdCanvasHelper::FreeAll();
+        return "";
+    }
+    if (!AdCanvasHelper::Instance()) return "no billboard manager";
+    if (c.mode == Mode::Slots) {
+        for (BaseAdCanvasObject* board : BillboardDebug::placeAtSlots())
+            recorder_.emit(now(), "billboard", "slot", dump(billboardRecord(board, "Size6x5")));
+        return "";
+    }
+    engine::Engine& e = live_->engine();
+    engine::Camera* camera = engine::Camera::main(e);
+    if (!camera) return "no camera";
+    AdCanvasHelper::OnChangeCamera(camera);
+    engine::Screen& screen = engine::Screen::of(e);
+    engine::Vec2 point = c.at.value_or(engine::Vec2{float(screen.width()) / 2, float(screen.height()) / 2});
+    engine::Ray ray = screen.screenPointToRay(*camera, point);
+    engine::Vec3 centre = ray.origin + ray.direction * kRowDistance;
+    centre.y = 0;
+    engine::Vec3 right = camera->transform().right();
+    right.y = 0;
+    right = glm::length(right) > 0 ? glm::normalize(right) : engine::Vec3{1, 0, 0};
+    AdCanvasSize size = AdCanvasSize::Size6x5;
+    parseSizeName(c.size, size);
+    for (int i = 0; i < c.count; ++i) {
+        const float offset = (float(i) - float(c.count - 1) / 2) * kRowSpacing;
+        BaseAdCanvasObject* board =
+            AdCanvasHelper::GenAd(size, centre + right * offset, false, -camera->transform().forward(),
+                                  &camera->gameObject(), 2, false, -1);
+        if (board && c.withDefault) board->setTextDefault();
+        recorder_.emit(now(), "billboard", "try", dump(billboardRecord(board, c.size)));
+    }
+    return "";
+}
+
+}  // namespace muster::drive
+// ---- end of billboards ----

@@ -63,6 +63,7 @@ class Driver {
     std::string perform(const command::Show& c);
     std::string perform(const command::Message& c);
     std::string perform(const command::PluginCallback& c);
+    std::string perform(const command::Billboard& c);
 
     bot::Bot& bot();  // made on first use, so that its hand and chance last the whole script
     void recordSetting(const std::string& key);  // a `setting` record of the stored value

@@ -299,6 +299,34 @@ PluginCallback PluginCallback::parse(Words& words) {
     return c;
 }
 
+// ---- billboards ----
+Billboard Billboard::parse(Words& words) {
+    auto w = words.take(1, 6);
+    Billboard b;
+    if (w[0] == "slots" || w[0] == "free") {
+        if (w.size() != 1) throw WrongCount{};
+        b.mode = w[0] == "slots" ? Mode::Slots : Mode::Free;
+        return b;
+    }
+    b.count = Words::count(w[0], 60, "expects a count from 1 to 60, slots or free");
+    if (b.count < 1) throw BadWords{"expects a count from 1 to 60, slots or free"};
+    for (size_t i = 1; i < w.size(); ++i) {
+        if (w[i] == "Size6x5" || w[i] == "Size4x3Video") {
+            b.size = w[i];
+        } else if (w[i] == "default") {
+            b.withDefault = true;
+        } else if (w[i] == "at" && i + 2 < w.size() && Words::isNumber(w[i + 1]) &&
+                   Words::isNumber(w[i + 2])) {
+            b.at = engine::Vec2{float(std::stod(w[i + 1])), float(std::stod(w[i + 2]))};
+            i += 2;
+        } else {
+            throw BadWords{"expects Size6x5, Size4x3Video, at X Y or default"};
+        }
+    }
+    return b;
+}
+// ---- end of billboards ----
+
 }  // namespace command
 
 namespace {

@@ -233,6 +233,24 @@ struct PluginCallback {
     static PluginCallback parse(Words& words);
 };
 
+// ---- billboards ----
+// `billboard N [SIZE] [at X Y] [default]`: N tries to place a billboard of SIZE (Size6x5 or
+// Size4x3Video; Size6x5 without it) in a row before the camera, centred on the screen point X Y
+// (the screen's centre without it), facing the camera; `default` puts the default creatives on
+// each. `billboard slots` places one at each slot of the level, as the debug key does;
+// `billboard free` takes every billboard back. Each try is a `billboard` record.
+struct Billboard {
+    static constexpr std::string_view verb = "billboard";
+    enum class Mode { Row, Slots, Free };
+    Mode mode = Mode::Row;
+    int count = 1;
+    std::string size = "Size6x5";
+    std::optional<engine::Vec2> at;
+    bool withDefault = false;
+    static Billboard parse(Words& words);
+};
+// ---- end of billboards ----
+
 }  // namespace command
 
 using Action =
@@ -240,7 +258,7 @@ using Action =
                  command::Play, command::Monkey, command::Setting, command::Get, command::Screenshot,
                  command::Ui, command::Sight, command::Stats, command::Board, command::Image,
                  command::Download, command::OnlineTime, command::Key, command::LowMemory, command::Promo,
-                 command::Show, command::Paid, command::Message, command::PluginCallback>;
+                 command::Show, command::Paid, command::Message, command::PluginCallback, command::Billboard>;
 
 struct Command {
     Action action;

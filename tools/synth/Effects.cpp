@@ -399,6 +399,23 @@ Buffer rocketLaunch() {
     return finish(out, -8);
 }
 
+Buffer audioAd() {
+    // The sandbox's test audio ad: a soft two-bar bell tune over a low pad, made to loop, so that
+    // an ad of any length sounds as one.
+    Buffer out =
+        arpeggio(bell(2.0f, 1.0f, 0.5f), {"C5", "E5", "G5", "E5", "F5", "A5", "G5", "E5"}, 0.25f, 0.22f);
+    Voice pad;
+    pad.wave = Wave::Saw;
+    pad.detuneCents = 6;
+    pad.envelope = {0.2f, 0.6f, 0.6f, 0.3f};
+    pad.lowpassHz = 700;
+    pad.lowpassOpenHz = 900;
+    mixInto(out, chord(pad, {"C3", "G3"}, 0.8f), 0, 0.35f);
+    mixInto(out, chord(pad, {"F3", "C4"}, 0.8f), samplesFor(1.0f), 0.35f);
+    out.resize(size_t(samplesFor(2.0f)), 0);
+    return finish(out, -14);
+}
+
 }  // namespace
 
 const std::vector<EffectClip>& effectClips() {
@@ -438,6 +455,8 @@ const std::vector<EffectClip>& effectClips() {
         {"thunder_strike", thunderStrike},
         {"beam_zap", beamZap},
         {"rocket_launch", rocketLaunch},
+        // The sandbox's audio ads.
+        {"audio_ad", audioAd},
     };
     return clips;
 }

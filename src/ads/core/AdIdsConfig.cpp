@@ -18,6 +18,7 @@ constexpr std::string_view kAdmobMark = "ca-app-pub";
 // The placement-entry grammar's separators, which no id may hold.
 constexpr std::string_view kSeparators = ",;#";
 constexpr size_t kFloorLength = 3;
+constexpr size_t kIronLength = 3;  // ironSource's ids per kind
 
 // The engine's copy of the table it loaded.
 struct ShippedTable {
@@ -66,6 +67,7 @@ struct UnitRow {
     const char* member;
 };
 constexpr std::array<UnitRow, size_t(AdIdsConfig::Unit::Count)> kUnitRows = {{
+    {"ironsource", "banner"},
     {"ironsource", "full"},
     {"ironsource", "gift"},
 }};
@@ -143,7 +145,7 @@ AdIdsConfig AdIdsConfig::parse(std::string_view text, const std::string& file, e
                 network.fail("not an object");
             continue;
         }
-        table.units_[u] = idList(network, kUnitRows[u].member, 1, false);
+        table.units_[u] = idList(network, kUnitRows[u].member, kIronLength, false);
     }
     if (errors.size() != before) return AdIdsConfig();
     return table;
@@ -169,6 +171,10 @@ const AdIdsConfig& AdIdsConfig::shipped() {
 
 std::string AdIdsConfig::AdvertyApiKey() {
     return engine::AppKeys::read(kBillboardKeyMember);
+}
+
+std::string AdIdsConfig::IronSourceAppKey() {
+    return engine::AppKeys::read(kIronSourceKeyMember);
 }
 
 std::string AdIdsConfig::OdeeoAppkey() {

@@ -1,8 +1,8 @@
 #pragma once
 // The build's own ad-unit ids: the plug-in's app-open unit, AdMob's default placement entries of
 // every kind and one further AdMob unit, the myTarget and Yandex floor lists, highest floor
-// first, and ironSource's interstitial and rewarded units. The ids are made up and live in one authored table
-// (assets/config/ad_ids.json) that a designer edits; the entry shapes around them (placement
+// first, and ironSource's banner, interstitial and rewarded units. The ids are made up and live in one
+// authored table (assets/config/ad_ids.json) that a designer edits; the entry shapes around them (placement
 // names, the high-priority index -1) are fixed here. A mistake in the table names file and entry
 // and stops the load (see `content::contentErrors`). The partner
 // keys of the billboard and audio networks are secrets: they come from the app configuration, the
@@ -11,7 +11,7 @@
 //   {"plugin": {"app_open": "..."},
 //    "admob": {"banner": ["ca-app-pub-..."], ...},
 //    "mytarget": {"banner": ["...", "...", "..."], ...}, "yandex": {...},
-//    "ironsource": {"full": ["..."], "gift": ["..."]}}
+//    "ironsource": {"banner": ["...", "...", "..."], "full": [...], "gift": [...]}}
 
 #include <array>
 #include <string>
@@ -31,6 +31,10 @@ inline constexpr const char* kAdIdsFile = "config/ad_ids.json";
 inline constexpr const char* kBillboardKeyMember = "billboard_api_key";
 inline constexpr const char* kAudioKeyMember = "audio_app_key";
 inline constexpr const char* kAudioPlacementMember = "audio_placement_id";
+// ---- ironSource ----
+// The app configuration's member of ironSource's app key.
+inline constexpr const char* kIronSourceKeyMember = "ironsource_app_key";
+// ---- end of ironSource ----
 
 // An app id and the banner, interstitial and rewarded ad-unit ids of each platform; nothing fills
 // or reads it.
@@ -61,8 +65,8 @@ class AdIdsConfig {
     };
     // The floor lists, three ids each.
     enum class Floor { TargetBanner, TargetFull, TargetGift, YandexBanner, YandexFull, YandexGift, Count };
-    // The single units of the other networks.
-    enum class Unit { IronFull, IronGift, Count };
+    // ironSource's units, three per kind.
+    enum class Unit { IronBanner, IronFull, IronGift, Count };
 
     // Reads the table's text; each mistake goes to `errors`, and a table with any keeps no ids.
     static AdIdsConfig parse(std::string_view text, const std::string& file, engine::TableErrors& errors);
@@ -101,7 +105,8 @@ class AdIdsConfig {
     const std::string& YandexFullFloor() const { return floor(Floor::YandexFull); }
     const std::string& YandexGiftFloor() const { return floor(Floor::YandexGift); }
 
-    // ironSource's units.
+    // ironSource's units, ";"-joined.
+    const std::string& IronBannerId() const { return unit(Unit::IronBanner); }
     const std::string& IronFullId() const { return unit(Unit::IronFull); }
     const std::string& IronGiftId() const { return unit(Unit::IronGift); }
 
@@ -110,6 +115,7 @@ class AdIdsConfig {
     static std::string AdvertyApiKey();
     static std::string OdeeoAppkey();
     static std::string OdeeoPlacementId();
+    static std::string IronSourceAppKey();
 
     std::string entry(Admob kind) const;
     const std::string& floor(Floor list) const { return floors_[size_t(list)]; }

@@ -164,6 +164,8 @@
     KEY(Text, kBillboardNetworks, "cf_list_adcanvas", "0,1,0") \
     KEY(Text, kBillboardVideoNetworks, "cf_adcanvas_video", "3,0,1") \
     KEY(Int, kBillboardLoadOtherGoogle, "cf_adcanvas_loadotherfgg", 1) \
+    /* Billboards' own state: the next default picture, kept across runs. */ \
+    KEY(Int, kBillboardDefaultIdx, "adcanvas_6x5_idx", 0) \
     /* Audio ads: on, seconds between two, interstitials needed first (0 for the rectangle form, */ \
     /* 3 for the offset form), shows per audio network and the network rotation. */ \
     KEY(Int, kAudioCmp, "cf_adaudio_CMP", 0) \
@@ -172,7 +174,15 @@
     KEY(Int, kAudioAfterFull, "cf_adaudio_cofull", 0) \
     READ_AS(kAudioAfterFullOffset, kAudioAfterFull, 3) \
     KEY(Int, kAudioMobShows, "cf_count_show_aodiomob", 3) \
-    KEY(Text, kAudioNetworks, "cf_list_adaudio", "0,1,0")
+    KEY(Text, kAudioNetworks, "cf_list_adaudio", "0,1,0") \
+    /* ---- in-game ads' consent ---- */ \
+    /* The last consent string (IAB TCF v2) the billboard and audio managers received; the */ \
+    /* billboard networks read it at their start. */ \
+    KEY(Text, kInGameConsent, "mem_iab_tcv2", "") \
+    /* ironSource: the user's age (nothing here writes it) and the consent it was given (1 */ \
+    /* granted, 0 refused, -1 not answered yet). */ \
+    KEY(Int, kIronAge, "mem_age_child", 14) \
+    KEY(Int, kIronConsent, "mem_ss_consent_ir", -1)
 // clang-format on
 
 namespace muster::ad_keys {

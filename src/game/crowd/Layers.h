@@ -5,6 +5,10 @@
 // arrows meet; the chasers' kill zones, which only runners meet; the loose parts of burst
 // chasers, which only lie on the ground; and the ground itself.
 
+#include <array>
+
+#include "ads/ingame/billboard/AdCanvasLayer.h"
+#include "platform/graphics/WorldDraw.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace muster::layers {
@@ -19,6 +23,19 @@ constexpr int kChaser = 13;
 constexpr int kChaserKill = 14;
 constexpr int kBodyPart = 15;
 constexpr int kGround = 16;
+// The billboards' faces ("AdCanvasLayer"), named by the in-game ads, whose taps look for them.
+constexpr int kAdCanvas = kAdCanvasLayer;
+
+// Every layer of the app, "Default" first; no number may be taken twice.
+constexpr std::array kAll{kDefaultLayer, kRunner,     kGatherer, kHazard, kTile,     kArrow,
+                          kChaser,       kChaserKill, kBodyPart, kGround, kAdCanvas, engine::kUiModelLayer};
+constexpr bool allDistinct() {
+    for (size_t i = 0; i < kAll.size(); ++i)
+        for (size_t j = i + 1; j < kAll.size(); ++j)
+            if (kAll[i] == kAll[j]) return false;
+    return true;
+}
+static_assert(allDistinct(), "two layers share a number");
 
 // Which layers meet in the trigger step: arrows meet chasers alone, a kill zone runners alone,
 // body parts the ground alone; the ground is met by nothing else. The crowd keeps meeting

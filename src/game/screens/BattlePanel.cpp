@@ -97,7 +97,7 @@ void BattlePanel::ActiveScreen() {
     setShown(controlPanel, true);
     setShown(levelText, false);
     CloseReinforcements();
-    if (UIManager* ui = uiManager.get()) ui->ShowAdAudio(audioRect);
+    if (UIManager* ui = uiManager.get()) ui->ShowAdAudio(audioRect.get());
 }
 
 void BattlePanel::InitBattle(BattleController* board) {

@@ -16,6 +16,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class RectTransform;
 class Text;
 }  // namespace engine
 
@@ -61,7 +62,8 @@ class BattlePanel : public ScreenUI {
     engine::Handle<engine::GameObject> supplyPanel;
     engine::Handle<engine::Text> coinSupplyTxt;
     engine::Handle<engine::Button> collectSupplyBtn, closeSupplyBtn;
-    std::string audioRect = "BattlePanel";
+    // The screen's audio-ad slot.
+    engine::Handle<engine::RectTransform> audioRect;
 
     void Initialize(UIManager* manager) override;
     void ActiveScreen() override;

@@ -34,7 +34,7 @@ void Ingame::Initialize(UIManager* manager) {
 void Ingame::ActiveScreen() {
     ScreenUI::ActiveScreen();
     if (auto* t = levelText.get()) t->text = levelLabel();
-    AdAudioHelper::show(audioRect);
+    if (UIManager* ui = uiManager.get()) AdAudioHelper::show(ui->canvas.get(), audioRect.get());
 }
 
 void IngameSlime::Initialize(UIManager* manager) {

@@ -24,6 +24,7 @@ class Text;
 class Button;
 class CanvasGroup;
 class Image;
+class RectTransform;
 }  // namespace engine
 
 namespace muster {
@@ -31,7 +32,8 @@ namespace muster {
 class Ingame : public ScreenUI {
   public:
     engine::Handle<engine::Text> levelText;
-    std::string audioRect = "Ingame";
+    // The screen's audio-ad slot.
+    engine::Handle<engine::RectTransform> audioRect;
     void Initialize(UIManager* manager) override;
     void ActiveScreen() override;
 };

@@ -45,8 +45,8 @@ void UIManager::GetAllScreen() {
     for (auto* s : found) screens.emplace_back(s);
 }
 
-void UIManager::ShowAdAudio(const std::string& rect) {
-    AdAudioHelper::show(rect);
+void UIManager::ShowAdAudio(engine::RectTransform* rect) {
+    AdAudioHelper::show(canvas.get(), rect);
 }
 
 }  // namespace muster

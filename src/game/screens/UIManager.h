@@ -21,6 +21,7 @@
 namespace engine {
 class CanvasScaler;
 class Canvas;
+class RectTransform;
 }  // namespace engine
 
 namespace muster {
@@ -51,7 +52,8 @@ class UIManager : public Singleton<UIManager> {
         return found ? found->getComponent<T>() : nullptr;
     }
     void GetAllScreen();
-    void ShowAdAudio(const std::string& rect);
+    // An audio ad on the rectangle, over the manager's canvas.
+    void ShowAdAudio(engine::RectTransform* rect);
 
   private:
     ScreenUI* find(ScreenName name) const;

@@ -26,7 +26,7 @@ GlRenderer::GlRenderer(Window& window, Options options)
     : window_(window),
       options_(std::move(options)),
       textures_(options_.assetDir, options_.readPicturesInBackground),
-      world_(fonts_),
+      world_(fonts_, textures_),
       ui_(textures_, fonts_, world_) {
     if (window_.headless()) resizeOffscreen(window_.width(), window_.height());
 }

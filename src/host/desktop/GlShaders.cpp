@@ -19,6 +19,10 @@ in vec4 aModel1;
 in vec4 aModel2;
 in vec4 aModel3;
 in vec4 aTint;
+#ifdef TEXTURED
+in vec2 aUV;
+out vec2 vUV;
+#endif
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
 uniform vec3 uToSun;
@@ -49,16 +53,40 @@ void main() {
 #else
     vFromCamera = world.xyz - uCameraPosition;
 #endif
+#ifdef TEXTURED
+    vUV = aUV;
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
 const std::string kMeshVertexPerPixelFog = std::string("#version 300 es\n") + kMeshVertexBody;
 const std::string kMeshVertexVertexFog =
     std::string("#version 300 es\n#define FOG_AT_VERTICES 1\n") + kMeshVertexBody;
+const std::string kMeshVertexWithTexture =
+    std::string("#version 300 es\n#define TEXTURED 1\n") + kMeshVertexBody;
 }  // namespace
 
 const char* const kMeshVertex = kMeshVertexPerPixelFog.c_str();
 const char* const kMeshVertexFogAtVertices = kMeshVertexVertexFog.c_str();
+const char* const kMeshVertexTextured = kMeshVertexWithTexture.c_str();
+
+// The lit colour times the instance's picture, fogged per pixel.
+const char* const kMeshTexturedFragment = R"(#version 300 es
+precision highp float;
+in vec4 vColour;
+in vec3 vFromCamera;
+in vec2 vUV;
+uniform sampler2D uTexture;
+uniform vec3 uFogColour;
+uniform vec2 uFog;  // start, 1 / (end - start)
+out vec4 fragColour;
+void main() {
+    vec4 picture = texture(uTexture, vUV);
+    vec4 c = vColour * picture;
+    float vFog = clamp((length(vFromCamera) - uFog.x) * uFog.y, 0.0, 1.0);
+    fragColour = vec4(mix(c.rgb, uFogColour, vFog), c.a);
+}
+)";
 
 const char* const kMeshFragment = R"(#version 300 es
 precision highp float;

@@ -9,6 +9,9 @@ extern const char* const kMeshVertex;
 // The mesh vertex stage that fogs at the vertices; its pixels take kVertexColourFragment.
 extern const char* const kMeshVertexFogAtVertices;
 extern const char* const kMeshFragment;
+// The mesh program's textured form: the vertices' UVs sample the instance's picture.
+extern const char* const kMeshVertexTextured;
+extern const char* const kMeshTexturedFragment;
 extern const char* const kFloorVertex;
 extern const char* const kFloorFragment;
 // The full-screen sky: a gradient from the horizon up, fading into the fog below it.

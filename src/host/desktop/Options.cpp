@@ -194,6 +194,50 @@ AdmobPluginBehaviour readAdmobPlugin(const Json& json, const std::string& what) 
     return a;
 }
 
+// ---- the ironSource SDK ----
+// The member `ironsource`: the start's delay and error, the revenue of an ad (a number of US
+// dollars, or null for none), the mediated network and country it names, the banner refresh.
+IronSourceBehaviour readIronSource(const Json& json, const std::string& what) {
+    IronSourceBehaviour b;
+    auto bad = [&](const char* key, const char* must) {
+        return OptionError{fmt::format("{}: member 'ironsource.{}' must be {}", what, key, must)};
+    };
+    if (!json.is_object()) throw OptionError{fmt::format("{}: member 'ironsource' must be an object", what)};
+    for (auto& [key, value] : json.items()) {
+        if (key == "start_delay_ms") {
+            if (!value.is_number_integer() || value.get<int64_t>() < 0 ||
+                value.get<int64_t>() > kMaxDelayMillis)
+                throw bad("start_delay_ms", "a whole number of milliseconds");
+            b.startDelayMillis = value.get<int64_t>();
+        } else if (key == "start_error") {
+            if (value.is_null())
+                b.startError.reset();
+            else if (value.is_string())
+                b.startError = value.get<std::string>();
+            else
+                throw bad("start_error", "a text or null");
+        } else if (key == "revenue") {
+            if (value.is_null())
+                b.revenue.reset();
+            else if (value.is_number() && value.get<double>() >= 0)
+                b.revenue = value.get<double>();
+            else
+                throw bad("revenue", "a number of US dollars from 0, or null");
+        } else if (key == "network" || key == "country") {
+            if (!value.is_string() || value.get<std::string>().empty()) throw bad(key.c_str(), "a text");
+            (key == "network" ? b.network : b.country) = value.get<std::string>();
+        } else if (key == "banner_refresh_s") {
+            if (!value.is_number() || value.get<double>() < 0 || value.get<double>() > kMaxAdSeconds)
+                throw bad("banner_refresh_s", "seconds from 0 (never)");
+            b.bannerRefreshSeconds = value.get<double>();
+        } else {
+            throw OptionError{fmt::format("{}: unknown member 'ironsource.{}'", what, key)};
+        }
+    }
+    return b;
+}
+// ---- end of the ironSource SDK ----
+
 SandboxConfig readSandbox(const Json& json, const std::string& what) {
     SandboxConfig s;
     s.country = member<std::string>(json, "country", s.country);
@@ -229,6 +273,12 @@ SandboxConfig readSandbox(const Json& json, const std::string& what) {
     }
     textOrNull(json, "consent", s.consent, what);  // the consent form's answer, or null for none
     s.pluginOpenAdFill = member<bool>(json, "plugin_open_ad_fill", s.pluginOpenAdFill);
+    // ---- audio ads ----
+    s.audiomobPresent = member<bool>(json, "audiomob_present", s.audiomobPresent);
+    s.audioAdMillis = member<int64_t>(json, "audio_ad_ms", s.audioAdMillis);
+    if (s.audioAdMillis <= 0 || s.audioAdMillis > kMaxDelayMillis)
+        throw OptionError{fmt::format("{}: member 'audio_ad_ms' must be milliseconds above 0", what)};
+    // ---- end of audio ads ----
     if (s.country.empty()) throw OptionError{fmt::format("{}: member 'country' is empty", what)};
     if (s.memoryMb <= 0) throw OptionError{fmt::format("{}: member 'memory_mb' must be above 0", what)};
     if (s.utcOffsetMinutes < -kMaxUtcOffsetMinutes || s.utcOffsetMinutes > kMaxUtcOffsetMinutes)
@@ -351,6 +401,7 @@ SandboxConfig readSandbox(const Json& json, const std::string& what) {
         for (auto& [unit, value] : it->items())
             s.fillByUnit[unit] = requireBool(value, "fill_by_unit." + unit);
     if (auto it = json.find("admob"); it != json.end()) s.admob = readAdmobPlugin(*it, what);
+    if (auto it = json.find("ironsource"); it != json.end()) s.ironsource = readIronSource(*it, what);
     return s;
 }
 

@@ -16,7 +16,7 @@ using namespace engine;
 
 namespace {
 // Attribute slots, in the order the programs bind them.
-enum MeshAttribute : GLuint { kPosition, kNormal, kColour, kModel0, kModel1, kModel2, kModel3, kTint };
+enum MeshAttribute : GLuint { kPosition, kNormal, kColour, kModel0, kModel1, kModel2, kModel3, kTint, kUV };
 enum ShadowAttribute : GLuint { kShadowCorner, kShadowCentreRadius, kShadowOpacity };
 constexpr GLuint kSkyCorner = 0;
 
@@ -46,12 +46,15 @@ Vec2 fogParameters(const WorldLight& light) {
 }
 }  // namespace
 
-WorldPass::WorldPass(FontCache& fonts)
+WorldPass::WorldPass(FontCache& fonts, TextureCache& textures)
     : meshProgram_(shaders::kMeshVertex, shaders::kMeshFragment,
                    {"aPosition", "aNormal", "aColour", "aModel0", "aModel1", "aModel2", "aModel3", "aTint"}),
       vertexFogProgram_(
           shaders::kMeshVertexFogAtVertices, shaders::kVertexColourFragment,
           {"aPosition", "aNormal", "aColour", "aModel0", "aModel1", "aModel2", "aModel3", "aTint"}),
+      texturedProgram_(
+          shaders::kMeshVertexTextured, shaders::kMeshTexturedFragment,
+          {"aPosition", "aNormal", "aColour", "aModel0", "aModel1", "aModel2", "aModel3", "aTint", "aUV"}),
       skyProgram_(shaders::kSkyVertex, shaders::kSkyFragment, {"aCorner"}),
       shadowProgram_(shaders::kShadowVertex, shaders::kShadowFragment,
                      {"aCorner", "aCentreRadius", "aOpacity"}),
@@ -62,7 +65,8 @@ WorldPass::WorldPass(FontCache& fonts)
       shadowBuffer_(makeBuffer()),
       skyGrid_(makeBuffer()),
       skyGridIndices_(makeBuffer()),
-      fonts_(fonts) {
+      fonts_(fonts),
+      textures_(textures) {
     glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer_.get());
     glBufferData(GL_ARRAY_BUFFER, sizeof(kCorners), kCorners, GL_STATIC_DRAW);
 
@@ -129,6 +133,7 @@ MeshId WorldPass::createMesh(const MeshData& data) {
     attribute(kPosition, 3, offsetof(MeshVertex, position));
     attribute(kNormal, 3, offsetof(MeshVertex, normal));
     attribute(kColour, 4, offsetof(MeshVertex, colour));
+    attribute(kUV, 2, offsetof(MeshVertex, uv));
     for (GLuint slot = kModel0; slot <= kTint; ++slot) {
         glEnableVertexAttribArray(slot);
         glVertexAttribDivisor(slot, 1);
@@ -336,7 +341,9 @@ void WorldPass::setMeshUniforms(const WorldLight& light, const Camera3D& camera,
     Vec3 toSun = -normalizedOrZero(light.sunDirection);
     Vec3 ambientSky = rgb(light.ambient) * kAmbientSkyGain;
     Vec3 ambientGround = rgb(light.ambient) * kAmbientGroundGain;
-    for (ShaderProgram* program : {&vertexFogProgram_, &meshProgram_}) {
+    texturedProgram_.use();
+    glUniform1i(texturedProgram_.uniform("uTexture"), 0);
+    for (ShaderProgram* program : {&vertexFogProgram_, &texturedProgram_, &meshProgram_}) {
         program->use();
         glUniformMatrix4fv(program->uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
         glUniform3fv(program->uniform("uCameraPosition"), 1, glm::value_ptr(camera.position));
@@ -359,19 +366,26 @@ void WorldPass::drawOpaque(const std::vector<MeshInstance>& instances) {
         // The far side of the sphere: a figure counts about where it stands, while a ground
         // or road that reaches far away comes after what stands on it.
         float depth = glm::distance(Vec3(sphere), eye_) + sphere.w;
-        ShaderProgram* program = sphere.w <= vertexFogRadius_ ? &vertexFogProgram_ : &meshProgram_;
+        // A picture still being read draws nothing yet, as in the UI.
+        if (instance.texture && !textures_.ready(instance.texture)) continue;
+        ShaderProgram* program = instance.texture               ? &texturedProgram_
+                                 : sphere.w <= vertexFogRadius_ ? &vertexFogProgram_
+                                                                : &meshProgram_;
         opaqueScratch_.push_back({&instance, depth, depth, program});
     }
     // Each run (a mesh with one program) is drawn at once, nearest copy first, and the runs by
     // their nearest copies.
+    // Runs are batched by mesh, then picture, then program.
     std::sort(opaqueScratch_.begin(), opaqueScratch_.end(), [](const Opaque& a, const Opaque& b) {
         if (a.instance->mesh != b.instance->mesh) return a.instance->mesh < b.instance->mesh;
+        if (a.instance->texture != b.instance->texture) return a.instance->texture < b.instance->texture;
         if (a.program != b.program) return a.program < b.program;
         return a.depth < b.depth;
     });
     for (size_t start = 0, i = 1; i <= opaqueScratch_.size(); ++i) {
         if (i < opaqueScratch_.size() &&
             opaqueScratch_[i].instance->mesh == opaqueScratch_[start].instance->mesh &&
+            opaqueScratch_[i].instance->texture == opaqueScratch_[start].instance->texture &&
             opaqueScratch_[i].program == opaqueScratch_[start].program)
             continue;
         for (size_t k = start; k < i; ++k) opaqueScratch_[k].runDepth = opaqueScratch_[start].depth;
@@ -421,11 +435,15 @@ void WorldPass::drawRuns(const std::vector<const MeshInstance*>& ordered,
     size_t runStart = 0;
     for (size_t i = 1; i <= ordered.size(); ++i) {
         if (i < ordered.size() && ordered[i]->mesh == ordered[runStart]->mesh &&
-            programOf(i) == programOf(runStart))
+            ordered[i]->texture == ordered[runStart]->texture && programOf(i) == programOf(runStart))
             continue;
         if (ShaderProgram* program = programOf(runStart); program && program != inUse) {
             program->use();
             inUse = program;
+        }
+        if (ordered[runStart]->texture && programOf(runStart) == &texturedProgram_) {
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, textures_.name(ordered[runStart]->texture));
         }
         drawInstanced(*find(ordered[runStart]->mesh), GLsizei(i - runStart), runStart);
         runStart = i;

@@ -13,6 +13,7 @@
 #include "host/desktop/FontCache.h"
 #include "host/desktop/GlHandles.h"
 #include "host/desktop/ShaderProgram.h"
+#include "host/desktop/TextureCache.h"
 #include "host/desktop/WorldEffectsPass.h"
 #include "platform/graphics/DrawList.h"
 #include "platform/graphics/Projection.h"
@@ -27,7 +28,7 @@ struct WorldPassStats {
 
 class WorldPass {
   public:
-    explicit WorldPass(FontCache& fonts);
+    WorldPass(FontCache& fonts, TextureCache& textures);
     // 0 for a mesh that cannot be drawn or does not fit in GL memory.
     engine::MeshId createMesh(const engine::MeshData& data);
     // Frees the mesh's buffers; its id draws as nothing from then on.
@@ -102,6 +103,7 @@ class WorldPass {
 
     ShaderProgram meshProgram_;
     ShaderProgram vertexFogProgram_;  // the mesh program fogging at the vertices
+    ShaderProgram texturedProgram_;   // the mesh program with the instance's picture
     ShaderProgram skyProgram_;
     ShaderProgram shadowProgram_;
     std::unique_ptr<ShaderProgram> floorProgram_;  // made at the first floor drawn
@@ -139,6 +141,7 @@ class WorldPass {
     // Made when a frame first shows particles or 3D text, so that start-up compiles no more
     // programs than the first frames need.
     FontCache& fonts_;
+    TextureCache& textures_;
     std::unique_ptr<WorldEffectsPass> effects_;
     WorldPassStats stats_;
 };

@@ -64,6 +64,21 @@ struct AdmobPluginBehaviour {
     }
 };
 
+// ---- the ironSource SDK ----
+// How the ironSource SDK's stand-in answers beyond fill and timing (those are the network
+// "ironsource"'s): how long its start takes, whether it fails (with that text), what an ad and
+// an impression pay in US dollars (none: the SDK does not know), the mediated network and the
+// country it names, and every how many seconds a loaded banner loads anew (0: never).
+struct IronSourceBehaviour {
+    int64_t startDelayMillis = 1200;
+    std::optional<std::string> startError;
+    std::optional<double> revenue = 0.0125;
+    std::string network = "ironSource";
+    std::string country = "US";
+    double bannerRefreshSeconds = 0;
+};
+// ---- end of the ironSource SDK ----
+
 struct SandboxConfig {
     std::string country = "us";
     std::string language = "en";
@@ -100,6 +115,7 @@ struct SandboxConfig {
     // plug-in's device utilities only.
     std::vector<std::string> pluginFailures;
     AdmobPluginBehaviour admob;
+    IronSourceBehaviour ironsource;
     // ---- the consent form ----
     // The answer of the plug-in's consent form (an IAB TCF v2 consent string); none: the form
     // never answers. The default consents to every purpose, special feature and vendor.
@@ -110,6 +126,12 @@ struct SandboxConfig {
     // Whether the utility plug-in's own app-open ad fills. Off in the shipped configuration: on,
     // the plug-in's ad also answers the first-ad try at the end of the splash, before any play.
     bool pluginOpenAdFill = false;
+    // ---- audio ads ----
+    // Whether the Audiomob service (and its scene object) is there at all, and how long a test
+    // audio ad plays, on the wall clock.
+    bool audiomobPresent = true;
+    int64_t audioAdMillis = 8000;
+    // ---- end of audio ads ----
 
     // The simulated clock of the test driver: UTC start and the zone's offset.
     int64_t startUtcMillis = 1'893'499'200'000;  // 2030-01-01T12:00:00Z

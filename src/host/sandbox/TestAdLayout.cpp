@@ -147,6 +147,8 @@ TestAdRects inGame(const TestAdView& view, const TestAdScreen& screen, float s) 
     const float pad = 6 * s;
     r.badge = {r.body.x + pad, r.body.y + pad, kBannerTag * s,
                std::min(r.body.h - 2 * pad, kBadgeHeight * s)};
+    if (view.skip)
+        r.skip = UiRect{right(r.body) - pad - kSkipWidth * s, r.body.y + pad, kSkipWidth * s, r.badge.h};
     if (r.body.h < 2 * test_ad_size::kBannerDp * s) {  // a strip: the text beside the tag
         r.lines = {right(r.badge) + pad, r.body.y, std::max(0.0f, right(r.body) - right(r.badge) - 2 * pad),
                    r.body.h};

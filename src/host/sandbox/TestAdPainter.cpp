@@ -137,6 +137,7 @@ void paintInGame(engine::ImmediateGui& gui, const TestAdView& view, const TestAd
     pill(gui, r.badge, palette::adMark, words.tag, palette::textDark, kTagSize * s, s);
     const float size = std::min(kBannerTextSize * s, r.lines.h * 0.8f);
     gui.label(r.lines, words.network + kBetween + words.kind, textStyle(size, palette::textWhite, s, true));
+    if (r.skip) pill(gui, *r.skip, palette::adShade, "Skip", palette::textWhite, kTagSize * s, s);
 }
 
 }  // namespace

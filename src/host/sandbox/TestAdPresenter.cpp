@@ -104,8 +104,11 @@ struct TestAdPresenter::State final : engine::UiOverlay {
         v.collapsed = ad.collapsed;
         v.rewarded = ad.rewarded();
         v.earned = ad.earned;
-        if (!ad.fullScreen()) return v;
         const int64_t elapsed = t - ad.shownAtMillis;
+        if (!ad.fullScreen()) {
+            v.skip = ad.show.skipAfterSeconds >= 0 && elapsed >= toMillis(ad.show.skipAfterSeconds);
+            return v;
+        }
         if (v.rewarded) {
             const int64_t length = toMillis(ad.show.rewardSeconds);
             v.skip = !ad.earned;
@@ -402,6 +405,9 @@ void TestAdPresenter::hide(PresentedAdId id) {
 }
 
 void TestAdPresenter::tick() {
+    for (PresentedAd& ad : state_->ads)
+        if (ad.show.follow)
+            if (std::optional<engine::UiRect> place = ad.show.follow()) ad.show.frame = place;
     state_->comeUpDue();
     state_->earnDue();
 }

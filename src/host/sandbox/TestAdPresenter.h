@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/ads/AdKinds.h"
 #include "platform/graphics/DrawList.h"
@@ -63,6 +64,14 @@ struct TestAdShow {
     BannerPosition position = BannerPosition::Bottom;
     // An ad drawn in the game's own views (a native, a billboard): where, in screen pixels.
     std::optional<engine::UiRect> frame;
+    // ---- audio ads ----
+    // An in-game ad that follows a place of the game's: asked at every tick, a rect moves the ad
+    // there, none leaves it where it last was.
+    std::function<std::optional<engine::UiRect>()> follow;
+    // An in-game ad that can be skipped: seconds (wall clock) from its show until Skip takes taps;
+    // negative: never.
+    double skipAfterSeconds = -1;
+    // ---- end of audio ads ----
 };
 
 // The time a phone takes to hand the screen to a full-screen ad, as the stand-ins of networks
@@ -120,5 +129,18 @@ class TestAdPresenter {
     struct State;
     std::unique_ptr<State> state_;
 };
+
+// ---- audio ads ----
+// Show and hide through a presenter held weakly, by a stand-in that may outlive it: once it has
+// gone nothing shows (0) and nothing is hidden.
+inline PresentedAdId showThrough(const std::weak_ptr<TestAdPresenter>& presenter, TestAdShow ad,
+                                 TestAdPresenter::Listener listener) {
+    auto live = presenter.lock();
+    return live ? live->show(std::move(ad), std::move(listener)) : 0;
+}
+inline void hideThrough(const std::weak_ptr<TestAdPresenter>& presenter, PresentedAdId id) {
+    if (auto live = presenter.lock(); live && id) live->hide(id);
+}
+// ---- end of audio ads ----
 
 }  // namespace host

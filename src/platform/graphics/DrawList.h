@@ -19,6 +19,8 @@ struct MeshVertex {
     Vec3 position;
     Vec3 normal;
     Vec4 colour;
+    // Where the vertex lies on its instance's texture; untextured meshes leave it at 0.
+    Vec2 uv{0};
 };
 struct MeshData {
     std::vector<MeshVertex> vertices;
@@ -75,6 +77,8 @@ struct MeshInstance {
     MeshId mesh = 0;
     Mat4 model{1};
     Colour tint{1, 1, 1, 1};  // multiplies the vertex colours; alpha below 1 draws translucent
+    // The picture on the mesh, multiplying its colours at its vertices' UVs; 0: none.
+    TextureId texture = 0;
 };
 
 // A soft round shadow on the ground under an object.

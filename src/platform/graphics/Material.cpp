@@ -7,6 +7,7 @@ namespace engine {
 std::shared_ptr<Material> Material::clone() const {
     auto copy = create(colour, name);
     copy->floats_ = floats_;
+    copy->mainTexture = mainTexture;
     return copy;
 }
 

@@ -17,6 +17,8 @@
 
 namespace engine {
 
+class Texture2D;
+
 class Material : public Object {
   public:
     static constexpr std::string_view kIntensity = "_intesity";
@@ -31,6 +33,9 @@ class Material : public Object {
 
     std::string name;
     Colour colour;
+    // The picture on the surface, multiplied by the colour; none draws the colour alone.
+    std::shared_ptr<Texture2D> mainTexture;
+    bool hasTexture() const { return mainTexture != nullptr; }
 
     bool translucent() const { return colour.a < 1; }
     bool hasFloat(std::string_view property) const;

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/graphics/DrawList.h"
@@ -33,6 +34,8 @@ class Texture2D {
     bool empty() const { return width_ <= 0 || height_ <= 0; }
     const std::vector<uint8_t>& pixels() const { return pixels_; }
 
+    // What the picture is called, for the ads that tell their own pictures from others.
+    std::string name;
     FilterMode filterMode = FilterMode::Bilinear;
     TextureWrapMode wrapMode = TextureWrapMode::Repeat;
     // Marks pixels and modes as changed: the next draw uploads them again.

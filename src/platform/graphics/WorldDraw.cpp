@@ -16,6 +16,7 @@
 #include "platform/graphics/Quality.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/graphics/TextMesh.h"
+#include "platform/graphics/Texture2D.h"
 #include "platform/graphics/WorldLighting.h"
 #include "platform/graphics/WorldRegistry.h"
 #include "platform/scene/GameObject.h"
@@ -124,7 +125,20 @@ void addMesh(const MeshRenderer& renderer, const Mat4& model, const Sight& sight
         if (sight.share(Vec3(model[3]), radius) < kReducedBelow)
             if (MeshId reduced = meshes.idFor(renderer.reducedMesh)) id = reduced;
     }
-    out.instances.push_back({id, model, renderer.drawTint()});
+    TextureId texture = 0;
+    if (renderer.sharedMaterial && renderer.sharedMaterial->mainTexture) {
+        Renderer& r = meshes.renderer();
+        texture = renderer.sharedMaterial->mainTexture->rendererTexture(
+            [&r](int width, int height, const std::vector<uint8_t>& rgba, TextureSampling sampling) {
+                TextureId made = r.createTexture(width, height, rgba);
+                if (made) r.setSampling(made, sampling);
+                return made;
+            },
+            [alive = r.lifetime()](TextureId made) {
+                if (auto live = alive.lock()) (*live)->releaseTexture(made);
+            });
+    }
+    out.instances.push_back({id, model, renderer.drawTint(), texture});
 }
 
 void addParticles(const ParticleSystem& system, WorldDrawList& out, int& left, MeshCache& meshes) {

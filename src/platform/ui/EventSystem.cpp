@@ -161,6 +161,27 @@ GameObject* EventSystem::raycast(Vec2 point) const {
     return visitor.hit;
 }
 
+// Every raycast target under a point, in drawing order; each object once.
+struct AllHitsVisitor {
+    RaycastVisitor one;
+    std::vector<GameObject*> hits;
+    bool enter(const UiNode& node) {
+        one.hit = nullptr;
+        one.enter(node);
+        if (one.hit && (hits.empty() || hits.back() != one.hit)) hits.push_back(one.hit);
+        return true;
+    }
+    void pushClip(const UiRect&) {}
+    void popClip() {}
+};
+
+std::vector<GameObject*> EventSystem::hitsUnder(Vec2 point) const {
+    AllHitsVisitor visitor{RaycastVisitor{point}, {}};
+    walkUi(canvasesInOrder(), visitor);
+    std::reverse(visitor.hits.begin(), visitor.hits.end());
+    return visitor.hits;
+}
+
 void EventSystem::addOverlay(UiOverlay& overlay) {
     if (std::find(overlays_.begin(), overlays_.end(), &overlay) != overlays_.end()) return;
     overlays_.push_back(&overlay);

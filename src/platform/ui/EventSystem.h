@@ -71,6 +71,8 @@ class EventSystem {
     // ---- queries ----
     // The topmost raycast target under the point, or null.
     GameObject* raycast(Vec2 screenPoint) const;
+    // Every raycast target under the point, the topmost first (world taps look past some of them).
+    std::vector<GameObject*> hitsUnder(Vec2 screenPoint) const;
     // The control of a canvas that a tap at the point reaches, or null (also under an overlay).
     Selectable* controlAt(Vec2 screenPoint) const;
     // Whether the pointer is over a UI raycast target now, and whether the press that is held

@@ -71,98 +71,55 @@ struct Operation {
     std::function<std::optional<bool>(AdsBase&, AdCallBack)> call;
 };
 
+// A try operation on a record whose pending load callback is `cb`.
+template <class Record, void (AdsBase::*tryLoad)(Record&)>
+std::optional<bool> tryWith(AdsBase& a, AdCallBack cb) {
+    Record record;
+    record.cbLoad = std::move(cb);
+    (a.*tryLoad)(record);
+    return std::nullopt;
+}
+
+// A load of `placement` answering `cb`.
+auto loadWith(void (AdsBase::*load)(std::string, AdCallBack), const char* placement) {
+    return [load, placement](AdsBase& a, AdCallBack cb) -> std::optional<bool> {
+        (a.*load)(placement, std::move(cb));
+        return std::nullopt;
+    };
+}
+
 const std::vector<Operation>& operations() {
     static const std::vector<Operation> ops = {
-        {"loadOpenAd",
-         [](AdsBase& a, AdCallBack cb) {
-             a.loadOpenAd("openad_default", cb);
-             return std::nullopt;
-         }},
-        {"tryLoadOpenAd",
-         [](AdsBase& a, AdCallBack cb) {
-             AdPlacementFull record;
-             record.cbLoad = cb;
-             a.tryLoadOpenAd(record);
-             return std::nullopt;
-         }},
+        {"loadOpenAd", loadWith(&AdsBase::loadOpenAd, "openad_default")},
+        {"tryLoadOpenAd", tryWith<AdPlacementFull, &AdsBase::tryLoadOpenAd>},
         {"showOpenAd",
          [](AdsBase& a, AdCallBack cb) {
              return std::optional(a.showOpenAd("openad_default", 0, false, false, cb));
          }},
-        {"loadBanner",
-         [](AdsBase& a, AdCallBack cb) {
-             a.loadBanner("bn_default", cb);
-             return std::nullopt;
-         }},
-        {"tryLoadBanner",
-         [](AdsBase& a, AdCallBack cb) {
-             AdPlacementBanner record;
-             record.cbLoad = cb;
-             a.tryLoadBanner(record);
-             return std::nullopt;
-         }},
+        {"loadBanner", loadWith(&AdsBase::loadBanner, "bn_default")},
+        {"tryLoadBanner", tryWith<AdPlacementBanner, &AdsBase::tryLoadBanner>},
         {"showBanner",
          [](AdsBase& a, AdCallBack cb) {
              return std::optional(a.showBanner("bn_default", 1, 320, 50, cb, 0, false));
          }},
-        {"loadNativeFull",
-         [](AdsBase& a, AdCallBack cb) {
-             a.loadNativeFull("full_default", cb);
-             return std::nullopt;
-         }},
-        {"tryLoadNativeFull",
-         [](AdsBase& a, AdCallBack cb) {
-             AdPlacementFull record;
-             record.cbLoad = cb;
-             a.tryLoadNativeFull(record);
-             return std::nullopt;
-         }},
+        {"loadNativeFull", loadWith(&AdsBase::loadNativeFull, "full_default")},
+        {"tryLoadNativeFull", tryWith<AdPlacementFull, &AdsBase::tryLoadNativeFull>},
         {"showNativeFull",
          [](AdsBase& a, AdCallBack cb) {
              return std::optional(a.showNativeFull("full_default", 0, 0, false, false, 0, false, cb));
          }},
-        {"loadNativeIcFull",
-         [](AdsBase& a, AdCallBack cb) {
-             a.loadNativeIcFull("full_default", cb);
-             return std::nullopt;
-         }},
-        {"tryLoadNativeIcFull",
-         [](AdsBase& a, AdCallBack cb) {
-             AdPlacementFull record;
-             record.cbLoad = cb;
-             a.tryLoadNativeIcFull(record);
-             return std::nullopt;
-         }},
+        {"loadNativeIcFull", loadWith(&AdsBase::loadNativeIcFull, "full_default")},
+        {"tryLoadNativeIcFull", tryWith<AdPlacementFull, &AdsBase::tryLoadNativeIcFull>},
         {"showNativeIcFull",
          [](AdsBase& a, AdCallBack cb) {
              return std::optional(a.showNativeIcFull("full_default", 0, 0, false, false, 0, false, cb));
          }},
-        {"loadFull",
-         [](AdsBase& a, AdCallBack cb) {
-             a.loadFull("full_default", cb);
-             return std::nullopt;
-         }},
-        {"tryLoadFull",
-         [](AdsBase& a, AdCallBack cb) {
-             AdPlacementFull record;
-             record.cbLoad = cb;
-             a.tryLoadFull(record);
-             return std::nullopt;
-         }},
+        {"loadFull", loadWith(&AdsBase::loadFull, "full_default")},
+        {"tryLoadFull", tryWith<AdPlacementFull, &AdsBase::tryLoadFull>},
         {"showFull",
          [](AdsBase& a, AdCallBack cb) { return std::optional(a.showFull("full_default", 0, false, cb)); }},
-        {"loadGift",
-         [](AdsBase& a, AdCallBack cb) {
-             a.loadGift("gift_default", cb);
-             return std::nullopt;
-         }},
-        {"tryloadGift",
-         [](AdsBase& a, AdCallBack cb) {
-             AdPlacementFull record;
-             record.cbLoad = cb;
-             a.tryloadGift(record);
-             return std::nullopt;
-         }},
+        {"loadGift", loadWith(&AdsBase::loadGift, "gift_default")},
+        {"tryloadGift", tryWith<AdPlacementFull, &AdsBase::tryloadGift>},
         {"showGift",
          [](AdsBase& a, AdCallBack cb) { return std::optional(a.showGift("gift_default", 0, cb)); }},
     };

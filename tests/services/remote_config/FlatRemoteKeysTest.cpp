@@ -84,7 +84,9 @@ TEST_F(FlatRemoteKeysTest, BillboardDefaultsJoinPicturesAndLongLinksAndNeedTheMa
     ASSERT_TRUE(parsedToTheEnd()) << errorLine();
     EXPECT_EQ(storedText("adcanvas_v1_6x5"), "a.png;" + link20 + "#b.png");
     EXPECT_TRUE(logged("mysdk: fir adcanvas get cf5=a.png;" + link20 + "#b.png"));
-    EXPECT_TRUE(hasLine(sdk, "AdCanvasHelper.configDefault"));
+    ASSERT_TRUE(AdCanvasHelper::Instance()->dicDefault.count(AdCanvasSize::Size6x5));
+    EXPECT_EQ(AdCanvasHelper::Instance()->dicDefault.at(AdCanvasSize::Size6x5).list.size(), 2u)
+        << "the manager re-read the creatives";
     EXPECT_EQ(storedText("cf_list_adcanvas"), "1,0");
 
     startScene({.billboards = false});

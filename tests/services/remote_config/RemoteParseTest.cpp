@@ -124,7 +124,8 @@ TEST_F(RemoteParseTest, IdsPlacementsAndFloorsReachThePolicyTheSettingsAndTheAda
     EXPECT_EQ(storedText("mem_ad_placement_low"), "a,-1,x;y#b,2,z");
     EXPECT_EQ(storedText("mem_list_ids_low"), "i1;i2#i3");
     EXPECT_EQ(storedText("mem_list_immirsive"), "i1;i2#i3") << "the name the in-game ads read";
-    EXPECT_TRUE(hasLine(sdk, "GoogleHelper.initListIds text=i1;i2#i3"));
+    ASSERT_EQ(GoogleHelper::Instance()->listIds.size(), 2u) << "handed to the Google network at once";
+    EXPECT_EQ(GoogleHelper::Instance()->listIds[0].ids, (std::vector<std::string>{"i1", "i2"}));
     EXPECT_EQ(storedText("mem_df0_open_id"), "open-0001");
     EXPECT_EQ(admob->getFullId(), "full-0001");
     EXPECT_EQ(policy().mytargetStepFloorECPMBanner, "5;3") << "an empty country code fits every selector";

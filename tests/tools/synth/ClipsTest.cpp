@@ -58,7 +58,9 @@ TEST(Clips, EveryNameTheGamePlaysHasAClipOfItsKind) {
         "zombie_attack", "creeper_fuse",
         // the units' and weapons' own
         "blade_swing", "hand_stretch", "spell_cast", "bow_release", "arrow_hit", "magic_hit",
-        "thunder_strike", "beam_zap", "rocket_launch"};
+        "thunder_strike", "beam_zap", "rocket_launch",
+        // the sandbox's test audio ads
+        "audio_ad"};
     const std::set<std::string> expectedMusic = {"music_menu", "running", "music_battle", "Vevizi"};
     std::multiset<std::string> effectNames, musicNames;
     for (const EffectClip& clip : effectClips()) effectNames.insert(clip.name);

@@ -1,9 +1,8 @@
 #pragma once
 // The in-house MAX adapter (network 60; the step codes 60 and 61 stand for it), meant for app-open
-// and native full-screen ads through the maker's MAX plug-in, switched off: it never becomes
-// enabled, so the orchestrator never picks it. Every load fails at once, inside the call (a
-// pending load callback is cleared before it hears AD_LOAD_FAIL); every show answers false and
-// leaves its callback unanswered, the second-ad shows still noting that they were asked as one.
+// and native full-screen ads through the maker's MAX plug-in, switched off: it answers as every
+// switched-off adapter does, its app-open and native full-screen kinds too (their shows still
+// note whether they were asked as a second ad).
 //
 // Its set-up runs once per engine (the flag starts afresh with every engine): it builds the
 // app-open and native full-screen default records from the scene's ids, which nothing loads, and
@@ -11,11 +10,11 @@
 
 #include <string>
 
-#include "ads/core/AdsBase.h"
+#include "ads/networks/off/SwitchedOffAdapter.h"
 
 namespace muster {
 
-class AdsMaxMy : public AdsBase {
+class AdsMaxMy : public SwitchedOffAdapter {
   public:
     // The bridge start's delay after the set-up, in seconds of wall clock.
     static constexpr float kBridgeStartDelay = 2.0f;
@@ -28,11 +27,6 @@ class AdsMaxMy : public AdsBase {
         isOpenAd2 = isShow2;
         return false;
     }
-    void tryLoadBanner(AdPlacementBanner& adpl) override { answerOnce(adpl.cbLoad, AD_State::AD_LOAD_FAIL); }
-    void loadBanner(std::string, AdCallBack cb) override { answerOnce(cb, AD_State::AD_LOAD_FAIL); }
-    bool showBanner(std::string, int, int, int, AdCallBack, float, bool) override { return false; }
-    void hideBanner() override {}
-    void destroyBanner() override {}
     void tryLoadNativeFull(AdPlacementFull& adpl) override {
         answerOnce(adpl.cbLoad, AD_State::AD_LOAD_FAIL);
     }
@@ -41,23 +35,9 @@ class AdsMaxMy : public AdsBase {
         isFullNt2 = isShow2;
         return false;
     }
-    void clearCurrFull(std::string) override {}
-    void tryLoadFull(AdPlacementFull& adpl) override { answerOnce(adpl.cbLoad, AD_State::AD_LOAD_FAIL); }
-    void loadFull(std::string, AdCallBack cb) override { answerOnce(cb, AD_State::AD_LOAD_FAIL); }
-    bool showFull(std::string, float, bool isShow2, AdCallBack) override {
-        isFull2 = isShow2;
-        return false;
-    }
-    void clearCurrGift(std::string) override {}
-    void tryloadGift(AdPlacementFull& adpl) override { answerOnce(adpl.cbLoad, AD_State::AD_LOAD_FAIL); }
-    void loadGift(std::string, AdCallBack cb) override { answerOnce(cb, AD_State::AD_LOAD_FAIL); }
-    bool showGift(std::string, float, AdCallBack) override { return false; }
     void InitAds() override;
-    void AdsAwake() override {}
     // getOpenAdLoaded keeps the contract's answer: its record is never loaded.
     int getNativeFullLoaded(std::string) override { return 0; }
-    int getFullLoaded(std::string) override { return 0; }
-    int getGiftLoaded(std::string) override { return 0; }
 
     // Whether the set-up is still to run in this engine.
     static bool isdoinit();
