@@ -39,7 +39,8 @@ using Snapshot = std::map<std::string, std::map<std::string, Unit>>;
 Snapshot snapshot(const PlacementMap<AdPlacementBanner>& table) {
     Snapshot s;
     for (const auto& [name, record] : table)
-        for (const AdECPMItem& unit : record->adECPM.list) s[name][unit.adsId] = {unit.isLoaded, unit.timeShow};
+        for (const AdECPMItem& unit : record->adECPM.list)
+            s[name][unit.adsId] = {unit.isLoaded, unit.timeShow};
     return s;
 }
 
