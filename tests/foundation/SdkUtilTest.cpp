@@ -117,6 +117,26 @@ TEST_F(SdkUtilTest, ScreenShapeDensityAndMemory) {
     EXPECT_EQ(SdkUtil::getAndroidBuildVersion(), sandbox.sdkLevel) << "the platform's SDK level";
 }
 
+// A banner's width follows the reported density alone, its height the corrected one; a tablet
+// takes 90 units of width whatever it asks and 100 of height.
+TEST_F(SdkUtilTest, BannerSizesByShapeAndDensity) {
+    auto& screen = engine::Screen::of(*app);
+    struct Case {
+        int w, h;
+        float dpi;
+        int dp;
+        float width, height;
+    };
+    for (Case c : {Case{1080, 2400, 320, 50, 100, 120}, Case{1080, 2400, 480, 320, 960, 180},
+                   Case{1536, 2048, 320, 50, 180, 200}, Case{2048, 1536, 320, 320, 180, 200},
+                   Case{1536, 2048, 1, 50, 0.5625f, 0.9375f}}) {
+        screen.setSize(c.w, c.h);
+        screen.setDpi(c.dpi);
+        EXPECT_FLOAT_EQ(SdkUtil::GetSizeBanner(c.dp), c.width) << c.w << "x" << c.h << " at " << c.dpi;
+        EXPECT_FLOAT_EQ(SdkUtil::getHeightBanner(), c.height) << c.w << "x" << c.h << " at " << c.dpi;
+    }
+}
+
 TEST_F(SdkUtilTest, ResolutionIsAShareOfTheFirstCapturedSizeAndMemoryClassIs4000Mb) {
     auto& screen = engine::Screen::of(*app);
     auto& device = engine::Device::of(*app);
