@@ -50,7 +50,9 @@ TEST(AdmobDrive, ThePluginIsMadeBeforeTheFirstFrameAndHearsTheSetUpOnce) {
 // show under the record's name, its callbacks in order, the ad on screen, and its revenue.
 TEST(AdmobDrive, AnInterstitialAndARewardedAdLoadShowAndPayThroughThePlugin) {
     host::testing::TempDir dir;
-    const auto run = drive(dir.path(), "play 2\n", "--seed 1");
+    // ironSource, first in the step lists, has no ad to give: the walks come to network 0.
+    std::ofstream(dir.path() / "sandbox.json") << R"({"fill": {"ironsource": false}})";
+    const auto run = drive(dir.path(), "play 2\n", "--seed 1 --sandbox sandbox.json");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string adnet = "com.google.ads.mediation.admob.AdMobAdapter";
     struct Case {
