@@ -188,6 +188,23 @@ TEST_F(AdsAdmobMyLowTest, AShowPutOffThatThePluginRefusesAnswersShowFailAndCanBe
     EXPECT_TRUE(adapter.showFull("full_default", 0, false, nullptr));
 }
 
+TEST_F(AdsAdmobMyLowTest, AShowRequestForgetsTheLastShowsCallbackSoALateEventCannotAnswerIt) {
+    AdsAdmobMyLow& adapter = makeAdapter();
+    loadedDefault();
+    Heard first;
+    ASSERT_TRUE(adapter.showFull("full_default", 0, false, first.cb()));
+    plugin.callBack(
+        0, "onShowFail",
+        {4, std::string("full_default"), builtIn, std::string("admob"), std::string("no window")});
+    app->step();
+    app->step();
+    EXPECT_THAT(first.states, ElementsAre(S::AD_SHOW_FAIL));
+    EXPECT_FALSE(adapter.showFull("full_default", 0, false, nullptr)) << "nothing loaded any more";
+    pluginSays("onDismissed", 4, "full_default", builtIn);
+    app->step();
+    EXPECT_THAT(first.states, ElementsAre(S::AD_SHOW_FAIL)) << "no close for a show already answered";
+}
+
 TEST_F(AdsAdmobMyLowTest, EveryOtherKindAnswersAsUnavailable) {
     AdsAdmobMyLow& adapter = makeAdapter();
     Heard banner, gift;
