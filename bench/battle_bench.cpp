@@ -56,9 +56,11 @@ constexpr int kSameLevel = 4;
 
 // The app at the menu, the first play taken as done.
 std::unique_ptr<host::App> launchedApp(const std::filesystem::path& dataDir) {
-    auto app = bench::launchedApp(dataDir, {.beforeLaunch = [](host::App& a) {
-                                      a.settings().setInt("check_firstplay", 1);  // straight to the menu
-                                  }});
+    auto app = bench::launchedApp(
+        dataDir, {.options = {"--sandbox", bench::sandboxFile(dataDir, bench::kNoFullScreenAds)},
+                  .beforeLaunch = [](host::App& a) {
+                      a.settings().setInt("check_firstplay", 1);  // straight to the menu
+                  }});
     app->step();
     return app;
 }
