@@ -11,6 +11,7 @@
 #include "game/GameFixture.h"
 #include "game/board/BattleController.h"
 #include "game/board/Tiled.h"
+#include "game/flow/CameraController.h"
 #include "game/screens/AllyInventory.h"
 #include "game/screens/BattlePanel.h"
 #include "game/screens/BuyAllyButton.h"
@@ -382,6 +383,84 @@ TEST_F(BattleScreenTest, TheMergeHandGlidesOneLoopAtATimeAndWaitsBehindTheUnlock
     EXPECT_EQ(engine::tweens::liveCount(), bobbing - 1) << "the buy hand stops bobbing when hidden";
     buy.ShowTutorial();
     EXPECT_EQ(engine::tweens::liveCount(), bobbing);
+}
+
+// The first merge tutorial starts while the runners walk onto the board. Its hand and arrow lie on
+// the tiles of a pair that merges, stay there while the camera moves, and its second step points
+// at a free tile, where the drag it asks for is taken.
+TEST_F(BattleScreenTest, TheMergeTutorialShowsAPairThatMergesAndThenAFreeTile) {
+    toBoard();
+    clearBoard();
+    // A ranged and a melee unit on the first two tiles, which cannot merge; two melee twins on the
+    // next two, still walking on, a few steps short of their tiles.
+    put(1, ChessType::RANGER, 0);
+    put(2, ChessType::MELEE, 1);
+    for (int i : {2, 3}) {
+        AICharacter* walking = put(1, ChessType::MELEE, i);
+        walking->transform().setPosition(tile(i).transform().position() + engine::Vec3{-5, 0, -4});
+    }
+    PlayerPrefsUtil::firstTime(0);
+    board().Check4Merge(true);
+    ASSERT_TRUE(panel().isShowTutorial);
+    BattleTutorial& hand = *panel().battleTutorial;
+    engine::Camera* cam = board().cam.get();
+    auto tileAt = [&](engine::Vec3 shown, engine::Vec3 offset) -> Tiled* {
+        for (auto& t : board().gridAlly) {
+            engine::Vec3 p =
+                BattleTutorial::WorldToScreenSpace(cam, hand.area.get(), t->transform().position());
+            if (glm::length(p + offset - shown) < 1) return t.get();
+        }
+        return nullptr;
+    };
+    auto onSegment = [](engine::Vec2 p, engine::Vec3 a, engine::Vec3 b) {
+        engine::Vec2 ab{b.x - a.x, b.y - a.y}, ap{p.x - a.x, p.y - a.y};
+        float t = std::clamp(glm::dot(ap, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+        return glm::length(ap - ab * t) < 1;
+    };
+    auto checkPair = [&](const char* when) {
+        Tiled* a = tileAt(hand.pos1, hand.offsetHand);
+        Tiled* b = tileAt(hand.pos2, hand.offsetHand);
+        ASSERT_TRUE(a && b && a != b) << when;
+        ASSERT_TRUE(a->character && b->character) << when;
+        EXPECT_EQ(a->character->level, b->character->level) << when;
+        EXPECT_EQ(a->character->chessType, b->character->chessType) << when;
+        engine::Vec3 middle = (hand.pos1 + hand.pos2) * 0.5f - hand.offsetHand;
+        EXPECT_NEAR(hand.arrowR->anchoredPosition().x, middle.x, 1) << when;
+        EXPECT_NEAR(hand.arrowR->anchoredPosition().y, middle.y, 1) << when;
+        EXPECT_TRUE(onSegment(hand.hand->anchoredPosition(), hand.pos1, hand.pos2)) << when;
+    };
+    checkPair("at the start");
+    EXPECT_EQ(tileAt(hand.pos1, hand.offsetHand)->index + tileAt(hand.pos2, hand.offsetHand)->index, 5)
+        << "the twins on tiles 2 and 3";
+    engine::Vec3 first = hand.pos1;
+    CameraController::Instance()->transform().setPosition(
+        CameraController::Instance()->transform().position() + engine::Vec3{3, 0, 2});
+    app->runFrames(2);
+    EXPECT_GT(glm::length(hand.pos1 - first), 5) << "the view moved";
+    checkPair("after the camera moved");
+
+    Tiled* from = tileAt(hand.pos1, hand.offsetHand);
+    Tiled* onto = tileAt(hand.pos2, hand.offsetHand);
+    AICharacter* moved = from->character.get();
+    // The tile ahead of the merge holds a unit of another level, which refuses the new one.
+    engine::Vec3 ahead =
+        onto->transform().position() + onto->character->transform().forward() * BattlePanel::kAheadOfUnit;
+    Tiled* blocked = nullptr;
+    for (auto& t : board().gridAlly)
+        if (!blocked || glm::length(t->transform().position() - ahead) <
+                            glm::length(blocked->transform().position() - ahead))
+            blocked = t.get();
+    if (!blocked->character) put(3, ChessType::RANGER, blocked->index);
+    ASSERT_TRUE(board().DropOnTile(*onto, moved));
+    from->RemoveCharacter();
+    AICharacter* merged = onto->character.get();
+    ASSERT_EQ(merged->level, 2);
+    EXPECT_EQ(panel().stepTutorial, 2);
+    Tiled* target = tileAt(hand.pos2, engine::Vec3(0));
+    ASSERT_TRUE(target) << "step 2 points at a tile";
+    EXPECT_FALSE(target->character) << "a free one";
+    EXPECT_EQ(tileAt(hand.pos1, engine::Vec3(0)), onto) << "from the new unit";
+    EXPECT_TRUE(board().DropOnTile(*target, merged)) << "and the move it asks for is taken";
 }
 
 TEST_F(BattleScreenTest, TheHealthBarsSweepUpAtThePreparationAndShowTheShareOnEveryHit) {
