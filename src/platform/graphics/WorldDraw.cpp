@@ -221,6 +221,7 @@ void buildWorldDrawList(Engine& engine, WorldDrawList& out, MeshCache& meshes) {
                                  out.unlitTriangles);
                 break;
             case DrawableKind::Light:
+            case DrawableKind::Camera:
             case DrawableKind::None:
                 break;
         }

@@ -1,6 +1,6 @@
 #pragma once
 // The world's live drawables, per engine: mesh renderers, blob shadow casters, particle systems,
-// 3D text, line and sprite renderers and lights join the list when they go live (their object
+// 3D text, line and sprite renderers, lights and the cameras they are seen through join the list when they go live (their object
 // active, they enabled) and leave it when switched off, hidden or destroyed, as the lifecycle
 // tells. The list keeps the order of a walk over the scenes (the active scene, then the one that
 // survives loads; parents before children; an object's components in their order), which the
@@ -21,7 +21,7 @@ class Engine;
 class GameObject;
 
 // The listed kind of each drawable component (Component::listedKind).
-enum class DrawableKind : int { None, Mesh, Shadow, Particles, Text, Line, Sprite, Light };
+enum class DrawableKind : int { None, Mesh, Shadow, Particles, Text, Line, Sprite, Light, Camera };
 
 class WorldRegistry final : public LiveListener {
   public:
