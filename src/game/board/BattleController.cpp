@@ -96,6 +96,9 @@ void BattleController::TakeAllyFromReward(ChessType type) {
 void BattleController::SummonAlly(ChessStats type) {
     shop_->SummonAlly(type);
 }
+int BattleController::FillFromReserve() {
+    return shop_->FillFromReserve();
+}
 
 void BattleController::StartBattle() {
     fight_->StartBattle();

@@ -95,6 +95,7 @@ class BattleController : public engine::Component {
     void BuyAlly(ChessType type);
     void TakeAllyFromReward(ChessType type);
     void SummonAlly(ChessStats type);
+    int FillFromReserve();
     void SaveInfoChess();
     // The drop rule of a dragged unit on a tile (the tile's `Merge`).
     bool DropOnTile(Tiled& target, AICharacter* chess);

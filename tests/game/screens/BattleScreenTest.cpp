@@ -186,6 +186,44 @@ TEST_F(BattleScreenTest, TheReserveShowsOneButtonPerKindAndLevelAndSummonsOnlyOn
     EXPECT_FALSE(twins.gameObject().activeSelf()) << "the last one hides its button";
 }
 
+// The reserve fills the free tiles by itself, the highest levels first, when the preparation
+// opens and again when the fight starts; a stored entry without a unit template stays put.
+TEST_F(BattleScreenTest, TheReserveFillsFreeTilesHighestFirstAtTheOpeningAndAtTheFight) {
+    std::string reserve = R"({"type":0,"level":99,"index":0},{"type":1,"level":3,"index":0},)"
+                          R"({"type":0,"level":2,"index":0})";
+    for (int i = 0; i < 30; ++i) reserve += R"(,{"type":0,"level":1,"index":0})";
+    toBoard({{"chess_info", R"({"chessPieces":[],"reinforcement":[)" + reserve +
+                                R"(],"highestMeleeLevel":2,"highestRangerLevel":3})"}});
+    auto& kept = board().chessManager.reinforcement;
+    EXPECT_EQ(units(), int(board().gridAlly.size())) << "no tile left free";
+    auto onBoard = [&](int level, ChessType type) {
+        return std::any_of(board().allyCrowd.begin(), board().allyCrowd.end(),
+                           [&](auto& h) { return h->level == level && h->chessType == type; });
+    };
+    EXPECT_TRUE(onBoard(3, ChessType::RANGER));
+    EXPECT_TRUE(onBoard(2, ChessType::MELEE));
+    ASSERT_FALSE(kept.empty());
+    EXPECT_TRUE(std::any_of(kept.begin(), kept.end(), [](const ChessStats& s) { return s.level == 99; }))
+        << "no template, kept";
+    EXPECT_TRUE(std::all_of(kept.begin(), kept.end(),
+                            [](const ChessStats& s) { return s.level == 1 || s.level == 99; }));
+    EXPECT_EQ(parseChessManager(PlayerPrefsUtil::chessInfo(), [](const std::string&) {}).reinforcement.size(),
+              kept.size())
+        << "saved";
+
+    // A tile freed during the preparation is filled when the fight starts.
+    size_t before = kept.size();
+    AICharacter* gone = tile(7).character.get();
+    board().RemoveAlly(gone);
+    engine::PoolManager::current().pool("Character").despawn(&gone->gameObject());
+    tile(7).RemoveCharacter();
+    ASSERT_EQ(units(), int(board().gridAlly.size()) - 1);
+    board().StartBattle();
+    EXPECT_EQ(units(), int(board().gridAlly.size()));
+    EXPECT_TRUE(tile(7).character);
+    EXPECT_EQ(kept.size(), before - 1);
+}
+
 TEST_F(BattleScreenTest, TheOffersCheckTheNetworkBeforeTheirAdsAndPayOnlyOnTheReward) {
     toBoard({{"count_lose", 2}});
     ASSERT_TRUE(board().characterSupport);
