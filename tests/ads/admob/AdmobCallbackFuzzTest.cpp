@@ -77,8 +77,8 @@ TEST_F(AdmobCallbackFuzzTest, RandomSequencesAnswerEachCallbackAtMostOnceAndShow
 
     std::mt19937 random(20261230);
     auto pick = [&](int n) { return int(random() % unsigned(n)); };
-    const std::vector<std::string> placements{"full_default", "full_2_default", "full_splash", "default",
-                                              "bn_default", "gift_default", ""};
+    const std::vector<std::string> placements{
+        "full_default", "full_2_default", "full_splash", "default", "bn_default", "gift_default", ""};
     auto idOf = [&](AdsBase& adapter, const std::string& placement) -> std::string {
         if (pick(5) == 0) return "stray-" + std::to_string(pick(3));
         if (auto* found = adapter.dicPLFull.find(placement); found && !(*found)->adECPM.list.empty()) {
@@ -87,8 +87,8 @@ TEST_F(AdmobCallbackFuzzTest, RandomSequencesAnswerEachCallbackAtMostOnceAndShow
         }
         return "unit";
     };
-    const char* const methods[] = {"onLoaded",      "onLoadFail", "onShowFail",  "onShowed",   "onImpresstion",
-                                   "onClick",       "onDismissed", "onRewarded", "onPaidEvent"};
+    const char* const methods[] = {"onLoaded", "onLoadFail",  "onShowFail", "onShowed",   "onImpresstion",
+                                   "onClick",  "onDismissed", "onRewarded", "onPaidEvent"};
 
     std::vector<std::unique_ptr<Tally>> loads, shows, natives;
     std::vector<AdsNativeObject*> views;
@@ -127,7 +127,8 @@ TEST_F(AdmobCallbackFuzzTest, RandomSequencesAnswerEachCallbackAtMostOnceAndShow
                 const std::string id = idOf(object == 1 ? static_cast<AdsBase&>(low) : main, placement);
                 JavaArgs args{typeAds, placement, id, "com.google.ads.mediation.admob.AdMobAdapter"};
                 if (method == "onShowFail") args.emplace_back("err");
-                if (method == "onPaidEvent") args = {typeAds, placement, id, "net", 2, "USD", int64_t(pick(5000))};
+                if (method == "onPaidEvent")
+                    args = {typeAds, placement, id, "net", 2, "USD", int64_t(pick(5000))};
                 plugin.callBack(object, method, args);
                 break;
             }
@@ -172,7 +173,8 @@ TEST_F(AdmobCallbackFuzzTest, RandomSequencesAnswerEachCallbackAtMostOnceAndShow
         app->step();
         for (size_t i = 0; i < views.size(); ++i) {
             const AdsNativeObject* v = handles[i].get();
-            if (!v || !v->gameObject().activeSelf() || !v->shownRecord() || !v->shownRecord()->nativeAd) continue;
+            if (!v || !v->gameObject().activeSelf() || !v->shownRecord() || !v->shownRecord()->nativeAd)
+                continue;
             ASSERT_FALSE(backend->isDestroyed(v->shownRecord()->nativeAd->id()))
                 << "step " << step << ": a view shows a destroyed native";
         }
@@ -213,9 +215,23 @@ TEST_F(AdmobCallbackFuzzTest, RandomLowFloorTablesKeepTheirRulesAndNeverThrow) {
     std::mt19937 random(20261231);
     auto pick = [&](int n) { return int(random() % unsigned(n)); };
     // Pieces of entries as remote configuration writes them, and the bytes that break them.
-    const std::vector<std::string> pieces{"full_default", "full_2_default", "full_win", "ca-app-pub-1/a",
-                                          "ca-app-pub-1/b", "abc",  "-1",   "3",  "x",  ",", ";", "#",
-                                          "",               " ",   "\xff", "99999999999999999999", std::string(1, '\0')};
+    const std::vector<std::string> pieces{"full_default",
+                                          "full_2_default",
+                                          "full_win",
+                                          "ca-app-pub-1/a",
+                                          "ca-app-pub-1/b",
+                                          "abc",
+                                          "-1",
+                                          "3",
+                                          "x",
+                                          ",",
+                                          ";",
+                                          "#",
+                                          "",
+                                          " ",
+                                          "\xff",
+                                          "99999999999999999999",
+                                          std::string(1, '\0')};
     for (int round = 0; round < 1500; ++round) {
         std::string text;
         const int parts = pick(14);
