@@ -30,7 +30,6 @@
 #include "host/sandbox/IronSourceStandIn.h"
 #include "host/sandbox/OdeeoStandIn.h"
 #include "host/sandbox/PluginUtilStandIn.h"
-#include "host/sandbox/SandboxAdNetworks.h"
 #include "host/sandbox/SandboxServer.h"
 #include "host/sandbox/SandboxThreads.h"
 #include "host/sandbox/SlotAdPluginStandIn.h"
@@ -210,9 +209,6 @@ void App::installServices() {
 
     e.provide<engine::ImageCodec>(std::make_shared<SdlImageCodec>(codecOptions(options_.app)));
     installFirebaseStandIns(e, options_.sandbox, options_.remoteConfig, *threads_);
-    // The ad networks in test mode draw their ads through the one presenter.
-    e.provide<engine::TestAdNetwork>(
-        std::make_shared<SandboxAdNetworks>(options_.sandbox, *threads_, testAds_));
     // The AdMob client library's native ads, which the game's own views draw.
     e.provide<engine::admob::NativeAdBackend>(
         std::make_shared<AdmobNativeStandIn>(options_.sandbox, *threads_));

@@ -126,8 +126,7 @@ play 1
         const bool pluginShow = r["kind"] == "plugin" && r["name"] == "showFull";
         if (pluginShow && r["data"]["class"] == "rozaro.plugin.myads.mytarget.AdsMyTarget")
             shows.push_back({{"name", "mytarget.show"}, {"t", r["t"]}});
-        else if (pluginShow || (r["kind"] == "sdk" && std::string(r["name"]).ends_with(".show") &&
-                                r["data"]["kind"] == "interstitial"))
+        else if (pluginShow)
             shows.push_back(r);
     }
     ASSERT_GE(shows.size(), 2u);
