@@ -1,6 +1,7 @@
 #include "host/App.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -69,6 +70,12 @@ constexpr const char* kSwitchedOffMember = "switched_off_networks";
 // tooling, the baseline of their memory figure.
 constexpr const char* kLiveNetworksMember = "live_networks";
 
+// Heap arenas the allocator may make. Left alone it gives each allocating thread an arena of its
+// own, up to eight a core, and each keeps the pages it once used: the GL driver's rasteriser
+// threads, the stand-ins' workers and the picture readers held about 8 MB in some sixty arenas
+// that were nearly empty. Those threads allocate seldom; two arenas serve them all.
+constexpr int kHeapArenas = 2;
+
 SdlImageCodec::Options codecOptions(const AppConfig& app) {
     SdlImageCodec::Options options;
     if (auto side = engine::tryParseInt(app.get(kPictureMaxSideMember)); side && *side > 0)
@@ -89,6 +96,8 @@ std::filesystem::path findAssetDir() {
 
 App::App(const Options& options, AppMode mode, const std::function<void(App&)>& beforeLaunch)
     : options_(options), mode_(mode), assetDir_(findAssetDir()) {
+    // Before the window, the sound and the stand-ins start their threads.
+    mallopt(M_ARENA_MAX, kHeapArenas);
     engine::Engine::Options engineOptions;
     engineOptions.seed = options_.seed;
     if (mode_ == AppMode::Headless) {
