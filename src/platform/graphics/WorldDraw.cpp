@@ -141,8 +141,11 @@ void addMesh(const MeshRenderer& renderer, const Mat4& model, const Sight& sight
             if (MeshId reduced = meshes.idFor(renderer.reducedMesh)) id = reduced;
     }
     TextureId texture = 0;
-    if (renderer.sharedMaterial && renderer.sharedMaterial->mainTexture)
-        texture = rendererTexture(*renderer.sharedMaterial->mainTexture, meshes);
+    if (renderer.sharedMaterial && renderer.sharedMaterial->mainTexture) {
+        Texture2D& picture = *renderer.sharedMaterial->mainTexture;
+        texture = rendererTexture(picture, meshes);
+        if (picture.uploadFailed()) return;  // drawn as nothing, not as a blank mesh
+    }
     out.instances.push_back({id, model, renderer.drawTint(), texture});
 }
 
