@@ -475,14 +475,17 @@ TEST_F(WorldDrawTest, CullsByViewAndFogAndDrawsTheReducedMeshWhenSmallOnScreen) 
         Vec3 at;
         bool drawn;
         bool small;
+        float reducedBelow = 0;
     };
     const Case cases[] = {
-        {{0, 0, 10}, true, false},     // near, in front
-        {{0, 0, -10}, false, false},   // behind
-        {{40, 0, 10}, false, false},   // far to the side
-        {{0, 0, 90}, true, true},      // small on screen
-        {{0, 0, 150.5f}, true, true},  // its sphere still reaches into the fog
-        {{0, 0, 160}, false, false},   // wholly beyond the fog's end
+        {{0, 0, 10}, true, false},        // near, in front
+        {{0, 0, -10}, false, false},      // behind
+        {{40, 0, 10}, false, false},      // far to the side
+        {{0, 0, 90}, true, true},         // small on screen
+        {{0, 0, 150.5f}, true, true},     // its sphere still reaches into the fog
+        {{0, 0, 160}, false, false},      // wholly beyond the fog's end
+        {{0, 0, 40}, true, false},        // about 4 % of half the view: full by default
+        {{0, 0, 40}, true, true, 0.05f},  // a closer reduced mesh stands in from a larger size
     };
     for (const Case& c : cases) {
         GameObject& o = GameObject::create("o");
@@ -490,6 +493,7 @@ TEST_F(WorldDrawTest, CullsByViewAndFogAndDrawsTheReducedMeshWhenSmallOnScreen) 
         r.mesh = cube;
         r.reducedMesh = reduced;
         r.figureRadius = 1;
+        r.reducedBelow = c.reducedBelow;
         o.transform().setPosition(c.at);
         WorldDrawList list = build();
         ASSERT_EQ(list.instances.size(), c.drawn ? 1u : 0u) << c.at.z;
