@@ -171,6 +171,7 @@ bool AdmobFullEngine::show(AdmobFullKind kind, ShowRequest request) {
     if (row.secondFlag) adapter_.*row.secondFlag = request.isShow2;
     AdPlacementFull* record = row.lookup(adapter_, request.placement, true);
     if (!record) return false;
+    if (options_.forgetsLastShowCb) record->cbShow = nullptr;
     if (loaded(kind, record->placement) == 0 || showing(*record)) return false;
     record->countLoad = 0;
     record->cbShow = request.cb;
