@@ -406,11 +406,12 @@ void UiPass::addImage(const UiCommand& command) {
 
 void UiPass::addText(const UiCommand& command) {
     int wrapWidth = command.wrap ? std::max(1, int(command.rect.w)) : 0;
-    const TextTexture* text = fonts_.text(command.text, command.fontSize, command.font, command.outlineWidth,
-                                          command.colour, command.outlineColour, wrapWidth, command.align);
+    const TextLayout* text = fonts_.layout(command.text, command.fontSize, command.font, command.outlineWidth,
+                                           wrapWidth, command.align);
     if (!text) return;
-    float outline = float(text->outline) * text->scale;
-    float width = float(text->width) * text->scale, height = float(text->height) * text->scale;
+    const float scale = text->scale;
+    float outline = float(text->outline) * scale;
+    float width = float(text->width) * scale, height = float(text->height) * scale;
     float bodyWidth = width - 2 * outline, bodyHeight = height - 2 * outline;
     const UiRect& r = command.rect;
     float x = command.align == TextAlign::Left    ? r.x
@@ -420,16 +421,22 @@ void UiPass::addText(const UiCommand& command) {
               : command.valign == TextVAlign::Bottom ? r.y + r.h - bodyHeight
                                                      : r.y + (r.h - bodyHeight) * 0.5f;
     // Whole pixels keep the glyphs sharp when the text is not scaled.
-    UiRect quad{std::round(x) - outline, std::round(y) - outline, width, height};
+    const Vec2 origin{std::round(x) - outline, std::round(y) - outline};
     Placement placement;
     float angle = -command.rotationDegrees * kDeg2Rad;
     placement.cosAngle = std::cos(angle);
     placement.sinAngle = std::sin(angle);
     placement.pivot = {r.x + r.w * 0.5f, r.y + r.h * 0.5f};  // a text turns about its rect's centre
-    if (!beginRun(Shading::Textured, text->texture)) return;
-    // The colours are in the picture already.
-    const Colour white{1, 1, 1, 1};
-    addRect(quad, text->uv, white, white, placement);
+    const bool fills = command.colour.a > 0, rims = command.outlineColour.a > 0;
+    for (const GlyphQuad& glyph : text->glyphs) {
+        if (!(glyph.rim ? rims : fills)) continue;
+        if (!beginRun(Shading::Textured, glyph.texture)) return;
+        // The atlas holds white coverage: the vertex colour tints it.
+        const Colour& colour = glyph.rim ? command.outlineColour : command.colour;
+        UiRect quad{origin.x + glyph.x0 * scale, origin.y + glyph.y0 * scale, (glyph.x1 - glyph.x0) * scale,
+                    (glyph.y1 - glyph.y0) * scale};
+        addRect(quad, glyph.uv, colour, colour, placement);
+    }
 }
 
 void UiPass::addModel(const UiCommand& command) {
