@@ -26,8 +26,10 @@ struct TextShaper::Face {
     int pixelSize = 0;
     ~Face() {
         if (buffer) hb_buffer_destroy(buffer);
-        if (font) hb_font_destroy(font);  // releases the face it references
-        else if (face) FT_Done_Face(face);
+        if (font)
+            hb_font_destroy(font);  // releases the face it references
+        else if (face)
+            FT_Done_Face(face);
     }
 };
 

@@ -27,7 +27,8 @@ class TextShaper {
     TextShaper& operator=(const TextShaper&) = delete;
 
     // The line's clusters in order; false (and nothing) when the file's face cannot be read.
-    bool shape(const std::string& file, int pixelSize, std::string_view line, std::vector<ShapedCluster>& out);
+    bool shape(const std::string& file, int pixelSize, std::string_view line,
+               std::vector<ShapedCluster>& out);
     void close(const std::string& file);
     size_t openFaces() const { return faces_.size(); }
 
