@@ -1,5 +1,7 @@
 #include "GameFixture.h"
 
+#include <fstream>
+
 #include "app/SDKManager.h"
 #include "content/Content.h"
 #include "game/flow/GameManager.h"
@@ -46,6 +48,12 @@ bool stepUntilHandOver(host::App& app, int frames) {
         });
     for (int i = 0; i < frames && !*handedOver; ++i) app.step();
     return *handedOver;
+}
+
+std::string sandboxFile(const std::filesystem::path& folder, std::string_view members) {
+    std::filesystem::path file = folder / "bench_sandbox.json";
+    std::ofstream(file) << "{" << members << "}";
+    return file.string();
 }
 
 std::unique_ptr<host::App> launchedApp(const std::filesystem::path& dataDir, const AppStart& start) {

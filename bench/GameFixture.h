@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/App.h"
@@ -38,6 +39,16 @@ struct AppStart {
     // Step until the hand-over; false: the app is returned before its first frame.
     bool untilHandOver = true;
 };
+
+// Members of a sandbox file in which no network fills a full-screen ad: a drawn benchmark's
+// app is never paused behind the launch's interstitial or a level's, so that every frame it
+// times shows the world.
+inline constexpr std::string_view kNoFullScreenAds =
+    R"("fill": {"admob": false, "admob_low": false, "ironsource": false, "mytarget": false, "yandex": false})";
+
+// Writes a sandbox file holding `members` (JSON object members, comma-separated) into `folder`
+// and returns its path, for `--sandbox`.
+std::string sandboxFile(const std::filesystem::path& folder, std::string_view members);
 
 // The app without a window on `dataDir`, stepped until the game scene has taken over from the
 // splash (at most thirty simulated seconds), unless the start asks otherwise. Null when the

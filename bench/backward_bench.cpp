@@ -337,8 +337,9 @@ struct Drawn : Stage {
     explicit Drawn(bool lowEnd) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         engine::Log::setQuiet(true);
-        std::string sandbox = (folder.path / "sandbox.json").string();
-        std::ofstream(sandbox) << (lowEnd ? R"({"memory_mb": 4000})" : R"({"memory_mb": 8000})");
+        std::string sandbox = bench::sandboxFile(
+            folder.path, std::string(lowEnd ? R"("memory_mb": 4000, )" : R"("memory_mb": 8000, )") +
+                             std::string(bench::kNoFullScreenAds));
         app = bench::launchedApp(folder.path / "data", {.program = host::Program::Game,
                                                         .options = {"--sandbox", sandbox},
                                                         .beforeLaunch = [](host::App& a) {

@@ -2,7 +2,8 @@
 // every weapon kind on both sides, with numbers, particles, agents and the projectiles in the
 // air. One figure is the logic step (the whole frame without drawing), the other that frame
 // drawn at 540x960 on the software GL, with its draw calls and triangles, beside its floor
-// (Floor.h: the floor draws the world alone, the frame has its UI too). Only frames at the
+// (Floor.h: the floor draws the world alone, the frame has its UI too; `world_pass_ms` is the
+// world pass alone and `with_ui_ms` both passes, without building the lists). Only frames at the
 // peak count: at least 30 projectiles out and at least 36 fighters standing. A third figure is
 // the resident memory of the app after ten battles on an unchanged board against the first,
 // with the live objects and tweens of each.
@@ -56,9 +57,11 @@ constexpr int kSameLevel = 4;
 
 // The app at the menu, the first play taken as done.
 std::unique_ptr<host::App> launchedApp(const std::filesystem::path& dataDir) {
-    auto app = bench::launchedApp(dataDir, {.beforeLaunch = [](host::App& a) {
-                                      a.settings().setInt("check_firstplay", 1);  // straight to the menu
-                                  }});
+    auto app = bench::launchedApp(
+        dataDir, {.options = {"--sandbox", bench::sandboxFile(dataDir, bench::kNoFullScreenAds)},
+                  .beforeLaunch = [](host::App& a) {
+                      a.settings().setInt("check_firstplay", 1);  // straight to the menu
+                  }});
     app->step();
     return app;
 }
@@ -159,6 +162,7 @@ void peakFrames(benchmark::State& state, bool drawn) {
     int maxProjectiles = 0, battles = 0;
     long particles = 0;
     bench::FloorTimes floor;
+    std::vector<double> worldMs, passMs;
     for (auto _ : state) {
         while (ms.size() < 300 && battles < 8) {
             if (!startPeakBattle(*app)) {
@@ -191,6 +195,17 @@ void peakFrames(benchmark::State& state, bool drawn) {
                             shots && ms.size() == 1)
                             app->renderer()->saveScreenshot(std::string(shots) + "/battle-peak.png");
                         floor.add(took, *app->renderer(), app->lastWorld());
+                        // The same frame's passes again: the world's alone, then with the UI,
+                        // so that the gap to the floor splits into the list's building, the
+                        // UI and the world pass's own light, sky and effects.
+                        auto timed = [&](const engine::WorldDrawList& w, const engine::UiDrawList& u) {
+                            Clock::time_point at = Clock::now();
+                            app->renderer()->draw(w, u);
+                            app->renderer()->finish();
+                            return std::chrono::duration<double, std::milli>(Clock::now() - at).count();
+                        };
+                        worldMs.push_back(timed(app->lastWorld(), engine::UiDrawList{}));
+                        passMs.push_back(timed(app->lastWorld(), app->lastUi()));
                     }
                 }
             }
@@ -208,6 +223,8 @@ void peakFrames(benchmark::State& state, bool drawn) {
     state.counters["peak_particles"] = double(particles);
     if (drawn) {
         floor.report(state);
+        state.counters["world_pass_ms"] = percentile(worldMs, 0.5);
+        state.counters["with_ui_ms"] = percentile(passMs, 0.5);
         state.counters["rss_mb"] = host::App::residentMegabytes();
     }
     app.reset();

@@ -31,13 +31,15 @@ void BM_RunDrawn(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     engine::Log::setQuiet(true);
     bench::BenchFolder folder;
-    auto launched =
-        bench::launchedApp(folder.path, {.program = host::Program::Game, .beforeLaunch = [&](host::App& a) {
-                                             a.settings().setInt("check_firstplay", 1);
-                                             a.settings().setInt("game_res_lv_normal", 9);
-                                             // The theme advances once per level built from level 6 on.
-                                             a.settings().setInt("count_theme", int(state.range(1)) - 1);
-                                         }});
+    auto launched = bench::launchedApp(
+        folder.path, {.program = host::Program::Game,
+                      .options = {"--sandbox", bench::sandboxFile(folder.path, bench::kNoFullScreenAds)},
+                      .beforeLaunch = [&](host::App& a) {
+                          a.settings().setInt("check_firstplay", 1);
+                          a.settings().setInt("game_res_lv_normal", 9);
+                          // The theme advances once per level built from level 6 on.
+                          a.settings().setInt("count_theme", int(state.range(1)) - 1);
+                      }});
     if (!launched) {
         state.SkipWithError("no options");
         return;

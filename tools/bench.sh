@@ -88,8 +88,9 @@ printf 'until analytics finish_loading 20\nwait 1\nscreenshot %s/shot.png\nstats
 printf 'play until audio Fight 120\n' >"$work/fight.txt"
 for i in 1 2 3 4; do printf 'wait 0.5\nscreenshot %s/fight%d.png\n' "$work" "$i" >>"$work/fight.txt"; done
 printf 'stats\n' >>"$work/fight.txt"
-# In a backward level's defence at its peak, drawn.
-printf 'setting first_time 1\nsetting check_firstplay 1\nsetting current_game_mode 1\nsetting game_res_lv_backward 3\nwait 8\ntap startButton\nwait 26\nscreenshot %s/defence.png\nstats\n' "$work" >"$work/defence.txt"
+# In a backward level's defence at its peak, drawn: the launch's interstitial is closed first,
+# as it covers the menu's controls.
+printf 'setting first_time 1\nsetting check_firstplay 1\nsetting current_game_mode 1\nsetting game_res_lv_backward 3\nuntil ad shown 20\nwait 1.5\ntap TestAdClose\nwait 2\ntap startButton\nwait 26\nscreenshot %s/defence.png\nstats\n' "$work" >"$work/defence.txt"
 for script in plain drawn fight defence; do
   SDL_VIDEODRIVER=offscreen "$build/muster-drive" "$work/$script.txt" >"$work/$script.out"
   code=$?

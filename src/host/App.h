@@ -72,6 +72,7 @@ class App {
     GlRenderer* renderer();
     // The world as the last draw listed it (benchmarks draw its floor beside it).
     const engine::WorldDrawList& lastWorld() const { return world_; }
+    const engine::UiDrawList& lastUi() const { return ui_; }
     Window* window() { return window_.get(); }
     // The meshes the renderer holds now (0 before anything is drawn), and the cache that uploads
     // them (null until then).

@@ -56,7 +56,9 @@ void AdsAdmobMyLow::start() {
         });
     if (g_isdoinit) {
         g_isdoinit = false;
-        initIdLow(PlayerPrefsBase::Instance().get(service_keys::kLowFloorPlacements));
+        // Never stored, the setting holds the built-in entry alone.
+        initIdLow(PlayerPrefsBase::Instance().getString(service_keys::kLowFloorPlacements.name,
+                                                        AdIdsConfig::shipped().AdmobPlFullImg()));
     }
     fullAdNetwork = giftAdNetwork = kNetworkName;
 }

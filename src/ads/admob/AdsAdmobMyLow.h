@@ -4,8 +4,9 @@
 // AdMob plug-in, reached through AdsAdmobMyLowBridge. It serves interstitials only; every other
 // kind answers as unavailable. Its loads, shows and plug-in events run on the AdMob full-screen
 // kind engine, as the main adapter's interstitials do, with what sets it apart as values: no
-// showing mark (a record stays loaded while its ad is up), the "_10" impression counter, and its
-// table built from the "mem_ad_placement_low" setting and remote configuration (`initIdLow`).
+// showing mark (a record stays loaded while its ad is up), a show request that first forgets the
+// last show's callback, the "_10" impression counter, and its table built from the
+// "mem_ad_placement_low" setting and remote configuration (`initIdLow`).
 //
 // Life: enabled at its creation; at its first frame it joins its nine handlers to the bridge's
 // events and, once per launch, builds its table from the setting; at its destruction it leaves
@@ -69,7 +70,7 @@ class AdsAdmobMyLow : public UnservedAdapter {
     };
 
     BridgeCalls bridgeCalls_;
-    AdmobFullEngine full_{*this, &bridgeCalls_, {.showingMark = false}};
+    AdmobFullEngine full_{*this, &bridgeCalls_, {.showingMark = false, .forgetsLastShowCb = true}};
     AdmobSubscriptions subscriptions_;
 };
 

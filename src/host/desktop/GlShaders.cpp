@@ -82,6 +82,8 @@ uniform vec2 uFog;  // start, 1 / (end - start)
 out vec4 fragColour;
 void main() {
     vec4 picture = texture(uTexture, vUV);
+    // A picture's clear parts, such as round a sprite's shape, leave what lies behind.
+    if (picture.a < 0.5) discard;
     vec4 c = vColour * picture;
     float vFog = clamp((length(vFromCamera) - uFog.x) * uFog.y, 0.0, 1.0);
     fragColour = vec4(mix(c.rgb, uFogColour, vFog), c.a);

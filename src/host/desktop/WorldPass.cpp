@@ -406,8 +406,9 @@ void WorldPass::drawOpaque(const std::vector<MeshInstance>& instances) {
 void WorldPass::drawTranslucent(const std::vector<MeshInstance>& instances, Vec3 eye) {
     orderScratch_.clear();
     for (const MeshInstance& instance : instances)
-        if (const Mesh* mesh = find(instance.mesh);
-            mesh && instance.tint.a < kOpaqueAlpha && instance.tint.a > 0 && visible(instance, *mesh))
+        if (const Mesh* mesh = find(instance.mesh); mesh && instance.tint.a < kOpaqueAlpha &&
+                                                    instance.tint.a > 0 && visible(instance, *mesh) &&
+                                                    (!instance.texture || textures_.ready(instance.texture)))
             orderScratch_.push_back(&instance);
     if (orderScratch_.empty()) return;
     auto distance2 = [eye](const MeshInstance* instance) {
@@ -417,7 +418,12 @@ void WorldPass::drawTranslucent(const std::vector<MeshInstance>& instances, Vec3
     std::stable_sort(
         orderScratch_.begin(), orderScratch_.end(),
         [&](const MeshInstance* a, const MeshInstance* b) { return distance2(a) > distance2(b); });
-    drawRuns(orderScratch_);
+    // Pictured copies, such as a fading sprite, keep their picture.
+    programScratch_.clear();
+    for (const MeshInstance* instance : orderScratch_)
+        programScratch_.push_back(instance->texture ? &texturedProgram_ : &meshProgram_);
+    drawRuns(orderScratch_, programScratch_);
+    meshProgram_.use();
 }
 
 void WorldPass::drawRuns(const std::vector<const MeshInstance*>& ordered,

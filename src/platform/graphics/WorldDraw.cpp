@@ -111,6 +111,21 @@ class Sight {
     float halfHeight_;
 };
 
+// The picture's renderer texture, uploaded on first use; released when the picture goes, while
+// the renderer lives.
+TextureId rendererTexture(Texture2D& picture, MeshCache& meshes) {
+    Renderer& r = meshes.renderer();
+    return picture.rendererTexture(
+        [&r](int width, int height, const std::vector<uint8_t>& rgba, TextureSampling sampling) {
+            TextureId made = r.createTexture(width, height, rgba);
+            if (made) r.setSampling(made, sampling);
+            return made;
+        },
+        [alive = r.lifetime()](TextureId made) {
+            if (auto live = alive.lock()) (*live)->releaseTexture(made);
+        });
+}
+
 // The renderer's instance: culled, and its reduced mesh while it is small on screen.
 void addMesh(const MeshRenderer& renderer, const Mat4& model, const Sight& sight, MeshCache& meshes,
              WorldDrawList& out) {
@@ -126,19 +141,20 @@ void addMesh(const MeshRenderer& renderer, const Mat4& model, const Sight& sight
             if (MeshId reduced = meshes.idFor(renderer.reducedMesh)) id = reduced;
     }
     TextureId texture = 0;
-    if (renderer.sharedMaterial && renderer.sharedMaterial->mainTexture) {
-        Renderer& r = meshes.renderer();
-        texture = renderer.sharedMaterial->mainTexture->rendererTexture(
-            [&r](int width, int height, const std::vector<uint8_t>& rgba, TextureSampling sampling) {
-                TextureId made = r.createTexture(width, height, rgba);
-                if (made) r.setSampling(made, sampling);
-                return made;
-            },
-            [alive = r.lifetime()](TextureId made) {
-                if (auto live = alive.lock()) (*live)->releaseTexture(made);
-            });
-    }
+    if (renderer.sharedMaterial && renderer.sharedMaterial->mainTexture)
+        texture = rendererTexture(*renderer.sharedMaterial->mainTexture, meshes);
     out.instances.push_back({id, model, renderer.drawTint(), texture});
+}
+
+// A sprite with a picture: its textured rectangle, culled as a mesh is, tinted by its colour.
+void addTexturedSprite(const SpriteRenderer& sprite, Texture2D& picture, const Mat4& model,
+                       const Sight& sight, MeshCache& meshes, WorldDrawList& out) {
+    const MeshCache::Uploaded& quad = meshes.upload(sprite.texturedQuad());
+    if (!quad.id) return;
+    if (!sight.sees(Vec3(model * Vec4(quad.bounds.centre, 1)), quad.bounds.radius * largestScale(model)))
+        return;
+    if (TextureId texture = rendererTexture(picture, meshes))
+        out.instances.push_back({quad.id, model, sprite.colour, texture});
 }
 
 void addParticles(const ParticleSystem& system, WorldDrawList& out, int& left, MeshCache& meshes) {
@@ -216,11 +232,17 @@ void buildWorldDrawList(Engine& engine, WorldDrawList& out, MeshCache& meshes) {
             case DrawableKind::Line:
                 appendRibbon(*static_cast<LineRenderer*>(c), out.camera.position, out.unlitTriangles);
                 break;
-            case DrawableKind::Sprite:
-                appendSpriteQuad(*static_cast<SpriteRenderer*>(c), object.transform().localToWorldMatrix(),
-                                 out.unlitTriangles);
+            case DrawableKind::Sprite: {
+                auto* sprite = static_cast<SpriteRenderer*>(c);
+                if (std::shared_ptr<Texture2D> picture = sprite->picture())
+                    addTexturedSprite(*sprite, *picture, object.transform().localToWorldMatrix(), sight,
+                                      meshes, out);
+                else
+                    appendSpriteQuad(*sprite, object.transform().localToWorldMatrix(), out.unlitTriangles);
                 break;
+            }
             case DrawableKind::Light:
+            case DrawableKind::Camera:
             case DrawableKind::None:
                 break;
         }

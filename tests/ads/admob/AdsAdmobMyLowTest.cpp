@@ -7,6 +7,9 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <optional>
+
 #include "ads/admob/AdmobBridgeFixture.h"
 #include "ads/admob/bridge/AdsAdmobMyLowAndroid.h"
 #include "ads/admob/bridge/AdsAdmobMyLowBridge.h"
@@ -93,18 +96,21 @@ class AdsAdmobMyLowTest : public admobtest::AdmobBridgeFixture {
 
 TEST_F(AdsAdmobMyLowTest, TheTableComesFromTheSettingThenTheBuiltInEntryWithItsSecondCopy) {
     struct Case {
-        std::string setting;
+        std::optional<std::string> setting;  // none: never stored
         std::vector<std::string> fullDefault;
         int highPriority;
     };
     const Case cases[] = {
+        {std::nullopt, {"(built-in)"}, -1},
         {"", {"(built-in)"}, -1},
         // A configured index of "full_default" gives way to the built-in entry's -1.
         {std::string("full_default,5,") + kUnitA + ";" + kUnitB, {kUnitA, kUnitB, "(built-in)"}, -1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.setting);
-        launch({{std::string(service_keys::kLowFloorPlacements.name), c.setting}});
+        SCOPED_TRACE(c.setting.value_or("(never stored)"));
+        std::map<std::string, engine::SettingValue> stored;
+        if (c.setting) stored[std::string(service_keys::kLowFloorPlacements.name)] = *c.setting;
+        launch(stored);
         plugin.install();
         loadIds();
         engine::GameObject::create("AdsProcessCB").addComponent<AdsProcessCB>();
@@ -114,7 +120,9 @@ TEST_F(AdsAdmobMyLowTest, TheTableComesFromTheSettingThenTheBuiltInEntryWithItsS
         EXPECT_EQ(ids("full_default"), expected);
         EXPECT_EQ((*low->dicPLFull["full_default"]).adECPM.idxHighPriority, c.highPriority);
         EXPECT_EQ(ids("full_2_default"), expected) << "the copy of full_default";
-        EXPECT_TRUE(logged("mysdk: ads full admobmyLow init ids=" + c.setting));
+        // Never stored, the setting reads as the built-in entry.
+        EXPECT_TRUE(logged("mysdk: ads full admobmyLow init ids=" +
+                           c.setting.value_or(AdIdsConfig::shipped().AdmobPlFullImg())));
     }
 }
 
@@ -173,6 +181,19 @@ TEST_F(AdsAdmobMyLowTest, LoadsAndShowsGoToTheSecondObjectAndOnlyItsInterstitial
     EXPECT_EQ(adapter.getFullLoaded("full_default"), 0);
 }
 
+TEST_F(AdsAdmobMyLowTest, AFailedShowIsAnsweredOnceWhateverThePluginRepeatsAfterIt) {
+    AdsAdmobMyLow& adapter = makeAdapter();
+    adapter.loadFull("full_default", nullptr);
+    pluginSays("onLoaded", 4, "full_default", builtIn);
+    Heard show;
+    ASSERT_TRUE(adapter.showFull("full_default", 0, false, show.cb()));
+    plugin.callBack(0, "onShowFail", {4, "full_default", builtIn, "net", "no activity"});
+    plugin.callBack(0, "onShowFail", {4, "full_default", builtIn, "net", "no activity"});
+    pluginSays("onDismissed", 4, "full_default", builtIn);
+    app->step();
+    EXPECT_THAT(show.states, ElementsAre(S::AD_SHOW_FAIL));
+}
+
 TEST_F(AdsAdmobMyLowTest, AShowPutOffThatThePluginRefusesAnswersShowFailAndCanBeAskedAgain) {
     AdsAdmobMyLow& adapter = makeAdapter();
     loadedDefault();
@@ -186,6 +207,23 @@ TEST_F(AdsAdmobMyLowTest, AShowPutOffThatThePluginRefusesAnswersShowFailAndCanBe
     EXPECT_EQ(AdHooks::pendingShows(), 0u) << "the refusal closes its show start";
     plugin.showAnswer = true;
     EXPECT_TRUE(adapter.showFull("full_default", 0, false, nullptr));
+}
+
+TEST_F(AdsAdmobMyLowTest, AShowRequestForgetsTheLastShowsCallbackSoALateEventCannotAnswerIt) {
+    AdsAdmobMyLow& adapter = makeAdapter();
+    loadedDefault();
+    Heard first;
+    ASSERT_TRUE(adapter.showFull("full_default", 0, false, first.cb()));
+    plugin.callBack(
+        0, "onShowFail",
+        {4, std::string("full_default"), builtIn, std::string("admob"), std::string("no window")});
+    app->step();
+    app->step();
+    EXPECT_THAT(first.states, ElementsAre(S::AD_SHOW_FAIL));
+    EXPECT_FALSE(adapter.showFull("full_default", 0, false, nullptr)) << "nothing loaded any more";
+    pluginSays("onDismissed", 4, "full_default", builtIn);
+    app->step();
+    EXPECT_THAT(first.states, ElementsAre(S::AD_SHOW_FAIL)) << "no close for a show already answered";
 }
 
 TEST_F(AdsAdmobMyLowTest, EveryOtherKindAnswersAsUnavailable) {

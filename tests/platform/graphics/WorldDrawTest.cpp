@@ -14,8 +14,10 @@
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/NullRenderer.h"
 #include "platform/graphics/Quality.h"
+#include "platform/graphics/Sprite.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/graphics/TextMesh.h"
+#include "platform/graphics/Texture2D.h"
 #include "platform/graphics/WorldDraw.h"
 #include "platform/graphics/WorldLighting.h"
 #include "platform/scene/GameObject.h"
@@ -263,6 +265,50 @@ TEST_F(WorldDrawTest, SpritesLieInTheirObjectsPlaneAndTextCanFaceTheCamera) {
     EXPECT_NEAR(glm::length(Vec3(model[2]) - eye.transform().forward()), 0, 1e-4) << "read along the view";
     EXPECT_NEAR(glm::length(Vec3(model[1]) - eye.transform().up()), 0, 1e-4) << "upright on the screen";
     EXPECT_NEAR(glm::length(Vec3(model[3]) - Vec3(2, 5, 0)), 0, 1e-5);
+}
+
+TEST_F(WorldDrawTest, ASpriteWithAPictureDrawsItsPartOfThePictureThroughTheTexturedMeshes) {
+    GameObject& eye = GameObject::create("eye");
+    eye.transform().setPosition({0, 0, -10});
+    eye.addComponent<Camera>();
+    auto picture = std::make_shared<Texture2D>(4, 2, std::vector<uint8_t>(4 * 2 * 4, 255));
+    auto part = std::make_shared<Sprite>();
+    part->texture = picture;
+    part->x = 2, part->width = 2, part->height = 1;  // the lower right quarter
+    GameObject& a = GameObject::create("a");
+    a.transform().setLocalScale({2, 3, 1});
+    SpriteRenderer& first = a.addComponent<SpriteRenderer>();
+    first.sprite = part;
+    first.colour = {1, 0.5f, 0.5f, 0.6f};
+    GameObject& b = GameObject::create("b");
+    b.transform().setPosition({1, 0, 0});
+    b.addComponent<SpriteRenderer>().sprite = part;
+    GameObject::create("plain").addComponent<SpriteRenderer>();
+
+    WorldDrawList list = build();
+    EXPECT_EQ(list.unlitTriangles.size(), 6u) << "a sprite without a picture stays a plain rectangle";
+    ASSERT_EQ(list.instances.size(), 2u);
+    EXPECT_NE(list.instances[0].texture, 0);
+    EXPECT_EQ(list.instances[0].texture, list.instances[1].texture) << "one upload of the picture";
+    EXPECT_EQ(list.instances[0].mesh, list.instances[1].mesh) << "one quad for one part of a picture";
+    EXPECT_EQ(list.instances[0].tint, first.colour);
+    EXPECT_EQ(Vec3(list.instances[0].model[0]), Vec3(2, 0, 0)) << "placed and scaled by its object";
+    Vec2 low(1e9f), high(-1e9f);
+    for (const MeshVertex& v : first.texturedQuad()->vertices) {
+        low = glm::min(low, v.uv);
+        high = glm::max(high, v.uv);
+        EXPECT_FLOAT_EQ(v.uv.y, v.position.y > 0 ? 0.5f : 1) << "the part's top row halfway down, upright";
+        EXPECT_FLOAT_EQ(v.uv.x, v.position.x > 0 ? 1 : 0.5f) << "unmirrored";
+    }
+    EXPECT_EQ(low, Vec2(0.5f, 0.5f));
+    EXPECT_EQ(high, Vec2(1, 1));
+
+    auto whole = Sprite::whole(picture);
+    first.sprite = whole;
+    EXPECT_NE(build().instances[0].mesh, list.instances[0].mesh) << "another part makes its own quad";
+    EXPECT_EQ(first.texturedQuad()->vertices[2].uv, Vec2(0, 0));
+    first.sprite = std::make_shared<Sprite>();  // a sprite whose picture is missing
+    EXPECT_EQ(build().unlitTriangles.size(), 12u);
 }
 
 }  // namespace

@@ -171,6 +171,7 @@ bool AdmobFullEngine::show(AdmobFullKind kind, ShowRequest request) {
     if (row.secondFlag) adapter_.*row.secondFlag = request.isShow2;
     AdPlacementFull* record = row.lookup(adapter_, request.placement, true);
     if (!record) return false;
+    if (options_.forgetsLastShowCb) record->cbShow = nullptr;
     if (loaded(kind, record->placement) == 0 || showing(*record)) return false;
     record->countLoad = 0;
     record->cbShow = request.cb;
@@ -271,6 +272,8 @@ void AdmobFullEngine::onFailedToShow(AdmobFullKind kind, const std::string& plac
         endShow(*record);
         if (row.reward != AdmobRewardFlag::None) post(record->cbShow, AD_State::AD_REWARD_FAIL);
         post(record->cbShow, AD_State::AD_SHOW_FAIL);
+        // Answered: a repeated failure or a late dismissal from the plug-in answers nothing more.
+        record->cbShow = nullptr;
     }
     AdsHelper::onAdShowEnd(reported, std::string(row.format), kMediation,
                            FIRhelper::getAdsourceAdmob(adNetwork), adUnitId, false, error);

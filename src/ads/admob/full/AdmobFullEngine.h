@@ -36,6 +36,10 @@ class AdmobFullEngine {
         // A record on screen is marked showing, which holds off its loads and a second show. The
         // low-floor adapter keeps none: its record stays loaded while the ad is up.
         bool showingMark = true;
+        // Every show request first forgets the callback of the record's last show, so that a late
+        // event of that show cannot answer it after a request that found nothing loaded. The
+        // low-floor adapter does; the main adapter keeps the callback until the show ends.
+        bool forgetsLastShowCb = false;
     };
 
     // `calls` may be null: then the plug-in is out of reach, every try fails without a call and
