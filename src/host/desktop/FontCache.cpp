@@ -234,12 +234,14 @@ FontCache::Glyph* FontCache::glyph(const std::string& file, int pixelSize, int o
     // The cluster rendered as a line of its own starts at its pen position, or left of it by
     // the first glyph's overhang.
     const SDL_Color white{255, 255, 255, 255};
-    SurfacePtr rendered(TTF_RenderUTF8_Blended(font, cluster.c_str(), white));
-    SurfacePtr surface(rendered ? SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_ARGB8888, 0)
-                                : nullptr);
+    // A lone character needs no shaping: its glyph is rendered directly.
+    const std::vector<uint32_t> cps = codepoints(cluster);
+    SurfacePtr surface(cps.size() == 1 ? TTF_RenderGlyph32_Blended(font, cps.front(), white)
+                                       : TTF_RenderUTF8_Blended(font, cluster.c_str(), white));
+    if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (surface) {
         int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-        std::vector<uint32_t> cps = codepoints(cluster);
         if (!cps.empty() && TTF_GlyphMetrics32(font, cps.front(), &minX, &maxX, &minY, &maxY, &advance) == 0)
             minX = std::min(minX, 0);
         else
