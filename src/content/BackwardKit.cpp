@@ -172,6 +172,9 @@ struct ChaserLook {
 };
 
 constexpr int kChaserLevels = 4;
+// A chaser's reduced detail keeps its silhouette, so it stands in up to a larger size on screen
+// than a figure's plain boxes: below about 24 pixels of figure radius on a screen 960 tall.
+constexpr float kChaserStandInBelow = 0.05f;
 const ChaserLook kLooks[kChaserLevels] = {
     {1.2f, palette::enemyRed, palette::enemyRedDark},
     {1.45f, palette::hex(0xD8343A), palette::hex(0x7A1420)},
@@ -184,42 +187,46 @@ Colour horn() {
 }
 
 // The full models: each level its own silhouette: small horned imp, brute with spiked
-// shoulders, hooded stalker with claws, helmeted juggernaut with armour plates.
-RigMeshes chaserMeshes(int level) {
+// shoulders, hooded stalker with claws, helmeted juggernaut with armour plates. The reduced
+// detail keeps each silhouette, its rounded body, its colours and its glowing eyes, with fewer
+// segments and plain limbs, for a chaser small on screen.
+RigMeshes chaserMeshes(int level, Detail detail) {
     const ChaserLook& k = kLooks[level];
+    bool full = detail == Detail::Full;
     RigMeshes m;
     Colour skin = palette::hex(0xE8735A);
-    MeshData head = headMesh(skin, 0.3f);
+    // The glowing eyes cover the dark ones where the head is drawn plainly.
+    MeshData head = full ? headMesh(skin, 0.3f) : mesh::sphere(0.3f, 6, 3, skin);
     MeshData body;
     switch (level) {
         case 0:
             mesh::append(body, mesh::roundedBox({0.5f, 0.48f, 0.36f}, 0.1f, k.body));
             for (float side : {-1.0f, 1.0f})
-                mesh::append(head, mesh::cylinder(0.07f, 0, 0.28f, 5, horn()),
+                mesh::append(head, mesh::cylinder(0.07f, 0, 0.28f, full ? 5 : 4, horn()),
                              mesh::transform({side * 0.17f, 0.22f, 0}, {0, 0, -side * 25}));
-            m.armL = share(armMesh(k.limbs, 0.46f));
+            m.armL = share(armMesh(k.limbs, 0.46f, detail));
             m.armR = m.armL;
             break;
         case 1:
             mesh::append(body, mesh::roundedBox({0.78f, 0.56f, 0.46f}, 0.12f, k.body));
             for (float side : {-1.0f, 1.0f}) {
-                mesh::append(body, mesh::roundedBox({0.26f, 0.16f, 0.3f}, 0.05f, palette::metalDark),
+                mesh::append(body, roundedPart({0.26f, 0.16f, 0.3f}, 0.05f, palette::metalDark, detail),
                              mesh::transform({side * 0.4f, 0.26f, 0}));
                 mesh::append(body, mesh::cylinder(0.06f, 0, 0.22f, 4, palette::metal),
                              mesh::transform({side * 0.44f, 0.4f, 0}));
             }
-            m.armL = share(armMesh(k.limbs, 0.58f));
+            m.armL = share(armMesh(k.limbs, 0.58f, detail));
             m.armR = m.armL;
             break;
         case 2: {
             mesh::append(body, mesh::roundedBox({0.44f, 0.6f, 0.32f}, 0.1f, k.body));
             MeshData hood;
-            mesh::append(hood, mesh::cylinder(0.34f, 0.05f, 0.5f, 7, k.limbs),
+            mesh::append(hood, mesh::cylinder(0.34f, 0.05f, 0.5f, full ? 7 : 5, k.limbs),
                          mesh::transform({0, 0.05f, -0.03f}));
             m.hat = share(hood);
-            MeshData claw = armMesh(k.limbs, 0.62f);
+            MeshData claw = armMesh(k.limbs, 0.62f, detail);
             for (float x : {-0.05f, 0.0f, 0.05f})
-                mesh::append(claw, mesh::cylinder(0.025f, 0, 0.2f, 4, horn()),
+                mesh::append(claw, mesh::cylinder(0.025f, 0, 0.2f, full ? 4 : 3, horn()),
                              mesh::transform({x, -0.72f, 0.04f}, {180, 0, 0}));
             m.armL = share(claw);
             m.armR = m.armL;
@@ -230,12 +237,12 @@ RigMeshes chaserMeshes(int level) {
             mesh::append(body, mesh::box({0.6f, 0.4f, 0.08f}, palette::metal),
                          mesh::transform({0, 0.02f, 0.27f}));
             MeshData helmet;
-            mesh::append(helmet, mesh::sphere(0.33f, 7, 3, palette::metalDark),
+            mesh::append(helmet, mesh::sphere(0.33f, full ? 7 : 6, 3, palette::metalDark),
                          mesh::transform({0, -0.1f, 0}, {}, {1.1f, 0.8f, 1.1f}));
             mesh::append(helmet, mesh::box({0.4f, 0.06f, 0.06f}, palette::hex(0xFFB02E)),
                          mesh::transform({0, -0.22f, 0.31f}));
             m.hat = share(helmet);
-            m.armL = share(armMesh(k.limbs, 0.6f));
+            m.armL = share(armMesh(k.limbs, 0.6f, detail));
             m.armR = m.armL;
             break;
         }
@@ -247,6 +254,7 @@ RigMeshes chaserMeshes(int level) {
     m.body = share(body);
     m.head = share(head);
     m.legL = m.legR = share(legMesh(k.limbs));
+    if (!full) m.standInBelow = kChaserStandInBelow;
     return m;
 }
 
@@ -268,27 +276,33 @@ RigMeshes lowEndMeshes(int level) {
     return m;
 }
 
-// Each level's models, made once and shared by every chaser and burst of that level.
-const RigMeshes& chaserModel(int level, Detail detail) {
+// Each level's models, made once and shared by every chaser and burst of that level: the full
+// model, its reduced detail, and the low-end model.
+struct ChaserModels {
+    RigMeshes full, reduced, lowEnd;
+};
+
+const ChaserModels& chaserModels(int level) {
     static const auto made = [] {
-        std::array<std::array<RigMeshes, 2>, kChaserLevels> models;
-        for (int l = 0; l < kChaserLevels; ++l) models[size_t(l)] = {chaserMeshes(l), lowEndMeshes(l)};
+        std::array<ChaserModels, kChaserLevels> models;
+        for (int l = 0; l < kChaserLevels; ++l)
+            models[size_t(l)] = {chaserMeshes(l, Detail::Full), chaserMeshes(l, Detail::Reduced),
+                                 lowEndMeshes(l)};
         return models;
     }();
-    return made[size_t(level)][detail == Detail::Full ? 0 : 1];
+    return made[size_t(level)];
 }
 
 void buildChaser(GameObject& root, int level, const ChaserEntry& entry, const std::string& burst) {
     root.setLayer(layers::kChaser);
     float scale = kLooks[level].scale;
-    // Small on screen, the full model draws the low-end one's parts.
-    const RigMeshes& plain = chaserModel(level, Detail::Reduced);
+    const ChaserModels& models = chaserModels(level);
     GameObject& full = GameObject::create("Full", &root);
-    buildRig(full, chaserModel(level, Detail::Full), scale, &plain);
+    buildRig(full, models.full, scale, &models.reduced);
     auto& fullAnimator = full.addComponent<Animator>();
     fullAnimator.controller = figureController();
     GameObject& low = GameObject::create("LowEnd", &root);
-    buildRig(low, plain, scale);
+    buildRig(low, models.lowEnd, scale);
     auto& lowAnimator = low.addComponent<Animator>();
     lowAnimator.controller = figureController();
     addShadow(root, 0.5f * scale, 0.35f);
@@ -323,7 +337,7 @@ void buildDeadBody(GameObject& root, int level) {
     float s = kLooks[level].scale;
     // The parts of the figure in their plain form: dozens of bursts tumble at once, and small
     // spinning pieces show no detail.
-    const RigMeshes& m = chaserModel(level, Detail::Reduced);
+    const RigMeshes& m = chaserModels(level).lowEnd;
     struct Part {
         const char* name;
         const SharedMesh* mesh;

@@ -72,6 +72,7 @@ GameObject& buildRig(GameObject& root, const RigMeshes& m, float scale, const Ri
             auto* renderer = o.getComponent<MeshRenderer>();
             renderer->reducedMesh = reduced->*which;
             renderer->figureRadius = kFigureRadius;
+            renderer->reducedBelow = reduced->standInBelow;
         }
         return o;
     };

@@ -23,6 +23,9 @@ struct RigColours {
 
 struct RigMeshes {
     SharedMesh body, head, armL, armR, legL, legR, hat;
+    // As the reduced meshes of a figure: the share of half the view's height below which they
+    // stand in for the full ones (MeshRenderer::reducedBelow); 0: the renderer's default.
+    float standInBelow = 0;
 };
 
 // How much of its shape a part keeps: all of it, or the plain form drawn while the figure is

@@ -22,6 +22,9 @@ class MeshRenderer : public Component {
     // The radius, in this object's units, whose size on screen picks the mesh: that of the whole
     // figure the mesh is a part of, so that all its parts change together. 0: the mesh's own.
     float figureRadius = 0;
+    // The share of half the view's height below which `reducedMesh` is drawn: a reduced mesh
+    // close to its full one may stand in from a larger size. 0: kReducedBelow.
+    float reducedBelow = 0;
     // Null draws as a plain white material.
     std::shared_ptr<Material> sharedMaterial;
     Colour tint{1, 1, 1, 1};  // multiplies the vertex colours; alpha below 1 draws translucent

@@ -1,5 +1,7 @@
 #include "platform/graphics/Texture2D.h"
 
+#include "platform/core/Log.h"
+
 namespace engine {
 
 Texture2D::Texture2D(int width, int height, std::vector<uint8_t> rgba) {
@@ -23,10 +25,15 @@ void Texture2D::releaseUpload() {
 
 TextureId Texture2D::rendererTexture(const Upload& upload, Release release) {
     if (empty()) return 0;
-    if (uploaded_ == 0 && upload) {
+    if (uploaded_ == 0 && upload && !uploadFailed_) {
         releaseUpload();  // the copy from before `Apply`
         uploaded_ = upload(width_, height_, pixels_, sampling());
         release_ = std::move(release);
+        if (uploaded_ == 0) {
+            uploadFailed_ = true;
+            Log::error("a picture could not be uploaded and draws as nothing: " +
+                       (name.empty() ? std::string("(unnamed)") : name));
+        }
     }
     return uploaded_;
 }

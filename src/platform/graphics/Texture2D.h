@@ -42,6 +42,7 @@ class Texture2D {
     void Apply() {
         releaseUpload();
         uploaded_ = 0;
+        uploadFailed_ = false;
     }
 
     // The sampling its modes ask for: point or blended (bilinear and trilinear alike), clamped
@@ -54,8 +55,10 @@ class Texture2D {
                                            TextureSampling sampling)>;
     using Release = std::function<void(TextureId)>;
     // The renderer's texture, uploaded through `upload` when missing; 0 for an empty picture.
-    // `release` frees the renderer's copy once it is no longer needed.
+    // `release` frees the renderer's copy once it is no longer needed. An upload that fails is
+    // logged once with the picture's name and not tried again until `Apply`: it returns 0.
     TextureId rendererTexture(const Upload& upload, Release release = {});
+    bool uploadFailed() const { return uploadFailed_; }
 
   private:
     void releaseUpload();
@@ -65,6 +68,7 @@ class Texture2D {
     int height_ = 0;
     std::vector<uint8_t> pixels_;
     TextureId uploaded_ = 0;
+    bool uploadFailed_ = false;
 };
 
 }  // namespace engine

@@ -137,12 +137,16 @@ void addMesh(const MeshRenderer& renderer, const Mat4& model, const Sight& sight
     MeshId id = full.id;
     if (renderer.reducedMesh) {
         float radius = (renderer.figureRadius > 0 ? renderer.figureRadius : full.bounds.radius) * scale;
-        if (sight.share(Vec3(model[3]), radius) < kReducedBelow)
+        float below = renderer.reducedBelow > 0 ? renderer.reducedBelow : kReducedBelow;
+        if (sight.share(Vec3(model[3]), radius) < below)
             if (MeshId reduced = meshes.idFor(renderer.reducedMesh)) id = reduced;
     }
     TextureId texture = 0;
-    if (renderer.sharedMaterial && renderer.sharedMaterial->mainTexture)
-        texture = rendererTexture(*renderer.sharedMaterial->mainTexture, meshes);
+    if (renderer.sharedMaterial && renderer.sharedMaterial->mainTexture) {
+        Texture2D& picture = *renderer.sharedMaterial->mainTexture;
+        texture = rendererTexture(picture, meshes);
+        if (picture.uploadFailed()) return;  // drawn as nothing, not as a blank mesh
+    }
     out.instances.push_back({id, model, renderer.drawTint(), texture});
 }
 

@@ -10,6 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/LineRenderer.h"
+#include "platform/graphics/Material.h"
 #include "platform/graphics/MeshBuilder.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/graphics/NullRenderer.h"
@@ -347,6 +348,51 @@ TEST_F(WorldDrawTest, AMeshThatCannotBeUploadedIsLoggedOnceByNameAndDrawsAsNothi
     EXPECT_NE(errors[0].find("stray box"), std::string::npos) << errors[0];
 }
 
+// A renderer out of texture memory: every picture upload fails.
+class NoTextureRenderer : public NullRenderer {
+  public:
+    TextureId createTexture(int, int, const std::vector<uint8_t>&) override {
+        ++attempts;
+        return 0;
+    }
+    int attempts = 0;
+};
+
+TEST(WorldDrawFaults, APictureThatCannotBeUploadedIsLoggedOnceByNameAndItsMeshesDrawAsNothing) {
+    Engine engine;
+    NoTextureRenderer renderer;
+    MeshCache meshes{renderer};
+    std::vector<std::string> errors;
+    int sink = Log::addSink({.line = [&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Error) errors.emplace_back(text);
+    }});
+    auto cube = std::make_shared<const MeshData>(mesh::box({1, 1, 1}, {1, 1, 1, 1}));
+    auto poster = std::make_shared<Material>();
+    poster->mainTexture = std::make_shared<Texture2D>(2, 2, std::vector<uint8_t>(2 * 2 * 4, 255));
+    poster->mainTexture->name = "poster";
+    GameObject::create("camera").addComponent<Camera>();
+    for (int i = 0; i < 2; ++i) {
+        auto& r = GameObject::create("framed" + std::to_string(i)).addComponent<MeshRenderer>();
+        r.mesh = cube;
+        r.sharedMaterial = poster;
+        r.transform().setPosition({float(i), 0, 10});
+    }
+    GameObject& plain = GameObject::create("plain");
+    plain.addComponent<MeshRenderer>().mesh = cube;
+    plain.transform().setPosition({0, 0, 10});
+    for (int frame = 0; frame < 3; ++frame) {
+        WorldDrawList list;
+        buildWorldDrawList(engine, list, meshes);
+        ASSERT_EQ(list.instances.size(), 1u) << "the frame goes on with what it can draw";
+        EXPECT_EQ(list.instances[0].texture, 0);
+        meshes.endFrame();
+    }
+    Log::removeSink(sink);
+    EXPECT_EQ(renderer.attempts, 1) << "a failed picture is not uploaded again every frame";
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("poster"), std::string::npos) << errors[0];
+}
+
 TEST_F(WorldDrawTest, MeshesLeftUndrawnAreReleasedAndUploadAgainWhenNextDrawn) {
     GameObject& eye = GameObject::create("camera");
     eye.addComponent<Camera>();
@@ -429,14 +475,17 @@ TEST_F(WorldDrawTest, CullsByViewAndFogAndDrawsTheReducedMeshWhenSmallOnScreen) 
         Vec3 at;
         bool drawn;
         bool small;
+        float reducedBelow = 0;
     };
     const Case cases[] = {
-        {{0, 0, 10}, true, false},     // near, in front
-        {{0, 0, -10}, false, false},   // behind
-        {{40, 0, 10}, false, false},   // far to the side
-        {{0, 0, 90}, true, true},      // small on screen
-        {{0, 0, 150.5f}, true, true},  // its sphere still reaches into the fog
-        {{0, 0, 160}, false, false},   // wholly beyond the fog's end
+        {{0, 0, 10}, true, false},        // near, in front
+        {{0, 0, -10}, false, false},      // behind
+        {{40, 0, 10}, false, false},      // far to the side
+        {{0, 0, 90}, true, true},         // small on screen
+        {{0, 0, 150.5f}, true, true},     // its sphere still reaches into the fog
+        {{0, 0, 160}, false, false},      // wholly beyond the fog's end
+        {{0, 0, 40}, true, false},        // about 4 % of half the view: full by default
+        {{0, 0, 40}, true, true, 0.05f},  // a closer reduced mesh stands in from a larger size
     };
     for (const Case& c : cases) {
         GameObject& o = GameObject::create("o");
@@ -444,6 +493,7 @@ TEST_F(WorldDrawTest, CullsByViewAndFogAndDrawsTheReducedMeshWhenSmallOnScreen) 
         r.mesh = cube;
         r.reducedMesh = reduced;
         r.figureRadius = 1;
+        r.reducedBelow = c.reducedBelow;
         o.transform().setPosition(c.at);
         WorldDrawList list = build();
         ASSERT_EQ(list.instances.size(), c.drawn ? 1u : 0u) << c.at.z;
