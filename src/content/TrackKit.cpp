@@ -18,6 +18,7 @@
 #include "game/crowd/Layers.h"
 #include "game/crowd/Markers.h"
 #include "game/flow/BattleTrigger.h"
+#include "game/flow/CameraFade.h"
 #include "game/hazards/Obs_Cannon.h"
 #include "game/hazards/Obstacle_RollingBall.h"
 #include "game/hazards/Obstacles.h"
@@ -886,6 +887,8 @@ void buildItems(GameObject& root, const std::vector<Vec3>& line, const std::vect
                 it->second(at, item, built);
             } else if (auto h = hazardBuilders().find(item.kind); h != hazardBuilders().end()) {
                 h->second(at, item, built);
+                // Frames, beams and blocks that the running camera passes see through.
+                at.addComponent<CameraFade>();
             }
         }
 }

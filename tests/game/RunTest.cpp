@@ -8,6 +8,7 @@
 #include "foundation/PlayerPrefsUtil.h"
 #include "game/GameFixture.h"
 #include "game/flow/CameraController.h"
+#include "game/flow/CameraFade.h"
 #include "game/flow/DataManager.h"
 #include "game/hazards/RoadEnemies.h"
 #include "game/screens/EndGame.h"
@@ -18,6 +19,9 @@
 #include "game/track/GateItem.h"
 #include "game/track/LevelController.h"
 #include "game/units/AnimatorHandle.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/MeshBuilder.h"
+#include "platform/graphics/MeshRenderer.h"
 #include "platform/physics/Collider.h"
 #include "platform/pool/PoolManager.h"
 #include "platform/scene/GameObject.h"
@@ -264,6 +268,51 @@ TEST_F(RunTest, TheCameraSettlesBehindAndAboveWhatItFollows) {
         EXPECT_NEAR(glm::length(rig - c.settled), 0, 0.05f) << rig.x << " " << rig.y << " " << rig.z;
         EXPECT_NEAR(glm::dot(camera->transform().forward(), c.direction), 1, 1e-3f);
     }
+}
+
+// A pendulum's frame across the road at the camera's height: as the crowd runs under it the
+// camera passes through it, so it fades while it stands between the camera and the crowd, and
+// comes back once the camera has passed it; a hazard off the line never fades.
+TEST_F(RunTest, AHazardBetweenTheCameraAndTheCrowdFadesUntilTheCameraHasPassedIt) {
+    start({{"check_firstplay", 1}});
+    auto* camera = CameraController::Instance();
+    auto beam = [](const char* name, engine::Vec3 at) -> CameraFade& {
+        engine::GameObject& root = engine::GameObject::create(name);
+        root.transform().setPosition(at);
+        engine::GameObject& part = engine::GameObject::create("Frame", &root);
+        auto& r = part.addComponent<engine::MeshRenderer>();
+        r.mesh = std::make_shared<engine::MeshData>(engine::mesh::box({12, 0.5f, 0.5f}, {1, 1, 1, 1}));
+        return root.addComponent<CameraFade>();
+    };
+    CameraFade& across = beam("Across", {0, 9.5f, 30});
+    CameraFade& aside = beam("Aside", {40, 9.5f, 30});
+    engine::MeshRenderer& frame =
+        *across.gameObject().transform().child(0)->gameObject().getComponent<engine::MeshRenderer>();
+    camera->ResetCamera();
+    float lowest = 1;
+    bool fadedBeforePassing = false;
+    for (float z = 0; z < 60; z += 0.25f) {
+        app->step();
+        camera->HandleFollow({0, 0, z}, {0, 0, 1});
+        lowest = std::min(lowest, frame.tint.a);
+        float eyeZ = camera->mainCamera->transform().position().z;
+        if (eyeZ < 30 && frame.tint.a < 0.5f) fadedBeforePassing = true;
+        EXPECT_EQ(aside.alpha(), 1) << "off the line";
+    }
+    EXPECT_NEAR(lowest, CameraFade::kFadedAlpha, 1e-4f);
+    EXPECT_TRUE(fadedBeforePassing) << "it fades while the camera comes towards it";
+    EXPECT_EQ(frame.tint.a, 1) << "shown again behind the camera";
+    EXPECT_EQ(across.alpha(), 1);
+
+    // Caught faded, a new level shows it at once.
+    camera->ResetCamera();
+    for (float z = 0; camera->mainCamera->transform().position().z < 29.8f; z += 0.25f) {
+        app->step();
+        camera->HandleFollow({0, 0, z}, {0, 0, 1});
+    }
+    ASSERT_LT(frame.tint.a, 1);
+    camera->ResetCamera();
+    EXPECT_EQ(frame.tint.a, 1);
 }
 
 TEST_F(RunTest, ABackwardModeBuildsItsFirstBackwardTrack) {

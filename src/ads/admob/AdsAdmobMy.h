@@ -85,6 +85,9 @@ class AdsAdmobMy : public ServesAdmobNatives<UnservedAdapter> {
     // engine's, below.
     bool bnnmisnew = true, bnntisnew = true, bnntclisnew = true, bnclisnew = true, bnrectisnew = true;
 
+    // How many bridge events this adapter has joined (from its first frame to its end).
+    size_t subscribedEvents() const { return subscriptions_.size(); }
+
   protected:
     void start() override;
     void update() override;

@@ -65,6 +65,12 @@ Tiled* BattleController::GetEmptySlot() const {
 bool BattleController::IsFullChess() const {
     return roster_->IsFullChess();
 }
+Tiled* BattleController::EmptySlotNear(engine::Vec3 point) const {
+    return roster_->EmptySlotNear(point);
+}
+engine::Vec3 BattleController::StandingPoint(const AICharacter* unit) const {
+    return roster_->StandingPoint(unit);
+}
 bool BattleController::Check4Merge(bool turnOn) {
     return roster_->Check4Merge(turnOn);
 }
@@ -89,6 +95,9 @@ void BattleController::TakeAllyFromReward(ChessType type) {
 }
 void BattleController::SummonAlly(ChessStats type) {
     shop_->SummonAlly(type);
+}
+int BattleController::FillFromReserve() {
+    return shop_->FillFromReserve();
 }
 
 void BattleController::StartBattle() {

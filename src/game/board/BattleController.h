@@ -84,12 +84,18 @@ class BattleController : public engine::Component {
     void AddAlly(Tiled* slot, AICharacter* character);
     void RemoveAlly(AICharacter* character);
     Tiled* GetEmptySlot() const;
+    // The free tile nearest to a world point, or none when the board is full.
+    Tiled* EmptySlotNear(engine::Vec3 point) const;
+    // Where a unit stands on the board: its tile's centre, which a unit still walking on or
+    // being dragged has not reached yet; its own position when it has no tile.
+    engine::Vec3 StandingPoint(const AICharacter* unit) const;
     bool IsFullChess() const;
     bool Check4Merge(bool turnOn);
     void CheckUnlockChess(AICharacter* chess);
     void BuyAlly(ChessType type);
     void TakeAllyFromReward(ChessType type);
     void SummonAlly(ChessStats type);
+    int FillFromReserve();
     void SaveInfoChess();
     // The drop rule of a dragged unit on a tile (the tile's `Merge`).
     bool DropOnTile(Tiled& target, AICharacter* chess);

@@ -234,6 +234,7 @@ engine::Routine BattlePreparation::openSoon() {
         if (SupplyCoin* flyer = board_.supplyCoin.get()) flyer->Active(&board_);
     }
     if (PlayerPrefsUtil::countLose() > kSupportAfterLosses) board_.ReinforcementPatrol();
+    board_.FillFromReserve();
     board_.Check4Merge(true);
 }
 

@@ -100,12 +100,35 @@ Tiled* BoardRoster::GetEmptySlot() const {
     return nullptr;
 }
 
+Tiled* BoardRoster::EmptySlotNear(engine::Vec3 point) const {
+    Tiled* nearest = nullptr;
+    float best = 0;
+    for (auto& t : board_.gridAlly) {
+        Tiled* tile = t.get();
+        if (!tile || tile->character) continue;
+        float d = glm::length(tile->transform().position() - point);
+        if (!nearest || d < best) nearest = tile, best = d;
+    }
+    return nearest;
+}
+
+engine::Vec3 BoardRoster::StandingPoint(const AICharacter* unit) const {
+    if (!unit) return engine::Vec3(0);
+    const auto& grid = board_.gridAlly;
+    if (unit->index >= 0 && size_t(unit->index) < grid.size())
+        if (const Tiled* tile = grid[size_t(unit->index)].get(); tile && tile->character.get() == unit)
+            return tile->transform().position();
+    return unit->transform().position();
+}
+
 bool BoardRoster::IsFullChess() const {
     return board_.allyCrowd.size() >= board_.gridAlly.size() || !GetEmptySlot();
 }
 
 bool BoardRoster::Check4Merge(bool turnOn) {
     bool found = false;
+    DataManager* data = DataManager::Instance();
+    const ChessContainerSO* merges = data ? data->chessContainer.get() : nullptr;
     std::vector<AICharacter*> units;
     for (auto& h : board_.allyCrowd)
         if (AICharacter* u = h.get()) units.push_back(u);
@@ -117,10 +140,13 @@ bool BoardRoster::Check4Merge(bool turnOn) {
                 partner = true;
                 if (auto* a = asAlly(u)) a->PlayMergeEffect(kPartnerEffect);
                 if (auto* b = asAlly(v)) b->PlayMergeEffect(kPartnerEffect);
-                if (PlayerPrefsUtil::firstTime() == 0) {
+                // The tutorial shows a pair that really merges, between the tiles they stand on:
+                // runners still walking on are not there yet.
+                if (PlayerPrefsUtil::firstTime() == 0 && merges &&
+                    merges->GetChess(u->level + 1, u->chessType)) {
                     PlayerPrefsUtil::firstTime(1);
                     if (BattlePanel* panel = board_.BattlePanel())
-                        panel->OnTutorial(u->transform().position(), v->transform().position());
+                        panel->OnTutorial(StandingPoint(u), StandingPoint(v));
                 }
             }
         if (partner)

@@ -4,6 +4,7 @@
 // saved record. Every change of the board is saved at once, so that a kill loses nothing paid.
 
 #include "game/flow/DataManager.h"
+#include "platform/math/Math.h"
 
 namespace muster {
 
@@ -20,6 +21,8 @@ class BoardRoster {
     void AddAlly(Tiled* slot, AICharacter* character);
     void RemoveAlly(AICharacter* character);
     Tiled* GetEmptySlot() const;
+    Tiled* EmptySlotNear(engine::Vec3 point) const;
+    engine::Vec3 StandingPoint(const AICharacter* unit) const;
     // Full when every tile holds a unit, the support unit's too.
     bool IsFullChess() const;
     bool Check4Merge(bool turnOn);

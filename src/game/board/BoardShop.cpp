@@ -80,4 +80,30 @@ void BoardShop::SummonAlly(ChessStats type) {
     if (BattlePanel* panel = board_.BattlePanel()) panel->UpdateDisplay();
 }
 
+int BoardShop::FillFromReserve() {
+    auto& reserve = board_.chessManager.reinforcement;
+    const ChessContainerSO* table = board_.allyContainer.get();
+    int placed = 0;
+    while (board_.GetEmptySlot() && !board_.IsFullChess()) {
+        auto best = reserve.end();
+        for (auto it = reserve.begin(); it != reserve.end(); ++it)
+            if (table && table->GetChess(it->level, it->type) &&
+                (best == reserve.end() || it->level > best->level))
+                best = it;
+        if (best == reserve.end()) break;
+        ChessStats unit = *best;
+        reserve.erase(best);
+        if (!place(unit.level, unit.type, true)) {
+            reserve.push_back(unit);
+            break;
+        }
+        ++placed;
+    }
+    if (placed == 0) return 0;
+    playUpgrade();
+    board_.SaveInfoChess();
+    if (BattlePanel* panel = board_.BattlePanel()) panel->UpdateDisplay();
+    return placed;
+}
+
 }  // namespace muster

@@ -2,7 +2,8 @@
 // Units that join the board during the preparation: bought with coins, given for a rewarded ad
 // or summoned from the reserve, each onto the first free tile. With no free tile (the support
 // unit may hold the last one) nothing is spent, counted or taken from the reserve, and a reward
-// that arrives then is kept as a level-1 unit in the reserve. Every change is saved at once.
+// that arrives then is kept as a level-1 unit in the reserve. When the preparation opens and when
+// the fight starts, free tiles are filled from the reserve. Every change is saved at once.
 
 #include "game/board/ChessRecord.h"
 
@@ -18,6 +19,10 @@ class BoardShop {
     void BuyAlly(ChessType type);
     void TakeAllyFromReward(ChessType type);
     void SummonAlly(ChessStats type);
+    // Free tiles take units from the reserve, the highest levels first, so that a reserve
+    // never waits while the board has room; entries without a template stay. Returns how many
+    // came on.
+    int FillFromReserve();
 
   private:
     // A level-1 or reserve unit onto the first free tile; false when there is none.

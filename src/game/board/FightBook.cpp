@@ -59,6 +59,8 @@ void FightBook::StartBattle() {
             rig->MoveTo(pos->transform().position(), kCameraSeconds);
         rig->Rotate({kFightTilt, 0, 0}, kCameraSeconds);
     }
+    // Tiles left free at the tap on Fight are not left empty while the reserve holds units.
+    board_.FillFromReserve();
     GameManager::BattleState = BattleState::FIGHT;
     if (auto* audio = AudioManager::Instance()) audio->PlayOneShot("Fight", 1, 0);
     board_.Check4Merge(false);

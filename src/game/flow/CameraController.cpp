@@ -1,5 +1,6 @@
 #include "game/flow/CameraController.h"
 
+#include "game/flow/CameraFade.h"
 #include "game/flow/GameManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/graphics/Camera.h"
@@ -15,6 +16,9 @@ constexpr float kSmoothYZ = 0.1f;
 constexpr float kTurnRate = 13;
 constexpr engine::Vec3 kBackwardOffset{0, 30, -27};
 constexpr float kBackwardTilt = 48;
+// The points of the crowd the camera must keep in sight: its chest height and its flanks.
+constexpr float kCrowdChest = 1;
+constexpr float kCrowdFlank = 2;
 
 engine::Transform* cameraTransform(const engine::Handle<engine::Camera>& camera) {
     return camera ? &camera->transform() : nullptr;
@@ -22,6 +26,7 @@ engine::Transform* cameraTransform(const engine::Handle<engine::Camera>& camera)
 }  // namespace
 
 void CameraController::ResetCamera() {
+    CameraFade::ShowAll(engine::Engine::current());
     engine::Transform& rig = transform();
     rig.setRotation(engine::identityQuat());
     velocityX = velocityY = velocityZ = 0;
@@ -55,6 +60,18 @@ void CameraController::HandleFollow(engine::Vec3 position, engine::Vec3 directio
     float dt = engine::Engine::current().frameTime().deltaTime;
     transform().setRotation(
         engine::lerpUnclamped(transform().rotation(), engine::lookRotation(direction), kTurnRate * dt));
+    clearSightLine(position, direction, dt);
+}
+
+void CameraController::clearSightLine(engine::Vec3 crowd, engine::Vec3 direction, float dt) {
+    engine::Transform* eye = cameraTransform(mainCamera);
+    engine::Vec3 at = eye ? eye->position() : transform().position();
+    // The crowd's middle and its two flanks, a little above the road.
+    engine::Vec3 side = glm::cross(engine::vec3::up, direction);
+    side = glm::length(side) > 0 ? glm::normalize(side) * kCrowdFlank : engine::Vec3(kCrowdFlank, 0, 0);
+    engine::Vec3 middle = crowd + engine::Vec3{0, kCrowdChest, 0};
+    sightTargets_ = {middle, middle - side, middle + side};
+    CameraFade::ClearLine(engine::Engine::current(), at, sightTargets_, dt);
 }
 
 void CameraController::FollowTarget(engine::Vec3 target, engine::Vec3 followOffset) {

@@ -3,6 +3,8 @@
 // downward tilt, and the camera at the end of the chain alone is shaken. Each level puts the rig
 // in its mode's start pose; the board and the backward ending move it with tweens.
 
+#include <vector>
+
 #include "game/Singleton.h"
 #include "platform/core/Handle.h"
 #include "platform/math/Math.h"
@@ -34,6 +36,9 @@ class CameraController : public Singleton<CameraController> {
 
   private:
     engine::Vec3 smoothTowards(engine::Vec3 target);
+    // Fades the hazards that stand between the camera and the crowd it follows.
+    void clearSightLine(engine::Vec3 crowd, engine::Vec3 direction, float dt);
+    std::vector<engine::Vec3> sightTargets_;
 };
 
 }  // namespace muster

@@ -8,6 +8,7 @@
 #include "foundation/PlayerPrefsUtil.h"
 #include "game/Helper.h"
 #include "game/board/BattleController.h"
+#include "game/board/Tiled.h"
 #include "game/flow/AudioManager.h"
 #include "game/flow/DataManager.h"
 #include "game/flow/GameManager.h"
@@ -140,6 +141,8 @@ void BattlePanel::OnTutorial(engine::Vec3 pos1, engine::Vec3 pos2) {
     ++stepTutorial;
     isShowTutorial = true;
     if (BattleTutorial* hand = battleTutorial.get()) {
+        if (!hand->mainCamera)
+            if (BattleController* board = battleController.get()) hand->mainCamera = board->cam;
         hand->gameObject().setActive(true);
         hand->Show(stepTutorial, pos1, pos2);
     }
@@ -155,8 +158,13 @@ void BattlePanel::OffTutorial() {
 void BattlePanel::UnlockNewChess(AICharacter* chess) {
     if (!chess) return;
     if (isShowTutorial) {
-        engine::Vec3 at = chess->transform().position();
-        OnTutorial(at, at + chess->transform().forward() * kAheadOfUnit);
+        // The step asks for a move ahead: it points at the free tile nearest to a point ahead of
+        // the new unit, where the drag it asks for is taken (the merge freed one at least).
+        BattleController* board = battleController.get();
+        engine::Vec3 at = board ? board->StandingPoint(chess) : chess->transform().position();
+        engine::Vec3 ahead = at + chess->transform().forward() * kAheadOfUnit;
+        if (Tiled* free = board ? board->EmptySlotNear(ahead) : nullptr) ahead = free->transform().position();
+        OnTutorial(at, ahead);
         // The card covers the board: the hand waits for it to be collected.
         if (BattleTutorial* hand = battleTutorial.get()) hand->gameObject().setActive(false);
     }

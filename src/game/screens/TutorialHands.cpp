@@ -40,15 +40,33 @@ Vec3 BattleTutorial::WorldToScreenSpace(engine::Camera* camera, engine::RectTran
 void BattleTutorial::Show(int step, Vec3 worldPos1, Vec3 worldPos2) {
     tween.kill();
     leg_ = 0;
+    step_ = (step == 1 || step == 2) ? step : 0;
+    if (!step_) return;
+    world1_ = worldPos1;
+    world2_ = worldPos2;
+    setShown(arrowT, step_ == 2);
+    setShown(arrowR, step_ == 1);
+    follow();
+    if (step_ == 1) {
+        along_ = 1;  // starts on the second point
+        placeHand();
+        HandMovePos1();
+    } else {
+        along_ = 0;
+        placeHand();
+        HandMovePos2();
+    }
+}
+
+void BattleTutorial::follow() {
     // Without a camera of its own the hand follows the one the board is seen through.
     engine::Camera* camera = mainCamera ? mainCamera.get() : engine::Camera::main(engine::Engine::current());
     engine::RectTransform* space = area.get();
-    if (step == 1) {
-        setShown(arrowT, false);
-        setShown(arrowR, true);
-        pos1 = WorldToScreenSpace(camera, space, worldPos1) + offsetHand;
-        pos2 = WorldToScreenSpace(camera, space, worldPos2) + offsetHand;
-        Vec3 middle = (pos1 + pos2) * 0.5f - offsetHand;
+    Vec3 offset = step_ == 1 ? offsetHand : Vec3(0);
+    pos1 = WorldToScreenSpace(camera, space, world1_) + offset;
+    pos2 = WorldToScreenSpace(camera, space, world2_) + offset;
+    Vec3 middle = (pos1 + pos2) * 0.5f - offset;
+    if (step_ == 1) {
         placeAt(arrowR, middle);
         // The arrow points from the first unit to the second.
         if (engine::RectTransform* r = arrowR.get()) {
@@ -56,49 +74,49 @@ void BattleTutorial::Show(int step, Vec3 worldPos1, Vec3 worldPos2) {
             float degrees = (d.x == 0 && d.y == 0) ? 0 : std::atan2(d.y, d.x) * engine::kRad2Deg;
             r->transform().setLocalRotation(engine::angleAxis(-degrees, engine::vec3::forward));
         }
-        placeAt(hand, pos2);
-        HandMovePos1();
-    } else if (step == 2) {
-        setShown(arrowT, true);
-        setShown(arrowR, false);
-        pos1 = WorldToScreenSpace(camera, space, worldPos1);
-        pos2 = WorldToScreenSpace(camera, space, worldPos2);
-        placeAt(arrowT, (pos1 + pos2) * 0.5f);
-        placeAt(hand, pos1);
-        HandMovePos2();
+    } else {
+        placeAt(arrowT, middle);
     }
 }
 
-namespace {
-engine::Tween glide(engine::RectTransform& hand, Vec3 to, float seconds) {
-    engine::Handle<engine::RectTransform> weak(&hand);
-    return engine::tweens::to(
-        hand, [weak] { return weak ? weak->anchoredPosition() : Vec2(0); },
-        [weak](Vec2 p) {
-            if (weak) weak->setAnchoredPosition(p);
-        },
-        Vec2{to.x, to.y}, seconds);
+void BattleTutorial::placeHand() {
+    placeAt(hand, pos1 + (pos2 - pos1) * along_);
 }
-}  // namespace
 
-void BattleTutorial::HandMovePos1() {
+void BattleTutorial::update() {
+    if (!step_) return;
+    follow();
+    placeHand();
+}
+
+void BattleTutorial::glideTo(float end, float seconds, int leg) {
     engine::RectTransform* h = hand.get();
     if (!h) return;
-    leg_ = 1;
+    leg_ = leg;
     engine::Handle<BattleTutorial> self(this);
-    tween = glide(*h, pos1, kTowardsFirstSeconds).onComplete([self] {
-        if (self) self->HandMovePos2();
-    });
+    tween = engine::tweens::to(
+                *h, [self] { return self ? self->along_ : 0.0f; },
+                [self](float t) {
+                    if (!self) return;
+                    self->along_ = t;
+                    self->placeHand();
+                },
+                end, seconds)
+                .onComplete([self, leg] {
+                    if (!self) return;
+                    if (leg == 1)
+                        self->HandMovePos2();
+                    else
+                        self->HandMovePos1();
+                });
+}
+
+void BattleTutorial::HandMovePos1() {
+    glideTo(0, kTowardsFirstSeconds, 1);
 }
 
 void BattleTutorial::HandMovePos2() {
-    engine::RectTransform* h = hand.get();
-    if (!h) return;
-    leg_ = 2;
-    engine::Handle<BattleTutorial> self(this);
-    tween = glide(*h, pos2, kTowardsSecondSeconds).onComplete([self] {
-        if (self) self->HandMovePos1();
-    });
+    glideTo(1, kTowardsSecondSeconds, 2);
 }
 
 void BattleTutorial::onEnable() {

@@ -1,8 +1,9 @@
 #pragma once
 // The two pointing hands of the battle screen, which decides when they show. BattleTutorial
 // glides between two board points with an arrow between them: step 1 from a unit to its twin
-// (merge them), step 2 from a new unit to a point ahead of it. BuyAllyTutorial bobs over the
-// buy button. Neither takes taps.
+// (merge them), step 2 from a new unit to a free tile ahead of it. The points are kept in the
+// world and placed again every frame, so that hand and arrow stay on their tiles while the
+// camera moves to the board. BuyAllyTutorial bobs over the buy button. Neither takes taps.
 
 #include "platform/core/Handle.h"
 #include "platform/math/Math.h"
@@ -41,9 +42,17 @@ class BattleTutorial : public engine::Component {
     // A hidden overlay keeps no glide running; shown again, it glides on towards the same point.
     void onEnable() override;
     void onDisable() override;
+    void update() override;
 
   private:
-    int leg_ = 0;  // 1 gliding to pos1, 2 to pos2, 0 still
+    // Projects the two world points into `area` and places the arrow between them.
+    void follow();
+    void placeHand();
+    void glideTo(float end, float seconds, int leg);
+    int leg_ = 0;   // 1 gliding to pos1, 2 to pos2, 0 still
+    int step_ = 0;  // the step shown, 0 none
+    engine::Vec3 world1_{0}, world2_{0};
+    float along_ = 0;  // where the hand is between pos1 (0) and pos2 (1)
 };
 
 class BuyAllyTutorial : public engine::Component {

@@ -2,25 +2,24 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/graphics/Projection.h"
+#include "platform/graphics/WorldRegistry.h"
 #include "platform/scene/GameObject.h"
 
 namespace engine {
 
+Camera::Camera() {
+    setListedKind(int(DrawableKind::Camera));
+}
+
 Camera* Camera::main(Engine& engine) {
     Camera* first = nullptr;
-    Camera* tagged = nullptr;
-    engine.forEachObject([&](GameObject& object) {
-        if (tagged || !object.activeInHierarchy()) return;
-        for (auto& owned : object.components())
-            if (auto* camera = dynamic_cast<Camera*>(owned.get()); camera && camera->isActiveAndEnabled()) {
-                if (object.tag() == kMainTag)
-                    tagged = camera;
-                else if (!first && !camera->orthographic)
-                    first = camera;
-                break;
-            }
-    });
-    return tagged ? tagged : first;
+    for (const WorldRegistry::Entry& entry : WorldRegistry::of(engine).live()) {
+        if (entry.kind != DrawableKind::Camera || !entry.component->enabled()) continue;
+        auto* camera = static_cast<Camera*>(entry.component);
+        if (camera->gameObject().tag() == kMainTag) return camera;
+        if (!first && !camera->orthographic) first = camera;
+    }
+    return first;
 }
 
 Camera3D Camera::view() const {

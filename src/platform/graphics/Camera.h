@@ -16,6 +16,7 @@ class Engine;
 
 class Camera : public Component {
   public:
+    Camera();
     static constexpr const char* kMainTag = "MainCamera";
 
     float fieldOfView = 60;  // vertical, in degrees
@@ -39,7 +40,8 @@ class Camera : public Component {
     // The view the renderer draws from this camera.
     Camera3D view() const;
 
-    // The camera the world is drawn from; null when no active one exists.
+    // The camera the world is drawn from; null when no active one exists. Looks through the
+    // engine's list of live cameras (WorldRegistry), not every object.
     static Camera* main(Engine& engine);
 };
 

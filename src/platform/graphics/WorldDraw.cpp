@@ -246,6 +246,7 @@ void buildWorldDrawList(Engine& engine, WorldDrawList& out, MeshCache& meshes) {
                 break;
             }
             case DrawableKind::Light:
+            case DrawableKind::Camera:
             case DrawableKind::None:
                 break;
         }

@@ -1,11 +1,12 @@
 #pragma once
 // The world's live drawables, per engine: mesh renderers, blob shadow casters, particle systems,
-// 3D text, line and sprite renderers and lights join the list when they go live (their object
-// active, they enabled) and leave it when switched off, hidden or destroyed, as the lifecycle
-// tells. The list keeps the order of a walk over the scenes (the active scene, then the one that
-// survives loads; parents before children; an object's components in their order), which the
-// draw order of translucent things, the particle limit and "the first light found" rely on, so
-// that building a frame's draw list walks only what is drawn.
+// 3D text, line and sprite renderers, lights and the cameras they are seen through join the list
+// when they go live (their object active, they enabled) and leave it when switched off, hidden or
+// destroyed, as the lifecycle tells. The list keeps the order of a walk over the scenes (the
+// active scene, then the one that survives loads; parents before children; an object's
+// components in their order), which the draw order of translucent things, the particle limit,
+// "the first light found" and the main camera rely on, so that building a frame's draw list
+// walks only what is drawn.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,7 +22,7 @@ class Engine;
 class GameObject;
 
 // The listed kind of each drawable component (Component::listedKind).
-enum class DrawableKind : int { None, Mesh, Shadow, Particles, Text, Line, Sprite, Light };
+enum class DrawableKind : int { None, Mesh, Shadow, Particles, Text, Line, Sprite, Light, Camera };
 
 class WorldRegistry final : public LiveListener {
   public:

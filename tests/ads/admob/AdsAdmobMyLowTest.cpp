@@ -181,6 +181,19 @@ TEST_F(AdsAdmobMyLowTest, LoadsAndShowsGoToTheSecondObjectAndOnlyItsInterstitial
     EXPECT_EQ(adapter.getFullLoaded("full_default"), 0);
 }
 
+TEST_F(AdsAdmobMyLowTest, AFailedShowIsAnsweredOnceWhateverThePluginRepeatsAfterIt) {
+    AdsAdmobMyLow& adapter = makeAdapter();
+    adapter.loadFull("full_default", nullptr);
+    pluginSays("onLoaded", 4, "full_default", builtIn);
+    Heard show;
+    ASSERT_TRUE(adapter.showFull("full_default", 0, false, show.cb()));
+    plugin.callBack(0, "onShowFail", {4, "full_default", builtIn, "net", "no activity"});
+    plugin.callBack(0, "onShowFail", {4, "full_default", builtIn, "net", "no activity"});
+    pluginSays("onDismissed", 4, "full_default", builtIn);
+    app->step();
+    EXPECT_THAT(show.states, ElementsAre(S::AD_SHOW_FAIL));
+}
+
 TEST_F(AdsAdmobMyLowTest, AShowPutOffThatThePluginRefusesAnswersShowFailAndCanBeAskedAgain) {
     AdsAdmobMyLow& adapter = makeAdapter();
     loadedDefault();

@@ -42,6 +42,27 @@ TEST_F(AdsAdmobMyTest, TheFirstFrameLogsTheVersionAndBuildsTheTablesOncePerLaunc
     }
 }
 
+TEST_F(AdsAdmobMyTest, TheFirstFrameJoinsNinetyFiveBridgeEventsAndTheEndLeavesThemAll) {
+    launch();
+    auto& object = engine::GameObject::create("AdsAdmobMy");
+    auto& admob = object.addComponent<AdsAdmobMy>();
+    auto& events = AdsAdmobMyBridge::Events();
+    EXPECT_EQ(admob.subscribedEvents(), 0u) << "nothing before the first frame";
+    app->runFrames(1);
+    EXPECT_EQ(admob.subscribedEvents(), 95u);
+    // One of each family heard; the six open and close events of the strips are not.
+    for (auto* heard : {&events.onInterstitialLoaded, &events.onBNNativeLoaded, &events.onNativeClShowed,
+                        &events.onOpenAdLoaded})
+        EXPECT_TRUE(heard->hasSubscribers()) << heard->name();
+    EXPECT_FALSE(events.onBNOpen.hasSubscribers());
+    engine::GameObject::destroy(&object);
+    app->runFrames(1);
+    for (auto* heard : {&events.onInterstitialLoaded, &events.onBNNativeLoaded, &events.onNativeClShowed,
+                        &events.onOpenAdLoaded})
+        EXPECT_FALSE(heard->hasSubscribers()) << heard->name();
+    quit();
+}
+
 class AdsAdmobMySetupTest : public admobtest::AdmobBridgeFixture {
   protected:
     // The call-outs after the plug-in object's creation, as "method(type value,...)".

@@ -188,7 +188,7 @@ TEST_F(NativeAdsTest, AFailedUnitTriesTheNextThenFailsAndAnAdLoadedAfterItsViewW
     // The pooled ad fills the next view at once, answered twice as the adapter does.
     AdsNativeObject& next = view();
     std::vector<AD_State> nextHeard;
-    EXPECT_TRUE(admob->showNative("nt_win", &next, false, [&](AD_State s) { nextHeard.push_back(s); }));
+    EXPECT_FALSE(admob->showNative("nt_win", &next, false, [&](AD_State s) { nextHeard.push_back(s); }));
     EXPECT_THAT(nextHeard, ElementsAre(AD_State::AD_LOAD_OK, AD_State::AD_LOAD_OK));
     EXPECT_EQ(natives().pooled(), 0u);
     EXPECT_EQ(natives().used(), 1u);
@@ -279,6 +279,153 @@ TEST_F(NativeAdsTest, AnAdThatLoadsForAViewDestroyedBeforeItArrivesIsGivenBackWi
     EXPECT_EQ(natives().used(), 0u);
     EXPECT_EQ(natives().freed(), 1u);
     EXPECT_THAT(backend->registered, IsEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// Ads filled from the pool into views on screen: `pooled` loads answered, then one view each.
+class NativePoolTest : public NativeAdsTest {
+  protected:
+    std::vector<AdsNativeObject*> showPooled(int count) {
+        for (int i = 0; i < count; ++i) admob->loadNative("nt_win", nullptr, nullptr);
+        for (size_t i = backend->loads.size() - size_t(count); i < backend->loads.size(); ++i)
+            backend->answerLoaded(i);
+        app->runFrames(2);
+        std::vector<AdsNativeObject*> views;
+        for (int i = 0; i < count; ++i) {
+            views.push_back(&view());
+            admob->showNative("nt_win", views.back(), false, nullptr);
+        }
+        return views;
+    }
+};
+
+TEST_F(NativePoolTest, ReuseTakesOnlyAnAdNoViewHoldsAndGivesItBackWhenTheViewsOwnAdArrives) {
+    std::vector<AdsNativeObject*> shown = showPooled(2);
+    // As a holder going away does: its view gives its ad back and goes.
+    std::shared_ptr<AdsNativeAdmob> given = shown[1]->adNative;
+    ads->freeNative(shown[1]);
+    engine::GameObject::destroy(&shown[1]->gameObject());
+    app->runFrames(1);
+    ASSERT_EQ(natives().freed(), 1u);
+
+    // With an ad on the free list, a new view gets it bound (hidden) while its own ad loads.
+    AdsNativeObject& fresh = view();
+    Heard heard;
+    admob->showNative("nt_win", &fresh, false, heard.cb());
+    EXPECT_THAT(heard.states, ElementsAre(AD_State::AD_LOAD_FROM_EXIST));
+    EXPECT_EQ(fresh.adNative, given);
+    EXPECT_FALSE(fresh.gameObject().activeSelf());
+    EXPECT_EQ(natives().freed(), 0u) << "the reused ad left the free list";
+
+    // The free list is empty and the only ads in use are on screen: none of them is taken.
+    AdsNativeObject& other = view();
+    Heard otherHeard;
+    admob->showNative("nt_win", &other, false, otherHeard.cb());
+    EXPECT_THAT(otherHeard.states, IsEmpty()) << "no ad that a view shows stands in for another's";
+    EXPECT_EQ(other.adNative, nullptr);
+    EXPECT_FALSE(other.gameObject().activeSelf());
+
+    // The reused ad was never shown by its new view: its own ad's arrival gives it back.
+    const size_t own = backend->loads.size() - 2;
+    backend->answerLoaded(own);
+    app->runFrames(3);
+    EXPECT_THAT(heard.states, ElementsAre(AD_State::AD_LOAD_FROM_EXIST, AD_State::AD_LOAD_OK));
+    EXPECT_EQ(fresh.shownRecord(), fresh.adNative);
+    EXPECT_NE(fresh.adNative, given);
+    EXPECT_EQ(natives().freed(), 1u);
+    EXPECT_EQ(natives().used(), 2u) << "the first view's and the fresh one's";
+    EXPECT_EQ(other.adNative, nullptr);
+}
+
+TEST_F(NativePoolTest, EvictionNeverDestroysAnAdOnScreen) {
+    std::vector<AdsNativeObject*> shown = showPooled(6);
+    std::vector<std::shared_ptr<AdsNativeAdmob>> before;
+    for (AdsNativeObject* v : shown) before.push_back(v->shownRecord());
+    // Everything in use moves to the free list, the views still showing their ads.
+    natives().freeAllNative();
+    EXPECT_EQ(natives().freed(), 6u) << "nothing destroyed, no bound applied";
+    EXPECT_EQ(natives().used(), 0u);
+    // Two views let go, one for its next ad, one going away: theirs are the only ads eviction
+    // may take.
+    admob->loadNative("nt_win", nullptr, nullptr);
+    backend->answerLoaded(backend->loads.size() - 1);
+    app->runFrames(2);
+    admob->showNative("nt_win", shown[4], true, nullptr);
+    ads->freeNative(shown[5]);
+    ads->freeNative(shown[5]);
+    app->runFrames(2);
+    auto gone = [&](size_t i) { return backend->isDestroyed(before[i]->nativeAd->id()); };
+    for (size_t i = 0; i < 4; ++i) EXPECT_FALSE(gone(i)) << "view " << i << " shows it";
+    EXPECT_TRUE(gone(4));
+    EXPECT_TRUE(gone(5));
+    EXPECT_EQ(backend->destroyed.size(), 2u) << "once each";
+    EXPECT_EQ(natives().freed(), 4u) << "the held ones stay listed over the bound";
+}
+
+TEST_F(NativePoolTest, AViewGoneWithoutGivingBackItsAdFreesItAtTheNextShow) {
+    const long live = engine::admob::NativeAd::liveCount();
+    // Screens come and go: each time six boxes fill from the pool and their views are destroyed.
+    for (int round = 0; round < 4; ++round) {
+        for (AdsNativeObject* v : showPooled(6)) engine::GameObject::destroy(&v->gameObject());
+        app->runFrames(2);
+    }
+    AdsNativeObject& last = view();
+    admob->showNative("nt_win", &last, false, nullptr);
+    app->runFrames(2);
+    EXPECT_EQ(natives().used(), 1u) << "one of the given-back ads stands in the new view";
+    EXPECT_EQ(natives().freed(), 2u);
+    EXPECT_EQ(engine::admob::NativeAd::liveCount(), live + 3) << "the rest destroyed";
+}
+
+TEST_F(NativeAdsTest, APoolwardLoadWalksTheIdsAloneAndPoolsUnderTheDefaultRecordWithTheAskedName) {
+    admob->loadNative("nt_lose", nullptr, nullptr);  // not in the table: the default record
+    backend->answerFailed(0);
+    app->runFrames(2);
+    ASSERT_EQ(backend->loads.size(), 2u) << "a failure walks on without a view";
+    EXPECT_EQ(backend->loads[1].unit, "unit-2");
+    backend->answerLoaded(1);
+    app->runFrames(2);
+    EXPECT_EQ(natives().pooled(), 1u);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.starts_with("mysdk: ads onAdLoadResult pl=nt_lose adformat=native_custome") &&
+               l.find("id=unit-2 loadResult=True") != std::string::npos;
+    })) << "the hooks hear the asked name";
+    // A view asking for the same name takes it from the default record's pool.
+    AdsNativeObject& v = view();
+    admob->showNative("nt_lose", &v, false, nullptr);
+    EXPECT_EQ(natives().pooled(), 0u);
+    EXPECT_EQ(v.shownRecord()->adUnitId, "unit-2");
+    EXPECT_EQ(backend->loads.size(), 2u) << "the walk ended after the last id";
+}
+
+TEST_F(NativeAdsTest, AViewsLoadPreloadsTheSparePoolAfterThreeSecondsOnlyOnceThatPoolExistsAndIsEmpty) {
+    AdsBase::addAdPlacement(admob->dicPLNative, "nt_default_more,-1,spare-1", false);
+    auto spareLoads = [&] {
+        return std::count_if(backend->loads.begin(), backend->loads.end(),
+                             [](const auto& l) { return l.unit == "spare-1"; });
+    };
+    AdsNativeObject& v = view();
+    admob->loadNative("nt_win", &v, nullptr);
+    backend->answerLoaded(0);
+    app->runFrames(int(3.5f / 0.016667f));
+    EXPECT_EQ(spareLoads(), 0) << "no spare pool yet";
+
+    admob->loadNative("nt_default_more", nullptr, nullptr);
+    ASSERT_EQ(spareLoads(), 1);
+    backend->answerLoaded(backend->loads.size() - 1);
+    app->runFrames(2);
+    AdsNativeObject& w = view();
+    admob->showNative("nt_win", &w, false, nullptr);  // takes the spare ad: the pool is empty now
+    AdsNativeObject& x = view();
+    admob->loadNative("nt_win", &x, nullptr);
+    backend->answerLoaded(backend->loads.size() - 1);
+    app->runFrames(int(2.5f / 0.016667f));
+    EXPECT_EQ(spareLoads(), 1) << "not before three seconds";
+    app->runFrames(int(1.0f / 0.016667f));
+    EXPECT_EQ(spareLoads(), 2);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/GameFixture.h"
 #include "game/board/BattleController.h"
 #include "game/board/Tiled.h"
+#include "game/flow/CameraController.h"
 #include "game/screens/AllyInventory.h"
 #include "game/screens/BattlePanel.h"
 #include "game/screens/BuyAllyButton.h"
@@ -183,6 +184,44 @@ TEST_F(BattleScreenTest, TheReserveShowsOneButtonPerKindAndLevelAndSummonsOnlyOn
     tile(5).RemoveCharacter();
     twins.button->press();
     EXPECT_FALSE(twins.gameObject().activeSelf()) << "the last one hides its button";
+}
+
+// The reserve fills the free tiles by itself, the highest levels first, when the preparation
+// opens and again when the fight starts; a stored entry without a unit template stays put.
+TEST_F(BattleScreenTest, TheReserveFillsFreeTilesHighestFirstAtTheOpeningAndAtTheFight) {
+    std::string reserve = R"({"type":0,"level":99,"index":0},{"type":1,"level":3,"index":0},)"
+                          R"({"type":0,"level":2,"index":0})";
+    for (int i = 0; i < 30; ++i) reserve += R"(,{"type":0,"level":1,"index":0})";
+    toBoard({{"chess_info", R"({"chessPieces":[],"reinforcement":[)" + reserve +
+                                R"(],"highestMeleeLevel":2,"highestRangerLevel":3})"}});
+    auto& kept = board().chessManager.reinforcement;
+    EXPECT_EQ(units(), int(board().gridAlly.size())) << "no tile left free";
+    auto onBoard = [&](int level, ChessType type) {
+        return std::any_of(board().allyCrowd.begin(), board().allyCrowd.end(),
+                           [&](auto& h) { return h->level == level && h->chessType == type; });
+    };
+    EXPECT_TRUE(onBoard(3, ChessType::RANGER));
+    EXPECT_TRUE(onBoard(2, ChessType::MELEE));
+    ASSERT_FALSE(kept.empty());
+    EXPECT_TRUE(std::any_of(kept.begin(), kept.end(), [](const ChessStats& s) { return s.level == 99; }))
+        << "no template, kept";
+    EXPECT_TRUE(std::all_of(kept.begin(), kept.end(),
+                            [](const ChessStats& s) { return s.level == 1 || s.level == 99; }));
+    EXPECT_EQ(parseChessManager(PlayerPrefsUtil::chessInfo(), [](const std::string&) {}).reinforcement.size(),
+              kept.size())
+        << "saved";
+
+    // A tile freed during the preparation is filled when the fight starts.
+    size_t before = kept.size();
+    AICharacter* gone = tile(7).character.get();
+    board().RemoveAlly(gone);
+    engine::PoolManager::current().pool("Character").despawn(&gone->gameObject());
+    tile(7).RemoveCharacter();
+    ASSERT_EQ(units(), int(board().gridAlly.size()) - 1);
+    board().StartBattle();
+    EXPECT_EQ(units(), int(board().gridAlly.size()));
+    EXPECT_TRUE(tile(7).character);
+    EXPECT_EQ(kept.size(), before - 1);
 }
 
 TEST_F(BattleScreenTest, TheOffersCheckTheNetworkBeforeTheirAdsAndPayOnlyOnTheReward) {
@@ -382,6 +421,84 @@ TEST_F(BattleScreenTest, TheMergeHandGlidesOneLoopAtATimeAndWaitsBehindTheUnlock
     EXPECT_EQ(engine::tweens::liveCount(), bobbing - 1) << "the buy hand stops bobbing when hidden";
     buy.ShowTutorial();
     EXPECT_EQ(engine::tweens::liveCount(), bobbing);
+}
+
+// The first merge tutorial starts while the runners walk onto the board. Its hand and arrow lie on
+// the tiles of a pair that merges, stay there while the camera moves, and its second step points
+// at a free tile, where the drag it asks for is taken.
+TEST_F(BattleScreenTest, TheMergeTutorialShowsAPairThatMergesAndThenAFreeTile) {
+    toBoard();
+    clearBoard();
+    // A ranged and a melee unit on the first two tiles, which cannot merge; two melee twins on the
+    // next two, still walking on, a few steps short of their tiles.
+    put(1, ChessType::RANGER, 0);
+    put(2, ChessType::MELEE, 1);
+    for (int i : {2, 3}) {
+        AICharacter* walking = put(1, ChessType::MELEE, i);
+        walking->transform().setPosition(tile(i).transform().position() + engine::Vec3{-5, 0, -4});
+    }
+    PlayerPrefsUtil::firstTime(0);
+    board().Check4Merge(true);
+    ASSERT_TRUE(panel().isShowTutorial);
+    BattleTutorial& hand = *panel().battleTutorial;
+    engine::Camera* cam = board().cam.get();
+    auto tileAt = [&](engine::Vec3 shown, engine::Vec3 offset) -> Tiled* {
+        for (auto& t : board().gridAlly) {
+            engine::Vec3 p =
+                BattleTutorial::WorldToScreenSpace(cam, hand.area.get(), t->transform().position());
+            if (glm::length(p + offset - shown) < 1) return t.get();
+        }
+        return nullptr;
+    };
+    auto onSegment = [](engine::Vec2 p, engine::Vec3 a, engine::Vec3 b) {
+        engine::Vec2 ab{b.x - a.x, b.y - a.y}, ap{p.x - a.x, p.y - a.y};
+        float t = std::clamp(glm::dot(ap, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+        return glm::length(ap - ab * t) < 1;
+    };
+    auto checkPair = [&](const char* when) {
+        Tiled* a = tileAt(hand.pos1, hand.offsetHand);
+        Tiled* b = tileAt(hand.pos2, hand.offsetHand);
+        ASSERT_TRUE(a && b && a != b) << when;
+        ASSERT_TRUE(a->character && b->character) << when;
+        EXPECT_EQ(a->character->level, b->character->level) << when;
+        EXPECT_EQ(a->character->chessType, b->character->chessType) << when;
+        engine::Vec3 middle = (hand.pos1 + hand.pos2) * 0.5f - hand.offsetHand;
+        EXPECT_NEAR(hand.arrowR->anchoredPosition().x, middle.x, 1) << when;
+        EXPECT_NEAR(hand.arrowR->anchoredPosition().y, middle.y, 1) << when;
+        EXPECT_TRUE(onSegment(hand.hand->anchoredPosition(), hand.pos1, hand.pos2)) << when;
+    };
+    checkPair("at the start");
+    EXPECT_EQ(tileAt(hand.pos1, hand.offsetHand)->index + tileAt(hand.pos2, hand.offsetHand)->index, 5)
+        << "the twins on tiles 2 and 3";
+    engine::Vec3 first = hand.pos1;
+    CameraController::Instance()->transform().setPosition(
+        CameraController::Instance()->transform().position() + engine::Vec3{3, 0, 2});
+    app->runFrames(2);
+    EXPECT_GT(glm::length(hand.pos1 - first), 5) << "the view moved";
+    checkPair("after the camera moved");
+
+    Tiled* from = tileAt(hand.pos1, hand.offsetHand);
+    Tiled* onto = tileAt(hand.pos2, hand.offsetHand);
+    AICharacter* moved = from->character.get();
+    // The tile ahead of the merge holds a unit of another level, which refuses the new one.
+    engine::Vec3 ahead =
+        onto->transform().position() + onto->character->transform().forward() * BattlePanel::kAheadOfUnit;
+    Tiled* blocked = nullptr;
+    for (auto& t : board().gridAlly)
+        if (!blocked || glm::length(t->transform().position() - ahead) <
+                            glm::length(blocked->transform().position() - ahead))
+            blocked = t.get();
+    if (!blocked->character) put(3, ChessType::RANGER, blocked->index);
+    ASSERT_TRUE(board().DropOnTile(*onto, moved));
+    from->RemoveCharacter();
+    AICharacter* merged = onto->character.get();
+    ASSERT_EQ(merged->level, 2);
+    EXPECT_EQ(panel().stepTutorial, 2);
+    Tiled* target = tileAt(hand.pos2, engine::Vec3(0));
+    ASSERT_TRUE(target) << "step 2 points at a tile";
+    EXPECT_FALSE(target->character) << "a free one";
+    EXPECT_EQ(tileAt(hand.pos1, engine::Vec3(0)), onto) << "from the new unit";
+    EXPECT_TRUE(board().DropOnTile(*target, merged)) << "and the move it asks for is taken";
 }
 
 TEST_F(BattleScreenTest, TheHealthBarsSweepUpAtThePreparationAndShowTheShareOnEveryHit) {

@@ -27,7 +27,7 @@ namespace {
 bool drawable(Component* c) {
     return dynamic_cast<MeshRenderer*>(c) || dynamic_cast<BlobShadowCaster*>(c) ||
            dynamic_cast<ParticleSystem*>(c) || dynamic_cast<TextMesh*>(c) || dynamic_cast<LineRenderer*>(c) ||
-           dynamic_cast<SpriteRenderer*>(c) || dynamic_cast<WorldLighting*>(c);
+           dynamic_cast<SpriteRenderer*>(c) || dynamic_cast<WorldLighting*>(c) || dynamic_cast<Camera*>(c);
 }
 
 class WorldRegistryTest : public ::testing::Test {

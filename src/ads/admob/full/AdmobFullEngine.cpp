@@ -272,6 +272,8 @@ void AdmobFullEngine::onFailedToShow(AdmobFullKind kind, const std::string& plac
         endShow(*record);
         if (row.reward != AdmobRewardFlag::None) post(record->cbShow, AD_State::AD_REWARD_FAIL);
         post(record->cbShow, AD_State::AD_SHOW_FAIL);
+        // Answered: a repeated failure or a late dismissal from the plug-in answers nothing more.
+        record->cbShow = nullptr;
     }
     AdsHelper::onAdShowEnd(reported, std::string(row.format), kMediation,
                            FIRhelper::getAdsourceAdmob(adNetwork), adUnitId, false, error);

@@ -119,9 +119,12 @@ void AdmobNativeAds::tryLoadNative(AdPlacementNative& record, int idxId, AdsNati
 }
 
 void AdmobNativeAds::loadNative(const std::string& placement, AdsNativeObject* view, AdCallBack cb) {
-    if (view && viewWaits(view)) return;
     AdPlacementNative* record = adapter_.getPlNt(placement);
     if (!record || record->adECPM.list.empty()) return answer(cb, AD_State::AD_LOAD_FAIL);
+    // A view waits for one load at a time; the second asker keeps waiting for the first.
+    if (view && viewWaits(view)) return;
+    // The hooks hear the asked name, also when the load runs on the default record.
+    record->setSetPlacementLoad(placement);
     tryLoadNative(*record, 0, view, std::move(cb));
 }
 
@@ -145,65 +148,128 @@ bool AdmobNativeAds::showNative(const std::string& placement, AdsNativeObject* v
         answer(cb, AD_State::AD_LOAD_FAIL);
         return false;
     }
+    sweepUsed();
     if (std::shared_ptr<AdsNativeAdmob> ad = takePooled(placement)) {
         listAdNativeUse.push_back(ad);
-        view->adNative = ad;
+        bind(*view, ad);
         view->pushNative2View(placement, ad->nativeAd, cb);
         answer(cb, AD_State::AD_LOAD_OK);
-        return true;
+        return false;
     }
-    if (isRefresh || (listAdNativeFree.empty() && listAdNativeUse.empty())) {
+    // Reuse takes only a given-back ad that no view holds: one another view shows is never
+    // bound here, so that this view's next ad can never take that one off its screen.
+    auto reusable = std::find_if(listAdNativeFree.begin(), listAdNativeFree.end(),
+                                 [&](const auto& record) { return !heldByView(record.get(), view); });
+    if (isRefresh || reusable == listAdNativeFree.end()) {
         // A refresh leaves the last ad on screen while the next one loads.
-        if (!isRefresh) view->gameObject().setActive(false);
+        view->gameObject().setActive(isRefresh);
         loadNative(placement, view, std::move(cb));
         return false;
     }
-    // A given-back ad stands in the view's record, hidden, until the new one arrives. An ad that
-    // another view still shows is never bound here, so that giving this view's ad back can never
-    // take that one off its screen.
-    if (!listAdNativeFree.empty()) view->adNative = listAdNativeFree.front();
+    // The given-back ad stands in the view's record, hidden, until the new one arrives.
+    std::shared_ptr<AdsNativeAdmob> reused = *reusable;
+    listAdNativeFree.erase(reusable);
+    listAdNativeUse.push_back(reused);
+    bind(*view, reused);
     view->gameObject().setActive(false);
     answer(cb, AD_State::AD_LOAD_FROM_EXIST);
     loadNative(placement, view, std::move(cb));
     return false;
 }
 
-void AdmobNativeAds::freeNative(AdsNativeObject* view) {
-    if (!view) return;
-    for (auto& [key, pending] : dicAdsNative)
-        if (pending.wait && pending.wait->adNative.get() == view) pending.wait.reset();
-    const std::shared_ptr<AdsNativeAdmob>& record = view->adNative;
-    if (!record || !record->nativeAd) return;
+bool AdmobNativeAds::heldByView(const AdsNativeAdmob* record, const AdsNativeObject* except) const {
+    for (const Holder& holder : views_) {
+        const AdsNativeObject* view = holder.view.get();
+        if (view && view != except && holder.givenBack != record &&
+            (view->adNative.get() == record || view->shownRecord().get() == record))
+            return true;
+    }
+    return false;
+}
+
+void AdmobNativeAds::bind(AdsNativeObject& view, const std::shared_ptr<AdsNativeAdmob>& record) {
+    std::shared_ptr<AdsNativeAdmob> previous = std::move(view.adNative);
+    view.adNative = record;
+    Holder& holder = holderOf(view);
+    if (holder.givenBack == record.get()) holder.givenBack = nullptr;
+    // What the view shows goes back through its own fill; a reused ad it never showed goes back here.
+    if (previous && previous != record && previous != view.shownRecord() && !heldByView(previous.get()))
+        moveUsedToFree(previous);
+}
+
+AdmobNativeAds::Holder& AdmobNativeAds::holderOf(AdsNativeObject& view) {
+    for (Holder& holder : views_)
+        if (holder.view.get() == &view) return holder;
+    return views_.emplace_back(Holder{engine::Handle<AdsNativeObject>(&view)});
+}
+
+void AdmobNativeAds::moveUsedToFree(const std::shared_ptr<AdsNativeAdmob>& record) {
     auto used = std::find(listAdNativeUse.begin(), listAdNativeUse.end(), record);
     if (used == listAdNativeUse.end()) return;
     listAdNativeUse.erase(used);
     putAside(record);
 }
 
+void AdmobNativeAds::sweepUsed() {
+    std::erase_if(views_, [](const Holder& holder) { return !holder.view; });
+    for (size_t i = 0; i < listAdNativeUse.size();) {
+        std::shared_ptr<AdsNativeAdmob> record = listAdNativeUse[i];
+        if (heldByView(record.get())) {
+            ++i;
+            continue;
+        }
+        listAdNativeUse.erase(listAdNativeUse.begin() + std::ptrdiff_t(i));
+        putAside(record);
+    }
+}
+
+void AdmobNativeAds::freeNative(AdsNativeObject* view) {
+    if (!view) return;
+    // The view's pending load goes on for the pool; a failure walks on without the view.
+    for (auto& [key, pending] : dicAdsNative)
+        if (pending.wait && pending.wait->adNative.get() == view) pending.wait.reset();
+    // The view lets go of its ad: it goes to the free list once, and the list's bound applies.
+    const std::shared_ptr<AdsNativeAdmob> record = view->adNative;
+    if (!record || !record->nativeAd) return;
+    auto used = std::find(listAdNativeUse.begin(), listAdNativeUse.end(), record);
+    const bool inUse = used != listAdNativeUse.end();
+    if (inUse) listAdNativeUse.erase(used);
+    if (!inUse &&
+        std::find(listAdNativeFree.begin(), listAdNativeFree.end(), record) == listAdNativeFree.end())
+        return;
+    holderOf(*view).givenBack = record.get();
+    putAside(record);
+}
+
 void AdmobNativeAds::putAside(const std::shared_ptr<AdsNativeAdmob>& record) {
-    // A given-back ad keeps no pictures: they are made again if it is shown again.
-    if (record->nativeAd) record->nativeAd->releaseTextures();
-    listAdNativeFree.push_back(record);
-    if (listAdNativeFree.size() <= kMaxFree) return;
-    // The oldest given-back ad is destroyed at the queue's next pass, outside the view's own
-    // step (often its destruction); when the whole scene goes, the library goes with it.
-    std::shared_ptr<AdsNativeAdmob> oldest = listAdNativeFree.front();
-    listAdNativeFree.erase(listAdNativeFree.begin());
-    if (!AdsProcessCB::Exists()) return;
-    AdsProcessCB::Instance().Enqueue([oldest] {
-        if (oldest->nativeAd && !oldest->nativeAd->isDestroyed()) oldest->nativeAd->destroy();
-    });
+    if (std::find(listAdNativeFree.begin(), listAdNativeFree.end(), record) == listAdNativeFree.end()) {
+        // A given-back ad keeps no pictures: they are made again if it is shown again.
+        if (record->nativeAd && !heldByView(record.get())) record->nativeAd->releaseTextures();
+        listAdNativeFree.push_back(record);
+    }
+    while (listAdNativeFree.size() > kMaxFree) {
+        // The oldest given-back ad that no view holds goes; one a view still shows stays listed
+        // until it is let go.
+        auto oldest = std::find_if(listAdNativeFree.begin(), listAdNativeFree.end(),
+                                   [&](const auto& r) { return !heldByView(r.get()); });
+        if (oldest == listAdNativeFree.end()) return;
+        std::shared_ptr<AdsNativeAdmob> gone = *oldest;
+        listAdNativeFree.erase(oldest);
+        // Destroyed at the queue's next pass, outside the view's own step (often its
+        // destruction); when the whole scene goes, the library goes with it.
+        if (!AdsProcessCB::Exists()) continue;
+        AdsProcessCB::Instance().Enqueue([gone] {
+            if (gone->nativeAd && !gone->nativeAd->isDestroyed()) gone->nativeAd->destroy();
+        });
+    }
 }
 
 void AdmobNativeAds::freeAllNative() {
-    auto destroyAll = [](std::vector<std::shared_ptr<AdsNativeAdmob>>& list) {
-        for (auto& record : list)
-            if (record->nativeAd && !record->nativeAd->isDestroyed()) record->nativeAd->destroy();
-        list.clear();
-    };
-    for (auto& [name, pool] : dicMemNew) destroyAll(pool.listAdNativeNew);
-    destroyAll(listAdNativeUse);
-    destroyAll(listAdNativeFree);
+    std::vector<std::shared_ptr<AdsNativeAdmob>> used = std::move(listAdNativeUse);
+    listAdNativeUse.clear();
+    for (const auto& record : used)
+        if (std::find(listAdNativeFree.begin(), listAdNativeFree.end(), record) == listAdNativeFree.end())
+            listAdNativeFree.push_back(record);
     for (auto& [key, pending] : dicAdsNative) pending.wait.reset();
 }
 
@@ -217,14 +283,10 @@ void AdmobNativeAds::pushToView(const std::string& placement, const Object4LoadN
     if (!view || !record->nativeAd) {
         // The view went before its ad could reach it: the ad is given back rather than kept in
         // use by nobody.
-        if (auto used = std::find(listAdNativeUse.begin(), listAdNativeUse.end(), record);
-            used != listAdNativeUse.end()) {
-            listAdNativeUse.erase(used);
-            putAside(record);
-        }
+        if (!heldByView(record.get())) moveUsedToFree(record);
         return;
     }
-    view->adNative = record;
+    if (view->adNative != record) bind(*view, record);
     view->pushNative2View(placement, record->nativeAd, wait.cbLoad);
 }
 
@@ -258,6 +320,7 @@ void AdmobNativeAds::HandleNativeAdLoaded(const std::string& placement, const st
     if (!wait || !wait->adNative) return save2Mem(placement, rec);
 
     listAdNativeUse.push_back(rec);
+    bind(*wait->adNative, rec);
     std::shared_ptr<Object4LoadNative> waiting(std::move(wait));
     AdsProcessCB::Instance().Enqueue(
         [alive, this, placement, waiting, rec] {
@@ -285,11 +348,15 @@ void AdmobNativeAds::HandleAdFailedToLoad(const std::string& placement, int idxI
         wait = std::move(it->second.wait);
         dicAdsNative.erase(it);
     }
-    if (!wait) return;
-    AdsNativeObject* view = wait->adNative.get();
-    if (view && record && size_t(idxId + 1) < record->adECPM.list.size())
-        return tryLoadNative(*record, idxId + 1, view, std::move(wait->cbLoad));
-    answer(wait->cbLoad, AD_State::AD_LOAD_FAIL);
+    const bool more = record && size_t(idxId + 1) < record->adECPM.list.size();
+    // A poolward load (or one whose view was freed) walks on alone; it ends after the last id.
+    if (!wait || !wait->adNative) {
+        if (more) tryLoadNative(*record, idxId + 1, nullptr, nullptr);
+        return;
+    }
+    if (more) return tryLoadNative(*record, idxId + 1, wait->adNative.get(), std::move(wait->cbLoad));
+    AdCallBack cb = std::move(wait->cbLoad);
+    answer(cb, AD_State::AD_LOAD_FAIL);
 }
 
 void AdmobNativeAds::HandleNativeAdClicked(const std::string&, const std::string& adsId) {

@@ -4,9 +4,11 @@
 // ads that no view holds yet (one per placement name), the list of ads handed to views and the
 // list of those given back. A loaded ad reaches its view 0.001 s after its load through
 // `AdsNativeObject::pushNative2View`; a view given back its ad moves the ad to the free list,
-// where more than three destroy the oldest (at the main-thread queue's next pass). Every load, result, click
-// and paid impression is reported to the orchestrator's hooks. The library's events are posted to the main
-// thread first; everything else runs there.
+// where more than three destroy the oldest that no view holds (at the main-thread queue's next
+// pass). An ad a view holds (shows, or has bound for its next fill) is never destroyed and never
+// handed to a second view. Every load, result, click and paid impression is reported to the
+// orchestrator's hooks. The library's events are posted to the main thread first; everything
+// else runs there.
 
 #include <cstdint>
 #include <map>
@@ -16,6 +18,7 @@
 
 #include "ads/admob/AdsNativeAdmob.h"
 #include "ads/core/AdState.h"
+#include "platform/core/Handle.h"
 
 namespace engine::admob {
 class AdLoader;
@@ -55,7 +58,7 @@ class AdmobNativeAds {
     void loadNative(const std::string& placement, AdsNativeObject* view, AdCallBack cb);
     bool showNative(const std::string& placement, AdsNativeObject* view, bool isRefresh, AdCallBack cb);
     void freeNative(AdsNativeObject* view);
-    // Every held ad destroyed and every wait forgotten.
+    // Every ad handed to views given back (nothing destroyed), every wait forgotten.
     void freeAllNative();
 
     // ---- what the driver and the benchmarks count ----
@@ -73,8 +76,17 @@ class AdmobNativeAds {
     };
 
     void save2Mem(const std::string& placement, const std::shared_ptr<AdsNativeAdmob>& ad);
-    // Onto the free list, whose oldest beyond three is destroyed.
+    // Onto the free list (once), whose oldest beyond three that no view holds is destroyed.
     void putAside(const std::shared_ptr<AdsNativeAdmob>& record);
+    // Whether a live view other than `except` shows `record` or has it bound, and has not
+    // given it back.
+    bool heldByView(const AdsNativeAdmob* record, const AdsNativeObject* except = nullptr) const;
+    // Binds `record` to the view; an ad bound before and never shown goes back to the free list.
+    void bind(AdsNativeObject& view, const std::shared_ptr<AdsNativeAdmob>& record);
+    // Ads in use that no live view holds any more (their view went without giving them back)
+    // return to the free list; views gone are forgotten.
+    void sweepUsed();
+    void moveUsedToFree(const std::shared_ptr<AdsNativeAdmob>& record);
     std::shared_ptr<AdsNativeAdmob> takePooled(const std::string& placement);
     void HandleNativeAdLoaded(const std::string& placement, const std::string& adsId, LoaderKey loader,
                               std::shared_ptr<engine::admob::NativeAd> ad);
@@ -93,6 +105,14 @@ class AdmobNativeAds {
     std::map<LoaderKey, Pending> dicAdsNative;
     std::map<std::string, AdsNativeMemAdmob> dicMemNew;
     std::vector<std::shared_ptr<AdsNativeAdmob>> listAdNativeUse, listAdNativeFree;
+    // The views this adapter has bound ads to, while they live, each with the ad it gave back
+    // last (which it may still show until its next ad, but no longer holds).
+    struct Holder {
+        engine::Handle<AdsNativeObject> view;
+        const AdsNativeAdmob* givenBack = nullptr;
+    };
+    std::vector<Holder> views_;
+    Holder& holderOf(AdsNativeObject& view);
     std::string adnetLoaded;
 };
 
