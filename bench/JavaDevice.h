@@ -33,9 +33,13 @@ inline void defineJavaDevice(std::shared_ptr<engine::ManualWallClock> clock) {
                                                   [activity] { return engine::JavaValue(activity); }));
     engine::JavaRegistry::define(
         engine::JavaClassDefinition(muster::GameHelperAndroid::kTimeUtil)
-            .constructor({}, [](const engine::JavaArgs&) { return std::make_shared<SilentJava>(muster::GameHelperAndroid::kTimeUtil); })
-            .staticMethod("getTimeLocal", {T::Object},
-                          [clock](const engine::JavaArgs&) { return engine::JavaValue(int64_t(clock->utcMillis())); })
+            .constructor({},
+                         [](const engine::JavaArgs&) {
+                             return std::make_shared<SilentJava>(muster::GameHelperAndroid::kTimeUtil);
+                         })
+            .staticMethod(
+                "getTimeLocal", {T::Object},
+                [clock](const engine::JavaArgs&) { return engine::JavaValue(int64_t(clock->utcMillis())); })
             .countedOnly("getTimeLocal")
             .countedOnly("<init>"));
 }

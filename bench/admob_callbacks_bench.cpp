@@ -57,7 +57,8 @@ struct Kit {
             engine::GameObject::create("AdsProcessCB", &root).addComponent<muster::AdsProcessCB>();
             auto& ads = engine::GameObject::create("AdsHelper", &root).addComponent<muster::AdsHelper>();
             bridge = &engine::GameObject::create("Bridge", &root).addComponent<muster::AdsAdmobMyBridge>();
-            lowBridge = &engine::GameObject::create("LowBridge", &root).addComponent<muster::AdsAdmobMyLowBridge>();
+            lowBridge =
+                &engine::GameObject::create("LowBridge", &root).addComponent<muster::AdsAdmobMyLowBridge>();
             admob = &engine::GameObject::create("AdsAdmobMy", &root).addComponent<muster::AdsAdmobMy>();
             admob->advhelper = engine::Handle<muster::AdsHelper>(&ads);
             low = &engine::GameObject::create("AdsAdmobMyLow", &root).addComponent<muster::AdsAdmobMyLow>();
@@ -74,8 +75,10 @@ void BM_AdmobFiveHundredCallbacksFromBothObjectsInOneFrame(benchmark::State& sta
     const std::string unit = "ca-app-pub-0000000000000000/0000000000";
     const std::string net = "com.google.ads.mediation.admob.AdMobAdapter";
     // Main object: the five strip kinds' loads, impressions and failures (typeAds 0, 1, 2, 3, 6).
-    const JavaArgs strips[] = {{0, "bn_default", unit, net}, {1, "cl_default", unit, net},
-                               {2, "rect_default", unit, net}, {3, "bn_default", unit, net},
+    const JavaArgs strips[] = {{0, "bn_default", unit, net},
+                               {1, "cl_default", unit, net},
+                               {2, "rect_default", unit, net},
+                               {3, "bn_default", unit, net},
                                {6, "cl_default", unit, net}};
     const char* const stripMethods[] = {"onLoaded", "onImpresstion", "onLoadFail"};
     const JavaArgs lowLoaded{4, "full_default", unit, net};
@@ -91,7 +94,8 @@ void BM_AdmobFiveHundredCallbacksFromBothObjectsInOneFrame(benchmark::State& sta
         });
         std::thread b([&] {
             startB = Clock::now();
-            for (int i = 0; i < kLow; ++i) second->call(i % 2 ? "onLoadFail" : "onLoaded", i % 2 ? lowFailed : lowLoaded);
+            for (int i = 0; i < kLow; ++i)
+                second->call(i % 2 ? "onLoadFail" : "onLoaded", i % 2 ? lowFailed : lowLoaded);
             endB = Clock::now();
         });
         a.join();

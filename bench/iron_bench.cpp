@@ -1,22 +1,50 @@
-// ironSource's figure: what the adapter adds to an idle frame's logic step once its SDK has
-// started and its banner is up, against the same frame without it (0), with the heap
-// allocations of the frames counted. The SDK here answers at once, through the main thread's
-// queue as the real one does.
+// The live networks' figure: what the adapters add to an idle frame's logic step, against the same
+// frame without them (0): ironSource alone, its SDK started and its banner up (1), and the services
+// scene's full set (2): AdMob and its low floor with their bridges, the switched-off AdMob package,
+// ironSource as in (1), myTarget and Yandex with their bridges, and the four switched-off networks
+// with theirs. The heap allocations of the frames are counted. The SDK here answers at once,
+// through the main thread's queue as the real one does; the plug-ins take every call and never
+// call back, as with nothing to fill.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "AllocationCount.h"
 
+#include "ads/admob/AdsAdmob.h"
+#include "ads/admob/AdsAdmobMy.h"
+#include "ads/admob/AdsAdmobMyLow.h"
+#include "ads/admob/bridge/AdmobPluginProxy.h"
+#include "ads/admob/bridge/AdsAdmobMyBridge.h"
+#include "ads/admob/bridge/AdsAdmobMyLowBridge.h"
 #include "ads/core/AdsHelper.h"
 #include "ads/core/AdsProcessCB.h"
+#include "ads/core/contract/AdNetworkIds.h"
 #include "ads/networks/ironsource/AdsIron.h"
+#include "ads/networks/mytarget/AdsMyTarget.h"
+#include "ads/networks/mytarget/AdsMyTargetBridge.h"
+#include "ads/networks/off/AdsAFbMy.h"
+#include "ads/networks/off/AdsFbMyBridge.h"
+#include "ads/networks/off/AdsMax.h"
+#include "ads/networks/off/AdsMaxMy.h"
+#include "ads/networks/off/AdsMaxMyBridge.h"
+#include "ads/networks/off/AdsToponMe.h"
+#include "ads/networks/off/MaxMediationCf.h"
+#include "ads/networks/off/MyAdsOpenBridge.h"
+#include "ads/networks/yandex/AdsMyYandex.h"
+#include "ads/networks/yandex/AdsMyYandexBridge.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/ironsource/IronSourceSdk.h"
+#include "platform/java/JavaInstance.h"
+#include "platform/java/JavaPlayer.h"
+#include "platform/java/JavaRegistry.h"
 #include "platform/scene/GameObject.h"
 #include "platform/settings/MemorySettingsBackend.h"
 #include "platform/settings/Settings.h"
+#include "platform/time/Clocks.h"
 
 namespace {
 
@@ -61,20 +89,59 @@ class AnsweringSdk final : public sdk::Backend {
     std::vector<sdk::AdListener> listeners_;
 };
 
+// A plug-in object that takes every call and never calls back.
+struct SilentPlugin final : engine::JavaInstance {
+    explicit SilentPlugin(std::string className, bool activity = false)
+        : engine::JavaInstance(std::move(className)), activity_(activity) {}
+    bool isActivity() const override { return activity_; }
+    engine::JavaValue call(std::string_view, const engine::JavaArgs&) override { return {}; }
+
+  private:
+    bool activity_;
+};
+
+// The player class with its activity, and the plug-in classes of AdMob (both objects), myTarget
+// and Yandex, each made with (activity, proxy).
+void definePlugins() {
+    using T = engine::JavaValue::Type;
+    auto activity = std::make_shared<SilentPlugin>(engine::JavaPlayer::kActivityClassName, true);
+    engine::JavaRegistry::define(engine::JavaClassDefinition(engine::JavaPlayer::kClassName)
+                                     .staticField(engine::JavaPlayer::kActivityField,
+                                                  [activity] { return engine::JavaValue(activity); }));
+    for (const char* name :
+         {muster::AdmobPluginProxy::AdsAdmobMyName, muster::AdsMyTargetName, muster::AdsMyYandexName})
+        engine::JavaRegistry::define(engine::JavaClassDefinition(name).constructor(
+            {T::Object, T::Object},
+            [name](const engine::JavaArgs&) { return std::make_shared<SilentPlugin>(name); }));
+}
+
+// What the services scene holds beside the orchestrator and its queue.
+enum class Wired { None = 0, IronSource = 1, Every = 2 };
+
+// One frame of simulated wall-clock time, so that delayed steps and timers come due as in play.
+constexpr int64_t kFrameMicros = 16'667;
+
 struct Launch {
-    std::unique_ptr<engine::Engine> engine = std::make_unique<engine::Engine>();
+    std::shared_ptr<engine::ManualWallClock> clock =
+        std::make_shared<engine::ManualWallClock>(1'893'499'200'000, 0);
+    std::unique_ptr<engine::Engine> engine =
+        std::make_unique<engine::Engine>(engine::Engine::Options{.wallClock = clock, .seed = 7});
+    engine::FrameHook tick = engine->addFrameHook(engine::Phase::Input, "IronBench.clock",
+                                                  [this] { clock->advanceMicros(kFrameMicros); });
     std::shared_ptr<engine::Settings> settings =
         engine::Settings::install(*engine, std::make_unique<engine::MemorySettingsBackend>());
     muster::AdsIron* iron = nullptr;
 
-    explicit Launch(bool withIron) {
+    explicit Launch(Wired wired) {
         engine::Log::setQuiet(true);
+        definePlugins();
         engine->provide<sdk::Backend>(std::make_shared<AnsweringSdk>());
-        engine->registerScene(0, "Services", [this, withIron](engine::Scene& scene) {
+        engine->registerScene(0, "Services", [this, wired](engine::Scene& scene) {
             auto& root = scene.createRoot("Services");
             engine::GameObject::create("AdsProcessCB", &root).addComponent<muster::AdsProcessCB>();
             auto& ads = engine::GameObject::create("AdsHelper", &root).addComponent<muster::AdsHelper>();
-            if (!withIron) return;
+            if (wired == Wired::None) return;
+            if (wired == Wired::Every) wireTheOthers(ads, root);
             iron = &engine::GameObject::create("AdsIron", &root).addComponent<muster::AdsIron>();
             iron->adsType = 3;
             iron->advhelper = engine::Handle<muster::AdsHelper>(&ads);
@@ -90,17 +157,54 @@ struct Launch {
         iron->showBanner("bn_startlevel", 1, -2, 0, nullptr, 0, false);
         engine->runFrames(3);
     }
+
+    // The scene's other adapters, bridges before the adapters that call them, in their slots.
+    static void wireTheOthers(muster::AdsHelper& ads, engine::GameObject& root) {
+        namespace id = muster::ad_network;
+        using engine::GameObject;
+        auto adapter = [&]<class Adapter>(const char* name, int network) -> engine::Handle<muster::AdsBase> {
+            Adapter& a = GameObject::create(name, &root).template addComponent<Adapter>();
+            a.adsType = network;
+            a.toTryLoad = 1;
+            a.advhelper = engine::Handle<muster::AdsHelper>(&ads);
+            return engine::Handle<muster::AdsBase>(&a);
+        };
+        GameObject::create(muster::AdsAdmobMyBridge::kObjectName, &root)
+            .addComponent<muster::AdsAdmobMyBridge>();
+        ads.adsAdmobMy = adapter.operator()<muster::AdsAdmobMy>("AdsAdmobMy", id::kAdmob);
+        GameObject::create(muster::AdsAdmobMyLowBridge::kObjectName, &root)
+            .addComponent<muster::AdsAdmobMyLowBridge>();
+        ads.adsAdmobMyLower = adapter.operator()<muster::AdsAdmobMyLow>("AdsAdmobMyLow", id::kAdmobLowFloor);
+        ads.adsAdmob = adapter.operator()<muster::AdsAdmob>("AdsAdmob", id::kAdmob);
+        GameObject::create(muster::AdsMyTargetBridge::kObjectName, &root)
+            .addComponent<muster::AdsMyTargetBridge>();
+        GameObject::create(muster::AdsMyYandexBridge::kObjectName, &root)
+            .addComponent<muster::AdsMyYandexBridge>();
+        ads.adsMyTarget = adapter.operator()<muster::AdsMyTarget>("AdsMyTarget", id::kMyTarget);
+        ads.adsMyYandex = adapter.operator()<muster::AdsMyYandex>("AdsMyYandex", id::kYandex);
+        ads.adsFb = adapter.operator()<muster::AdsAFbMy>("AdsAFbMy", id::kFacebook);
+        ads.adsApplovinMax = adapter.operator()<muster::AdsMax>("AdsMax", id::kApplovinMax);
+        ads.adsApplovinMaxMy = adapter.operator()<muster::AdsMaxMy>("AdsMaxMy", id::kApplovinMaxMy);
+        ads.adsToponMe = adapter.operator()<muster::AdsToponMe>("AdsToponMe", id::kTopon);
+        GameObject::create(muster::AdsMaxMyBridge::kObjectName, &root).addComponent<muster::AdsMaxMyBridge>();
+        GameObject::create(muster::AdsFbMyBridge::kObjectName, &root).addComponent<muster::AdsFbMyBridge>();
+        GameObject::create(muster::MyAdsOpenBridge::kObjectName, &root)
+            .addComponent<muster::MyAdsOpenBridge>();
+        GameObject::create("MaxMediationCf", &root).addComponent<muster::MaxMediationCf>();
+    }
 };
 
-void BM_IdleFrameWithIronSourceBanner(benchmark::State& state) {
-    Launch launch(state.range(0) == 1);
+void BM_IdleFrameWithLiveNetworks(benchmark::State& state) {
+    Launch launch(Wired(state.range(0)));
     if (launch.iron && !launch.iron->bannerAd) state.SkipWithError("no banner up");
-    launch.engine->runFrames(60);
+    // Past the first minute: the first loads, the readiness timers and the start-up's one-off
+    // steps, which allocate once.
+    launch.engine->runFrames(3600);
     bench::startCountingAllocations();
     for (auto _ : state) launch.engine->runFrames(1);
     state.counters["allocs_per_frame"] =
         double(bench::stopCountingAllocations()) / double(state.iterations());
 }
-BENCHMARK(BM_IdleFrameWithIronSourceBanner)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IdleFrameWithLiveNetworks)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -7,15 +7,17 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "StripAdapter.h"
 
 #include "ads/admob/AdsAdmob.h"
+#include "ads/admob/native/ServesAdmobNatives.h"
 #include "ads/core/AdsHelper.h"
 #include "ads/core/AdsNativeWrapper.h"
 #include "ads/core/AdsProcessCB.h"
-#include "ads/networks/AdsSandboxNetwork.h"
+#include "ads/core/contract/UnservedAdapter.h"
 #include "content/NativeAdKit.h"
 #include "platform/admob/NativeAds.h"
 #include "platform/core/Log.h"
@@ -55,6 +57,12 @@ class InstantNatives final : public engine::admob::NativeAdBackend {
     engine::admob::NativeAdId next_ = 0;
 };
 
+// Network 0's slot: AdMob's in-engine natives over the client library, and no other kind.
+class NativesOnly final : public muster::ServesAdmobNatives<muster::UnservedAdapter> {
+  public:
+    std::string getname() override { return "admob"; }
+};
+
 // One frame of simulated wall-clock time, so that the queue's delayed steps come due as in play.
 constexpr int64_t kFrameMicros = 16'667;
 
@@ -66,7 +74,7 @@ struct Launch {
     engine::FrameHook tick = engine->addFrameHook(engine::Phase::Input, "NativeBench.clock",
                                                   [this] { clock->advanceMicros(kFrameMicros); });
     std::shared_ptr<engine::Settings> settings;
-    muster::AdsSandboxNetwork* admob = nullptr;
+    NativesOnly* admob = nullptr;
     muster::AdsHelper* ads = nullptr;
     engine::GameObject* screen = nullptr;
 
@@ -78,8 +86,7 @@ struct Launch {
             auto& root = scene.createRoot("Services");
             engine::GameObject::create("AdsProcessCB", &root).addComponent<muster::AdsProcessCB>();
             ads = &engine::GameObject::create("AdsHelper", &root).addComponent<muster::AdsHelper>();
-            admob = &engine::GameObject::create("Admob", &root).addComponent<muster::AdsSandboxNetwork>();
-            admob->networkName = "admob";
+            admob = &engine::GameObject::create("Admob", &root).addComponent<NativesOnly>();
             muster::AdsBase::addAdPlacement(admob->dicPLNative, "nt_default,-1,unit-1", false);
             ads->adsAdmobMy = engine::Handle<muster::AdsBase>(admob);
             // The banner walk's networks.

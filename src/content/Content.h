@@ -37,6 +37,10 @@ struct ServicesSceneOptions {
     // The switched-off networks' adapters and bridges (MAX, Facebook, TopOn, the own open ad).
     // A build without them serves the same ads: they never load or show one.
     bool switchedOffNetworks = true;
+    // The live networks' adapters and bridges (AdMob, its low floor, ironSource, myTarget, Yandex).
+    // Test tooling: a build without them, and without their stand-ins, serves no ad of theirs, as a
+    // baseline for what they cost.
+    bool liveNetworks = true;
 };
 
 // The parts, for tests that build only some of it.

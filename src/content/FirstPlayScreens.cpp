@@ -32,6 +32,7 @@ const Language kLanguages[] = {
 constexpr int kLanguageColumns = 2;
 constexpr Vec2 kEntrySize{400, 128};
 constexpr Vec2 kNameBox{222, 90};
+constexpr Vec2 kFlagSize{112, 84};
 
 Image& header(Image& panel, const char* text, float width) {
     Image& h = kit::panel(panel.gameObject(), "Header", {width, 130});
@@ -51,9 +52,12 @@ LanguageElement& languageEntry(GameObject& parent, const Language& language, Vec
     frame.borderColour = palette::panelBorder;
     frame.colour = palette::panelBottom;
     Button& button = entry.addComponent<Button>();
-    Image& flag = kit::icon(entry, "Flag", std::string(kFlagFolder) + language.flag + ".svg", {112, 84});
+    Image& flag = kit::icon(entry, "Flag", std::string(kFlagFolder) + language.flag + ".svg", kFlagSize);
     flag.preserveAspect = false;
-    kit::rectOf(flag).place({0, 0.5f}, {112, 84}, {22, 0});
+    // Read at the size it is laid out at: the files' own 640x480 would hold over a megabyte of
+    // texture a flag, twelve of them, for a picture drawn a few dozen pixels wide.
+    flag.pictureSize = kFlagSize;
+    kit::rectOf(flag).place({0, 0.5f}, kFlagSize, {22, 0});
     // The name's box stops short of the frame, so that long names shrink clear of its border.
     Text& name = darkText(entry, "Name", language.name, 50, kNameBox);
     name.align = TextAlign::Left;

@@ -388,12 +388,14 @@ void buildServices(engine::Scene& scene) {
     ads.isGiftLoadStart = true;
     ads.isFullLoadWhenClose = true;
     ads.isGiftLoadWhenClose = true;
-    wireAdmob(ads, root);
-    wireAdmobLow(ads, root);
-    wireAdmobPackage(ads, root);
-    wireSlotNetworks(ads, root);
-    wireIronSource(ads, root);
     const auto* options = Engine::current().service<ServicesSceneOptions>();
+    if (!options || options->liveNetworks) {
+        wireAdmob(ads, root);
+        wireAdmobLow(ads, root);
+        wireAdmobPackage(ads, root);
+        wireSlotNetworks(ads, root);
+        wireIronSource(ads, root);
+    }
     if (!options || options->switchedOffNetworks) wireSwitchedOffNetworks(ads, root);
     wireRemoteConfigured(root);
     GameObject::create("AppsFlyerHelperScript", &root)

@@ -1,6 +1,7 @@
 #include "host/App.h"
 
 #include <SDL.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -30,7 +31,6 @@
 #include "host/sandbox/IronSourceStandIn.h"
 #include "host/sandbox/OdeeoStandIn.h"
 #include "host/sandbox/PluginUtilStandIn.h"
-#include "host/sandbox/SandboxAdNetworks.h"
 #include "host/sandbox/SandboxServer.h"
 #include "host/sandbox/SandboxThreads.h"
 #include "host/sandbox/SlotAdPluginStandIn.h"
@@ -66,6 +66,15 @@ constexpr const char* kIngestKeyMember = "ingest_key";
 constexpr const char* kPictureMaxSideMember = "picture_max_side";
 // The app configuration's member that leaves the switched-off networks out of the services scene.
 constexpr const char* kSwitchedOffMember = "switched_off_networks";
+// The app configuration's member that leaves the live networks and their stand-ins out: test
+// tooling, the baseline of their memory figure.
+constexpr const char* kLiveNetworksMember = "live_networks";
+
+// Heap arenas the allocator may make. Left alone it gives each allocating thread an arena of its
+// own, up to eight a core, and each keeps the pages it once used: the GL driver's rasteriser
+// threads, the stand-ins' workers and the picture readers held about 8 MB in some sixty arenas
+// that were nearly empty. Those threads allocate seldom; two arenas serve them all.
+constexpr int kHeapArenas = 2;
 
 SdlImageCodec::Options codecOptions(const AppConfig& app) {
     SdlImageCodec::Options options;
@@ -87,6 +96,8 @@ std::filesystem::path findAssetDir() {
 
 App::App(const Options& options, AppMode mode, const std::function<void(App&)>& beforeLaunch)
     : options_(options), mode_(mode), assetDir_(findAssetDir()) {
+    // Before the window, the sound and the stand-ins start their threads.
+    mallopt(M_ARENA_MAX, kHeapArenas);
     engine::Engine::Options engineOptions;
     engineOptions.seed = options_.seed;
     if (mode_ == AppMode::Headless) {
@@ -100,7 +111,8 @@ App::App(const Options& options, AppMode mode, const std::function<void(App&)>& 
     // "switched_off_networks": "false" builds the services scene without the switched-off networks.
     engine_->provide(
         std::make_shared<muster::content::ServicesSceneOptions>(muster::content::ServicesSceneOptions{
-            .switchedOffNetworks = options_.app.get(kSwitchedOffMember) != "false"}));
+            .switchedOffNetworks = options_.app.get(kSwitchedOffMember) != "false",
+            .liveNetworks = liveNetworks()}));
     muster::content::registerContent(*engine_);
     if (options_.debug)
         debugKeys_ =
@@ -142,6 +154,10 @@ void App::maskSecrets() {
         engine::Log::addSecret(value);
         engine::Log::addSecret(engine::escapeFormText(value));
     }
+}
+
+bool App::liveNetworks() const {
+    return options_.app.get(kLiveNetworksMember) != "false";
 }
 
 void App::installServices() {
@@ -186,8 +202,10 @@ void App::installServices() {
     android_ = std::make_unique<AndroidStandIn>(options_.sandbox, packageId, *threads_, *links_);
     plugin_ = std::make_unique<PluginUtilStandIn>(options_.sandbox, packageId, *threads_, *links_,
                                                   e.wallClock(), testAds_);
-    admobPlugin_ = std::make_unique<AdmobPluginStandIn>(options_.sandbox, *threads_, testAds_);
-    slotPlugins_ = std::make_unique<SlotAdPluginStandIn>(options_.sandbox, *threads_, testAds_);
+    if (liveNetworks()) {
+        admobPlugin_ = std::make_unique<AdmobPluginStandIn>(options_.sandbox, *threads_, testAds_);
+        slotPlugins_ = std::make_unique<SlotAdPluginStandIn>(options_.sandbox, *threads_, testAds_);
+    }
     GamesHelperStandIn::install(options_.sandbox);
     e.provide<engine::LinkOpening>(
         std::shared_ptr<engine::LinkOpening>(links_.get(), [](engine::LinkOpening*) {}));
@@ -210,15 +228,14 @@ void App::installServices() {
 
     e.provide<engine::ImageCodec>(std::make_shared<SdlImageCodec>(codecOptions(options_.app)));
     installFirebaseStandIns(e, options_.sandbox, options_.remoteConfig, *threads_);
-    // The ad networks in test mode draw their ads through the one presenter.
-    e.provide<engine::TestAdNetwork>(
-        std::make_shared<SandboxAdNetworks>(options_.sandbox, *threads_, testAds_));
     // The AdMob client library's native ads, which the game's own views draw.
-    e.provide<engine::admob::NativeAdBackend>(
-        std::make_shared<AdmobNativeStandIn>(options_.sandbox, *threads_));
+    if (liveNetworks())
+        e.provide<engine::admob::NativeAdBackend>(
+            std::make_shared<AdmobNativeStandIn>(options_.sandbox, *threads_));
     // The ironSource SDK, drawing its ads through the one presenter.
-    e.provide<engine::ironsource::Backend>(
-        std::make_shared<IronSourceStandIn>(options_.sandbox, *threads_, testAds_));
+    if (liveNetworks())
+        e.provide<engine::ironsource::Backend>(
+            std::make_shared<IronSourceStandIn>(options_.sandbox, *threads_, testAds_));
     // The billboard services, whose boards the debug hook and the driver place.
     e.provide<engine::GadsmeService>(std::make_shared<GadsmeStandIn>(options_.sandbox, *threads_));
     e.provide<engine::AdvertyService>(std::make_shared<AdvertyStandIn>(options_.sandbox, *threads_));

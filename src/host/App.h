@@ -98,6 +98,8 @@ class App {
     static double residentMegabytes();
 
   private:
+    // False when the app configuration leaves the live networks and their stand-ins out.
+    bool liveNetworks() const;
     void maskSecrets();
     void installServices();
     void makeRenderer();

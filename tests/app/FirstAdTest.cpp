@@ -32,8 +32,7 @@ class FirstAdTest : public apptest::ShellFixture {
             a->isNewlogFirtOpen = kind;
             // One test network serves the interstitials, and keeps an ad on screen until closed.
             scripted.emplace(*app, *threads);
-            scripted->network().script("ironsource", engine::TestAdKind::Interstitial).onScreenMillis =
-                kForever;
+            scripted->network().script("ironsource", engine::AdKind::Interstitial).onScreenMillis = kForever;
             network = &scripted->add(*a, 3, "ironsource");
             a->currConfig.fullStepShowCircle = {3};
             a->currConfig.fullStepShowRe.clear();
@@ -60,7 +59,7 @@ class FirstAdTest : public apptest::ShellFixture {
     float scale() const { return app->frameTime().timeScale; }
     static constexpr int64_t kForever = 3'600'000;
     std::optional<adtest::ScriptedAdsInScene> scripted;
-    AdsSandboxNetwork* network = nullptr;
+    adtest::ScriptedAdapter* network = nullptr;
 };
 
 TEST_F(FirstAdTest, RemovedAdsMeanNoTryAndNoLoop) {
@@ -98,7 +97,7 @@ TEST_F(FirstAdTest, KindTwoTriesAReadyInterstitialFromTwelveSecondsElseOnceAtThe
         events.clear();
         SDKManager& sdk = startWith(firstAdWanted({{"cf_show_first_open", 0}}), 2, 15, 2);
         // The orchestrator's own start-up loads ask the network too: it fills only when ready.
-        scripted->network().script("ironsource", engine::TestAdKind::Interstitial).fill = ready;
+        scripted->network().script("ironsource", engine::AdKind::Interstitial).fill = ready;
         if (ready) this->ready();
         sdk.onSplashFinishLoding(true);
         EXPECT_TRUE(sdk.isAllowShowFirstOpen);
@@ -149,7 +148,7 @@ TEST_F(FirstAdTest, ALaunchShowsAtMostOneFirstAd) {
     EXPECT_EQ(scale(), 0);
     app->runSeconds(0.3);
     ASSERT_EQ(shown(), 1u);
-    scripted->network().hide(scripted->network().lastAd());  // the player closes it
+    network->closeShown();  // the player closes it
     app->runSeconds(0.3);
     EXPECT_EQ(scale(), 1);
     EXPECT_EQ(sdk.flagTimeScale, 0);

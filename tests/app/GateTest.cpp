@@ -32,7 +32,7 @@ class GateTest : public apptest::ShellFixture {
         SDKManager& sdk = start(std::move(stored));
         lines.clear();
         scripted.emplace(*app, *threads);
-        AdsSandboxNetwork& lowFloor =
+        adtest::ScriptedAdapter& lowFloor =
             scripted->add(ads(), 10, "admob_low", "full_chooseage,-1,admob_low-gate");
         ads().adsAdmobMyLower = engine::Handle<AdsBase>(&lowFloor);
         return sdk;

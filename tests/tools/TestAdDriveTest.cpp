@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -126,8 +127,7 @@ play 1
         const bool pluginShow = r["kind"] == "plugin" && r["name"] == "showFull";
         if (pluginShow && r["data"]["class"] == "rozaro.plugin.myads.mytarget.AdsMyTarget")
             shows.push_back({{"name", "mytarget.show"}, {"t", r["t"]}});
-        else if (pluginShow || (r["kind"] == "sdk" && std::string(r["name"]).ends_with(".show") &&
-                                r["data"]["kind"] == "interstitial"))
+        else if (pluginShow)
             shows.push_back(r);
     }
     ASSERT_GE(shows.size(), 2u);
@@ -173,6 +173,31 @@ play 1
     ASSERT_EQ(stats.size(), 2u);
     EXPECT_TRUE(stats[0]["data"]["paused"]) << "the second ad still holds the app";
     EXPECT_FALSE(stats[1]["data"]["paused"]);
+}
+
+// The memory figure's baseline: without the live networks (the app configuration's
+// "live_networks": "false") the scene holds none of their adapters and the host none of their
+// stand-ins, nothing of theirs is called or served, and play goes on.
+TEST(TestAdDrive, WithoutTheLiveNetworksNothingOfTheirsIsCalledOrServedAndPlayGoesOn) {
+    host::testing::TempDir dir;
+    std::ofstream(dir.path() / "config.json") << R"({"live_networks": "false"})";
+    DriveRun run = drive(dir.path(), "play 2\nstats\n", "--seed 1 --config config.json");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::set<std::string> live{"admob", "admob_low", "ironsource", "mytarget", "yandex"};
+    std::set<long> networks;
+    for (const json& r : run.records) {
+        if (!r.is_object()) continue;
+        const bool theirs =
+            (r["kind"] == "ad" && live.contains(r["data"]["network"])) ||
+            (r["kind"] == "sdk" && std::string(r["name"]).starts_with("ironsource.")) ||
+            (r["kind"] == "plugin" && std::string(r["data"]["class"]).starts_with("rozaro.plugin.myads."));
+        EXPECT_FALSE(theirs) << r.dump();
+        if (r["kind"] == "log" && r["name"] == "error") ADD_FAILURE() << r.dump();
+        if (r["kind"] == "stats" && r["data"].contains("ad_networks"))
+            for (const json& id : r["data"]["ad_networks"]) networks.insert(id.get<long>());
+    }
+    for (long id : {0, 3, 8, 9, 10}) EXPECT_FALSE(networks.contains(id)) << "network " << id;
+    EXPECT_FALSE(networks.empty()) << "the switched-off networks are still registered";
 }
 
 }  // namespace

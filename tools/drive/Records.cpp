@@ -7,6 +7,12 @@
 
 namespace muster::drive {
 
+namespace {
+std::string keyOf(const std::string& kind, const std::string& name) {
+    return kind + '\n' + name;
+}
+}  // namespace
+
 void Recorder::emit(double t, std::string kind, std::string name, std::string dataJson) {
     nlohmann::ordered_json line;
     // Milliseconds are enough, and keep the text the same from run to run.
@@ -21,19 +27,18 @@ void Recorder::emit(double t, std::string kind, std::string name, std::string da
     std::lock_guard lock(mutex_);
     std::fprintf(out_, "%s\n", text.c_str());
     std::fflush(out_);
-    records_.push_back({t, std::move(kind), std::move(name), std::move(dataJson)});
+    last_[keyOf(kind, name)] = count_++;
 }
 
 size_t Recorder::count() const {
     std::lock_guard lock(mutex_);
-    return records_.size();
+    return count_;
 }
 
 bool Recorder::seenSince(size_t from, const std::string& kind, const std::string& name) const {
     std::lock_guard lock(mutex_);
-    for (size_t i = from; i < records_.size(); ++i)
-        if (records_[i].kind == kind && records_[i].name == name) return true;
-    return false;
+    auto found = last_.find(keyOf(kind, name));
+    return found != last_.end() && found->second >= from;
 }
 
 }  // namespace muster::drive

@@ -1,22 +1,17 @@
 #pragma once
 // The driver's output: one JSON record a line, {"t": seconds, "kind": ..., "name": ..., "data": {...}},
-// in the order things happened. `t` is the app's unscaled time. The recorder keeps what it printed
-// so that `until` can wait for the next record of a kind and name. Log lines may come from other
-// threads, so records are taken one at a time. No registered secret reaches the output.
+// in the order things happened. `t` is the app's unscaled time. The recorder keeps, of what it
+// printed, where each kind and name last came, so that `until` can wait for the next record of
+// that kind and name: not the records themselves, which would pile up over a long `play` (every
+// event's body, every sound). Log lines may come from other threads, so records are taken one
+// at a time. No registered secret reaches the output.
 
 #include <cstdio>
 #include <mutex>
 #include <string>
-#include <vector>
+#include <unordered_map>
 
 namespace muster::drive {
-
-struct Record {
-    double t = 0;
-    std::string kind;
-    std::string name;
-    std::string dataJson = "{}";  // the data member, as JSON text
-};
 
 class Recorder {
   public:
@@ -29,7 +24,9 @@ class Recorder {
   private:
     mutable std::mutex mutex_;
     std::FILE* out_;
-    std::vector<Record> records_;
+    size_t count_ = 0;
+    // By kind and name: the number of the last such record.
+    std::unordered_map<std::string, size_t> last_;
 };
 
 }  // namespace muster::drive

@@ -150,7 +150,7 @@ class AdsHelper : public engine::Component {
 
     // The adapter objects, set in the scene; any may be empty. Network 0 is registered only
     // while `adsAdmob` is set (the object registered is `adsAdmobMy`); `adsAdmobLower` is never read.
-    // A slot may hold another network's stand-in (the sandbox's test networks): the calls made on
+    // A slot may hold an adapter of another kind (a test's scripted one): the calls made on
     // the named adapters alone (AdMob's, myTarget's, Yandex's) go only to those adapters.
     engine::Handle<AdsBase> adsAdmob;
     engine::Handle<AdsBase> adsAdmobMy;

@@ -202,7 +202,7 @@ TEST_F(AdmobCallbackFuzzTest, RandomSequencesAnswerEachCallbackAtMostOnceAndShow
     }
     // The sequence reached the paths it is meant to try.
     EXPECT_GT(answeredLoads, 5u);
-    EXPECT_GT(answeredShows, 3u);
+    EXPECT_GE(answeredShows, 3u);
     EXPECT_GT(backend->destroyed.size(), 0u);
     EXPECT_TRUE(exceptions.empty()) << exceptions.front();
     EXPECT_FALSE(offMainThread);

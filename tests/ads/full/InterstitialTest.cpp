@@ -14,7 +14,7 @@
 #include "ads/support/ScriptedAdsInScene.h"
 
 using namespace muster;
-using engine::TestAdKind;
+using engine::AdKind;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -45,8 +45,8 @@ class InterstitialTest : public adtest::OrchestratorFixture {
     }
 
     std::optional<adtest::ScriptedAdsInScene> scripted;
-    AdsSandboxNetwork* target = nullptr;
-    AdsSandboxNetwork* yandex = nullptr;
+    adtest::ScriptedAdapter* target = nullptr;
+    adtest::ScriptedAdapter* yandex = nullptr;
     std::vector<AD_State> states;
 };
 
@@ -106,7 +106,7 @@ TEST_F(InterstitialTest, ARefusedRequestIsNeverAnsweredAndTheCallCountStillRises
 
 TEST_F(InterstitialTest, TheCloseWatchEndsARequestWhoseCloseNeverCameOnceAndDropsTheLateClose) {
     AdsHelper& ads = begin();
-    scripted->network().script("mytarget", TestAdKind::Interstitial).onScreenMillis = 20'000;
+    scripted->network().script("mytarget", AdKind::Interstitial).onScreenMillis = 20'000;
     scripted->ready(*target, "full_default");
     ASSERT_TRUE(show(ads, "win", heard()));
     app->runSeconds(0.5);
@@ -123,7 +123,7 @@ TEST_F(InterstitialTest, TheCloseWatchEndsARequestWhoseCloseNeverCameOnceAndDrop
 
     // A resume in time clears the watch: nothing is sent.
     states.clear();
-    scripted->network().script("mytarget", TestAdKind::Interstitial).onScreenMillis = 1'000;
+    scripted->network().script("mytarget", AdKind::Interstitial).onScreenMillis = 1'000;
     scripted->ready(*target, "full_default");
     ads.tShowAdsCheckContinue = 0;
     ads.tFullShow = ads.tFullImgShow = 0;
@@ -158,14 +158,14 @@ TEST_F(InterstitialTest, ACallerThatAsksForTheNextAdFromItsEndKeepsThatRequest) 
 
 TEST_F(InterstitialTest, TheLoadWalkAnswersOnceWhenANetworkLoadsOrAllFailAndItsStartRuleIsHalfTheShows) {
     AdsHelper& ads = begin();
-    scripted->network().script("mytarget", TestAdKind::Interstitial).fill = false;
+    scripted->network().script("mytarget", AdKind::Interstitial).fill = false;
     std::vector<AD_State> loads;
     ads.loadFull4ThisTurn("win", false, 1, 0, false, [&](AD_State s) { loads.push_back(s); });
     app->runSeconds(3);
     EXPECT_THAT(loads, ElementsAre(AD_State::AD_LOAD_OK)) << "mytarget failed, yandex loaded";
     EXPECT_TRUE(ads.isFull4Show("win", false, false));
 
-    scripted->network().script("yandex", TestAdKind::Interstitial).fill = false;
+    scripted->network().script("yandex", AdKind::Interstitial).fill = false;
     yandex->clearCurrFull("full_default");
     loads.clear();
     ads.loadFull4ThisTurn("win", false, 1, 0, false, [&](AD_State s) { loads.push_back(s); });
@@ -173,7 +173,7 @@ TEST_F(InterstitialTest, TheLoadWalkAnswersOnceWhenANetworkLoadsOrAllFailAndItsS
     EXPECT_THAT(loads, ElementsAre(AD_State::AD_LOAD_FAIL));
 
     // 61 s after the first open a load passes a two-minute start rule; a show waits for all of it.
-    scripted->network().script("mytarget", TestAdKind::Interstitial).fill = true;
+    scripted->network().script("mytarget", AdKind::Interstitial).fill = true;
     ads.currConfig.fullTimeStart = 120'000;
     ads.timeOpenGame = GameHelper::CurrentTimeMilisReal() - 61'000;
     loads.clear();

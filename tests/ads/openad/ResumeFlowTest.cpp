@@ -44,7 +44,7 @@ class ResumeFlowTest : public adtest::OrchestratorFixture {
     bool pluginAsked() const { return device.called("showAppOpenAd(false)"); }
 
     std::optional<adtest::ScriptedAdsInScene> scripted;
-    AdsSandboxNetwork* target = nullptr;
+    adtest::ScriptedAdapter* target = nullptr;
     std::vector<bool> pauses;
 };
 

@@ -1,14 +1,14 @@
 #pragma once
-// Test-mode interstitial and rewarded networks in a running orchestrator: a scripted test network
-// installed in the app, and sandbox adapters registered under network ids of the orchestrator's
-// registry, each serving its own units. What a network fills, refuses or earns is set through
-// its script; `ready` loads an interstitial ahead, as the orchestrator's own loads would.
+// Scripted interstitial and rewarded networks in a running orchestrator: one scripted network
+// answering from a sandbox worker, and its adapters registered under network ids of the
+// orchestrator's registry, each serving its own units. What a network fills, refuses or earns is
+// set through its script; `ready` loads an interstitial ahead, as the orchestrator's own loads
+// would.
 
 #include <memory>
 #include <string>
 
 #include "ads/core/AdsHelper.h"
-#include "ads/networks/AdsSandboxNetwork.h"
 #include "ads/support/ScriptedAdNetwork.h"
 #include "host/sandbox/SandboxThreads.h"
 #include "platform/engine/Engine.h"
@@ -19,18 +19,17 @@ namespace muster::adtest {
 class ScriptedAdsInScene {
   public:
     ScriptedAdsInScene(engine::Engine& app, host::SandboxThreads& threads)
-        : app_(app), network_(std::make_shared<ScriptedAdNetwork>(threads.worker("testads"))) {
-        app.provide<engine::TestAdNetwork>(network_);
-    }
+        : app_(app), network_(std::make_shared<ScriptedAdNetwork>(threads.worker("testads"))) {}
 
-    // A sandbox adapter for `name` registered as network `id` in the orchestrator, enabled, with
-    // its interstitial and rewarded units for every placement, and the placement entries of its
-    // own that `fullPlacements` gives.
-    AdsSandboxNetwork& add(AdsHelper& ads, int id, const std::string& name,
-                           const std::string& fullPlacements = "") {
+    // An adapter for `name` registered as network `id` in the orchestrator, enabled, with its
+    // interstitial and rewarded units for every placement, and the placement entries of its own
+    // that `fullPlacements` gives.
+    ScriptedAdapter& add(AdsHelper& ads, int id, const std::string& name,
+                         const std::string& fullPlacements = "") {
         auto& object = engine::GameObject::create("Scripted " + name);
         object.setActive(false);
-        auto& a = object.addComponent<AdsSandboxNetwork>();
+        auto& a = object.addComponent<ScriptedAdapter>();
+        a.network = network_;
         a.networkName = name;
         a.adsType = id;
         a.android_full_id = name + "-full";
@@ -43,7 +42,7 @@ class ScriptedAdsInScene {
         return a;
     }
     // Loads an interstitial of the placement on the adapter and lets its answer arrive.
-    void ready(AdsSandboxNetwork& adapter, const std::string& placement) {
+    void ready(ScriptedAdapter& adapter, const std::string& placement) {
         adapter.loadFull(placement, nullptr);
         app_.runSeconds(0.3);
     }

@@ -71,8 +71,8 @@ class ResultScreenTest : public GameFixture {
         // One test network with an interstitial loaded, shown briefly, for any placement.
         app->step();
         scripted.emplace(*app, *threads);
-        scripted->network().script("ironsource", engine::TestAdKind::Interstitial).onScreenMillis = 100;
-        AdsSandboxNetwork& network = scripted->add(ads, 3, "ironsource");
+        scripted->network().script("ironsource", engine::AdKind::Interstitial).onScreenMillis = 100;
+        adtest::ScriptedAdapter& network = scripted->add(ads, 3, "ironsource");
         ads.currConfig.fullStepShowCircle = {3};
         ads.currConfig.fullStepShowRe.clear();
         ads.currConfig.fullSessionStart = 0;

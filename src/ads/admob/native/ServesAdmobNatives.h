@@ -1,7 +1,6 @@
 #pragma once
 // An adapter that serves AdMob's in-engine native ads: the native operations of the adapter
-// contract, handed to its AdmobNativeAds (made on first use). The AdMob adapter derives from it,
-// and so does the sandbox's AdMob test network while it stands in that adapter's slot.
+// contract, handed to its AdmobNativeAds (made on first use). The AdMob adapter derives from it.
 
 #include <memory>
 #include <string>
