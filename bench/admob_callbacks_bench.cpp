@@ -74,11 +74,11 @@ void BM_AdmobFiveHundredCallbacksFromBothObjectsInOneFrame(benchmark::State& sta
     auto second = static_cast<muster::AdsAdmobMyLowAndroid*>(kit.lowBridge->adsAdmobIF())->javaSide();
     const std::string unit = "ca-app-pub-0000000000000000/0000000000";
     const std::string net = "com.google.ads.mediation.admob.AdMobAdapter";
-    // Main object: the five strip kinds' loads, impressions and failures (typeAds 0, 1, 2, 3, 6).
+    // Main object: the five strip kinds' loads, impressions and failures (typeAds 0, 1, 2, 10, 6).
     const JavaArgs strips[] = {{0, "bn_default", unit, net},
                                {1, "cl_default", unit, net},
                                {2, "rect_default", unit, net},
-                               {3, "bn_default", unit, net},
+                               {10, "bn_default", unit, net},
                                {6, "cl_default", unit, net}};
     const char* const stripMethods[] = {"onLoaded", "onImpresstion", "onLoadFail"};
     const JavaArgs lowLoaded{4, "full_default", unit, net};

@@ -102,6 +102,32 @@ for script in plain drawn fight defence; do
   fi
 done
 
+# ---- twenty drawn levels ----
+# The drawn driver over twenty levels of the bot's play from fresh data, backward ones among them:
+# each level drawn as it starts, four times in its fight or chase, and at the next menu, where the
+# resident memory is read. The figure: the most after the third
+# level against the third's.
+: >"$work/levels.txt"
+for level in $(seq 1 20); do
+  # The game's own turns bring a backward level every fourth: its chase is drawn at its first hits.
+  heard=Fight
+  [ $((level % 4)) -eq 3 ] && heard=impact
+  printf 'play until audio running 600\nscreenshot %s/level.png\nplay until audio %s 600\n' "$work" "$heard" >>"$work/levels.txt"
+  for i in 1 2 3 4; do printf 'screenshot %s/level.png\nwait 0.5\n' "$work" >>"$work/levels.txt"; done
+  printf 'play 1\nscreenshot %s/level.png\nstats\n' "$work" >>"$work/levels.txt"
+done
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$build/muster-drive" --seed 1 "$work/levels.txt" >"$work/levels.out"
+code=$?
+levels_mb=$(sed -n 's/.*"kind":"stats".*"memory_mb":\([0-9]*\).*/\1/p' "$work/levels.out" | tr '\n' ' ')
+if [ "$code" -eq 0 ] && [ "$(echo "$levels_mb" | wc -w)" -eq 20 ]; then
+  echo "driver, twenty drawn levels, memory_mb at each next menu: $levels_mb"
+  echo "$levels_mb" | awk '{m = 0; for (i = 4; i <= NF; i++) if ($i > m) m = $i;
+    printf "driver, twenty drawn levels: third %d MB, most after it %d MB (%+d MB)\n", $3, m, m - $3}'
+else
+  unmeasured "driver, twenty drawn levels" "exit code $code: $(grep -o '"kind":"driver","name":"failed".*' "$work/levels.out" | head -n 1)"
+fi
+# ---- end of twenty drawn levels ----
+
 if [ "${#missing[@]}" -gt 0 ]; then
   echo "== not measured: ${#missing[@]}"
   printf '  %s\n' "${missing[@]}"

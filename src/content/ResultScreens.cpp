@@ -36,8 +36,8 @@ using namespace engine;
 
 // ---- the displays ----
 constexpr Vec2 kPopupSize{900, 1100};
-constexpr float kPopupPivotY = 0.55f;
-constexpr float kRibbonY = 550;
+constexpr float kPopupPivotY = 0.57f;
+constexpr float kRibbonY = 500;
 constexpr Vec2 kRibbonSize{700, 150};
 constexpr float kGlowY = 290;
 constexpr float kGlowSize = 600;

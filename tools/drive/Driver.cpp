@@ -371,8 +371,11 @@ std::string Driver::perform(const command::Get& c) {
 
 std::string Driver::perform(const command::Screenshot& c) {
     if (live_->draw() && live_->renderer()->saveScreenshot(c.file)) {
-        // The driver draws only now and then: its GL compiler's code need not stay in memory.
+        // The driver draws only now and then: its GL compiler's code need not stay in memory,
+        // nor what this frame did not draw (the meshes, pictures and texts of levels gone by),
+        // which the next screenshot that shows it uploads again.
         host::gl::pageOutDriverCode();
+        live_->renderer()->releaseUnused();
         recorder_.emit(now(), "screenshot", c.file);
         return "";
     }

@@ -355,12 +355,23 @@ class PluginObject : public std::enable_shared_from_this<PluginObject> {
         if (auto presenter = s->presenter.lock()) presenter->hide(up);
     }
 
+    // The banner, the collapsible banner and the banner-native share one view per place: the
+    // one put up there last takes the others down, so that two never lie over each other.
+    static bool sharesTheBannerView(int typeAds) {
+        return typeAds == kBanner || typeAds == kBannerCollapsible || typeAds == kBannerNative;
+    }
+
     void presentStrip(int typeAds) {
         auto s = shared_.lock();
         if (!s) return;
         auto presenter = s->presenter.lock();
         if (!presenter) return;
         Strip& strip = strips_[typeAds];
+        if (sharesTheBannerView(typeAds))
+            for (auto& [other, shown] : strips_)
+                if (other != typeAds && sharesTheBannerView(other) && shown.up &&
+                    shown.position == strip.position)
+                    takeDown(shown);
         std::string adId;
         {
             std::lock_guard lock(mutex_);

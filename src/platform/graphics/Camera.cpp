@@ -12,8 +12,27 @@ Camera::Camera() {
 }
 
 Camera* Camera::main(Engine& engine) {
+    WorldRegistry& registry = WorldRegistry::of(engine);
+    // One live camera tagged main (or, with none tagged, one perspective camera) is the answer
+    // whatever the order; only several of them need the walk order.
+    Camera* tagged = nullptr;
+    Camera* perspective = nullptr;
+    int taggedCount = 0, perspectiveCount = 0;
+    for (Component* c : registry.liveCameras()) {
+        if (!c->enabled()) continue;
+        auto* camera = static_cast<Camera*>(c);
+        if (camera->gameObject().tag() == kMainTag) {
+            tagged = camera;
+            ++taggedCount;
+        } else if (!camera->orthographic) {
+            perspective = camera;
+            ++perspectiveCount;
+        }
+    }
+    if (taggedCount == 1) return tagged;
+    if (taggedCount == 0 && perspectiveCount <= 1) return perspective;
     Camera* first = nullptr;
-    for (const WorldRegistry::Entry& entry : WorldRegistry::of(engine).live()) {
+    for (const WorldRegistry::Entry& entry : registry.live()) {
         if (entry.kind != DrawableKind::Camera || !entry.component->enabled()) continue;
         auto* camera = static_cast<Camera*>(entry.component);
         if (camera->gameObject().tag() == kMainTag) return camera;

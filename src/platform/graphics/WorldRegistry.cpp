@@ -35,6 +35,7 @@ WorldRegistry& WorldRegistry::of(Engine& engine) {
 
 void WorldRegistry::wentLive(Component& component) {
     if (index_.count(&component)) return;
+    if (DrawableKind(component.listedKind()) == DrawableKind::Camera) cameras_.push_back(&component);
     arriving_.push_back({{&component, DrawableKind(component.listedKind())}, {}});
     index_[&component] = kArriving | (arriving_.size() - 1);
     dirty_ = true;
@@ -43,6 +44,8 @@ void WorldRegistry::wentLive(Component& component) {
 void WorldRegistry::leftLive(Component& component) {
     auto found = index_.find(&component);
     if (found == index_.end()) return;
+    if (DrawableKind(component.listedKind()) == DrawableKind::Camera)
+        cameras_.erase(std::remove(cameras_.begin(), cameras_.end(), &component), cameras_.end());
     size_t at = found->second;
     if (at & kArriving)
         arriving_[at & ~kArriving].entry.component = nullptr;

@@ -42,6 +42,9 @@ class WorldRegistry final : public LiveListener {
     // The live drawables in walk order. Valid until the next change to the scenes.
     const std::vector<Entry>& live();
     size_t size() const { return index_.size(); }
+    // The live cameras in no particular order, kept apart so that asking for the main camera
+    // sorts nothing.
+    const std::vector<Component*>& liveCameras() const { return cameras_; }
 
     void wentLive(Component& component) override;
     void leftLive(Component& component) override;
@@ -62,6 +65,7 @@ class WorldRegistry final : public LiveListener {
     std::vector<Held> arriving_;  // live since the last bringUpToDate, in no order
     std::unordered_map<Component*, size_t> index_;  // where each is held: held_ or arriving_
     std::vector<Entry> live_;
+    std::vector<Component*> cameras_;
     uint64_t orderVersion_ = 0;
     bool gaps_ = false;
     bool dirty_ = true;

@@ -428,4 +428,24 @@ TEST_F(NativeAdsTest, AViewsLoadPreloadsTheSparePoolAfterThreeSecondsOnlyOnceTha
     EXPECT_EQ(spareLoads(), 2);
 }
 
+TEST_F(NativeAdsTest,
+       APaidNativeCountsItsEventsFirstAndReportsAThousandTimesItsMicrosUnderTheShownPlacement) {
+    AdsNativeObject& v = view();
+    admob->loadNative("nt_win", &v, nullptr);
+    backend->answerLoaded(0);
+    app->runFrames(3);
+    lines.clear();
+    events.clear();
+    SDKManager::Instance()->currPlacement = "x";                          // one character: no placement
+    backend->report(0, engine::admob::NativeAdBackendEvent::Type::Paid);  // 1,200 micros
+    app->runFrames(2);
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(events[0], "show_ads_nt");
+    EXPECT_EQ(events[1], "show_ads_nt_0");
+    EXPECT_TRUE(
+        logged("mysdk: ads onAdImpresstion pl=nt_win adformat=native_custome adplatform=admob net=admob "
+               "id=unit-1 va=0.0012 originva=1200000"))
+        << ::testing::PrintToString(lines);
+}
+
 }  // namespace

@@ -49,8 +49,6 @@ class ScriptedAdNetwork {
     // The script of a network's kind; a fresh one fills.
     Script& script(const std::string& network, engine::AdKind kind) { return scripts_[{network, kind}]; }
     std::vector<std::string> calls() const { return calls_; }
-    // The id the last load got.
-    uint64_t lastAd() const { return nextAd_ - 1; }
 
     // ---- for the adapters (main thread) ----
     uint64_t newAd() { return nextAd_++; }

@@ -96,6 +96,20 @@ TEST_F(WorldDrawTest, AnUntaggedOrthographicCameraNeverBecomesMain) {
         << "a later perspective camera wins over an earlier orthographic one";
     ui.setTag(Camera::kMainTag);
     EXPECT_EQ(Camera::main(engine), &uiCamera) << "the tag still decides";
+
+    // Several of a kind go by the walk's order: the earlier object, whichever came on last.
+    GameObject& later = GameObject::create("later");
+    Camera& laterCamera = later.addComponent<Camera>();
+    later.setTag(Camera::kMainTag);
+    ui.setActive(false);
+    ui.setActive(true);
+    EXPECT_EQ(Camera::main(engine), &uiCamera);
+    uiCamera.setEnabled(false);
+    EXPECT_EQ(Camera::main(engine), &laterCamera) << "a switched-off camera is not asked";
+    later.setTag("Untagged");
+    ui.setTag("Untagged");
+    uiCamera.setEnabled(true);
+    EXPECT_EQ(Camera::main(engine), &world) << "untagged, the first perspective one in walk order";
 }
 
 TEST_F(WorldDrawTest, ShadowsLieOnTheGroundAndFadeWithHeight) {

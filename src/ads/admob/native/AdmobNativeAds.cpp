@@ -27,7 +27,8 @@ constexpr double kMicrosPerUnit = 1'000'000.0;
 
 std::string currentPlacementOr(const std::string& placement) {
     SDKManager* sdk = SDKManager::Instance();
-    return sdk && !sdk->currPlacement.empty() ? sdk->currPlacement : placement;
+    // A placement of one character or none is no placement.
+    return sdk && sdk->currPlacement.size() > 1 ? sdk->currPlacement : placement;
 }
 
 void answer(const AdCallBack& cb, AD_State state) {
@@ -39,14 +40,14 @@ void answer(const AdCallBack& cb, AD_State state) {
 void AdmobNativeAds::reportPaid(const std::string& placement, const std::string& adsId,
                                 const std::string& adapterClass,
                                 const engine::admob::NativeAdPaidValue& value) {
-    const int64_t billionths = value.valueMicros * kBillionthsPerMillionth;
-    FIRhelper::logEventAdsPaidAdmob(placement, kFormat, kMediation, adsId, billionths, billionths,
-                                    value.currencyCode);
-    AdsHelper::onAdImpresstion(placement, adsId, kFormat, kMediation,
-                               FIRhelper::getAdsourceAdmob(adapterClass),
-                               float(double(value.valueMicros) / kMicrosPerUnit), billionths);
     FIRhelper::logEvent("show_ads_nt");
     FIRhelper::logEvent("show_ads_nt_0");
+    const int64_t billionths = value.valueMicros * kBillionthsPerMillionth;
+    const std::string source = FIRhelper::getAdsourceAdmob(adapterClass);
+    FIRhelper::logEventAdsPaidAdmob(placement, kFormat, source, adsId, billionths, billionths,
+                                    value.currencyCode);
+    AdsHelper::onAdImpresstion(placement, adsId, kFormat, kMediation, source,
+                               float(double(value.valueMicros) / kMicrosPerUnit), billionths);
 }
 
 AdmobNativeAds& AdmobNativeAds::of(std::unique_ptr<AdmobNativeAds>& held, AdsBase& adapter) {
