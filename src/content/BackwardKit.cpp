@@ -673,16 +673,19 @@ void buildEnding(GameObject& root) {
     GameObject& road = GameObject::create("Road", &root);
     road.addComponent<MeshRenderer>().mesh = share(roadAlong(line));
     placeMesh(root, "Apron", unitBox(), {0, -0.04f, -2}, {}, {2 * kEndHalfWidth, 0.1f, 16}, palette::road);
+    // The ending's props, made once and shared by the ending of every backward level.
+    static const SharedMesh bigBags = share(sandbags(4)), smallBags = share(sandbags(3)),
+                            barricade = share(spikedBarricade());
     for (float side : {-1.0f, 1.0f}) {
         placeMesh(root, "Kerb", unitBox(), {side * kEndHalfWidth, 0.12f, -2}, {}, {0.6f, 0.25f, 16},
                   palette::roadEdge);
-        GameObject& bags = placeMesh(root, "Sandbags", share(sandbags(4)),
-                                     {side * (kEndHalfWidth - 1.6f), 0, 5}, {0, side * 8, 0});
+        GameObject& bags =
+            placeMesh(root, "Sandbags", bigBags, {side * (kEndHalfWidth - 1.6f), 0, 5}, {0, side * 8, 0});
         addShadow(bags, 1.8f);
-        GameObject& spikes = placeMesh(root, "Barricade", share(spikedBarricade()),
-                                       {side * (kRoadHalfWidth + 0.5f), 0, 8}, {0, side * -12, 0});
+        GameObject& spikes = placeMesh(root, "Barricade", barricade, {side * (kRoadHalfWidth + 0.5f), 0, 8},
+                                       {0, side * -12, 0});
         addShadow(spikes, 1.6f);
-        placeMesh(root, "Sandbags", share(sandbags(3)), {side * (kEndHalfWidth - 1), 0, -9}, {0, 90, 0});
+        placeMesh(root, "Sandbags", smallBags, {side * (kEndHalfWidth - 1), 0, -9}, {0, 90, 0});
     }
     groundBox(root, {0, 0, -2}, {2 * kEndHalfWidth + 4, 0, 20});
     sceneryAlong(root, {{0, 0, 8}, {0, 0, -12}}, {}, 5);

@@ -314,12 +314,16 @@ void buildEnemy(GameObject& at, const Item& item, Built&) {
 
 void buildKey(GameObject& at, const Item&, Built&) {
     GameObject& k = child(at, "ItemGift", {0, 1.2f, 0});
-    MeshData key;
-    mesh::append(key, mesh::cylinder(0.45f, 0.45f, 0.16f, 10, palette::gold),
-                 mesh::transform({0, 0.5f, 0}, {90, 0, 0}));
-    mesh::append(key, mesh::box({0.16f, 1.1f, 0.16f}, palette::gold), mesh::transform({0, -0.25f, 0}));
-    mesh::append(key, mesh::box({0.4f, 0.14f, 0.16f}, palette::gold), mesh::transform({0.2f, -0.6f, 0}));
-    GameObject& model = placeMesh(k, "Key", share(key), Vec3(0));
+    // Made once, shared by the key of every level.
+    static const SharedMesh key = [] {
+        MeshData m;
+        mesh::append(m, mesh::cylinder(0.45f, 0.45f, 0.16f, 10, palette::gold),
+                     mesh::transform({0, 0.5f, 0}, {90, 0, 0}));
+        mesh::append(m, mesh::box({0.16f, 1.1f, 0.16f}, palette::gold), mesh::transform({0, -0.25f, 0}));
+        mesh::append(m, mesh::box({0.4f, 0.14f, 0.16f}, palette::gold), mesh::transform({0.2f, -0.6f, 0}));
+        return share(std::move(m));
+    }();
+    GameObject& model = placeMesh(k, "Key", key, Vec3(0));
     tweens::localRotate(model.transform(), {0, 360, 0}, 2, RotateMode::Beyond360)
         .setEase(Ease::Linear)
         .setLoops(-1);
@@ -332,13 +336,17 @@ void buildKey(GameObject& at, const Item&, Built&) {
 
 void buildJump(GameObject& at, const Item&, Built&) {
     GameObject& j = child(at, "JumpPad", Vec3(0));
-    MeshData pad;
-    mesh::append(pad, mesh::box({2 * kRoadHalfWidth - 1, 0.3f, 2.5f}, palette::hex(0x36C2FF)),
-                 mesh::transform({0, 0.15f, 0}));
-    for (float x = -5; x <= 5; x += 2.5f)
-        mesh::append(pad, mesh::cylinder(0.5f, 0, 0.6f, 3, palette::textWhite),
-                     mesh::transform({x, 0.35f, 0}, {90, 0, 0}, {1, 1, 0.3f}));
-    placeMesh(j, "Pad", share(pad), Vec3(0));
+    // Made once, shared by every jump pad.
+    static const SharedMesh pad = [] {
+        MeshData m;
+        mesh::append(m, mesh::box({2 * kRoadHalfWidth - 1, 0.3f, 2.5f}, palette::hex(0x36C2FF)),
+                     mesh::transform({0, 0.15f, 0}));
+        for (float x = -5; x <= 5; x += 2.5f)
+            mesh::append(m, mesh::cylinder(0.5f, 0, 0.6f, 3, palette::textWhite),
+                         mesh::transform({x, 0.35f, 0}, {90, 0, 0}, {1, 1, 0.3f}));
+        return share(std::move(m));
+    }();
+    placeMesh(j, "Pad", pad, Vec3(0));
     auto& box = j.addComponent<BoxCollider>();
     box.setTrigger(true);
     box.setSize({2 * kRoadHalfWidth, 1, 2});
