@@ -169,6 +169,16 @@ TEST_F(WaterfallAdapterTest, YandexSpendsItsAdAtTheShowAndASecondShowDropsTheFir
     EXPECT_EQ(yandex->fullAdNetwork, "yandex");
 }
 
+TEST_F(WaterfallAdapterTest, WithoutABridgeEveryIdFailsAndTheWalkEnds) {
+    engine::GameObject::destroy(&AdsMyTargetBridge::Instance()->gameObject());
+    app->runFrames(1);
+    target->loadBanner("bn_default", answers("banner"));
+    target->loadFull("full_default", answers("full"));
+    EXPECT_TRUE(heard.empty()) << "never inside the call";
+    run(1.2);
+    EXPECT_EQ(heard, (std::vector<std::string>{st("banner", S::AD_LOAD_FAIL), st("full", S::AD_LOAD_FAIL)}));
+}
+
 TEST_F(WaterfallAdapterTest,
        ABannerLoadedWhileNotWantedIsHiddenAndOneThatFailsOnScreenIsNoLongerShownDirectly) {
     target->loadBanner("bn_default", answers("pre"));

@@ -66,6 +66,13 @@ AdPlacementBanner* WaterfallAdapter::bannerRecord() {
     return found ? found->get() : nullptr;
 }
 
+void WaterfallAdapter::postIfAlive(std::function<void()> action) {
+    std::weak_ptr<bool> alive = alive_;
+    post([alive, action = std::move(action)] {
+        if (auto a = alive.lock(); a && *a) action();
+    });
+}
+
 // ---- placements ----
 
 template <class Record>
@@ -180,6 +187,11 @@ void WaterfallAdapter::tryLoadBanner(AdPlacementBanner& adpl) {
     adpl.isLoading = true;
     adpl.isloaded = false;
     bnidLoad = id;
+    if (!bridge()) {
+        // No bridge in the scene: the id fails as the plug-in's would, and the walk goes on.
+        postIfAlive([this] { onBannerLoadFailed(); });
+        return;
+    }
     showBannerId(id);
 }
 
@@ -334,10 +346,7 @@ void WaterfallAdapter::tryLoad(Kind kind, AdPlacementFull& adpl) {
     SlotPluginBridge* b = bridge();
     if (!b) {
         // No bridge in the scene: the load fails as the plug-in's would.
-        std::weak_ptr<bool> alive = alive_;
-        post([this, alive, kind] {
-            if (auto a = alive.lock(); a && *a) onLoadFailed(kind);
-        });
+        postIfAlive([this, kind] { onLoadFailed(kind); });
         return;
     }
     if (kind == Kind::Full)
