@@ -424,8 +424,11 @@ bool WaterfallAdapter::runShowStep(Kind kind, const std::string& placement, bool
     // "true"; the start report is closed so that the next show is timed from its own start.
     AdCallBack cb;
     if (AdPlacementFull* rec = record(kind)) {
-        rec->isloaded = false;
-        rec->isLoading = false;
+        // An ad spent at its acceptance leaves the flags to any load begun since.
+        if (!traits_.unloadOnShow) {
+            rec->isloaded = false;
+            rec->isLoading = false;
+        }
         cb = std::move(rec->cbShow);
         rec->cbShow = nullptr;
     }
