@@ -1,8 +1,9 @@
 // The UI's cost each frame while the lucky wheel turns over the menu, at 540x960 with the
 // software GL of the machine: building the UI's draw list (layout of the turned slots, the
 // blinking rim, the texts) and drawing it, each frame waited for. The world is left out, so the
-// figure is the UI's alone. Figures: the median and the slowest frame of one whole turn, the
-// median of building its draw list alone, and the median of the menu's UI without the wheel, in ms.
+// figure is the UI's alone. Figures: the wheel's first frame (from its show, and its UI alone),
+// the median and the slowest frame of the whole turn after it, the median of building its draw
+// list alone, and the median of the menu's UI without the wheel, in ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -42,8 +43,6 @@ void BM_TurningWheelUi(benchmark::State& state) {
             return;
         }
         renderer->warmUp();  // as the window does behind the splash
-        spin->Active();
-        spin->FreeSpin();
         engine::Screen::of(app->engine()).setSize(renderer->width(), renderer->height());
         engine::UiResources resources = engine::UiResources::from(*renderer);
         engine::WorldDrawList world;
@@ -66,6 +65,16 @@ void BM_TurningWheelUi(benchmark::State& state) {
             builds.push_back(ms(began, built));
             app->engine().endFrame();
         };
+        // The wheel's first frame: from its show to the end of its first drawn frame, the step
+        // that opens it included.
+        const auto shown = Clock::now();
+        spin->Active();
+        spin->FreeSpin();
+        frame();
+        state.counters["first_frame_ms"] = ms(shown, Clock::now());
+        state.counters["first_frame_ui_ms"] = frames.front();
+        frames.clear();
+        builds.clear();
         while (spin->isSpinning) frame();
         if (frames.empty()) {
             state.SkipWithError("the wheel did not turn");

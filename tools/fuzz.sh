@@ -45,6 +45,8 @@ clang++ "${flags[@]}" tests/fuzz/AdmobEntriesFuzz.cpp src/ads/core/contract/Plac
   src/ads/core/contract/AdECPMs.cpp src/ads/admob/setup/AdmobRemoteValues.cpp "${text_sources[@]}" -o "$out/admobentries-fuzz"
 clang++ "${flags[@]}" tests/fuzz/AdmobBannerEntriesFuzz.cpp src/ads/core/contract/PlacementEntry.cpp \
   src/ads/core/contract/AdECPMs.cpp "${text_sources[@]}" -o "$out/admobbanner-fuzz"
+clang++ "${flags[@]}" tests/fuzz/InGameListsFuzz.cpp src/ads/ingame/billboard/BillboardLists.cpp \
+  src/ads/ingame/audio/AudioRules.cpp "${text_sources[@]}" -o "$out/ingamelists-fuzz"
 seed "$out/corpus-json" '{"a":[1,2.5,"x",null,true],"b":{"c":-1}}' '[{"level":3,"typeAd":"Reward"}]' '"\u00e9\ud83d\ude00"'
 seed "$out/corpus-numbers" '42' '-2147483648' '0.8' '1e-7' '+3.5E+2' 'Infinity' ' 12 '
 seed "$out/corpus-applog" '1893499200000;s;0;s;http://sandbox.test/log/login?gameid=0;s;{"country":"us"}' \
@@ -66,9 +68,11 @@ seed "$out/corpus-admobbanner" 'banner_default;bn_win,1,ca-app-pub-1/10;ca-app-p
   'cl_default;cl_home,0,id-aaaa;id-bbbb#cl_home,x,id-cccc' 'rect_splash,2,;;id-rrrr;id-rrrr' 'bn;bnx;bnx,3,id-zzzzzz'
 seed "$out/corpus-payload" '1;unit;pkg.AdMobAdapter' '0;unit' 'unit;cls;1;USD;2500000000' 'u;c;3;EUR;x' '' ';;;;' \
   $'CP\xc3\xa9;\xff' '3'
+seed "$out/corpus-ingamelists" '0,1,2,3,4' ' 3, +1,,x,-2,99999999999' 'http://sandbox.test/a.png,http://sandbox.test/b.png;https://x.test#;#a;b;c' \
+  'id-a;id-b#id-c#' '1,0,1' ',,,' '#'
 seed "$out/corpus-threshold" '1000,40,10' '470,660,920,1350,2340' ',,5,x,7' '2147483648,1,1'
 
-for target in json-fuzz numbers-fuzz applog-fuzz policy-fuzz conversion-fuzz threshold-fuzz remotevalues-fuzz remote-fuzz admobentries-fuzz admobbanner-fuzz payload-fuzz; do
+for target in json-fuzz numbers-fuzz applog-fuzz policy-fuzz conversion-fuzz threshold-fuzz remotevalues-fuzz remote-fuzz admobentries-fuzz admobbanner-fuzz payload-fuzz ingamelists-fuzz; do
   corpus="$out/corpus-${target%-fuzz}"
   echo "fuzz: $target for ${seconds}s"
   "$out/$target" -max_total_time="$seconds" -print_final_stats=0 "$corpus" 2>"$out/$target.log" || {

@@ -72,6 +72,14 @@ TEST(LinkOpener, RunsTheDesktopOpenerWithTheLinkAsItsOnlyArgumentAndNoticesTheRe
     EXPECT_EQ(events[4].address, "share:Come and play");
 }
 
+TEST(LinkOpener, ALinkTheDesktopCannotOpenIsShownAsANotice) {
+    LinkOpener opener(true, [](const std::vector<std::string>&) { return false; });
+    std::vector<std::string> notices;
+    opener.setNoticeSink([&](const std::string& text) { notices.push_back(text); });
+    EXPECT_FALSE(opener.open("https://example.com/page"));
+    EXPECT_EQ(notices, std::vector<std::string>{"Link: https://example.com/page"});
+}
+
 TEST(LinkOpener, TheDriversOpenerNeverLaunchesAnything) {
     int launches = 0;
     LinkOpener opener(false, [&](const std::vector<std::string>&) { return ++launches, true; });

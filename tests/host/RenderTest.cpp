@@ -370,6 +370,46 @@ TEST_F(RenderTest, TheWorldStaysInsideTheCameraViewport) {
     EXPECT_TRUE(reddish(pixel(kWidth * 3 / 4, kHeight / 2))) << "the ground in the middle of the viewport";
 }
 
+// Commands that share no pixel may draw in any order: pictures and texts side by side in rows
+// take one call of each kind, as the wheel's icons and labels do; a picture over an earlier
+// text keeps its place after it and covers it.
+TEST_F(RenderTest, UiCommandsThatShareNoPixelShareTheirKindsDrawCall) {
+    const std::vector<uint8_t> blue = {0, 0, 255, 255};
+    TextureId picture = renderer_->createTexture(1, 1, blue);
+    ASSERT_NE(picture, 0);
+    auto imageAt = [&](UiRect rect) {
+        UiCommand image;
+        image.kind = UiCommand::Kind::Image;
+        image.texture = picture;
+        image.rect = rect;
+        return image;
+    };
+    UiDrawList ui;
+    for (int row = 0; row < 4; ++row) {
+        ui.commands.push_back(imageAt({10, 10 + 70.0f * float(row), 40, 40}));
+        UiCommand text;
+        text.kind = UiCommand::Kind::Text;
+        text.text = "Win";
+        text.rect = {70, 10 + 70.0f * float(row), 100, 50};
+        text.fontSize = 36;
+        text.colour = {1, 0, 0, 1};
+        ui.commands.push_back(text);
+    }
+    render({}, ui);
+    EXPECT_EQ(renderer_->stats().drawCalls, 2) << "the pictures in one call, the texts in another";
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_GT(pixel(30, 30 + 70 * row).b, 240) << row;
+        EXPECT_GT(count(70, 10 + 70 * row, 170, 60 + 70 * row, reddish), 50) << row;
+    }
+    // Over the last text: drawn after it, so its own call, and the text does not show through.
+    ui.commands.push_back(imageAt({70, 220, 100, 50}));
+    render({}, ui);
+    EXPECT_EQ(renderer_->stats().drawCalls, 3);
+    EXPECT_EQ(count(70, 220, 170, 270, reddish), 0);
+    EXPECT_GT(count(70, 150, 170, 200, reddish), 50) << "the row above is left as it was";
+    renderer_->releaseTexture(picture);
+}
+
 TEST_F(RenderTest, TextDrawsInsideItsRectWithItsOutline) {
     UiDrawList ui;
     UiCommand text;

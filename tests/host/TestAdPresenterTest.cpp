@@ -307,5 +307,35 @@ TEST_F(TestAdPresenterTest, BannersSitInTheirPlaceInDpAndLeaveTheGameRunning) {
     EXPECT_EQ(heard, Heard{kShown});
 }
 
+TEST_F(TestAdPresenterTest, AnInGameCardKeepsItsWordsInsideItAndClearOfItsControls) {
+    auto inside = [](const engine::UiRect& a, const engine::UiRect& b) {
+        return a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h;
+    };
+    struct Case {
+        engine::UiRect frame;
+        bool card;  // the words under the tag, across the width; else beside it
+    };
+    const Case cases[] = {
+        {{300, 175, 220, 90}, true},   // the battle's audio slot at 540 wide
+        {{200, 520, 300, 120}, true},  // a board's screen place
+        {{40, 300, 300, 44}, false},   // a strip
+    };
+    for (const Case& c : cases)
+        for (bool skip : {false, true}) {
+            TestAdView view;
+            view.kind = AdKind::Audio;
+            view.frame = c.frame;
+            view.skip = skip;
+            const TestAdRects r = layoutTestAd(view, {{540, 960}, {0, 0, 540, 960}, 160});
+            EXPECT_TRUE(inside(r.lines, r.body)) << c.frame.y;
+            EXPECT_GE(r.lines.x, r.body.x + 6) << "a margin on the left";
+            EXPECT_LE(r.lines.x + r.lines.w, r.body.x + r.body.w - 6) << "and on the right";
+            EXPECT_EQ(r.lines.y >= r.badge.y + r.badge.h, c.card) << c.frame.y;
+            if (r.skip && !c.card) {
+                EXPECT_LE(r.lines.x + r.lines.w, r.skip->x) << "clear of Skip";
+            }
+        }
+}
+
 }  // namespace
 }  // namespace host

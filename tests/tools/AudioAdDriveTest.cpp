@@ -1,6 +1,7 @@
 // Audio ads through the driver: the services start in order, the consent relay reaches Odeeo,
 // the gate holds them back until the first interstitial, and then the running screen brings an
-// Odeeo ad with its clip and the battle screen an Audiomob ad (the rotation), with the pacing off.
+// Odeeo ad with its clip and the battle screen an Audiomob ad (the rotation), with the pacing off;
+// with it on, the battle's request is held.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -61,6 +62,18 @@ TEST(AudioAdDrive, AfterAnInterstitialTheRunningScreenBringsOdeeoAndTheBattleAud
         if (r.is_object() && r["kind"] == "sdk" && r["name"] == "odeeo.setPrivacyString")
             relayed = relayed || r["data"]["consent"] == "CONSENT-FROM-THE-FORM";
     EXPECT_TRUE(relayed);
+}
+
+TEST(AudioAdDrive, WithTheDefaultPacingTheBattleScreenBringsNoSecondAdSoSoon) {
+    host::testing::TempDir dir;
+    DriveRun run = drive(dir.path(), "setting count_full_4_point 1\nwait 2\nplay 1\n");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(audioShown(run.records), std::vector<std::string>{"odeeo"});
+    bool paced = false;
+    for (const json& r : run.records)
+        paced = paced || (r.is_object() && r["kind"] == "log" &&
+                          r["data"]["text"] == "mysdk: adau AdAudioHelper show cf time=False");
+    EXPECT_TRUE(paced) << "the second request is held by the least time between audio ads";
 }
 
 }  // namespace

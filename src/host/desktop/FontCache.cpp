@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include <malloc.h>
@@ -27,14 +28,13 @@ const char* const FontCache::kWideFontFiles[] = {
 };
 
 namespace {
-constexpr long kKeepFrames = 120;  // a text unused this long loses its texture
+constexpr long kKeepFrames = 120;  // a text or glyph unused this long is dropped
 constexpr long kSweepEvery = 60;
-// A whole 540x960 screen of text is half a million texels, so 1024 squared holds a frame's texts
-// with room to spare, for a quarter of the memory of 2048.
-constexpr int kAtlasSize = 1024;
-constexpr int kWhiteBlock = 4;       // the white texels at the atlas's corner
-constexpr int kPadding = 1;          // clear pixels around each text, against filtering bleed
-constexpr float kShelfSlack = 1.3f;  // a text may use a shelf up to this much taller
+constexpr int kWhiteBlock = 4;       // the white texels at the first page's corner
+constexpr int kPadding = 1;          // clear pixels around each glyph, against filtering bleed
+constexpr float kShelfSlack = 1.3f;  // a glyph may use a shelf up to this much taller
+// Pages a frame may open when its glyphs outgrow the first; each is 4 MB of texture.
+constexpr size_t kMaxPages = 4;
 
 std::string firstExisting(const char* const* files) {
     for (; *files; ++files)
@@ -45,76 +45,115 @@ std::string firstExisting(const char* const* files) {
     return {};
 }
 
+// The length of the UTF-8 sequence that starts with this byte; 1 for a broken one.
+size_t sequenceLength(unsigned char byte) {
+    return byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 1;
+}
+
 // Decodes UTF-8 leniently: a broken sequence reads as U+FFFD and decoding goes on.
-std::vector<uint32_t> codepoints(const std::string& text) {
+std::vector<uint32_t> codepoints(std::string_view text) {
     std::vector<uint32_t> out;
     for (size_t i = 0; i < text.size();) {
         auto byte = static_cast<unsigned char>(text[i]);
-        int extra = byte < 0x80           ? 0
-                    : (byte >> 5) == 0x6  ? 1
-                    : (byte >> 4) == 0xE  ? 2
-                    : (byte >> 3) == 0x1E ? 3
-                                          : -1;
-        if (extra < 0 || i + size_t(extra) >= text.size()) {
+        size_t length = sequenceLength(byte);
+        if ((length == 1 && byte >= 0x80) || i + length > text.size()) {
             out.push_back(0xFFFD);
             ++i;
             continue;
         }
-        uint32_t cp = extra == 0 ? byte : byte & (0x3F >> extra);
-        for (int k = 1; k <= extra; ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(text[i + size_t(k)]) & 0x3F);
+        uint32_t cp = length == 1 ? byte : byte & (0x7F >> length);
+        for (size_t k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
         out.push_back(cp);
-        i += size_t(extra) + 1;
+        i += length;
     }
     return out;
 }
 
-int wrappedAlign(TextAlign align) {
+// The byte offset just past the first `count` characters.
+size_t bytesOfCharacters(std::string_view text, int count) {
+    size_t i = 0;
+    for (int n = 0; n < count && i < text.size(); ++n)
+        i += std::min(sequenceLength(static_cast<unsigned char>(text[i])), text.size() - i);
+    return i;
+}
+
+bool isBreak(char c) {
+    return c == ' ' || c == '\t';
+}
+
+int lineWidth(TTF_Font* font, const std::string& line) {
+    int w = 0, h = 0;
+    if (!line.empty()) TTF_SizeUTF8(font, line.c_str(), &w, &h);
+    return w;
+}
+
+// The text's lines as the line rendering wraps them: at each '\n', and where a line would pass
+// `wrapLength` (when positive) after the last space that fits, or inside a word that fits alone
+// on no line. A line broken at a space keeps it, which counts in its alignment.
+std::vector<std::string> wrapLines(TTF_Font* font, const std::string& text, int wrapLength) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string rest = text.substr(start, end - start);
+        while (wrapLength > 0 && lineWidth(font, rest) > wrapLength) {
+            int extent = 0, count = 0;
+            TTF_MeasureUTF8(font, rest.c_str(), wrapLength, &extent, &count);
+            size_t fits = bytesOfCharacters(rest, std::max(1, count));
+            size_t cut = std::string::npos;
+            for (size_t i = std::min(fits, rest.size() - 1) + 1; i-- > 0;)
+                if (isBreak(rest[i])) {
+                    cut = i;
+                    break;
+                }
+            size_t next = cut == std::string::npos || cut == 0 ? fits : cut + 1;
+            if (next >= rest.size()) break;
+            lines.push_back(rest.substr(0, next));
+            rest.erase(0, next);
+        }
+        lines.push_back(std::move(rest));
+        start = end + 1;
+    }
+    return lines;
+}
+
+int wrappedOffset(TextAlign align, int boxWidth, int width) {
     switch (align) {
         case TextAlign::Left:
-            return TTF_WRAPPED_ALIGN_LEFT;
+            return 0;
         case TextAlign::Right:
-            return TTF_WRAPPED_ALIGN_RIGHT;
+            return boxWidth - width;
         default:
-            return TTF_WRAPPED_ALIGN_CENTER;
+            return (boxWidth - width + 1) / 2;  // an odd pixel to the right, as the line rendering has it
     }
 }
 
-SurfacePtr render(TTF_Font* font, const std::string& text, bool wrapped, int wrapLength) {
-    const SDL_Color white{255, 255, 255, 255};
-    SurfacePtr surface(wrapped ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, Uint32(wrapLength))
-                               : TTF_RenderUTF8_Blended(font, text.c_str(), white));
-    if (!surface) return nullptr;
-    return SurfacePtr(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-}
-
-uint32_t packColour(const Colour& c) {
-    auto channel = [](float v) { return uint32_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    return channel(c.r) << 24 | channel(c.g) << 16 | channel(c.b) << 8 | channel(c.a);
-}
-
 uint8_t alphaAt(const SDL_Surface* surface, int x, int y) {
-    if (!surface || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return 0;
     const auto* row =
         reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
     return uint8_t(row[x] >> 24);
 }
 }  // namespace
 
-FontCache::FontCache() {
+FontCache::FontCache() : FontCache(firstExisting(kDefaultFontFiles), firstExisting(kWideFontFiles)) {}
+
+FontCache::FontCache(std::string defaultFile, std::string wideFile)
+    : defaultFile_(std::move(defaultFile)), wideFile_(std::move(wideFile)) {
     if (TTF_Init() != 0) {
         Log::error(std::string("text engine start failed: ") + TTF_GetError());
+        defaultFile_.clear();
+        wideFile_.clear();
         return;
     }
     ttfStarted_ = true;
-    defaultFile_ = firstExisting(kDefaultFontFiles);
-    wideFile_ = firstExisting(kWideFontFiles);
     if (defaultFile_.empty()) defaultFile_ = wideFile_;
     if (defaultFile_.empty()) Log::error("no UI font found; texts stay blank");
 }
 
 FontCache::~FontCache() {
-    texts_.clear();
+    layouts_.clear();
+    glyphs_.clear();
     faces_.clear();  // before the text engine stops
     if (ttfStarted_) TTF_Quit();
 }
@@ -122,9 +161,12 @@ FontCache::~FontCache() {
 TTF_Font* FontCache::face(const std::string& file, int pixelSize, int outline) {
     auto found = faces_.find(file);
     if (found == faces_.end()) {
+        if (std::find(failedFiles_.begin(), failedFiles_.end(), file) != failedFiles_.end()) return nullptr;
         FontPtr font(TTF_OpenFont(file.c_str(), pixelSize));
         if (!font) {
+            // Once: a face that cannot be read leaves its texts blank, frame after frame.
             Log::error("font not opened: " + file + ": " + TTF_GetError());
+            failedFiles_.push_back(file);
             return nullptr;
         }
         ++faceOpens_;
@@ -172,10 +214,7 @@ Vec2 FontCache::measure(const std::string& text, float size, FontId /*font*/) {
     while (start <= text.size()) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        int w = 0, h = 0;
-        if (!line.empty()) TTF_SizeUTF8(font, line.c_str(), &w, &h);
-        widest = std::max(widest, w);
+        widest = std::max(widest, lineWidth(font, text.substr(start, end - start)));
         ++lines;
         start = end + 1;
     }
@@ -183,107 +222,83 @@ Vec2 FontCache::measure(const std::string& text, float size, FontId /*font*/) {
     return {float(widest) * scale, height * scale};
 }
 
-const TextTexture* FontCache::text(const std::string& text, float size, FontId font, float outline,
-                                   Colour colour, Colour outlineColour, int wrapWidth, TextAlign align) {
-    if (!available() || text.empty() || size <= 0) return nullptr;
-    int pixelSize = std::max(1, int(std::lround(size)));
-    int outlinePixels = std::max(0, int(std::lround(outline)));
-    float scale = size / float(pixelSize);
-    int alignKey = wrapWidth > 0 || text.find('\n') != std::string::npos ? int(align) : -1;
-    TextKey key{text,     pixelSize, outlinePixels,      wrapWidth,
-                alignKey, font,      packColour(colour), outlinePixels > 0 ? packColour(outlineColour) : 0};
-    if (auto found = texts_.find(key); found != texts_.end()) {
-        found->second.lastUsedFrame = frame_;
-        return &found->second.texture;
-    }
-
-    const std::string& file = fileFor(text, pixelSize);
-    bool wrapped = alignKey >= 0;
-    int wrapLength = wrapWidth > 0 ? std::max(1, int(float(wrapWidth) / scale)) : 0;
-    // The fill, then the outline from the same face with its outline set.
-    TTF_Font* fillFont = face(file, pixelSize, 0);
-    if (!fillFont) return nullptr;
-    TTF_SetFontWrappedAlign(fillFont, wrappedAlign(align));
-    SurfacePtr fill = render(fillFont, text, wrapped, wrapLength);
-    if (!fill) return nullptr;
-    SurfacePtr rim;
-    if (outlinePixels > 0)
-        if (TTF_Font* outlineFont = face(file, pixelSize, outlinePixels)) {
-            TTF_SetFontWrappedAlign(outlineFont, wrappedAlign(align));
-            rim = render(outlineFont, text, wrapped, wrapLength > 0 ? wrapLength + 2 * outlinePixels : 0);
+FontCache::Glyph* FontCache::glyph(const std::string& file, int pixelSize, int outline,
+                                   const std::string& cluster) {
+    GlyphKey key{file, pixelSize, outline, cluster};
+    if (auto found = glyphs_.find(key); found != glyphs_.end()) return &found->second;
+    TTF_Font* font = face(file, pixelSize, outline);
+    if (!font) return nullptr;
+    Glyph made;
+    made.lastUsedFrame = frame_;
+    ++glyphsRasterised_;
+    // The cluster rendered as a line of its own starts at its pen position, or left of it by
+    // the first glyph's overhang.
+    const SDL_Color white{255, 255, 255, 255};
+    // A lone character needs no shaping: its glyph is rendered directly.
+    const std::vector<uint32_t> cps = codepoints(cluster);
+    SurfacePtr surface(cps.size() == 1 ? TTF_RenderGlyph32_Blended(font, cps.front(), white)
+                                       : TTF_RenderUTF8_Blended(font, cluster.c_str(), white));
+    if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (surface) {
+        int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+        if (!cps.empty() && TTF_GlyphMetrics32(font, cps.front(), &minX, &maxX, &minY, &maxY, &advance) == 0)
+            minX = std::min(minX, 0);
+        else
+            minX = 0;
+        // Only the covered pixels are kept.
+        SDL_LockSurface(surface.get());
+        int x0 = surface->w, y0 = surface->h, x1 = -1, y1 = -1;
+        for (int y = 0; y < surface->h; ++y)
+            for (int x = 0; x < surface->w; ++x)
+                if (alphaAt(surface.get(), x, y) > 0) {
+                    x0 = std::min(x0, x), x1 = std::max(x1, x);
+                    y0 = std::min(y0, y), y1 = std::max(y1, y);
+                }
+        if (x1 >= x0) {
+            made.left = minX + x0;
+            made.top = y0;
+            made.width = x1 - x0 + 1;
+            made.height = y1 - y0 + 1;
+            made.coverage.resize(size_t(made.width) * size_t(made.height));
+            for (int y = 0; y < made.height; ++y)
+                for (int x = 0; x < made.width; ++x)
+                    made.coverage[size_t(y) * size_t(made.width) + size_t(x)] =
+                        alphaAt(surface.get(), x0 + x, y0 + y);
         }
-
-    // The fill over its outline, premultiplied, inside a clear border.
-    int width = std::max(fill->w + 2 * outlinePixels, rim ? rim->w : 0);
-    int height = std::max(fill->h + 2 * outlinePixels, rim ? rim->h : 0);
-    int paddedWidth = width + 2 * kPadding, paddedHeight = height + 2 * kPadding;
-    std::vector<uint8_t> pixels(size_t(paddedWidth) * size_t(paddedHeight) * 4, 0);
-    SDL_LockSurface(fill.get());
-    if (rim) SDL_LockSurface(rim.get());
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            float fillAlpha =
-                float(alphaAt(fill.get(), x - outlinePixels, y - outlinePixels)) / 255.0f * colour.a;
-            float rimAlpha = float(alphaAt(rim.get(), x, y)) / 255.0f * outlineColour.a * (1 - fillAlpha);
-            uint8_t* p = &pixels[(size_t(y + kPadding) * size_t(paddedWidth) + size_t(x + kPadding)) * 4];
-            for (int c = 0; c < 3; ++c)
-                p[c] = uint8_t(std::lround(
-                    std::clamp(colour[c] * fillAlpha + outlineColour[c] * rimAlpha, 0.0f, 1.0f) * 255));
-            p[3] = uint8_t(std::lround(std::clamp(fillAlpha + rimAlpha, 0.0f, 1.0f) * 255));
-        }
-    if (rim) SDL_UnlockSurface(rim.get());
-    SDL_UnlockSurface(fill.get());
-
-    CachedText cached;
-    cached.texture.width = width;
-    cached.texture.height = height;
-    cached.texture.outline = outlinePixels;
-    cached.texture.scale = scale;
-    cached.lastUsedFrame = frame_;
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    int x = 0, y = 0;
-    if (place(paddedWidth, paddedHeight, x, y)) {
-        glBindTexture(GL_TEXTURE_2D, atlas());
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, paddedWidth, paddedHeight, GL_RGBA, GL_UNSIGNED_BYTE,
-                        pixels.data());
-        float size = float(kAtlasSize);
-        cached.texture.texture = atlas();
-        cached.texture.uv = Vec4{float(x + kPadding) / size, float(y + kPadding) / size,
-                                 float(x + kPadding + width) / size, float(y + kPadding + height) / size};
-    } else {
-        // Too big, or the atlas is full until the frame ends: a texture of its own.
-        cached.owner = makeTexture();
-        glBindTexture(GL_TEXTURE_2D, cached.owner.get());
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, paddedWidth, paddedHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels.data());
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        cached.texture.texture = cached.owner.get();
-        cached.texture.uv = Vec4{float(kPadding) / float(paddedWidth), float(kPadding) / float(paddedHeight),
-                                 float(kPadding + width) / float(paddedWidth),
-                                 float(kPadding + height) / float(paddedHeight)};
+        SDL_UnlockSurface(surface.get());
     }
-    auto inserted = texts_.emplace(std::move(key), std::move(cached));
-    return &inserted.first->second.texture;
+    Glyph& stored = glyphs_.emplace(std::move(key), std::move(made)).first->second;
+    if (stored.width > 0) placeInAtlas(stored);
+    return &stored;
 }
 
-GLuint FontCache::atlas() {
-    if (atlas_) return atlas_.get();
-    atlas_ = makeTexture();
-    glBindTexture(GL_TEXTURE_2D, atlas_.get());
+void FontCache::addPage() {
+    Page page;
+    page.texture = makeTexture();
+    ++texturesMade_;
+    glBindTexture(GL_TEXTURE_2D, page.texture.get());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kAtlasSize, kAtlasSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    std::vector<uint8_t> white(size_t(kWhiteBlock) * kWhiteBlock * 4, 255);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kWhiteBlock, kWhiteBlock, GL_RGBA, GL_UNSIGNED_BYTE,
-                    white.data());
-    emptyAtlas();
-    return atlas_.get();
+    // Only the white block is set: every glyph brings its clear border, and no quad samples
+    // beyond one.
+    if (pages_.empty()) {
+        std::vector<uint8_t> white(size_t(kWhiteBlock) * kWhiteBlock * 4, 255);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kWhiteBlock, kWhiteBlock, GL_RGBA, GL_UNSIGNED_BYTE,
+                        white.data());
+    }
+    // The first page's white block takes its first shelf's start.
+    if (pages_.empty()) page.shelves.push_back(Shelf{0, kWhiteBlock, kWhiteBlock});
+    pages_.push_back(std::move(page));
+}
+
+GLuint FontCache::atlas() {
+    if (pages_.empty()) addPage();
+    return pages_.front().texture.get();
 }
 
 Vec2 FontCache::whiteUv() const {
@@ -291,17 +306,8 @@ Vec2 FontCache::whiteUv() const {
     return {centre, centre};
 }
 
-void FontCache::emptyAtlas() {
-    shelves_.clear();
-    // The white block takes the first shelf's start.
-    shelves_.push_back(Shelf{0, kWhiteBlock, kWhiteBlock});
-    atlasFull_ = false;
-}
-
-bool FontCache::place(int width, int height, int& x, int& y) {
-    atlas();
-    if (atlasFull_ || width > kAtlasSize || height > kAtlasSize) return false;
-    for (Shelf& shelf : shelves_)
+bool FontCache::placeOnPage(Page& page, int width, int height, int& x, int& y) {
+    for (Shelf& shelf : page.shelves)
         if (height <= shelf.height && float(height) * kShelfSlack >= float(shelf.height) &&
             shelf.usedWidth + width <= kAtlasSize) {
             x = shelf.usedWidth;
@@ -309,28 +315,184 @@ bool FontCache::place(int width, int height, int& x, int& y) {
             shelf.usedWidth += width;
             return true;
         }
-    int top = shelves_.back().y + shelves_.back().height;
-    if (top + height > kAtlasSize) {
-        atlasFull_ = true;
-        return false;
-    }
-    shelves_.push_back({top, height, width});
+    int top = page.shelves.empty() ? 0 : page.shelves.back().y + page.shelves.back().height;
+    if (top + height > kAtlasSize) return false;
+    page.shelves.push_back({top, height, width});
     x = 0;
     y = top;
     return true;
 }
 
+void FontCache::placeInAtlas(Glyph& g) {
+    atlas();
+    const int width = g.width + 2 * kPadding, height = g.height + 2 * kPadding;
+    g.atlasX = g.atlasY = -1;
+    if (width <= kAtlasSize && height <= kAtlasSize) {
+        for (size_t page = 0; page < pages_.size() + 1 && g.atlasX < 0; ++page) {
+            if (page == pages_.size()) {
+                if (pages_.size() >= kMaxPages) break;
+                addPage();
+                overflowed_ = true;
+            }
+            if (placeOnPage(pages_[page], width, height, g.atlasX, g.atlasY)) g.page = page;
+        }
+    }
+    if (g.atlasX < 0) {
+        if (!loggedFull_) Log::warning("text atlas full: a glyph is left out until the next frame");
+        loggedFull_ = true;
+        return;
+    }
+    // White coverage, premultiplied, in a clear border.
+    std::vector<uint8_t> pixels(size_t(width) * size_t(height) * 4, 0);
+    for (int y = 0; y < g.height; ++y)
+        for (int x = 0; x < g.width; ++x)
+            std::fill_n(&pixels[(size_t(y + kPadding) * size_t(width) + size_t(x + kPadding)) * 4], 4,
+                        g.coverage[size_t(y) * size_t(g.width) + size_t(x)]);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glBindTexture(GL_TEXTURE_2D, pages_[g.page].texture.get());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, g.atlasX, g.atlasY, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.data());
+}
+
+const TextLayout* FontCache::layout(const std::string& text, float size, FontId font, float outline,
+                                    int wrapWidth, TextAlign align) {
+    if (!available() || text.empty() || size <= 0) return nullptr;
+    const int pixelSize = std::max(1, int(std::lround(size)));
+    const int outlinePixels = std::max(0, int(std::lround(outline)));
+    const float scale = size / float(pixelSize);
+    const bool wrapped = wrapWidth > 0 || text.find('\n') != std::string::npos;
+    LayoutKey key{text, pixelSize, outlinePixels, wrapWidth, wrapped ? int(align) : -1, font};
+    if (auto found = layouts_.find(key); found != layouts_.end()) {
+        found->second.lastUsedFrame = frame_;
+        for (Glyph* used : found->second.uses) used->lastUsedFrame = frame_;
+        return &found->second.layout;
+    }
+
+    const std::string& file = fileFor(text, pixelSize);
+    TTF_Font* fillFont = face(file, pixelSize, 0);
+    if (!fillFont) return nullptr;
+    const int wrapLength = wrapWidth > 0 ? std::max(1, int(float(wrapWidth) / scale)) : 0;
+    const std::vector<std::string> lines =
+        wrapped ? wrapLines(fillFont, text, wrapLength) : std::vector<std::string>{text};
+    std::vector<int> widths;
+    int boxWidth = 0;
+    for (const std::string& line : lines) {
+        widths.push_back(lineWidth(fillFont, line));
+        boxWidth = std::max(boxWidth, widths.back());
+    }
+    // A wrapped picture is as wide as the wrap; its lines align within it.
+    if (wrapLength > 0) boxWidth = wrapLength;
+    const int lineSkip = TTF_FontLineSkip(fillFont), fontHeight = TTF_FontHeight(fillFont);
+
+    CachedLayout made;
+    made.lastUsedFrame = frame_;
+    TextLayout& out = made.layout;
+    out.outline = outlinePixels;
+    out.scale = scale;
+    out.width = boxWidth + 2 * outlinePixels;
+    out.height = fontHeight + int(lines.size() - 1) * lineSkip + 2 * outlinePixels;
+    // Every rim first, then every fill, so that no rim covers a neighbouring glyph's fill; the
+    // fills of one pass share the face's size and outline, which the text engine caches by.
+    std::vector<GlyphQuad> fills;
+    for (int pass = 0; pass < (outlinePixels > 0 ? 2 : 1); ++pass) {
+        const bool rim = outlinePixels > 0 && pass == 0;
+        const int passOutline = rim ? outlinePixels : 0;
+        const int shift = rim ? 0 : outlinePixels;  // the fill sits inside the outline's box
+        for (size_t l = 0; l < lines.size(); ++l) {
+            if (!shaper_.shape(file, pixelSize, lines[l], clusters_)) return nullptr;
+            const int lineX = shift + (wrapped ? wrappedOffset(align, boxWidth, widths[l]) : 0);
+            const int lineY = shift + int(l) * lineSkip;
+            for (const ShapedCluster& c : clusters_) {
+                std::string cluster = lines[l].substr(c.byteStart, c.byteLength);
+                if (cluster.empty() || isBreak(cluster[0])) continue;
+                Glyph* g = glyph(file, pixelSize, passOutline, cluster);
+                if (!g) return nullptr;
+                g->lastUsedFrame = frame_;
+                made.uses.push_back(g);
+                if (g->width == 0 || g->atlasX < 0) continue;
+                // The quad takes the glyph's clear border in, so that a text drawn scaled or
+                // between pixels keeps the soft fringe that filtering gives its edges.
+                GlyphQuad quad;
+                quad.x0 = float(lineX + c.x + g->left - kPadding);
+                quad.y0 = float(lineY + g->top - kPadding);
+                quad.x1 = quad.x0 + float(g->width + 2 * kPadding);
+                quad.y1 = quad.y0 + float(g->height + 2 * kPadding);
+                const float page = float(kAtlasSize);
+                quad.uv = Vec4{float(g->atlasX) / page, float(g->atlasY) / page,
+                               float(g->atlasX + g->width + 2 * kPadding) / page,
+                               float(g->atlasY + g->height + 2 * kPadding) / page};
+                quad.texture = pages_[g->page].texture.get();
+                quad.rim = rim;
+                out.glyphs.push_back(quad);
+            }
+        }
+    }
+    auto inserted = layouts_.emplace(std::move(key), std::move(made));
+    return &inserted.first->second.layout;
+}
+
+std::vector<uint8_t> FontCache::fillCoverage(const TextLayout& layout) const {
+    std::vector<uint8_t> out(size_t(std::max(0, layout.width)) * size_t(std::max(0, layout.height)), 0);
+    const float page = float(kAtlasSize);
+    for (const GlyphQuad& quad : layout.glyphs) {
+        if (quad.rim) continue;
+        // The glyph behind the quad, found by its place in the atlas.
+        const Glyph* g = nullptr;
+        for (const auto& [key, candidate] : glyphs_)
+            if (candidate.atlasX >= 0 && pages_[candidate.page].texture.get() == quad.texture &&
+                std::lround(quad.uv.x * page) == candidate.atlasX &&
+                std::lround(quad.uv.y * page) == candidate.atlasY && std::get<2>(key) == 0)
+                g = &candidate;
+        if (!g) continue;
+        for (int y = 0; y < g->height; ++y)
+            for (int x = 0; x < g->width; ++x) {
+                int px = int(quad.x0) + kPadding + x, py = int(quad.y0) + kPadding + y;
+                if (px < 0 || py < 0 || px >= layout.width || py >= layout.height) continue;
+                uint8_t& d = out[size_t(py) * size_t(layout.width) + size_t(px)];
+                const int a = g->coverage[size_t(y) * size_t(g->width) + size_t(x)];
+                d = uint8_t(d + a - d * a / 255);
+            }
+    }
+    return out;
+}
+
+void FontCache::repack(long since) {
+    // The layouts point into the atlas as it is now: they are made again as they are drawn.
+    layouts_.clear();
+    for (auto it = glyphs_.begin(); it != glyphs_.end();)
+        it = it->second.lastUsedFrame < since ? glyphs_.erase(it) : std::next(it);
+    pages_.resize(std::min<size_t>(pages_.size(), 1));
+    if (pages_.empty()) return;
+    pages_.front().shelves.assign(1, Shelf{0, kWhiteBlock, kWhiteBlock});
+    // Tallest first packs the shelves tightest. The old texels under new glyphs are overwritten
+    // with each glyph's padded picture; no layout points at the rest.
+    std::vector<Glyph*> order;
+    for (auto& [key, g] : glyphs_)
+        if (g.width > 0) order.push_back(&g);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Glyph* a, const Glyph* b) { return a->height > b->height; });
+    overflowed_ = false;
+    for (Glyph* g : order) placeInAtlas(*g);
+    overflowed_ = false;
+}
+
+void FontCache::dropUnusedSince(long since) {
+    for (auto it = layouts_.begin(); it != layouts_.end();)
+        it = it->second.lastUsedFrame < since ? layouts_.erase(it) : std::next(it);
+    // A glyph of a kept layout was marked when the layout was last used.
+    for (auto it = glyphs_.begin(); it != glyphs_.end();)
+        it = it->second.lastUsedFrame < since ? glyphs_.erase(it) : std::next(it);
+}
+
 void FontCache::endFrame() {
     ++frame_;
-    if (atlasFull_) {
-        // Start the atlas afresh; the texts still in use come back as they are drawn.
-        for (auto it = texts_.begin(); it != texts_.end();)
-            it = it->second.owner ? std::next(it) : texts_.erase(it);
-        emptyAtlas();
+    if (overflowed_) {
+        // The glyphs drawn lately fit one page far more often than a frame's worth overflows it.
+        repack(frame_ - 1);
+        loggedFull_ = false;
     }
     if (frame_ % kSweepEvery != 0) return;
-    for (auto it = texts_.begin(); it != texts_.end();)
-        it = it->second.lastUsedFrame < frame_ - kKeepFrames ? texts_.erase(it) : std::next(it);
+    dropUnusedSince(frame_ - kKeepFrames);
     // The default face stays open: nearly every new text needs it. Another closes when idle.
     bool closed = false;
     for (auto it = faces_.begin(); it != faces_.end();) {
@@ -338,6 +500,7 @@ void FontCache::endFrame() {
             ++it;
             continue;
         }
+        shaper_.close(it->first);
         it = faces_.erase(it);
         closed = true;
     }
@@ -348,14 +511,14 @@ void FontCache::endFrame() {
 int FontCache::releaseUnused() {
     // A text or face used in the frame just drawn carries the frame number before endFrame moved it on.
     const long lastDrawn = frame_ - 1;
-    for (auto it = texts_.begin(); it != texts_.end();)
-        it = it->second.lastUsedFrame < lastDrawn ? texts_.erase(it) : std::next(it);
+    dropUnusedSince(lastDrawn);
     int closed = 0;
     for (auto it = faces_.begin(); it != faces_.end();) {
         if (it->second.lastUsedFrame >= lastDrawn) {
             ++it;
             continue;
         }
+        shaper_.close(it->first);
         it = faces_.erase(it);
         ++closed;
     }

@@ -254,16 +254,19 @@ in vec4 aModel2;
 in vec4 aModel3;
 in vec4 aRect;
 in vec4 aUv;
+in vec4 aColour;
 uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
 uniform vec2 uFog;
 out vec2 vUv;
+out vec4 vColour;
 out float vFog;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec2 corner = aCorner * 0.5 + 0.5;
     vec2 local = mix(aRect.xy, aRect.zw, corner);
     vec4 world = model * vec4(local, 0.0, 1.0);
+    vColour = vec4(aColour.rgb * aColour.a, aColour.a);
     vUv = vec2(mix(aUv.x, aUv.z, corner.x), mix(aUv.w, aUv.y, corner.y));
     vFog = clamp((distance(world.xyz, uCameraPosition) - uFog.x) * uFog.y, 0.0, 1.0);
     gl_Position = uViewProjection * world;
@@ -273,12 +276,13 @@ void main() {
 const char* const kWorldTextFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
+in vec4 vColour;
 in float vFog;
 uniform sampler2D uTexture;
 uniform vec3 uFogColour;
 out vec4 fragColour;
 void main() {
-    vec4 texel = texture(uTexture, vUv);
+    vec4 texel = texture(uTexture, vUv) * vColour;
     fragColour = vec4(mix(texel.rgb, uFogColour * texel.a, vFog), texel.a);
 }
 )";

@@ -27,7 +27,7 @@ extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
 // Unlit world triangles (ribbons and flat sprites): a colour per corner, fogged.
 extern const char* const kUnlitVertex;
-// Text in the world: instanced quads from the text atlas (premultiplied), fogged.
+// Text in the world: instanced glyph quads from the text atlas (white coverage, tinted), fogged.
 extern const char* const kWorldTextVertex;
 extern const char* const kWorldTextFragment;
 // The UI: vertex-coloured shapes, textured triangles, and a variant that crops a picture to a

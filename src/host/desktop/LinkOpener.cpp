@@ -97,7 +97,11 @@ bool LinkOpener::open(std::string_view url) {
             if (launchOutside_) {
                 event.launched = launcher_ && launcher_({kDesktopOpener, std::string(url)});
                 ok = event.launched;
-                if (!ok) engine::Log::warning(fmt::format("could not open the link {}", shortened(url)));
+                // Without a desktop opener the player still sees where the link leads.
+                if (!ok) {
+                    engine::Log::warning(fmt::format("could not open the link {}", shortened(url)));
+                    event.notice = fmt::format("Link: {}", shortened(url));
+                }
             } else {
                 event.notice = fmt::format("Link: {}", shortened(url));
             }

@@ -2,8 +2,9 @@
 // Opens links that the app asks the platform to open. Only http, https and market links are
 // taken. Links into the sandbox (host sandbox.test) and store links (market:, the store's web
 // pages) are shown as a short notice instead; other web links go to the desktop's opener, run
-// directly with the link as its one argument, never through a shell. In the test driver nothing
-// is opened outside. Every request is reported to listeners (the driver's `open` record).
+// directly with the link as its one argument, never through a shell, with a notice when that
+// fails. In the test driver nothing is opened outside. Every request is reported to listeners
+// (the driver's `open` record).
 
 #include <functional>
 #include <mutex>

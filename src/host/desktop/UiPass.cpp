@@ -121,22 +121,41 @@ void UiPass::draw(const UiDrawList& ui, int width, int height) {
 }
 
 void UiPass::addShapes(const UiCommand& command) {
+    const size_t firstVertex = vertices_.size();
+    const size_t firstRun = runs_.empty() ? 0 : runs_.size() - 1;
+    std::vector<size_t> counts;
+    for (size_t i = firstRun; i < runs_.size(); ++i) counts.push_back(runs_[i].indexCount);
     switch (command.kind) {
         case UiCommand::Kind::Panel:
-            return addPanel(command);
+            addPanel(command);
+            break;
         case UiCommand::Kind::Image:
-            return addImage(command);
+            addImage(command);
+            break;
         case UiCommand::Kind::Text:
-            return addText(command);
+            addText(command);
+            break;
         default:
             return;
     }
+    if (vertices_.size() == firstVertex) return;
+    Bounds box{vertices_[firstVertex].x, vertices_[firstVertex].y, vertices_[firstVertex].x,
+               vertices_[firstVertex].y};
+    for (size_t i = firstVertex; i < vertices_.size(); ++i) {
+        box.x0 = std::min(box.x0, vertices_[i].x), box.x1 = std::max(box.x1, vertices_[i].x);
+        box.y0 = std::min(box.y0, vertices_[i].y), box.y1 = std::max(box.y1, vertices_[i].y);
+    }
+    // Every run the command added triangles to draws within its box.
+    for (size_t i = firstRun; i < runs_.size(); ++i)
+        if (i - firstRun >= counts.size() || runs_[i].indexCount != counts[i - firstRun])
+            runs_[i].bounds.push_back(box);
 }
 
 void UiPass::addDrawn(const UiCommand& command) {
     if (waitingModels_ == 0) return addShapes(command);
     const size_t firstVertex = vertices_.size(), firstIndex = indices_.size(), runCount = runs_.size();
     const size_t lastRunIndices = runs_.empty() ? 0 : runs_.back().indexCount;
+    const size_t lastRunBounds = runs_.empty() ? 0 : runs_.back().bounds.size();
     addShapes(command);
     if (indices_.size() == firstIndex) return;
     // The pixels the command may touch, in GL window coordinates, within the clip.
@@ -162,7 +181,11 @@ void UiPass::addDrawn(const UiCommand& command) {
     indices_.resize(firstIndex);
     vertices_.resize(firstVertex);
     runs_.resize(runCount);
-    if (!runs_.empty()) runs_.back().indexCount = lastRunIndices;
+    if (!runs_.empty()) {
+        runs_.back().indexCount = lastRunIndices;
+        if (!runs_.back().bounds.empty() && runs_.back().bounds.size() > lastRunBounds)
+            runs_.back().bounds.resize(lastRunBounds);
+    }
     flushModels();
     addShapes(command);
 }
@@ -406,11 +429,12 @@ void UiPass::addImage(const UiCommand& command) {
 
 void UiPass::addText(const UiCommand& command) {
     int wrapWidth = command.wrap ? std::max(1, int(command.rect.w)) : 0;
-    const TextTexture* text = fonts_.text(command.text, command.fontSize, command.font, command.outlineWidth,
-                                          command.colour, command.outlineColour, wrapWidth, command.align);
+    const TextLayout* text = fonts_.layout(command.text, command.fontSize, command.font, command.outlineWidth,
+                                           wrapWidth, command.align);
     if (!text) return;
-    float outline = float(text->outline) * text->scale;
-    float width = float(text->width) * text->scale, height = float(text->height) * text->scale;
+    const float scale = text->scale;
+    float outline = float(text->outline) * scale;
+    float width = float(text->width) * scale, height = float(text->height) * scale;
     float bodyWidth = width - 2 * outline, bodyHeight = height - 2 * outline;
     const UiRect& r = command.rect;
     float x = command.align == TextAlign::Left    ? r.x
@@ -420,16 +444,22 @@ void UiPass::addText(const UiCommand& command) {
               : command.valign == TextVAlign::Bottom ? r.y + r.h - bodyHeight
                                                      : r.y + (r.h - bodyHeight) * 0.5f;
     // Whole pixels keep the glyphs sharp when the text is not scaled.
-    UiRect quad{std::round(x) - outline, std::round(y) - outline, width, height};
+    const Vec2 origin{std::round(x) - outline, std::round(y) - outline};
     Placement placement;
     float angle = -command.rotationDegrees * kDeg2Rad;
     placement.cosAngle = std::cos(angle);
     placement.sinAngle = std::sin(angle);
     placement.pivot = {r.x + r.w * 0.5f, r.y + r.h * 0.5f};  // a text turns about its rect's centre
-    if (!beginRun(Shading::Textured, text->texture)) return;
-    // The colours are in the picture already.
-    const Colour white{1, 1, 1, 1};
-    addRect(quad, text->uv, white, white, placement);
+    const bool fills = command.colour.a > 0, rims = command.outlineColour.a > 0;
+    for (const GlyphQuad& glyph : text->glyphs) {
+        if (!(glyph.rim ? rims : fills)) continue;
+        if (!beginRun(Shading::Textured, glyph.texture)) return;
+        // The atlas holds white coverage: the vertex colour tints it.
+        const Colour& colour = glyph.rim ? command.outlineColour : command.colour;
+        UiRect quad{origin.x + glyph.x0 * scale, origin.y + glyph.y0 * scale, (glyph.x1 - glyph.x0) * scale,
+                    (glyph.y1 - glyph.y0) * scale};
+        addRect(quad, glyph.uv, colour, colour, placement);
+    }
 }
 
 void UiPass::addModel(const UiCommand& command) {
@@ -463,14 +493,77 @@ void UiPass::restoreState() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+void UiPass::batchRuns() {
+    batches_.clear();
+    // The program and texture a run draws with; panels draw through the atlas's white texel.
+    auto drawsWith = [this](const Run& run, const Run& other) {
+        if (run.modelCount > 0 || other.modelCount > 0) return false;
+        bool sameClip =
+            run.clipped == other.clipped &&
+            (!run.clipped || std::tie(run.clip.x, run.clip.y, run.clip.w, run.clip.h) ==
+                                 std::tie(other.clip.x, other.clip.y, other.clip.w, other.clip.h));
+        if (!sameClip) return false;
+        auto onAtlas = [this](const Run& r) {
+            return r.shading == Shading::Flat || (r.shading == Shading::Textured && r.texture == atlas_);
+        };
+        if (atlas_ != 0 && onAtlas(run) && onAtlas(other)) return true;
+        return run.shading == other.shading && (run.shading == Shading::Flat || run.texture == other.texture);
+    };
+    for (size_t r = 0; r < runs_.size(); ++r) {
+        const Run& run = runs_[r];
+        if (run.modelCount == 0 && run.indexCount == 0) continue;
+        Batch* joined = nullptr;
+        if (run.modelCount == 0)
+            for (size_t b = batches_.size(); b-- > 0;) {
+                Batch& batch = batches_[b];
+                if (drawsWith(run, runs_[batch.run])) {
+                    joined = &batch;
+                    break;
+                }
+                // A model, or a run that shares a pixel with this one, keeps its place before it.
+                if (runs_[batch.run].modelCount > 0) break;
+                bool overlaps = false;
+                for (const Bounds& a : run.bounds)
+                    for (const Bounds& c : batch.bounds) overlaps = overlaps || a.overlaps(c);
+                if (overlaps) break;
+            }
+        if (!joined) {
+            batches_.push_back({r, {}, {}});
+            joined = &batches_.back();
+        }
+        joined->runs.push_back(r);
+        joined->bounds.insert(joined->bounds.end(), run.bounds.begin(), run.bounds.end());
+        // A panel joining a text's batch draws through the atlas as the text does.
+        Run& first = runs_[joined->run];
+        if (first.shading == Shading::Flat && run.shading == Shading::Textured) {
+            first.shading = Shading::Textured;
+            first.texture = run.texture;
+        }
+    }
+    // Each batch's triangles, in the order their runs were listed.
+    batchedIndices_.clear();
+    for (Batch& batch : batches_) {
+        Run& first = runs_[batch.run];
+        if (first.modelCount > 0) continue;
+        const size_t start = batchedIndices_.size();
+        for (size_t r : batch.runs)
+            batchedIndices_.insert(
+                batchedIndices_.end(), indices_.begin() + std::ptrdiff_t(runs_[r].firstIndex),
+                indices_.begin() + std::ptrdiff_t(runs_[r].firstIndex + runs_[r].indexCount));
+        first.firstIndex = start;
+        first.indexCount = batchedIndices_.size() - start;
+    }
+}
+
 void UiPass::submit() {
     if (runs_.empty()) return;
+    batchRuns();
     glBindVertexArray(array_.get());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.get());
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                  GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices_.size() * sizeof(uint32_t)), indices_.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(batchedIndices_.size() * sizeof(uint32_t)),
+                 batchedIndices_.data(), GL_STREAM_DRAW);
     ShaderProgram* programs[] = {&flatProgram_, &program_, &radialProgram_};
     for (ShaderProgram* program : programs) {
         program->use();
@@ -481,7 +574,8 @@ void UiPass::submit() {
     int boundProgram = -1;
     bool scissorOn = false;
     int modelTriangles = 0;
-    for (const Run& run : runs_) {
+    for (const Batch& batch : batches_) {
+        const Run& run = runs_[batch.run];
         if (run.modelCount > 0) {
             WorldPassStats cost = models_.drawModels(&modelDraws_[run.firstModel], run.modelCount, height_);
             stats_.drawCalls += cost.drawCalls;

@@ -3,7 +3,8 @@
 // every pixel shaded and for every change of program or texture, so panels become plain
 // vertex-coloured triangles (a cross of rectangles, rounded corners as fans with a one-pixel soft
 // rim, a border as a ring around the fill, never under it), texts share one atlas texture, and
-// consecutive commands of a kind share a draw call. Clip rectangles become scissor boxes. A
+// commands of a kind share a draw call, consecutive ones and those that nothing between them
+// overlaps. Clip rectangles become scissor boxes. A
 // positive rotation turns counter-clockwise on screen. A model is drawn by the world's mesh pass
 // within its rect and the clip; models wait to be drawn together in one pass until a later
 // command would draw over one of them, and the commands between, which share no pixel with
@@ -44,6 +45,11 @@ class UiPass {
     struct ClipBox {
         int x = 0, y = 0, w = 0, h = 0;  // GL window coordinates
     };
+    // The screen pixels a command may touch, y down.
+    struct Bounds {
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool overlaps(const Bounds& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    };
     // Triangles drawn in one call: same program, texture and clip.
     enum class Shading { Flat, Textured, Radial, Model };
     struct Run {
@@ -56,6 +62,15 @@ class UiPass {
         // A model run draws these models of modelDraws_ instead of triangles.
         size_t firstModel = 0;
         size_t modelCount = 0;
+        // Where each command of the run draws, to tell which runs may be drawn in another order.
+        std::vector<Bounds> bounds;
+    };
+    // Runs drawn together: triangles of the same program, texture and clip from runs that a
+    // later one shares no pixel with.
+    struct Batch {
+        size_t run = 0;  // the first run, whose program, texture and clip it draws with
+        std::vector<size_t> runs;
+        std::vector<Bounds> bounds;
     };
     // How the vertices of one command are placed: turned about a pivot.
     struct Placement {
@@ -98,6 +113,10 @@ class UiPass {
     void addCorner(engine::Vec2 centre, float start, float innerRadius, float outerRadius,
                    const engine::Colour& top, const engine::Colour& bottom,
                    const engine::UiRect& gradientSpan, const Placement& placement);
+    // Joins each run to the latest earlier one it can be drawn with when no run between shares
+    // a pixel with it: commands that do not overlap can be drawn in any order, so the wheel's
+    // labels and icons, or a list's rows, take a call each kind, not each row.
+    void batchRuns();
     void submit();
 
     TextureCache& textures_;
@@ -112,6 +131,8 @@ class UiPass {
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
     std::vector<Run> runs_;
+    std::vector<Batch> batches_;
+    std::vector<uint32_t> batchedIndices_;
     std::vector<ClipBox> clips_;
     std::vector<WorldPass::UiModelDraw> modelDraws_;
     size_t waitingModels_ = 0;  // the last ones of modelDraws_, not yet in a run

@@ -22,7 +22,8 @@ enum TextAttribute : GLuint {
     kTextModel2,
     kTextModel3,
     kTextRect,
-    kTextUv
+    kTextUv,
+    kTextColour
 };
 
 void instanceAttribute(GLuint slot, GLint size, GLsizei stride, size_t offset) {
@@ -53,7 +54,7 @@ WorldEffectsPass::WorldEffectsPass(FontCache& fonts, GLuint corners)
       particleProgram_(shaders::kParticleVertex, shaders::kParticleFragment,
                        {"aCorner", "aPositionSize", "aColour"}),
       textProgram_(shaders::kWorldTextVertex, shaders::kWorldTextFragment,
-                   {"aCorner", "aModel0", "aModel1", "aModel2", "aModel3", "aRect", "aUv"}),
+                   {"aCorner", "aModel0", "aModel1", "aModel2", "aModel3", "aRect", "aUv", "aColour"}),
       unlitArray_(makeVertexArray()),
       particleArray_(makeVertexArray()),
       textArray_(makeVertexArray()),
@@ -83,6 +84,7 @@ WorldEffectsPass::WorldEffectsPass(FontCache& fonts, GLuint corners)
                           offsetof(TextData, model) + column * sizeof(Vec4));
     instanceAttribute(kTextRect, 4, sizeof(TextData), offsetof(TextData, rect));
     instanceAttribute(kTextUv, 4, sizeof(TextData), offsetof(TextData, uv));
+    instanceAttribute(kTextColour, 4, sizeof(TextData), offsetof(TextData, colour));
     glBindVertexArray(0);
 }
 
@@ -148,16 +150,23 @@ void WorldEffectsPass::drawTexts(const WorldDrawList& world, const WorldView& vi
     texts_.clear();
     textTextures_.clear();
     for (const WorldText* t : order_) {
-        const TextTexture* picture =
-            fonts_.text(t->text, kTextPixels, 0, std::max(0.0f, t->outline) * kTextPixels, t->colour,
-                        t->outlineColour, 0, TextAlign::Centre);
-        if (!picture || picture->height <= 0) continue;
+        const TextLayout* layout = fonts_.layout(
+            t->text, kTextPixels, 0, std::max(0.0f, t->outline) * kTextPixels, 0, TextAlign::Centre);
+        if (!layout || layout->height <= 0) continue;
         // World units per text pixel: the line's body is `size` tall.
         float unit = t->size / kTextPixels;
-        float w = float(picture->width) * unit, h = float(picture->height) * unit;
+        float w = float(layout->width) * unit, h = float(layout->height) * unit;
         float left = t->align == TextAlign::Left ? 0 : t->align == TextAlign::Right ? -w : -w / 2;
-        texts_.push_back({t->model, Vec4(left, -h / 2, left + w, h / 2), picture->uv});
-        textTextures_.push_back(picture->texture);
+        // One instance a glyph, in the text's plane with y up; rims under fills as in the layout.
+        for (const GlyphQuad& glyph : layout->glyphs) {
+            const Colour& colour = glyph.rim ? t->outlineColour : t->colour;
+            if (colour.a <= 0) continue;
+            texts_.push_back({t->model,
+                              Vec4(left + glyph.x0 * unit, h / 2 - glyph.y1 * unit, left + glyph.x1 * unit,
+                                   h / 2 - glyph.y0 * unit),
+                              glyph.uv, colour});
+            textTextures_.push_back(glyph.texture);
+        }
     }
     if (texts_.empty()) return;
     useWithView(textProgram_, view);
@@ -167,7 +176,7 @@ void WorldEffectsPass::drawTexts(const WorldDrawList& world, const WorldView& vi
                  GL_STREAM_DRAW);
     glBindVertexArray(textArray_.get());
     glActiveTexture(GL_TEXTURE0);
-    // The atlas holds premultiplied colour.
+    // The glyphs' colours are premultiplied in the vertex stage.
     glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     // One call per run of texts in one texture: all of them while they fit in the atlas.
     size_t runStart = 0;

@@ -41,6 +41,7 @@ class WorldEffectsPass {
         engine::Mat4 model;
         engine::Vec4 rect;  // x0, y0, x1, y1 in the text's plane, world units
         engine::Vec4 uv;
+        engine::Colour colour;  // tints the atlas's white coverage
     };
     void drawUnlit(const engine::WorldDrawList& world, const WorldView& view, int& drawCalls,
                    long& triangles);

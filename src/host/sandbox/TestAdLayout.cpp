@@ -149,11 +149,12 @@ TestAdRects inGame(const TestAdView& view, const TestAdScreen& screen, float s) 
                std::min(r.body.h - 2 * pad, kBadgeHeight * s)};
     if (view.skip)
         r.skip = UiRect{right(r.body) - pad - kSkipWidth * s, r.body.y + pad, kSkipWidth * s, r.badge.h};
-    if (r.body.h < 2 * test_ad_size::kBannerDp * s) {  // a strip: the text beside the tag
-        r.lines = {right(r.badge) + pad, r.body.y, std::max(0.0f, right(r.body) - right(r.badge) - 2 * pad),
-                   r.body.h};
+    if (r.body.h < 2 * r.badge.h + 3 * pad) {  // a strip: the text beside the tag
+        const float end = r.skip ? r.skip->x : right(r.body);
+        r.lines = {right(r.badge) + pad, r.body.y, std::max(0.0f, end - right(r.badge) - 2 * pad), r.body.h};
         return r;
     }
+    // A card: the tag and Skip along the top, the words across the width below them.
     r.lines = inset(r.body, pad);
     r.lines.y = bottom(r.badge);
     r.lines.h = std::max(0.0f, bottom(r.body) - pad - r.lines.y);

@@ -27,7 +27,8 @@ constexpr float kPillRadius = 22;
 constexpr float kOutline = 2;
 constexpr float kShadowDrop = 6;
 constexpr float kLineDp = 48;
-constexpr float kIconTextSize = 36;       // a line of the card's text
+constexpr float kIconTextSize = 36;  // a line of the card's text
+constexpr float kCharShare = 0.62f;
 const char* const kBetween = " \u2013 ";  // between the network and the kind on one line
 
 engine::ImmediateTextStyle textStyle(float size, engine::Colour colour, float s, bool outlined) {
@@ -130,14 +131,35 @@ void paintBanner(engine::ImmediateGui& gui, const TestAdView& view, const TestAd
         pill(gui, *r.collapse, palette::adShade, words.collapse, palette::textWhite, kControlSize * s, s);
 }
 
+// The largest size up to `size` at which one line of `text` stays inside `width`: the bold face
+// takes about kCharShare of its size a character, outline included.
+float fitted(const std::string& text, float width, float size) {
+    const auto chars =
+        float(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    return chars > 0 ? std::min(size, width / (chars * kCharShare)) : size;
+}
+
 void paintInGame(engine::ImmediateGui& gui, const TestAdView& view, const TestAdRects& r) {
     const float s = r.scale;
     const TestAdWords words = wordsOf(view);
     gui.panel(r.body, testAdColour(view.network), 8 * s);
     pill(gui, r.badge, palette::adMark, words.tag, palette::textDark, kTagSize * s, s);
-    const float size = std::min(kBannerTextSize * s, r.lines.h * 0.8f);
-    gui.label(r.lines, words.network + kBetween + words.kind, textStyle(size, palette::textWhite, s, true));
     if (r.skip) pill(gui, *r.skip, palette::adShade, "Skip", palette::textWhite, kTagSize * s, s);
+    const float room = r.lines.w - 2 * kOutline * s;
+    const float size = std::min(kBannerTextSize * s, r.lines.h * 0.8f);
+    if (r.lines.h < 2.4f * size) {  // one line beside the tag
+        const std::string line = words.network + kBetween + words.kind;
+        gui.label(r.lines, line, textStyle(fitted(line, room, size), palette::textWhite, s, true));
+        return;
+    }
+    // A card: the network in gold over the kind, each within the card's width.
+    const float half = r.lines.h / 2;
+    gui.label({r.lines.x, r.lines.y, r.lines.w, half}, words.network,
+              textStyle(fitted(words.network, room, std::min(kKindSize * s, half * 0.8f)), palette::textGold,
+                        s, true));
+    gui.label({r.lines.x, r.lines.y + half, r.lines.w, half}, words.kind,
+              textStyle(fitted(words.kind, room, std::min(kBannerTextSize * s, half * 0.8f)),
+                        palette::textWhite, s, true));
 }
 
 }  // namespace

@@ -65,6 +65,14 @@ void RectTransform::setAnchoredPosition(Vec2 position) {
     transform().setLocalPosition({position.x, position.y, p.z});
 }
 
+Vec3 RectTransform::anchoredPosition3D() const {
+    return transform().localPosition();
+}
+
+void RectTransform::setAnchoredPosition3D(Vec3 position) {
+    transform().setLocalPosition(position);
+}
+
 void RectTransform::setOffsetMin(Vec2 offset) {
     Vec2 delta = offset - offsetMin();
     sizeDelta -= delta;

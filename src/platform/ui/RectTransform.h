@@ -47,6 +47,9 @@ class RectTransform : public Component {
 
     Vec2 anchoredPosition() const;
     void setAnchoredPosition(Vec2 position);
+    // The anchored position with the element's depth before its canvas (the local z) as its third part.
+    Vec3 anchoredPosition3D() const;
+    void setAnchoredPosition3D(Vec3 position);
     // The lower-left and upper-right corners relative to the anchors' corners.
     Vec2 offsetMin() const { return anchoredPosition() - sizeDelta * pivot; }
     Vec2 offsetMax() const { return anchoredPosition() + sizeDelta * (Vec2(1) - pivot); }

@@ -140,10 +140,16 @@ TEST_F(AudioAds, AnAudiomobRequestWhilePendingOrWithoutARectangleAsksForNoSecond
     mob.show(nullptr, nullptr);  // no rectangle: nothing
     mob.show(0, 0, 0);           // the offset form with no rectangle stored: nothing
     EXPECT_EQ(count("audiomob.playAd"), 0);
+    slot->setAnchoredPosition3D({-40, -350, -12});  // a slot standing before its canvas
     mob.show(canvas, slot);
     mob.show(canvas, slot);  // pending: the layout again, no second play
     EXPECT_EQ(count("audiomob.playAd"), 1);
     EXPECT_EQ(mob.mediumRectangleBanner->sizeDelta, slot->sizeDelta);
+    // The card takes the slot's rectangle and its depth, about its own pivot.
+    EXPECT_EQ(mob.mediumRectangleBanner->anchoredPosition3D().z, -12);
+    EXPECT_EQ(mob.mediumRectangleBanner->anchorMin, engine::Vec2(1, 1));
+    EXPECT_EQ(mob.mediumRectangleBanner->offsetMin(), slot->offsetMin());
+    EXPECT_EQ(mob.mediumRectangleBanner->offsetMax(), slot->offsetMax());
     run(1);
     EXPECT_EQ(muster::AudiomobAd::CountShow, 1);
     mob.show(0, 0, 0);  // now a rectangle is stored; but a play runs: the service refuses

@@ -90,10 +90,10 @@ void AudiomobAd::hideAds() {
 void AudiomobAd::copyLayout(const engine::RectTransform& from) {
     engine::RectTransform* to = mediumRectangleBanner.get();
     if (!to) return;
-    // In the given order: the anchored position, the 3D one (the object's local position, which
-    // carries the 2D one and the depth), the anchors, the offsets and the size.
+    // In the given order: the anchored position, the 3D one (which adds the depth), the anchors,
+    // the offsets and the size.
     to->setAnchoredPosition(from.anchoredPosition());
-    to->transform().setLocalPosition(from.transform().localPosition());
+    to->setAnchoredPosition3D(from.anchoredPosition3D());
     to->anchorMax = from.anchorMax;
     to->anchorMin = from.anchorMin;
     to->setOffsetMax(from.offsetMax());
