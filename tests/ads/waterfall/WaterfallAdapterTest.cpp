@@ -169,6 +169,35 @@ TEST_F(WaterfallAdapterTest, YandexSpendsItsAdAtTheShowAndASecondShowDropsTheFir
     EXPECT_EQ(yandex->fullAdNetwork, "yandex");
 }
 
+TEST_F(WaterfallAdapterTest, AYandexShowRefusedAfterItsDelayLeavesALoadBegunMeanwhileRunning) {
+    yandex->loadFull("full_default", nullptr);
+    yandexPlugin.callBack("onFullLoaded");
+    app->runFrames(1);
+    yandexPlugin.calls.clear();
+    yandexPlugin.showAnswer = false;
+    ASSERT_TRUE(yandex->showFull("full_x", 0.5f, false, answers("show")));
+    yandex->loadFull("full_default", answers("next"));
+    run(0.6);
+    EXPECT_EQ(heard, std::vector<std::string>{st("show", S::AD_SHOW_FAIL)});
+    yandex->loadFull("full_default", answers("ignored"));
+    yandexPlugin.callBack("onFullLoaded");
+    app->runFrames(1);
+    EXPECT_EQ(yandexPlugin.calls, (std::vector<std::string>{"loadFull(\"ya-full-1\")", "showFull()"}))
+        << "the running load is not started again";
+    EXPECT_EQ(heard, (std::vector<std::string>{st("show", S::AD_SHOW_FAIL), st("next", S::AD_LOAD_OK)}));
+    EXPECT_EQ(yandex->getFullLoaded("full_x"), 1);
+}
+
+TEST_F(WaterfallAdapterTest, WithoutABridgeEveryIdFailsAndTheWalkEnds) {
+    engine::GameObject::destroy(&AdsMyTargetBridge::Instance()->gameObject());
+    app->runFrames(1);
+    target->loadBanner("bn_default", answers("banner"));
+    target->loadFull("full_default", answers("full"));
+    EXPECT_TRUE(heard.empty()) << "never inside the call";
+    run(1.2);
+    EXPECT_EQ(heard, (std::vector<std::string>{st("banner", S::AD_LOAD_FAIL), st("full", S::AD_LOAD_FAIL)}));
+}
+
 TEST_F(WaterfallAdapterTest,
        ABannerLoadedWhileNotWantedIsHiddenAndOneThatFailsOnScreenIsNoLongerShownDirectly) {
     target->loadBanner("bn_default", answers("pre"));

@@ -66,6 +66,13 @@ AdPlacementBanner* WaterfallAdapter::bannerRecord() {
     return found ? found->get() : nullptr;
 }
 
+void WaterfallAdapter::postIfAlive(std::function<void()> action) {
+    std::weak_ptr<bool> alive = alive_;
+    post([alive, action = std::move(action)] {
+        if (auto a = alive.lock(); a && *a) action();
+    });
+}
+
 // ---- placements ----
 
 template <class Record>
@@ -180,6 +187,11 @@ void WaterfallAdapter::tryLoadBanner(AdPlacementBanner& adpl) {
     adpl.isLoading = true;
     adpl.isloaded = false;
     bnidLoad = id;
+    if (!bridge()) {
+        // No bridge in the scene: the id fails as the plug-in's would, and the walk goes on.
+        postIfAlive([this] { onBannerLoadFailed(); });
+        return;
+    }
     showBannerId(id);
 }
 
@@ -334,10 +346,7 @@ void WaterfallAdapter::tryLoad(Kind kind, AdPlacementFull& adpl) {
     SlotPluginBridge* b = bridge();
     if (!b) {
         // No bridge in the scene: the load fails as the plug-in's would.
-        std::weak_ptr<bool> alive = alive_;
-        post([this, alive, kind] {
-            if (auto a = alive.lock(); a && *a) onLoadFailed(kind);
-        });
+        postIfAlive([this, kind] { onLoadFailed(kind); });
         return;
     }
     if (kind == Kind::Full)
@@ -415,8 +424,11 @@ bool WaterfallAdapter::runShowStep(Kind kind, const std::string& placement, bool
     // "true"; the start report is closed so that the next show is timed from its own start.
     AdCallBack cb;
     if (AdPlacementFull* rec = record(kind)) {
-        rec->isloaded = false;
-        rec->isLoading = false;
+        // An ad spent at its acceptance leaves the flags to any load begun since.
+        if (!traits_.unloadOnShow) {
+            rec->isloaded = false;
+            rec->isLoading = false;
+        }
         cb = std::move(rec->cbShow);
         rec->cbShow = nullptr;
     }

@@ -105,6 +105,8 @@ class WaterfallAdapter : public AdsBase {
     // `delayed`: a show run at once answers with its result).
     bool runShowStep(Kind kind, const std::string& placement, bool delayed);
     void closeReload(Kind kind);
+    // Posts `action` to the callback queue, dropped if this adapter is gone by then.
+    void postIfAlive(std::function<void()> action);
     void showBannerId(const std::string& id);
 
     // ---- the bridge's events ----
