@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "BenchFolder.h"
+#include "GameFixture.h"
 #include "foundation/PlayerPrefsBase.h"
 #include "game/rewards/LuckySpin.h"
 #include "host/App.h"
@@ -24,14 +25,18 @@
 namespace {
 
 constexpr double kToMenuSeconds = 14;  // the splash and the hand-over
+constexpr int kMostTurnFrames = 60 * 60;
 
 void BM_TurningWheelUi(benchmark::State& state) {
     engine::Log::setQuiet(true);
     for (auto _ : state) {
         bench::BenchFolder folder;
         std::string data = folder.path.string();
-        const char* argv[] = {"muster-drive", "--data-dir", data.c_str(), "--seed", "1", "-"};
-        host::OptionsResult parsed = host::parseOptions(host::Program::Driver, 6, argv, host::findAssetDir());
+        // No full-screen ad fills, so that no launch interstitial pauses the menu under the wheel.
+        std::string sandbox = bench::sandboxFile(folder.path, bench::kNoFullScreenAds);
+        const char* argv[] = {"muster-drive", "--data-dir",    data.c_str(), "--seed", "1",
+                              "--sandbox",    sandbox.c_str(), "-"};
+        host::OptionsResult parsed = host::parseOptions(host::Program::Driver, 8, argv, host::findAssetDir());
         auto app = std::make_unique<host::App>(*parsed.options, host::AppMode::Headless, [](host::App&) {
             muster::PlayerPrefsBase::Instance().setInt("check_firstplay", 1);
         });
@@ -75,9 +80,10 @@ void BM_TurningWheelUi(benchmark::State& state) {
         state.counters["first_frame_ui_ms"] = frames.front();
         frames.clear();
         builds.clear();
-        while (spin->isSpinning) frame();
-        if (frames.empty()) {
-            state.SkipWithError("the wheel did not turn");
+        // A turn lasts seconds; one that has not stopped after a minute of frames never will.
+        for (int i = 0; spin->isSpinning && i < kMostTurnFrames; ++i) frame();
+        if (frames.empty() || spin->isSpinning) {
+            state.SkipWithError(frames.empty() ? "the wheel did not turn" : "the wheel did not stop");
             return;
         }
         auto median = [](std::vector<double> v) {
