@@ -19,8 +19,10 @@ GameObject& stretched(GameObject& parent, const char* name) {
 }
 
 RectTransform& audioAdSlot(GameObject& screen) {
-    constexpr Vec2 kSlotSize{440, 180};
-    constexpr Vec2 kSlotCorner{-40, -350};  // its upper right corner, below the coin counter
+    // A small square at the right edge, below the coin counter, clear of the road's middle
+    // where the coming gates stand.
+    constexpr Vec2 kSlotSize{200, 200};
+    constexpr Vec2 kSlotCorner{-30, -340};  // its upper right corner
     RectTransform& slot = *rectChild(screen, "AudioAdSlot").getComponent<RectTransform>();
     // Pivoted at its centre, as the audio ad's own rectangle is, which takes the slot's layout
     // values but keeps its own pivot.
