@@ -158,11 +158,18 @@ FontCache::~FontCache() {
     if (ttfStarted_) TTF_Quit();
 }
 
+void FontCache::FontBytes::operator()(void* bytes) const {
+    SDL_free(bytes);
+}
+
 TTF_Font* FontCache::face(const std::string& file, int pixelSize, int outline) {
     auto found = faces_.find(file);
     if (found == faces_.end()) {
         if (std::find(failedFiles_.begin(), failedFiles_.end(), file) != failedFiles_.end()) return nullptr;
-        FontPtr font(TTF_OpenFont(file.c_str(), pixelSize));
+        size_t size = 0;
+        std::unique_ptr<void, FontBytes> bytes(SDL_LoadFile(file.c_str(), &size));
+        FontPtr font(bytes ? TTF_OpenFontRW(SDL_RWFromConstMem(bytes.get(), int(size)), 1, pixelSize)
+                           : nullptr);
         if (!font) {
             // Once: a face that cannot be read leaves its texts blank, frame after frame.
             Log::error("font not opened: " + file + ": " + TTF_GetError());
@@ -173,7 +180,7 @@ TTF_Font* FontCache::face(const std::string& file, int pixelSize, int outline) {
         // The wide face has only a regular weight: emboldened, its Cyrillic, Hangul and Chinese
         // names stand among the heavy Latin ones without looking thin.
         if (file == wideFile_ && file != defaultFile_) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
-        found = faces_.emplace(file, OpenFace{std::move(font), pixelSize, 0, frame_}).first;
+        found = faces_.emplace(file, OpenFace{std::move(bytes), std::move(font), pixelSize, 0, frame_}).first;
     }
     OpenFace& open = found->second;
     open.lastUsedFrame = frame_;

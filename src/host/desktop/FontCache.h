@@ -11,6 +11,7 @@
 // pixels.
 
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -86,7 +87,13 @@ class FontCache {
     using GlyphKey = std::tuple<std::string, int, int, std::string>;  // file, size, outline, cluster
     // One face a file serves every size and outline: opening one parses its tables (about a
     // millisecond), while a change of size or outline only drops its glyph cache.
+    // The file's bytes, read once: the face reads its glyphs from memory rather than seeking
+    // and reading the file for each one. Declared first, so the face closes before they go.
+    struct FontBytes {
+        void operator()(void* bytes) const;
+    };
     struct OpenFace {
+        std::unique_ptr<void, FontBytes> bytes;
         FontPtr font;
         int pixelSize = 0;
         int outline = 0;
