@@ -91,7 +91,8 @@ TEST_F(LocalNotifyTest, AFailingPluginStoresNothingAndTheNextLaunchTriesAgain) {
 
 TEST_F(LocalNotifyTest, AMalformedOrMissingScheduleInstallsNothing) {
     for (const char* bad :
-         {"", "not json", "[1,2]", R"({"ver":5,"data":{"id":1}})", R"({"ver":5,"data":[7]})"}) {
+         {"", "not json", "[1,2]", R"({"ver":5,"data":{"id":1}})", R"({"ver":5,"data":[7]})",
+          R"({"ver":"5","data":[]})", R"({"ver":5,"data":[{"id":1,"hour":"eight"}]})"}) {
         SCOPED_TRACE(bad);
         handOver(bad);
         EXPECT_THAT(calls, ElementsAre("setupEnviromentNotify"));

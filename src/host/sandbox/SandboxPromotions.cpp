@@ -1,8 +1,10 @@
 #include "host/sandbox/SandboxPromotions.h"
 
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/files/Files.h"
 #include "platform/text/Json.h"
+#include "platform/text/TableReader.h"
 
 namespace host {
 
@@ -10,24 +12,29 @@ std::vector<std::shared_ptr<muster::PromoGameOb>> sandboxPromotions(const std::s
     std::vector<std::shared_ptr<muster::PromoGameOb>> games;
     auto* files = engine::Engine::current().service<engine::Files>();
     std::optional<std::string> text = files ? files->readResource(kSandboxPromotions) : std::nullopt;
-    engine::Json json = text ? engine::Json::parseOr(*text) : engine::Json();
-    const engine::Json::List* list = json["games"].asList();
-    if (!list) return games;
-    for (const engine::Json& entry : *list) {
-        auto game = std::make_shared<muster::PromoGameOb>();
-        game->name = entry["name"].asText();
-        game->pkg = entry["pkg"].asText();
-        game->appid = entry["appid"].asText();
-        game->link = entry["link"].asText();
-        game->des = entry["des"].asText();
-        std::string icons;
-        if (const engine::Json::List* pictures = entry["icons"].asList())
-            for (const engine::Json& picture : *pictures)
+    if (!text) return games;
+    // Read as the authored table it is: a member of another kind is named in an error line.
+    const std::string file = std::string(kSandboxPromotions) + ".json";
+    engine::TableErrors errors;
+    if (std::optional<engine::Json> doc = engine::readTableText(*text, file, errors)) {
+        engine::TableReader table(*doc, file, errors);
+        for (size_t i = 0; const engine::Json& entry : table.list("games")) {
+            engine::TableReader r = table.entry(entry, file + ": game " + std::to_string(i++));
+            auto game = std::make_shared<muster::PromoGameOb>();
+            game->name = r.text("name", "");
+            game->pkg = r.text("pkg", "");
+            game->appid = r.text("appid", "");
+            game->link = r.text("link", "");
+            game->des = r.text("des", "");
+            std::string icons;
+            for (const engine::Json& picture : r.listOr("icons"))
                 icons += (icons.empty() ? "" : ",") + pictureBase + picture.asText();
-        game->setImg(icons);
-        if (!entry["imgV"].asText().empty()) game->imgV = pictureBase + entry["imgV"].asText();
-        games.push_back(std::move(game));
+            game->setImg(icons);
+            if (std::string imgV = r.text("imgV", ""); !imgV.empty()) game->imgV = pictureBase + imgV;
+            games.push_back(std::move(game));
+        }
     }
+    for (const std::string& error : errors) engine::Log::error(error);
     return games;
 }
 
