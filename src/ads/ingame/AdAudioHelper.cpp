@@ -6,6 +6,7 @@
 #include "foundation/PlayerPrefsBase.h"
 #include "foundation/SdkUtil.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
 
 namespace muster {
@@ -41,6 +42,8 @@ void AdAudioHelper::awake() {
         [self = engine::Handle<AdAudioHelper>(this)](int state, const std::string& des) {
             if (AdAudioHelper* live = self.get()) live->onShowCmp(state, des);
         });
+    // The manager serves every game screen, so it outlives the scene that made it.
+    engine::Engine::current().dontDestroyOnLoad(gameObject());
 }
 
 void AdAudioHelper::start() {

@@ -224,6 +224,16 @@ TEST_F(AudioAds, TheFallbackListNamesTheNetworksByTheTypesTheyWereRegisteredUnde
     EXPECT_EQ(manager.ListTypeAdUse, (std::vector<int>{0, 1}));
 }
 
+TEST_F(AudioAds, TheManagerAndItsNetworksOutliveTheSceneThatMadeThem) {
+    start();
+    AdAudioHelper* manager = AdAudioHelper::Instance();
+    app->registerScene(1, "Next", [](engine::Scene& scene) { scene.createRoot("Next"); });
+    app->loadScene(1);
+    run(0.1);
+    ASSERT_EQ(AdAudioHelper::Instance(), manager);
+    EXPECT_NE(manager->listAdUse.at(0).get(), nullptr);
+}
+
 TEST_F(AudioAds, TheSwitchOffEmptiesTheRotationAndAManagerlessRequestOnlyLogs) {
     start({{std::string(ak::kFullShownCount.name), 1}});
     settings->setInt(ak::kAudioEnable.name, 0);

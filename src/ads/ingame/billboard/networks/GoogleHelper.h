@@ -23,6 +23,8 @@ class GoogleObject : public BaseAdCanvasObject {
     bool isCallStart = false;
     bool isLoadOther = true;
     void loadAd(bool /*isStart*/) {}
+    // Its own loaded flag as it stands: nothing loads a Google board, whatever its surfaces say.
+    bool isLoaded() override { return isAdLoaded; }
     void start() override;
 
   protected:
