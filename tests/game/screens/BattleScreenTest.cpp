@@ -7,6 +7,7 @@
 
 #include "ads/core/AdsHelper.h"
 #include "foundation/GameRes.h"
+#include "foundation/LogEventApi.h"
 #include "foundation/PlayerPrefsUtil.h"
 #include "game/GameFixture.h"
 #include "game/board/BattleController.h"
@@ -95,6 +96,11 @@ TEST_F(BattleScreenTest, TheBuyButtonBuysFadesWhenFullAndOffersAFreeUnitWhenCoin
     EXPECT_EQ(units(), before + 1);
     EXPECT_EQ(gold(), 0);
     EXPECT_NE(melee.textPrice->text, std::to_string(price)) << "the next price shows";
+    // The coin log names what the coins went on by the kind's name.
+    const auto& logged = Myapi::LogEventApi::Instance().listQueueLog();
+    EXPECT_TRUE(std::any_of(logged.begin(), logged.end(), [](const auto& r) {
+        return r->jsonData.find(R"("dictionaryDetail":"buy_MELEE_ally")") != std::string::npos;
+    }));
 
     // Short of coins and online: the ad gives a free unit, the price half shown.
     panel().UpdateDisplay();
