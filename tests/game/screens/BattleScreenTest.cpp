@@ -13,6 +13,7 @@
 #include "game/board/BattleController.h"
 #include "game/board/Tiled.h"
 #include "game/flow/CameraController.h"
+#include "game/flow/DataManager.h"
 #include "game/screens/AllyInventory.h"
 #include "game/screens/BattlePanel.h"
 #include "game/screens/BuyAllyButton.h"
@@ -136,6 +137,19 @@ TEST_F(BattleScreenTest, TheBuyButtonBuysFadesWhenFullAndOffersAFreeUnitWhenCoin
     melee.WatchAdsOnClick();
     EXPECT_EQ(gold(), before);
     EXPECT_EQ(units(), int(board().gridAlly.size()));
+}
+
+TEST_F(BattleScreenTest, CoinsThatArriveLaterRedrawTheBuyButtons) {
+    toBoard();
+    BuyAllyButton& melee = *panel().buyMeleeBtn.front();
+    setGold(0);
+    panel().UpdateDisplay();
+    ASSERT_EQ(melee.mode(), BuyAllyButton::Mode::Ad);
+    // The supply's coins are counted in half a second after its reward.
+    DataManager::Instance()->AddCoin(DataManager::Instance()->GetPriceChess(ChessType::MELEE), 0.5f,
+                                     "supply_coin");
+    app->runSeconds(1);
+    EXPECT_EQ(melee.mode(), BuyAllyButton::Mode::Buy) << "affordable once the coins are in";
 }
 
 TEST_F(BattleScreenTest, TheFirstBattleAfterTheFirstLossShowsTheBuyHandOnceAndTopsUpTheCoins) {
