@@ -39,11 +39,11 @@ TEST_F(TemplateMeshesTest, TwoCopiesOfEveryFigureShotBurstAndTrackDrawTheSameMes
     start();
     content::registerTreasure(*app);
     std::vector<std::string> paths = {
-        content::kMeleeRunner, content::kRangedRunner, content::kZombie,     content::kCreeper,
-        "FX/FireDeath",        "FX/Explosion",         "FX/GateBurst",       "FX/Slash",
-        "Hazards/CannonBall",  "Projectiles/Bullet",   "Projectiles/Pellet", "Projectiles/Bolt",
-        "Weapons/AK47",        "Weapons/CrossBow",     "Weapons/Shotgun",    "Treasure/Cell",
-        "Treasure/StartPad",   "Treasure/Chest",       "Treasure/Hedge",     "Treasure/Potion",
+        content::kMeleeRunner, content::kRangedRunner,  content::kZombie,       content::kCreeper,
+        "FX/FireDeath",        "FX/Explosion",          "FX/GateBurst",         "FX/Slash",
+        "Hazards/CannonBall",  "Projectiles/Bullet",    "Projectiles/Pellet",   "Projectiles/Bolt",
+        "Weapons/AK47",        "Weapons/CrossBow",      "Weapons/Shotgun",      "Treasure/Cell",
+        "Treasure/StartPad",   "Treasure/Chest",        "Treasure/Hedge",       "Treasure/Potion",
         "Treasure/Monster",    "Scenery/Environment_0", "Scenery/Environment_A"};
     // Numbered templates, as many as the tables make: each chaser look and its burst, each track.
     auto numbered = [&](const char* format) {
