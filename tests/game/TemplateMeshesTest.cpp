@@ -77,4 +77,34 @@ TEST_F(TemplateMeshesTest, TwoCopiesOfEveryFigureShotBurstAndTrackDrawTheSameMes
     }
 }
 
+// Every figure of a crowd (the runners, the chasers, the board's units) has a reduced model for
+// when it is small on screen, made by the content that makes the full one, with fewer triangles.
+TEST_F(TemplateMeshesTest, EveryFigureHasAReducedModelWithFewerTriangles) {
+    start();
+    std::vector<std::string> paths = {content::kMeleeRunner, content::kRangedRunner};
+    for (int i = 1;; ++i) {
+        char chaser[32];
+        std::snprintf(chaser, sizeof chaser, "Chasers/Chaser%02d", i);
+        if (!app->hasTemplate(chaser)) break;
+        paths.push_back(chaser);
+    }
+    const content::BattleTable& battle = content::battleTable();
+    for (const auto* units : {&battle.allies, &battle.enemies, &battle.support})
+        for (const content::UnitDef& def : *units) paths.push_back(def.path());
+    auto triangles = [](const engine::MeshData* m) { return m ? long(m->indices.size() / 3) : 0L; };
+    for (const std::string& path : paths) {
+        engine::GameObject* figure = app->instantiate(path);
+        ASSERT_NE(figure, nullptr) << path;
+        std::vector<engine::MeshRenderer*> renderers;
+        figure->getComponentsInChildren(renderers, false);
+        long full = 0, reduced = 0;
+        for (engine::MeshRenderer* r : renderers) {
+            full += triangles(r->mesh.get());
+            reduced += triangles(r->reducedMesh ? r->reducedMesh.get() : r->mesh.get());
+        }
+        EXPECT_LT(reduced, full) << path;
+        engine::GameObject::destroyImmediate(figure);
+    }
+}
+
 }  // namespace
