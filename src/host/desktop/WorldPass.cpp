@@ -399,7 +399,7 @@ void WorldPass::drawOpaque(const std::vector<MeshInstance>& instances) {
         float depth = glm::distance(Vec3(sphere), eye_) + sphere.w;
         // A picture still being read draws nothing yet, as in the UI.
         if (instance.texture && !textures_.ready(instance.texture)) continue;
-        ShaderProgram* program = instance.texture ? &texturedProgram_
+        ShaderProgram* program = instance.texture                                       ? &texturedProgram_
                                  : sphere.w <= vertexFogRadius_ || evenlyFogged(sphere) ? &vertexFogProgram_
                                                                                         : &meshProgram_;
         opaqueScratch_.push_back({&instance, depth, depth, program});
