@@ -214,8 +214,11 @@ int FontCache::lineWidth(const std::string& file, TTF_Font* font, int pixelSize,
     // Only characters beyond ASCII are shaped differently from the face's own measure.
     if (isAscii(line)) return width;
     auto open = faces_.find(file);
-    if (open == faces_.end() ||
-        !shaper_.shape(file, open->second.bytes.get(), open->second.byteCount, pixelSize, line, clusters_))
+    if (open == faces_.end()) return width;
+    const void* bytes = open->second.bytes.get();
+    const size_t size = open->second.byteCount;
+    if (!shaper_.widens(file, bytes, size, pixelSize, line) ||
+        !shaper_.shape(file, bytes, size, pixelSize, line, clusters_))
         return width;
     return width + shaper_.widened();
 }

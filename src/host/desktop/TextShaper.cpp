@@ -139,6 +139,27 @@ bool TextShaper::shape(const std::string& file, const void* bytes, size_t size, 
     return true;
 }
 
+bool TextShaper::widens(const std::string& file, const void* bytes, size_t size, int pixelSize,
+                        std::string_view line) {
+    std::unordered_map<uint32_t, bool>& known = widening_[file];
+    std::vector<ShapedCluster> alone;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(line[i]);
+        if (lead < 0x80 || (lead & 0xC0) == 0x80) continue;  // ASCII, or inside a sequence
+        const uint32_t cp = characterAt(line, i);
+        auto found = known.find(cp);
+        if (found == known.end()) {
+            size_t length = 1;
+            while (i + length < line.size() && (static_cast<unsigned char>(line[i + length]) & 0xC0) == 0x80)
+                ++length;
+            if (!shape(file, bytes, size, pixelSize, line.substr(i, length), alone)) return false;
+            found = known.emplace(cp, widened_ > 0).first;
+        }
+        if (found->second) return true;
+    }
+    return false;
+}
+
 void TextShaper::close(const std::string& file) {
     faces_.erase(file);
 }

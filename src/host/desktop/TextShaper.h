@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace host::gl {
@@ -36,6 +37,11 @@ class TextShaper {
     // until the file's face is closed.
     bool shape(const std::string& file, const void* bytes, size_t size, int pixelSize, std::string_view line,
                std::vector<ShapedCluster>& out);
+    // Whether the line holds a character whose advance shaping would give back (see above):
+    // only such a line measures differently from the face's own measure. Learnt once a
+    // character and face.
+    bool widens(const std::string& file, const void* bytes, size_t size, int pixelSize,
+                std::string_view line);
     // Pixels the last shaped line gained over the face's own shaping by keeping the advances
     // of spacing characters classed as marks: the line's width grows by as much.
     int widened() const { return widened_; }
@@ -51,6 +57,7 @@ class TextShaper {
     std::unique_ptr<Library> library_;
     std::map<std::string, std::unique_ptr<Face>> faces_;
     std::vector<std::string> failedFiles_;
+    std::map<std::string, std::unordered_map<uint32_t, bool>> widening_;  // by file, by character
     int widened_ = 0;
 };
 

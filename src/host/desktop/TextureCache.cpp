@@ -20,6 +20,9 @@ namespace {
 // What one frame may upload of pictures read in the background: a full-screen picture's worth.
 // The first one of a frame always goes, however large.
 constexpr long kUploadTexelsPerFrame = 540 * 960;
+// A picture made in code gets its mipmaps with it up to this size (a third more to upload, well
+// under a millisecond); a larger one, such as a poster, only if it is ever drawn small.
+constexpr long kLevelsMadeUpTo = 512 * 512;
 
 bool endsWith(const std::string& text, const std::string& suffix) {
     if (text.size() < suffix.size()) return false;
@@ -97,20 +100,27 @@ bool TextureCache::readRgba(const std::string& path, int width, int height, int&
     return true;
 }
 
-TextureCache::Picture TextureCache::readPictureLevels(const std::string& path, int width, int height) {
+TextureCache::Picture TextureCache::withLevels(int width, int height, std::vector<uint8_t> rgba) {
     Picture picture;
-    std::vector<uint8_t> rgba;
-    picture.read = readRgba(path, width, height, picture.width, picture.height, rgba);
-    if (!picture.read) {
-        picture.error = SDL_GetError();
-        return picture;
-    }
+    picture.read = true;
+    picture.width = width;
+    picture.height = height;
     premultiply(rgba);
     picture.levels.push_back(std::move(rgba));
-    for (int w = picture.width, h = picture.height; w > 1 || h > 1;
-         w = std::max(1, w / 2), h = std::max(1, h / 2))
+    for (int w = width, h = height; w > 1 || h > 1; w = std::max(1, w / 2), h = std::max(1, h / 2))
         picture.levels.push_back(halved(picture.levels.back(), w, h));
     return picture;
+}
+
+TextureCache::Picture TextureCache::readPictureLevels(const std::string& path, int width, int height) {
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+    if (!readRgba(path, width, height, w, h, rgba)) {
+        Picture failed;
+        failed.error = SDL_GetError();
+        return failed;
+    }
+    return withLevels(w, h, std::move(rgba));
 }
 
 Texture TextureCache::uploadLevels(const Picture& picture) {
@@ -162,14 +172,7 @@ TextureId TextureCache::load(const std::string& assetPath, int width, int height
         Log::warning("picture not read: " + assetPath + ": " + picture.error);
         return 0;
     }
-    Entry made;
-    made.texture = uploadLevels(picture);
-    made.hasLevels = true;
-    made.width = picture.width;
-    made.height = picture.height;
-    made.lastUsedFrame = frame_;
-    entries_.push_back(std::move(made));
-    auto id = TextureId(entries_.size());
+    TextureId id = uploadWithLevels(picture);
     Entry& entry = entries_[size_t(id) - 1];
     entry.file = path;
     entry.askedWidth = width;
@@ -180,7 +183,8 @@ TextureId TextureCache::load(const std::string& assetPath, int width, int height
 
 TextureId TextureCache::create(int width, int height, const std::vector<uint8_t>& rgba) {
     if (width <= 0 || height <= 0 || rgba.size() != size_t(width) * size_t(height) * 4) return 0;
-    TextureId id = upload(width, height, rgba);
+    TextureId id = long(width) * height <= kLevelsMadeUpTo ? uploadWithLevels(withLevels(width, height, rgba))
+                                                           : upload(width, height, rgba);
     ++created_;
     return id;
 }
@@ -228,6 +232,17 @@ TextureId TextureCache::upload(int width, int height, std::vector<uint8_t> rgba)
     entry.texture = uploadTexture(width, height, std::move(rgba));
     entry.width = width;
     entry.height = height;
+    entry.lastUsedFrame = frame_;
+    entries_.push_back(std::move(entry));
+    return TextureId(entries_.size());
+}
+
+TextureId TextureCache::uploadWithLevels(const Picture& picture) {
+    Entry entry;
+    entry.texture = uploadLevels(picture);
+    entry.hasLevels = true;
+    entry.width = picture.width;
+    entry.height = picture.height;
     entry.lastUsedFrame = frame_;
     entries_.push_back(std::move(entry));
     return TextureId(entries_.size());

@@ -81,9 +81,12 @@ class TextureCache {
         bool hasLevels = false;  // its mipmaps are uploaded (a file picture)
     };
     engine::TextureId upload(int width, int height, std::vector<uint8_t> rgba);
+    engine::TextureId uploadWithLevels(const Picture& picture);
     // Reads a file picture into straight-alpha RGBA rows; false when it cannot be read.
     static bool readRgba(const std::string& path, int width, int height, int& outWidth, int& outHeight,
                          std::vector<uint8_t>& rgba);
+    // Premultiplies straight-alpha pixels and makes their mipmaps.
+    static Picture withLevels(int width, int height, std::vector<uint8_t> rgba);
     // Reads a file picture and makes its mipmaps.
     static Picture readPictureLevels(const std::string& path, int width, int height);
     static Texture uploadTexture(int width, int height, std::vector<uint8_t> rgba);
