@@ -199,9 +199,10 @@ void GlRenderer::warmUp() {
     ui.commands.push_back(image);
     image.fillAmount = 0.5f;
     // The driver builds a program again for each kind of sampling: sides a power of two or not,
-    // with mipmaps or without.
+    // with mipmaps or without, and mipmaps made with the picture (file pictures and small ones
+    // made in code) or by the driver when first drawn small (large ones made in code).
     std::vector<TextureId> pictures;
-    for (auto [width, height] : {std::pair{4, 4}, {3, 4}, {4, 3}, {3, 3}}) {
+    for (auto [width, height] : {std::pair{4, 4}, {3, 4}, {4, 3}, {3, 3}, {1024, 512}, {513, 512}}) {
         TextureId picture =
             createTexture(width, height, std::vector<uint8_t>(size_t(width * height * 4), 255));
         pictures.push_back(picture);
@@ -217,6 +218,10 @@ void GlRenderer::warmUp() {
     label.text = "0";
     label.fontSize = 20;
     label.outlineWidth = 2;
+    ui.commands.push_back(label);
+    // The wide face opened behind the splash: the languages gate that may follow it names
+    // languages in their own scripts.
+    label.text = "\u4e2d";
     ui.commands.push_back(label);
     ui.commands.push_back(command(UiCommand::Kind::PushClip));
     ui.commands.push_back(panel);
