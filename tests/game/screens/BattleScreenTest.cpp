@@ -7,11 +7,13 @@
 
 #include "ads/core/AdsHelper.h"
 #include "foundation/GameRes.h"
+#include "foundation/LogEventApi.h"
 #include "foundation/PlayerPrefsUtil.h"
 #include "game/GameFixture.h"
 #include "game/board/BattleController.h"
 #include "game/board/Tiled.h"
 #include "game/flow/CameraController.h"
+#include "game/flow/DataManager.h"
 #include "game/screens/AllyInventory.h"
 #include "game/screens/BattlePanel.h"
 #include "game/screens/BuyAllyButton.h"
@@ -95,6 +97,11 @@ TEST_F(BattleScreenTest, TheBuyButtonBuysFadesWhenFullAndOffersAFreeUnitWhenCoin
     EXPECT_EQ(units(), before + 1);
     EXPECT_EQ(gold(), 0);
     EXPECT_NE(melee.textPrice->text, std::to_string(price)) << "the next price shows";
+    // The coin log names what the coins went on by the kind's name.
+    const auto& logged = Myapi::LogEventApi::Instance().listQueueLog();
+    EXPECT_TRUE(std::any_of(logged.begin(), logged.end(), [](const auto& r) {
+        return r->jsonData.find(R"("dictionaryDetail":"buy_MELEE_ally")") != std::string::npos;
+    }));
 
     // Short of coins and online: the ad gives a free unit, the price half shown.
     panel().UpdateDisplay();
@@ -130,6 +137,19 @@ TEST_F(BattleScreenTest, TheBuyButtonBuysFadesWhenFullAndOffersAFreeUnitWhenCoin
     melee.WatchAdsOnClick();
     EXPECT_EQ(gold(), before);
     EXPECT_EQ(units(), int(board().gridAlly.size()));
+}
+
+TEST_F(BattleScreenTest, CoinsThatArriveLaterRedrawTheBuyButtons) {
+    toBoard();
+    BuyAllyButton& melee = *panel().buyMeleeBtn.front();
+    setGold(0);
+    panel().UpdateDisplay();
+    ASSERT_EQ(melee.mode(), BuyAllyButton::Mode::Ad);
+    // The supply's coins are counted in half a second after its reward.
+    DataManager::Instance()->AddCoin(DataManager::Instance()->GetPriceChess(ChessType::MELEE), 0.5f,
+                                     "supply_coin");
+    app->runSeconds(1);
+    EXPECT_EQ(melee.mode(), BuyAllyButton::Mode::Buy) << "affordable once the coins are in";
 }
 
 TEST_F(BattleScreenTest, TheFirstBattleAfterTheFirstLossShowsTheBuyHandOnceAndTopsUpTheCoins) {
