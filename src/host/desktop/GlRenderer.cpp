@@ -116,18 +116,17 @@ void GlRenderer::draw(const WorldDrawList& world, const UiDrawList& ui) {
     int w = width(), h = height();
     glViewport(0, 0, w, h);
     glDisable(GL_SCISSOR_TEST);
-    const Colour& clear = options_.clearColour;
-    glClearColor(clear.r, clear.g, clear.b, clear.a);
     glDepthMask(GL_TRUE);
-    // The sky covers every pixel the world leaves open in its viewport; the UI needs no depth.
+    // A world seen over the whole frame starts from its fog's colour, which is the sky's below the
+    // horizon, so that the sky draws only the rows above it; the UI needs no depth.
     const UiRect& v = world.camera.viewport;
-    bool fullView = v.x <= 0 && v.y <= 0 && v.x + v.w >= 1 && v.y + v.h >= 1;
-    glClear(!world.enabled ? GL_COLOR_BUFFER_BIT
-            : fullView     ? GL_DEPTH_BUFFER_BIT
-                           : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    bool fullView = world.enabled && v.x <= 0 && v.y <= 0 && v.x + v.w >= 1 && v.y + v.h >= 1;
+    const Colour& clear = fullView ? world.light.fogColour : options_.clearColour;
+    glClearColor(clear.r, clear.g, clear.b, fullView ? 1 : clear.a);
+    glClear(world.enabled ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
     stats_ = {};
     if (world.enabled) {
-        world_.draw(world, w, h);
+        world_.draw(world, w, h, fullView);
         stats_.drawCalls += world_.stats().drawCalls;
         stats_.triangles += world_.stats().triangles;
         glViewport(0, 0, w, h);
