@@ -38,9 +38,10 @@ void BM_TurningWheelUi(benchmark::State& state) {
         // No full-screen ad fills, so that no launch interstitial pauses the menu under the wheel.
         std::string sandbox = bench::sandboxFile(folder.path, bench::kNoFullScreenAds);
         const std::string size = bench::screenSize().text();
-        const char* argv[] = {"muster-drive", "--data-dir", data.c_str(), "--seed", "1", "--sandbox",
-                              sandbox.c_str(),  "--size",     size.c_str(), "-"};
-        host::OptionsResult parsed = host::parseOptions(host::Program::Driver, 10, argv, host::findAssetDir());
+        const char* argv[] = {"muster-drive", "--data-dir",    data.c_str(), "--seed",     "1",
+                              "--sandbox",    sandbox.c_str(), "--size",     size.c_str(), "-"};
+        host::OptionsResult parsed =
+            host::parseOptions(host::Program::Driver, 10, argv, host::findAssetDir());
         auto app = std::make_unique<host::App>(*parsed.options, host::AppMode::Headless, [](host::App&) {
             muster::PlayerPrefsBase::Instance().setInt("check_firstplay", 1);
         });
