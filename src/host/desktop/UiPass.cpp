@@ -96,8 +96,8 @@ void UiPass::draw(const UiDrawList& ui, int width, int height) {
     clips_.clear();
     modelDraws_.clear();
     waitingModels_ = 0;
+    pending_ = {};
     whiteUv_ = fonts_.whiteUv();
-    atlas_ = fonts_.atlas();
     for (const UiCommand& command : ui.commands) {
         switch (command.kind) {
             case UiCommand::Kind::Panel:
@@ -138,6 +138,7 @@ void UiPass::addShapes(const UiCommand& command) {
         default:
             return;
     }
+    flushPending();
     if (vertices_.size() == firstVertex) return;
     Bounds box{vertices_[firstVertex].x, vertices_[firstVertex].y, vertices_[firstVertex].x,
                vertices_[firstVertex].y};
@@ -223,28 +224,42 @@ void UiPass::popClip() {
 bool UiPass::beginRun(Shading shading, GLuint texture) {
     const ClipBox* clip = clips_.empty() ? nullptr : &clips_.back();
     if (clip && (clip->w == 0 || clip->h == 0)) return false;
-    if (!runs_.empty()) {
-        const Run& last = runs_.back();
-        bool sameClip = last.clipped == (clip != nullptr) &&
-                        (!clip || std::tie(last.clip.x, last.clip.y, last.clip.w, last.clip.h) ==
-                                      std::tie(clip->x, clip->y, clip->w, clip->h));
-        if (sameClip && last.shading == shading && (shading == Shading::Flat || last.texture == texture))
-            return true;
-        // Panels carry the atlas's white texel in their vertices, so a panel and a text beside it
-        // share the atlas's draw call, drawn as the two would be apart.
-        if (sameClip && atlas_ != 0) {
-            Run& open = runs_.back();
-            if (shading == Shading::Flat && open.shading == Shading::Textured && open.texture == atlas_)
-                return true;
-            if (shading == Shading::Textured && texture == atlas_ && open.shading == Shading::Flat) {
-                open.shading = Shading::Textured;
-                open.texture = atlas_;
-                return true;
-            }
-        }
-    }
-    runs_.push_back({shading, texture, clip ? *clip : ClipBox{}, clip != nullptr, indices_.size(), 0});
+    if (shading != pending_.shading || texture != pending_.texture) flushPending();
+    pending_.shading = shading;
+    pending_.texture = texture;
     return true;
+}
+
+void UiPass::flushPending() {
+    // The opaque triangles first: a command's translucent ones, such as the soft rims of its
+    // rounded corners, lie at its edges over its own opaque parts or beside them, never under them.
+    for (bool opaque : {true, false}) {
+        std::vector<uint32_t>& triangles = opaque ? pending_.opaque : pending_.blended;
+        if (triangles.empty()) continue;
+        const ClipBox* clip = clips_.empty() ? nullptr : &clips_.back();
+        bool joins = false;
+        if (!runs_.empty()) {
+            const Run& last = runs_.back();
+            bool sameClip = last.clipped == (clip != nullptr) &&
+                            (!clip || std::tie(last.clip.x, last.clip.y, last.clip.w, last.clip.h) ==
+                                          std::tie(clip->x, clip->y, clip->w, clip->h));
+            joins = sameClip && last.modelCount == 0 && last.shading == pending_.shading &&
+                    last.texture == pending_.texture && last.opaque == opaque;
+        }
+        if (!joins) {
+            Run run;
+            run.shading = pending_.shading;
+            run.texture = pending_.texture;
+            run.opaque = opaque;
+            run.clip = clip ? *clip : ClipBox{};
+            run.clipped = clip != nullptr;
+            run.firstIndex = indices_.size();
+            runs_.push_back(std::move(run));
+        }
+        indices_.insert(indices_.end(), triangles.begin(), triangles.end());
+        runs_.back().indexCount += triangles.size();
+        triangles.clear();
+    }
 }
 
 uint32_t UiPass::addVertex(Vec2 position, Vec2 uv, const Colour& colour, const Placement& placement,
@@ -264,8 +279,12 @@ uint32_t UiPass::addVertex(Vec2 position, Vec2 uv, const Colour& colour, const P
 }
 
 void UiPass::addTriangle(uint32_t a, uint32_t b, uint32_t c) {
-    indices_.insert(indices_.end(), {a, b, c});
-    runs_.back().indexCount += 3;
+    // A plain shape's triangle with no clear corner covers what lies under it: drawn without
+    // blending, which a software rasteriser shades for less and lets drop what it hides.
+    const bool opaque = pending_.shading == Shading::Flat && vertices_[a].colour[3] == 255 &&
+                        vertices_[b].colour[3] == 255 && vertices_[c].colour[3] == 255;
+    (opaque ? pending_.opaque : pending_.blended)
+        .insert((opaque ? pending_.opaque : pending_.blended).end(), {a, b, c});
 }
 
 void UiPass::addRect(const UiRect& r, Vec4 uv, const Colour& top, const Colour& bottom,
@@ -496,18 +515,14 @@ void UiPass::restoreState() {
 void UiPass::batchRuns() {
     batches_.clear();
     // The program and texture a run draws with; panels draw through the atlas's white texel.
-    auto drawsWith = [this](const Run& run, const Run& other) {
+    auto drawsWith = [](const Run& run, const Run& other) {
         if (run.modelCount > 0 || other.modelCount > 0) return false;
         bool sameClip =
             run.clipped == other.clipped &&
             (!run.clipped || std::tie(run.clip.x, run.clip.y, run.clip.w, run.clip.h) ==
                                  std::tie(other.clip.x, other.clip.y, other.clip.w, other.clip.h));
-        if (!sameClip) return false;
-        auto onAtlas = [this](const Run& r) {
-            return r.shading == Shading::Flat || (r.shading == Shading::Textured && r.texture == atlas_);
-        };
-        if (atlas_ != 0 && onAtlas(run) && onAtlas(other)) return true;
-        return run.shading == other.shading && (run.shading == Shading::Flat || run.texture == other.texture);
+        return sameClip && run.shading == other.shading && run.opaque == other.opaque &&
+               (run.shading == Shading::Flat || run.texture == other.texture);
     };
     for (size_t r = 0; r < runs_.size(); ++r) {
         const Run& run = runs_[r];
@@ -533,12 +548,6 @@ void UiPass::batchRuns() {
         }
         joined->runs.push_back(r);
         joined->bounds.insert(joined->bounds.end(), run.bounds.begin(), run.bounds.end());
-        // A panel joining a text's batch draws through the atlas as the text does.
-        Run& first = runs_[joined->run];
-        if (first.shading == Shading::Flat && run.shading == Shading::Textured) {
-            first.shading = Shading::Textured;
-            first.texture = run.texture;
-        }
     }
     // Each batch's triangles, in the order their runs were listed.
     batchedIndices_.clear();
@@ -573,6 +582,7 @@ void UiPass::submit() {
     GLuint boundTexture = ~0u;
     int boundProgram = -1;
     bool scissorOn = false;
+    bool blending = true;
     int modelTriangles = 0;
     for (const Batch& batch : batches_) {
         const Run& run = runs_[batch.run];
@@ -584,9 +594,14 @@ void UiPass::submit() {
             boundTexture = ~0u;
             boundProgram = -1;
             scissorOn = false;
+            blending = true;
             continue;
         }
         if (run.indexCount == 0) continue;
+        if (run.opaque == blending) {
+            (run.opaque ? glDisable : glEnable)(GL_BLEND);
+            blending = !run.opaque;
+        }
         if (int(run.shading) != boundProgram) {
             programs[int(run.shading)]->use();
             boundProgram = int(run.shading);
@@ -606,6 +621,7 @@ void UiPass::submit() {
     }
     stats_.triangles = int(indices_.size() / 3) + modelTriangles;
     if (scissorOn) glDisable(GL_SCISSOR_TEST);
+    if (!blending) glEnable(GL_BLEND);
     glBindVertexArray(0);
 }
 

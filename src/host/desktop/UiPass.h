@@ -2,9 +2,11 @@
 // Draws a UiDrawList in screen pixels (y down) over the world. A software rasteriser pays for
 // every pixel shaded and for every change of program or texture, so panels become plain
 // vertex-coloured triangles (a cross of rectangles, rounded corners as fans with a one-pixel soft
-// rim, a border as a ring around the fill, never under it), texts share one atlas texture, and
-// commands of a kind share a draw call, consecutive ones and those that nothing between them
-// overlaps. Clip rectangles become scissor boxes. A
+// rim, a border as a ring around the fill, never under it) drawn by the cheapest program, their
+// opaque parts without blending; texts share one atlas texture; and commands of a kind share a
+// draw call, consecutive ones and those that nothing between them overlaps. A panel never draws
+// through a texture: a texture's lookup costs more than twice a plain colour's per pixel, and
+// panels cover most of a popup. Clip rectangles become scissor boxes. A
 // positive rotation turns counter-clockwise on screen. A model is drawn by the world's mesh pass
 // within its rect and the clip; models wait to be drawn together in one pass until a later
 // command would draw over one of them, and the commands between, which share no pixel with
@@ -57,6 +59,7 @@ class UiPass {
         GLuint texture = 0;
         ClipBox clip;
         bool clipped = false;
+        bool opaque = false;  // drawn without blending: every pixel it covers it covers whole
         size_t firstIndex = 0;
         size_t indexCount = 0;
         // A model run draws these models of modelDraws_ instead of triangles.
@@ -92,8 +95,10 @@ class UiPass {
     void restoreState();
     void pushClip(const engine::UiRect& rect);
     void popClip();
-    // Opens a run unless the last one matches; false when the clip hides everything.
+    // Sets how the command's next triangles draw; false when the clip hides everything.
     bool beginRun(Shading shading, GLuint texture);
+    // Moves the triangles gathered so far into runs, the opaque ones before the translucent.
+    void flushPending();
     uint32_t addVertex(engine::Vec2 position, engine::Vec2 uv, const engine::Colour& colour,
                        const Placement& placement, engine::Vec3 localFill = engine::Vec3(0));
     void addTriangle(uint32_t a, uint32_t b, uint32_t c);
@@ -136,8 +141,14 @@ class UiPass {
     std::vector<ClipBox> clips_;
     std::vector<WorldPass::UiModelDraw> modelDraws_;
     size_t waitingModels_ = 0;  // the last ones of modelDraws_, not yet in a run
+    // The triangles of the command being added, kept apart by whether they cover what lies under
+    // them, until the command is done or draws with another program or texture.
+    struct Pending {
+        Shading shading = Shading::Flat;
+        GLuint texture = 0;
+        std::vector<uint32_t> opaque, blended;
+    } pending_;
     engine::Vec2 whiteUv_{0, 0};
-    GLuint atlas_ = 0;  // the text atlas, whose white texel panels draw with
     int width_ = 0, height_ = 0;
     UiPassStats stats_;
 };
