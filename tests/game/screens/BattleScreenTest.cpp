@@ -204,6 +204,22 @@ TEST_F(BattleScreenTest, TheReserveShowsOneButtonPerKindAndLevelAndSummonsOnlyOn
     tile(5).RemoveCharacter();
     twins.button->press();
     EXPECT_FALSE(twins.gameObject().activeSelf()) << "the last one hides its button";
+
+    // A kind the reserve never held takes the hidden button, so that the buttons do not grow
+    // with every kind and level the army passes through.
+    made = reserve.listButton.size();
+    board().chessManager.reinforcement.push_back({ChessType::MELEE, 3, 0});
+    panel().UpdateDisplay();
+    ASSERT_EQ(shown().size(), 2u);
+    EXPECT_EQ(reserve.listButton.size(), made);
+    EXPECT_TRUE(twins.gameObject().activeSelf());
+    EXPECT_EQ(twins.chessInfo.level, 3);
+    EXPECT_EQ(twins.amountText->text, "x1");
+    board().RemoveAlly(tile(5).character.get());
+    tile(5).RemoveCharacter();
+    twins.button->press();
+    ASSERT_TRUE(tile(5).character);
+    EXPECT_EQ(tile(5).character->level, 3) << "and summons its new kind";
 }
 
 // The reserve fills the free tiles by itself, the highest levels first, when the preparation
@@ -519,6 +535,64 @@ TEST_F(BattleScreenTest, TheMergeTutorialShowsAPairThatMergesAndThenAFreeTile) {
     EXPECT_FALSE(target->character) << "a free one";
     EXPECT_EQ(tileAt(hand.pos1, engine::Vec3(0)), onto) << "from the new unit";
     EXPECT_TRUE(board().DropOnTile(*target, merged)) << "and the move it asks for is taken";
+}
+
+// Step 2 of the merge tutorial asks for a move rows ahead, past a taken tile: its arrow's tip lies
+// on the free tile it means (where the drop is taken), not on the taken one between.
+TEST_F(BattleScreenTest, TheMoveAheadArrowEndsOnTheFreeTileBeyondATakenOne) {
+    toBoard();
+    clearBoard();
+    engine::Camera* cam = board().cam.get();
+    auto onScreen = [&](const Tiled& t) {
+        engine::Vec3 p = engine::Screen::of(*app).worldToScreenPoint(*cam, t.transform().position());
+        return engine::Vec2(p.x, p.y);
+    };
+    auto tileNear = [&](engine::Vec3 point) -> Tiled* {
+        for (auto& t : board().gridAlly)
+            if (glm::length(t->transform().position() - point) < 0.5f) return t.get();
+        return nullptr;
+    };
+    // The new unit on a back-row tile, another kind on the tile right ahead of it.
+    const float step = glm::length(tile(1).transform().position() - tile(0).transform().position());
+    AICharacter* merged = nullptr;
+    Tiled* middle = nullptr;
+    for (auto& t : board().gridAlly) {
+        merged = put(3, ChessType::MELEE, t->index);
+        engine::Vec3 forward = merged->transform().forward();
+        middle = tileNear(t->transform().position() + forward * step);
+        if (middle && tileNear(t->transform().position() + forward * (2 * step))) break;
+        clearBoard();
+        middle = nullptr;
+    }
+    ASSERT_TRUE(middle);
+    put(1, ChessType::RANGER, middle->index);
+    panel().OnTutorial(tile(0).transform().position(), tile(1).transform().position());
+    panel().UnlockNewChess(merged);
+    app->runSeconds(2.1f);
+    ASSERT_TRUE(panel().unlockCard->isOpen);
+    panel().unlockCard->Close();
+    app->runSeconds(0.6f);
+    BattleTutorial& hand = *panel().battleTutorial;
+    ASSERT_TRUE(hand.arrowT->gameObject().activeInHierarchy());
+    Tiled* target = nullptr;
+    for (auto& t : board().gridAlly)
+        if (glm::length(BattleTutorial::WorldToScreenSpace(cam, hand.area.get(), t->transform().position()) -
+                        hand.pos2) < 1)
+            target = t.get();
+    ASSERT_TRUE(target);
+    ASSERT_FALSE(target->character) << "step 2 means a free tile";
+    ASSERT_GT(glm::length(target->transform().position() - tile(merged->index).transform().position()),
+              1.5f * step)
+        << "past the taken one";
+    engine::LayoutFrame arrow = hand.arrowT->screenFrame();
+    // The drawn arrow points up: its tip is the top of its rectangle, its tail the bottom.
+    engine::Vec2 tip = arrow.turned({arrow.centre().x, arrow.rect.y});
+    engine::Vec2 tail = arrow.turned({arrow.centre().x, arrow.rect.y + arrow.rect.h});
+    const float rowOnScreen = glm::length(onScreen(*middle) - onScreen(tile(merged->index)));
+    EXPECT_LT(glm::length(tip - onScreen(*target)), 0.25f * rowOnScreen) << "the tip on the free tile";
+    EXPECT_LT(glm::length(tail - onScreen(tile(merged->index))), glm::length(tail - onScreen(*target)))
+        << "the tail towards the new unit";
+    EXPECT_TRUE(board().DropOnTile(*target, merged)) << "the tile it means takes the move";
 }
 
 TEST_F(BattleScreenTest, TheHealthBarsSweepUpAtThePreparationAndShowTheShareOnEveryHit) {
