@@ -127,6 +127,30 @@ TEST_F(RenderTest, SkyRunsFromTopColourDownToFogBelowTheHorizon) {
     EXPECT_LT(distance(bottom, toRgb(w.light.fogColour)), 6);
 }
 
+// The sky draws only the rows of its grid that reach above the horizon, over a frame cleared to
+// the fog's colour: at every tilt the picture runs smoothly down the screen, with no band where a
+// row of sky was left out, and ends in the fog's colour exactly; looking down past the horizon
+// the sky costs no draw call.
+TEST_F(RenderTest, SkyRowsLeftOutLeaveNoSeamAtAnyTilt) {
+    for (float pitch : {-20.0f, 0.0f, 20.0f, 29.0f, 35.0f, 60.0f}) {
+        SCOPED_TRACE(pitch);
+        WorldDrawList w = world();
+        w.camera.rotation = angleAxis(pitch, vec3::right);
+        w.light.skyTop = {0.1f, 0.2f, 0.9f, 1};
+        w.light.skyHorizon = {0.9f, 0.9f, 0.6f, 1};
+        w.light.fogColour = {0.2f, 0.8f, 0.2f, 1};
+        render(w);
+        int seam = 0;
+        for (int y = 1; y < kHeight; ++y)
+            seam = std::max(seam, distance(pixel(kWidth / 2, y - 1), pixel(kWidth / 2, y)));
+        EXPECT_LT(seam, 24);
+        EXPECT_EQ(distance(pixel(kWidth / 2, kHeight - 1), toRgb(w.light.fogColour)), 0);
+        if (pitch > 34) {
+            EXPECT_EQ(renderer_->stats().drawCalls, 0) << "no sky above a view of the ground";
+        }
+    }
+}
+
 TEST_F(RenderTest, PlusXIsOnTheRightOfTheScreen) {
     struct Case {
         float x;
@@ -160,8 +184,8 @@ TEST_F(RenderTest, InstancesOfOneMeshShareOneDrawCall) {
     w.instances.push_back(at(other, {0, 0, 3}, {0, 1, 0, 1}));
     w.instances.push_back(at(cube_, {0, 0, -3}, {1, 0, 0, 1}));
     render(w);
-    // The sky, the cubes and the sphere.
-    EXPECT_EQ(renderer_->stats().drawCalls, 3);
+    // The cubes and the sphere; the view looks down past the horizon, so the sky draws nothing.
+    EXPECT_EQ(renderer_->stats().drawCalls, 2);
     EXPECT_EQ(renderer_->stats().triangles, 6 * 12 + 64);
 }
 
@@ -291,6 +315,39 @@ TEST_F(RenderTest, PanelFillsItsRectWithBorderAndGradient) {
     EXPECT_EQ(distance(outside, {0, 0, 0}), 0);
     // The rounded corner leaves the rect's very corner empty.
     EXPECT_EQ(distance(pixel(20, 40), {0, 0, 0}), 0);
+}
+
+// A large panel draws its opaque parts without blending and each rounded corner as one quad; the
+// corners keep the fill's arc, the border's ring and the clear tip, a small translucent panel
+// over it blends, and a later panel covers both, in the list's order.
+TEST_F(RenderTest, RoundedPanelsKeepTheirCornersAndTheirOrder) {
+    auto panelAt = [](UiRect rect, Colour colour, float radius, float border) {
+        UiCommand panel;
+        panel.rect = rect;
+        panel.colour = colour;
+        panel.cornerRadius = radius;
+        panel.borderWidth = border;
+        panel.borderColour = {0, 1, 0, 1};
+        return panel;
+    };
+    UiDrawList ui;
+    ui.commands = {panelAt({10, 10, 160, 160}, {1, 0, 0, 1}, 40, 8),
+                   panelAt({110, 110, 40, 40}, {1, 1, 1, 0.5f}, 10, 0),
+                   panelAt({0, 150, 180, 40}, {0, 0, 1, 1}, 0, 0)};
+    render({}, ui);
+    struct Case {
+        int x, y;
+        Rgb expected;
+        const char* where;
+    };
+    // Along the top left corner's diagonal from its arc's centre at (50, 50).
+    for (Case c :
+         {Case{35, 35, {255, 0, 0}, "the fill inside the arc"},
+          Case{24, 24, {0, 255, 0}, "the border's ring"}, Case{18, 18, {0, 0, 0}, "the corner's clear tip"},
+          Case{90, 14, {0, 255, 0}, "the top border"},
+          Case{130, 130, {255, 128, 128}, "the translucent panel over the fill"},
+          Case{90, 160, {0, 0, 255}, "the later panel over the first"}})
+        EXPECT_LE(distance(pixel(c.x, c.y), c.expected), 6) << c.where;
 }
 
 TEST_F(RenderTest, ParticlesAreSoftRoundSpritesHiddenBehindMeshes) {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "host/desktop/GlHandles.h"
@@ -93,7 +94,8 @@ class FontCache {
         void operator()(void* bytes) const;
     };
     struct OpenFace {
-        std::unique_ptr<void, FontBytes> bytes;
+        std::unique_ptr<void, FontBytes> bytes;  // also the shaper's face's
+        size_t byteCount = 0;
         FontPtr font;
         int pixelSize = 0;
         int outline = 0;
@@ -133,6 +135,8 @@ class FontCache {
     void repack(long since);
     // Forgets layouts and glyphs last used before this frame.
     void dropUnusedSince(long since);
+    // The line's width in pixels as its glyphs are placed, on the file's face at this size.
+    int lineWidth(const std::string& file, TTF_Font* font, int pixelSize, const std::string& line);
     // The file that covers every character of the text, the default one first.
     const std::string& fileFor(const std::string& text, int pixelSize);
 
@@ -144,6 +148,11 @@ class FontCache {
     long glyphsRasterised_ = 0;
     long texturesMade_ = 0;
     std::map<LayoutKey, CachedLayout> layouts_;
+    struct Measured {
+        engine::Vec2 pixels;  // at the whole pixel size
+        long lastUsedFrame = 0;
+    };
+    std::map<std::pair<std::string, int>, Measured> measured_;  // by text and pixel size
     std::map<GlyphKey, Glyph> glyphs_;
     std::vector<Page> pages_;
     bool overflowed_ = false;  // a page was opened this frame
