@@ -26,10 +26,10 @@ struct TextShaper::Face {
     int pixelSize = 0;
     ~Face() {
         if (buffer) hb_buffer_destroy(buffer);
-        if (font)
-            hb_font_destroy(font);  // releases the face it references
-        else if (face)
-            FT_Done_Face(face);
+        // The font holds a reference of its own on the face and drops only that one: the face
+        // (with its file's mapping and sizes) goes with the reference made when it was opened.
+        if (font) hb_font_destroy(font);
+        if (face) FT_Done_Face(face);
     }
 };
 
