@@ -202,7 +202,10 @@ void GlRenderer::warmUp() {
     // The driver builds a program again for each kind of sampling: sides a power of two or not,
     // with mipmaps or without.
     std::vector<TextureId> pictures;
-    for (auto [width, height] : {std::pair{4, 4}, {3, 4}, {4, 3}, {3, 3}}) {
+    // A picture as large as the game's icons too: the driver makes the mipmaps of a large one
+    // with code of its own, which it would otherwise build (and bring its compiler back into
+    // memory for) in the middle of a level, at the first icon drawn small.
+    for (auto [width, height] : {std::pair{4, 4}, {3, 4}, {4, 3}, {3, 3}, {128, 128}, {240, 120}}) {
         TextureId picture =
             createTexture(width, height, std::vector<uint8_t>(size_t(width * height * 4), 255));
         pictures.push_back(picture);
