@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "foundation/PlayerPrefsUtil.h"
 #include "game/crowd/CrowdController.h"
@@ -71,6 +72,10 @@ void BM_RunDrawn(benchmark::State& state) {
         double ms =
             std::chrono::duration<double, std::milli>(bench::FloorTimes::Clock::now() - begun).count();
         state.PauseTiming();
+        // MUSTER_BENCH_SCREENSHOTS=DIR keeps the first timed frame there.
+        if (const char* shots = std::getenv("MUSTER_BENCH_SCREENSHOTS"); shots && times.empty())
+            app.renderer()->saveScreenshot(std::string(shots) + "/run-" + std::to_string(state.range(0)) +
+                                           "-" + std::to_string(state.range(1)) + ".png");
         times.add(ms, *app.renderer(), app.lastWorld());
         state.ResumeTiming();
     }

@@ -26,6 +26,7 @@ namespace {
 
 constexpr double kToMenuSeconds = 14;  // the splash and the hand-over
 constexpr int kMostTurnFrames = 60 * 60;
+constexpr int kMenuFramesBefore = 10;
 
 void BM_TurningWheelUi(benchmark::State& state) {
     engine::Log::setQuiet(true);
@@ -70,6 +71,11 @@ void BM_TurningWheelUi(benchmark::State& state) {
             builds.push_back(ms(began, built));
             app->engine().endFrame();
         };
+        // The menu as the player sees it before tapping the wheel: drawn for a few frames, by
+        // which the warm-up's work behind the splash has ended too.
+        for (int i = 0; i < kMenuFramesBefore; ++i) frame();
+        frames.clear();
+        builds.clear();
         // The wheel's first frame: from its show to the end of its first drawn frame, the step
         // that opens it included.
         const auto shown = Clock::now();

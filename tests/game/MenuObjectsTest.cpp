@@ -1,8 +1,9 @@
 // What the menu holds over levels of play. The bot plays the whole app headless from a fresh
 // install, as the driver's `play` does, on the app's own simulated clock; at each menu the objects
 // outside the coming level's own trees (its track and board, the scenery) and outside the pools
-// are counted. Those are the app's lasting objects: a level that leaves anything behind (a board
-// unit that never fought, a burst, a bar, a tween) makes them grow from menu to menu.
+// are counted, and outside the reserve's buttons, which show the army's spare units. Those are the
+// app's lasting objects: a level that leaves anything behind (a board unit that never fought, a
+// burst, a bar, a tween) makes them grow from menu to menu.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "bot/Bot.h"
+#include "game/screens/AllyInventory.h"
 #include "host/App.h"
 #include "host/TempDir.h"
 #include "platform/core/Log.h"
@@ -44,12 +46,22 @@ bool levelOwned(std::string_view top) {
     return top == "LevelController" || top == "Environment" || top.rfind("Pool ", 0) == 0;
 }
 
+// The reserve's buttons show the stored army's spare units, one for each kind and level it holds
+// at once (a hidden one is reused for a new kind): they grow with the army, not with levels played.
+bool reserveButton(const engine::GameObject& o) {
+    return o.getComponent<muster::SummonAllyButton>() != nullptr;
+}
+
 MenuCount countMenu(engine::Engine& e) {
     MenuCount count;
     e.forEachObject([&](engine::GameObject& o) {
         engine::GameObject* top = &o;
-        while (top->parent()) top = top->parent();
-        if (!levelOwned(top->name())) ++count.lasting;
+        bool inReserve = reserveButton(o);
+        while (top->parent()) {
+            top = top->parent();
+            inReserve = inReserve || reserveButton(*top);
+        }
+        if (!levelOwned(top->name()) && !inReserve) ++count.lasting;
     });
     count.routines = e.stats().routines;
     for (auto& [name, value] : e.statsCounters())

@@ -15,6 +15,7 @@
 #include "game/screens/ResultDisplay.h"
 #include "game/screens/Screens.h"
 #include "game/screens/UIManager.h"
+#include "game/track/BestLine.h"
 #include "game/track/EnvironmentController.h"
 #include "game/track/GateItem.h"
 #include "game/track/LevelController.h"
@@ -194,6 +195,27 @@ TEST_F(RunTest, CreateLevelReturnsListedRunnersTheBoardHid) {
     game().CreateLevel();
     EXPECT_FALSE(pool.isSpawned(&hidden->gameObject())) << "an inactive listed runner goes back too";
     EXPECT_EQ(pool.spawnedCount(), out - 5 + 1) << "the new level's one runner is out";
+}
+
+TEST_F(RunTest, ANewLevelKeepsTheRestingRunnersItsBestLineNeedsAndNoMore) {
+    // A level whose best line gathers a few hundred, after a level that ended with more of one
+    // kind of runner.
+    start({{"check_firstplay", 1}, {"game_res_lv_normal", 20}});
+    play();
+    while (runners() < 450) {
+        GateItem& more = gate(MathType::Add, 1);
+        more.allyObj = {"Characters/AllyMelee01"};
+        more.Spawn(&crowd());
+    }
+    engine::Pool& pool = engine::PoolManager::current().pool("Character");
+    game().CreateLevel();
+    int peak = bestLinePeak(runners(), game().levelController->road, 600);
+    ASSERT_GT(peak, 100);
+    ASSERT_LT(peak, 400);
+    // Its first big gate takes them from the pool instead of building them mid-run; the last
+    // level's peak above that goes.
+    EXPECT_GE(pool.restingCount(), peak);
+    EXPECT_LE(pool.restingCount(), peak + 10);
 }
 
 TEST_F(RunTest, AZombieSparesARunnerThatDiedAndRanAgain) {

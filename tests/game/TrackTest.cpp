@@ -1,13 +1,18 @@
 // Level choice, scenery placement and the track table: its checks and its coverage.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "app/AppFixture.h"
 #include "content/TrackKit.h"
+#include "game/track/BestLine.h"
 #include "game/track/EnvironmentController.h"
+#include "game/track/GateItem.h"
 #include "game/track/LevelController.h"
 
 using namespace muster;
@@ -179,4 +184,42 @@ TEST_F(TrackTest, TheShippedTracksUseEveryHazardTrapTriggerAndEnemy) {
         last = m.length;
     }
     EXPECT_GE(turns, 3);
+}
+
+// A gate pair is a choice when which side gives more depends on the crowd that comes to it:
+// over every crowd from 1 to 400, and near the crowd the best line brings there (half to twice
+// it). Most shipped pairs are both, and no two tracks open with the same pairs.
+TEST(TrackTable, MostGatePairsAreChoicesAndEveryTrackOpensItsOwnWay) {
+    nlohmann::json tracks = nlohmann::json::parse(shippedTable())["tracks"];
+    int pairs = 0, choices = 0, choicesOnTheLine = 0;
+    std::set<std::string> openings;
+    for (size_t t = 0; t < tracks.size(); ++t) {
+        int crowd = 1;
+        std::string opening;
+        int opened = 0;
+        for (auto& item : tracks[t]["items"]) {
+            if (item["kind"] == "spawner") ++crowd;  // a waiting runner joins
+            if (item["kind"] != "gates") continue;
+            const std::string leftText = item["left"], rightText = item["right"];
+            auto left = GateItem::parseLabel(leftText), right = GateItem::parseLabel(rightText);
+            ASSERT_TRUE(left && right) << "track " << t + 1;
+            auto bothSidesWin = [&](int from, int to) {
+                bool leftWins = false, rightWins = false;
+                for (int n = from; n <= to; ++n) {
+                    leftWins = leftWins || afterGate(*left, n) > afterGate(*right, n);
+                    rightWins = rightWins || afterGate(*right, n) > afterGate(*left, n);
+                }
+                return leftWins && rightWins;
+            };
+            ++pairs;
+            choices += bothSidesWin(1, 400);
+            choicesOnTheLine += bothSidesWin(std::max(1, crowd / 2), crowd * 2);
+            if (opened++ < 2) opening += leftText + "|" + rightText + " ";
+            crowd = std::max(afterGate(*left, crowd), afterGate(*right, crowd));
+        }
+        EXPECT_TRUE(openings.insert(opening).second) << "track " << t + 1 << " opens as another: " << opening;
+    }
+    EXPECT_EQ(pairs, 84);
+    EXPECT_GE(choices * 4, pairs * 3) << choices << " of " << pairs;
+    EXPECT_GT(choicesOnTheLine * 2, pairs) << choicesOnTheLine << " of " << pairs;
 }

@@ -155,6 +155,24 @@ TEST_F(FontCacheTest, ATextOfCachedGlyphsCoversWhatTheWholeLineRenderingCovers) 
     TTF_Quit();
 }
 
+// The default face classes the middle dot as a mark, and shaping gave it no advance: it was
+// drawn over the space after it ("Test ad ·AdMob low floor").
+TEST_F(FontCacheTest, ASpacingCharacterClassedAsAMarkKeepsItsAdvance) {
+    const float size = 30;
+    const float space = fonts.measure("a b", size, 0).x - fonts.measure("ab", size, 0).x;
+    ASSERT_GT(space, 2);
+    const TextLayout& made = layout("a \u00b7 b", size);
+    ASSERT_EQ(made.glyphs.size(), 3u);  // a, the dot, b: a space has no quad
+    const GlyphQuad &dot = made.glyphs[1], &b = made.glyphs[2];
+    // Ink to ink, the quads' clear borders taken off: at least a space between the dot and b.
+    EXPECT_GE((b.x0 + 1) - (dot.x1 - 1), space);
+    // The box holds every glyph, and the measure agrees with it.
+    EXPECT_LE(b.x1 - 1, float(made.width));
+    EXPECT_EQ(fonts.measure("a \u00b7 b", size, 0).x, float(made.width));
+    // A real mark still sits on its letter: "e" with a combining acute is as wide as "e".
+    EXPECT_EQ(fonts.measure("e\u0301", size, 0).x, fonts.measure("e", size, 0).x);
+}
+
 TEST_F(FontCacheTest, AFullAtlasOpensAPageForTheFrameAndIsPackedAfreshWithWhatIsStillDrawn) {
     // A screen after screen, each with the alphabet at a new size, until one outgrows the page.
     const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -204,6 +222,23 @@ TEST(FontCacheFailure, AFaceThatCannotBeReadIsLoggedOnceAndDrawsNothing) {
         }
         EXPECT_EQ(fonts.glyphsRasterised(), 0);
     }
+    Log::removeSink(sink);
+    EXPECT_EQ(failures, 1);
+}
+
+TEST(TextShaperFailure, AFaceThatCannotBeReadIsLoggedOnceAndNotTriedAgain) {
+    int failures = 0;
+    int sink = Log::addSink({.line = [&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error && line.find("font not read for shaping") != std::string_view::npos)
+            ++failures;
+    }});
+    const std::string notAFont(64, 'x');
+    TextShaper shaper;
+    std::vector<ShapedCluster> clusters;
+    for (int text = 0; text < 3; ++text)
+        EXPECT_FALSE(shaper.shape("broken.otf", notAFont.data(), notAFont.size(), 30, "PLAY", clusters));
+    EXPECT_TRUE(clusters.empty());
+    EXPECT_EQ(shaper.openFaces(), 0u);
     Log::removeSink(sink);
     EXPECT_EQ(failures, 1);
 }

@@ -112,6 +112,26 @@ TEST(PictureReading, MipmapsOnlyForAPictureDrawnAtUnderHalfItsSize) {
     }
 }
 
+// The mipmaps are made with the picture, not by the driver: drawn at a quarter of its size and
+// less, it still shows its own colour.
+TEST(PictureReading, APictureDrawnSmallSamplesMipmapsMadeFromItsPixels) {
+    Shared& s = shared();
+    if (!s.window) GTEST_SKIP() << "no GL: " << s.error;
+    for (bool background : {false, true}) {
+        GlRenderer r(*s.window, {.assetDir = s.assets.string(), .readPicturesInBackground = background});
+        const TextureId green = r.loadTexture("green.svg", 64, 64);
+        BackgroundTasks::waitIdle(60);
+        for (float side : {16.0f, 3.0f}) {
+            UiDrawList list = picture(green, side);
+            list.commands[0].rect = {kSize / 2 - side / 2, kSize / 2 - side / 2, side, side};
+            r.draw(WorldDrawList{}, list);
+            const Rgb shown = centre(r);
+            EXPECT_GT(shown.g, 200) << side << (background ? " read in the background" : "");
+            EXPECT_LT(shown.r, 50);
+        }
+    }
+}
+
 TEST(PictureReading, TheWarmUpFrameLeavesTheScreenClearAndTheNextFrameDrawsAsEver) {
     Shared& s = shared();
     if (!s.window) GTEST_SKIP() << "no GL: " << s.error;

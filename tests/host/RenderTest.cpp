@@ -127,6 +127,30 @@ TEST_F(RenderTest, SkyRunsFromTopColourDownToFogBelowTheHorizon) {
     EXPECT_LT(distance(bottom, toRgb(w.light.fogColour)), 6);
 }
 
+// The sky draws only the rows of its grid that reach above the horizon, over a frame cleared to
+// the fog's colour: at every tilt the picture runs smoothly down the screen, with no band where a
+// row of sky was left out, and ends in the fog's colour exactly; looking down past the horizon
+// the sky costs no draw call.
+TEST_F(RenderTest, SkyRowsLeftOutLeaveNoSeamAtAnyTilt) {
+    for (float pitch : {-20.0f, 0.0f, 20.0f, 29.0f, 35.0f, 60.0f}) {
+        SCOPED_TRACE(pitch);
+        WorldDrawList w = world();
+        w.camera.rotation = angleAxis(pitch, vec3::right);
+        w.light.skyTop = {0.1f, 0.2f, 0.9f, 1};
+        w.light.skyHorizon = {0.9f, 0.9f, 0.6f, 1};
+        w.light.fogColour = {0.2f, 0.8f, 0.2f, 1};
+        render(w);
+        int seam = 0;
+        for (int y = 1; y < kHeight; ++y)
+            seam = std::max(seam, distance(pixel(kWidth / 2, y - 1), pixel(kWidth / 2, y)));
+        EXPECT_LT(seam, 24);
+        EXPECT_EQ(distance(pixel(kWidth / 2, kHeight - 1), toRgb(w.light.fogColour)), 0);
+        if (pitch > 34) {
+            EXPECT_EQ(renderer_->stats().drawCalls, 0) << "no sky above a view of the ground";
+        }
+    }
+}
+
 TEST_F(RenderTest, PlusXIsOnTheRightOfTheScreen) {
     struct Case {
         float x;
@@ -160,8 +184,8 @@ TEST_F(RenderTest, InstancesOfOneMeshShareOneDrawCall) {
     w.instances.push_back(at(other, {0, 0, 3}, {0, 1, 0, 1}));
     w.instances.push_back(at(cube_, {0, 0, -3}, {1, 0, 0, 1}));
     render(w);
-    // The sky, the cubes and the sphere.
-    EXPECT_EQ(renderer_->stats().drawCalls, 3);
+    // The cubes and the sphere; the view looks down past the horizon, so the sky draws nothing.
+    EXPECT_EQ(renderer_->stats().drawCalls, 2);
     EXPECT_EQ(renderer_->stats().triangles, 6 * 12 + 64);
 }
 

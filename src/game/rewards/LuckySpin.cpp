@@ -7,6 +7,7 @@
 #include "foundation/GameRes.h"
 #include "foundation/PlayerPrefsBase.h"
 #include "foundation/PlayerPrefsUtil.h"
+#include "game/board/ChessContainerSO.h"
 #include "game/board/ChessRecord.h"
 #include "game/flow/AudioManager.h"
 #include "game/flow/DataManager.h"
@@ -116,6 +117,11 @@ void LuckySpin::UpdateRewardWheel() {
     int meleeDrop = 0, rangerDrop = 0;
     if (!PlayerPrefsUtil::chessInfo().empty()) {
         ChessManager board = savedBoard("lucky spin");
+        // A stored highest level above the unit table offers no unit the board could stand.
+        if (DataManager* data = DataManager::Instance())
+            if (const ChessContainerSO* table = data->chessContainer.get())
+                clampHighestLevels(board, table->HighestLevel(ChessType::MELEE),
+                                   table->HighestLevel(ChessType::RANGER));
         bestMelee = board.highestMeleeLevel;
         bestRanger = board.highestRangerLevel;
         meleeDrop = random.range(1, 3);

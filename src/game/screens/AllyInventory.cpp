@@ -66,15 +66,34 @@ void AllyInventory::Refresh() {
 }
 
 void AllyInventory::UpdateDisplay(const ChessManager& chessManager) {
-    for (const ChessStats& entry : chessManager.reinforcement) {
+    const auto& entries = chessManager.reinforcement;
+    auto sameKind = [](const ChessStats& a, const ChessStats& b) {
+        return a.type == b.type && a.level == b.level;
+    };
+    for (const ChessStats& entry : entries) {
         bool matched = false;
         for (auto& h : listButton)
-            if (SummonAllyButton* b = h.get();
-                b && b->chessInfo.type == entry.type && b->chessInfo.level == entry.level) {
+            if (SummonAllyButton* b = h.get(); b && sameKind(b->chessInfo, entry)) {
                 b->UpdateInfo();
                 matched = true;
             }
         if (matched) continue;
+        // A hidden button whose kind the reserve no longer holds shows the new kind: the
+        // reserve keeps as many buttons as it has shown kinds at once, not one for every kind
+        // and level it ever held.
+        SummonAllyButton* idle = nullptr;
+        for (auto& h : listButton)
+            if (SummonAllyButton* b = h.get();
+                b && b->amount <= 0 && !b->gameObject().activeSelf() &&
+                std::none_of(entries.begin(), entries.end(),
+                             [&](const ChessStats& e) { return sameKind(e, b->chessInfo); })) {
+                idle = b;
+                break;
+            }
+        if (idle) {
+            idle->Initialize(this, entry);
+            continue;
+        }
         engine::GameObject* parent = holder.get();
         engine::GameObject* made =
             parent ? engine::Engine::current().instantiate(buttonTemplate, parent) : nullptr;

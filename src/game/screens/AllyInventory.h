@@ -2,7 +2,8 @@
 // The reserve of the battle screen: one button for each kind and level of unit kept in
 // `ChessManager.reinforcement` (surplus runners, spin prizes, rewards that found no tile), with
 // how many there are. A press puts one on the first free tile. Buttons are made from a template
-// once per kind and level, and hidden, never destroyed, when their count runs out.
+// when no hidden one is free, and hidden, never destroyed, when their count runs out; a hidden
+// button shows the next new kind and level.
 
 #include <string>
 #include <vector>

@@ -120,7 +120,12 @@ void BattlePanel::InitBattle(BattleController* board) {
     UpdateDisplay();
 }
 
+void BattlePanel::update() {
+    if (shownGold_.changed(GameRes::getRes(RES_type::GOLD, 0))) UpdateDisplay();
+}
+
 void BattlePanel::UpdateDisplay() {
+    shownGold_.changed(GameRes::getRes(RES_type::GOLD, 0));
     for (BuyAllyButton* b : buyButtons()) b->UpdateDisplay();
     AllyInventory* inventory = allyInventory.get();
     BattleController* board = battleController.get();

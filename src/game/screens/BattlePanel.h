@@ -10,6 +10,7 @@
 #include "game/board/ChessRecord.h"
 #include "game/screens/ScreenUI.h"
 #include "game/screens/UIManager.h"
+#include "game/screens/Watched.h"
 #include "platform/core/Handle.h"
 #include "platform/math/Math.h"
 
@@ -67,6 +68,8 @@ class BattlePanel : public ScreenUI {
 
     void Initialize(UIManager* manager) override;
     void ActiveScreen() override;
+    // Coins that arrive later (the supply's, counted in after a moment) redraw the buy buttons.
+    void update() override;
     void InitBattle(BattleController* board);
     // Every buy button, and the reserve as the board's record holds it.
     void UpdateDisplay();
@@ -95,6 +98,7 @@ class BattlePanel : public ScreenUI {
     engine::Routine unlockSoon(ChessType type, int level, float health, float damage);
     std::vector<BuyAllyButton*> buyButtons() const;
     bool wired_ = false;
+    Watched<int> shownGold_;
 };
 
 }  // namespace muster

@@ -65,18 +65,39 @@ void BattleTutorial::follow() {
     Vec3 offset = step_ == 1 ? offsetHand : Vec3(0);
     pos1 = WorldToScreenSpace(camera, space, world1_) + offset;
     pos2 = WorldToScreenSpace(camera, space, world2_) + offset;
-    Vec3 middle = (pos1 + pos2) * 0.5f - offset;
     if (step_ == 1) {
-        placeAt(arrowR, middle);
-        // The arrow points from the first unit to the second.
-        if (engine::RectTransform* r = arrowR.get()) {
-            Vec3 d = pos2 - pos1;
-            float degrees = (d.x == 0 && d.y == 0) ? 0 : std::atan2(d.y, d.x) * engine::kRad2Deg;
-            r->transform().setLocalRotation(engine::angleAxis(-degrees, engine::vec3::forward));
-        }
+        // The arrow lies between the two units, pointing from the first to the second.
+        placeAt(arrowR, (pos1 + pos2) * 0.5f - offset);
+        turnAlong(arrowR, pos2 - pos1, 0);
     } else {
-        placeAt(arrowT, middle);
+        pointAtTarget();
     }
+}
+
+void BattleTutorial::turnAlong(const engine::Handle<engine::RectTransform>& arrow, Vec3 direction,
+                               float drawnDegrees) {
+    engine::RectTransform* r = arrow.get();
+    if (!r) return;
+    float degrees = (direction.x == 0 && direction.y == 0)
+                        ? drawnDegrees
+                        : std::atan2(direction.y, direction.x) * engine::kRad2Deg;
+    r->transform().setLocalRotation(engine::angleAxis(drawnDegrees - degrees, engine::vec3::forward));
+}
+
+void BattleTutorial::pointAtTarget() {
+    engine::RectTransform* r = arrowT.get();
+    if (!r) return;
+    // The arrow's tip lies on the free tile and its tail towards the new unit: placed between
+    // the two, a long way between rows would leave its tip on the tile in the middle, which may
+    // be taken. Closer than its length, it shrinks to fit between them.
+    Vec3 d = pos2 - pos1;
+    float distance = glm::length(Vec2(d.x, d.y));
+    float length = r->sizeDelta.y;
+    float scale = length > 0 && distance < length ? distance / length : 1;
+    r->transform().setLocalScale(Vec3(scale, scale, 1));
+    Vec3 along = distance > 0 ? d / distance : Vec3(0, 1, 0);
+    placeAt(arrowT, pos2 - along * (length * scale * (1 - r->pivot.y)));
+    turnAlong(arrowT, d, kUpDegrees);
 }
 
 void BattleTutorial::placeHand() {

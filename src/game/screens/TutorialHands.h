@@ -47,6 +47,13 @@ class BattleTutorial : public engine::Component {
   private:
     // Projects the two world points into `area` and places the arrow between them.
     void follow();
+    // Turns an arrow drawn pointing `drawnDegrees` (counter-clockwise from the right) to point
+    // along `direction`, given in `area`'s units with y up.
+    static void turnAlong(const engine::Handle<engine::RectTransform>& arrow, engine::Vec3 direction,
+                          float drawnDegrees);
+    // Places step 2's arrow with its tip on the free tile, pointing away from the new unit.
+    void pointAtTarget();
+    static constexpr float kUpDegrees = 90;
     void placeHand();
     void glideTo(float end, float seconds, int leg);
     int leg_ = 0;   // 1 gliding to pos1, 2 to pos2, 0 still

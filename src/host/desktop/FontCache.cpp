@@ -30,6 +30,10 @@ const char* const FontCache::kWideFontFiles[] = {
 namespace {
 constexpr long kKeepFrames = 120;  // a text or glyph unused this long is dropped
 constexpr long kSweepEvery = 60;
+// A face other than the default closes when unused this long: the wide face holds 5 MB of file
+// and its tables, while a screen of wide text that comes back within seconds (the languages
+// list opened again) should not read the file again.
+constexpr long kFaceKeepFrames = 600;
 constexpr int kWhiteBlock = 4;       // the white texels at the first page's corner
 constexpr int kPadding = 1;          // clear pixels around each glyph, against filtering bleed
 constexpr float kShelfSlack = 1.3f;  // a glyph may use a shelf up to this much taller
@@ -81,10 +85,14 @@ bool isBreak(char c) {
     return c == ' ' || c == '\t';
 }
 
-int lineWidth(TTF_Font* font, const std::string& line) {
+int ttfLineWidth(TTF_Font* font, const std::string& line) {
     int w = 0, h = 0;
     if (!line.empty()) TTF_SizeUTF8(font, line.c_str(), &w, &h);
     return w;
+}
+
+bool isAscii(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // The text's lines as the line rendering wraps them: at each '\n', and where a line would pass
@@ -97,7 +105,7 @@ std::vector<std::string> wrapLines(TTF_Font* font, const std::string& text, int 
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
         std::string rest = text.substr(start, end - start);
-        while (wrapLength > 0 && lineWidth(font, rest) > wrapLength) {
+        while (wrapLength > 0 && ttfLineWidth(font, rest) > wrapLength) {
             int extent = 0, count = 0;
             TTF_MeasureUTF8(font, rest.c_str(), wrapLength, &extent, &count);
             size_t fits = bytesOfCharacters(rest, std::max(1, count));
@@ -152,6 +160,7 @@ FontCache::FontCache(std::string defaultFile, std::string wideFile)
 }
 
 FontCache::~FontCache() {
+    shaper_.closeAll();  // its faces read from the bytes the open faces hold
     layouts_.clear();
     glyphs_.clear();
     faces_.clear();  // before the text engine stops
@@ -180,7 +189,8 @@ TTF_Font* FontCache::face(const std::string& file, int pixelSize, int outline) {
         // The wide face has only a regular weight: emboldened, its Cyrillic, Hangul and Chinese
         // names stand among the heavy Latin ones without looking thin.
         if (file == wideFile_ && file != defaultFile_) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
-        found = faces_.emplace(file, OpenFace{std::move(bytes), std::move(font), pixelSize, 0, frame_}).first;
+        found = faces_.emplace(file, OpenFace{std::move(bytes), size, std::move(font), pixelSize, 0, frame_})
+                    .first;
     }
     OpenFace& open = found->second;
     open.lastUsedFrame = frame_;
@@ -199,6 +209,20 @@ TTF_Font* FontCache::face(const std::string& file, int pixelSize, int outline) {
     return open.font.get();
 }
 
+int FontCache::lineWidth(const std::string& file, TTF_Font* font, int pixelSize, const std::string& line) {
+    const int width = ttfLineWidth(font, line);
+    // Only characters beyond ASCII are shaped differently from the face's own measure.
+    if (isAscii(line)) return width;
+    auto open = faces_.find(file);
+    if (open == faces_.end()) return width;
+    const void* bytes = open->second.bytes.get();
+    const size_t size = open->second.byteCount;
+    if (!shaper_.widens(file, bytes, size, pixelSize, line) ||
+        !shaper_.shape(file, bytes, size, pixelSize, line, clusters_))
+        return width;
+    return width + shaper_.widened();
+}
+
 const std::string& FontCache::fileFor(const std::string& text, int pixelSize) {
     if (wideFile_.empty() || wideFile_ == defaultFile_) return defaultFile_;
     TTF_Font* primary = face(defaultFile_, pixelSize, 0);
@@ -214,14 +238,15 @@ Vec2 FontCache::measure(const std::string& text, float size, FontId /*font*/) {
     if (!available() || text.empty()) return {0, 0};
     int pixelSize = std::max(1, int(std::lround(size)));
     float scale = size / float(pixelSize);
-    TTF_Font* font = face(fileFor(text, pixelSize), pixelSize, 0);
+    const std::string& file = fileFor(text, pixelSize);
+    TTF_Font* font = face(file, pixelSize, 0);
     if (!font) return {0, 0};
     int widest = 0, lines = 0;
     size_t start = 0;
     while (start <= text.size()) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
-        widest = std::max(widest, lineWidth(font, text.substr(start, end - start)));
+        widest = std::max(widest, lineWidth(file, font, pixelSize, text.substr(start, end - start)));
         ++lines;
         start = end + 1;
     }
@@ -384,7 +409,7 @@ const TextLayout* FontCache::layout(const std::string& text, float size, FontId 
     std::vector<int> widths;
     int boxWidth = 0;
     for (const std::string& line : lines) {
-        widths.push_back(lineWidth(fillFont, line));
+        widths.push_back(lineWidth(file, fillFont, pixelSize, line));
         boxWidth = std::max(boxWidth, widths.back());
     }
     // A wrapped picture is as wide as the wrap; its lines align within it.
@@ -406,7 +431,9 @@ const TextLayout* FontCache::layout(const std::string& text, float size, FontId 
         const int passOutline = rim ? outlinePixels : 0;
         const int shift = rim ? 0 : outlinePixels;  // the fill sits inside the outline's box
         for (size_t l = 0; l < lines.size(); ++l) {
-            if (!shaper_.shape(file, pixelSize, lines[l], clusters_)) return nullptr;
+            const OpenFace& open = faces_.at(file);
+            if (!shaper_.shape(file, open.bytes.get(), open.byteCount, pixelSize, lines[l], clusters_))
+                return nullptr;
             const int lineX = shift + (wrapped ? wrappedOffset(align, boxWidth, widths[l]) : 0);
             const int lineY = shift + int(l) * lineSkip;
             for (const ShapedCluster& c : clusters_) {
@@ -503,7 +530,7 @@ void FontCache::endFrame() {
     // The default face stays open: nearly every new text needs it. Another closes when idle.
     bool closed = false;
     for (auto it = faces_.begin(); it != faces_.end();) {
-        if (it->first == defaultFile_ || it->second.lastUsedFrame >= frame_ - kKeepFrames) {
+        if (it->first == defaultFile_ || it->second.lastUsedFrame >= frame_ - kFaceKeepFrames) {
             ++it;
             continue;
         }

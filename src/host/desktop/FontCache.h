@@ -93,7 +93,8 @@ class FontCache {
         void operator()(void* bytes) const;
     };
     struct OpenFace {
-        std::unique_ptr<void, FontBytes> bytes;
+        std::unique_ptr<void, FontBytes> bytes;  // also the shaper's face's
+        size_t byteCount = 0;
         FontPtr font;
         int pixelSize = 0;
         int outline = 0;
@@ -133,6 +134,8 @@ class FontCache {
     void repack(long since);
     // Forgets layouts and glyphs last used before this frame.
     void dropUnusedSince(long since);
+    // The line's width in pixels as its glyphs are placed, on the file's face at this size.
+    int lineWidth(const std::string& file, TTF_Font* font, int pixelSize, const std::string& line);
     // The file that covers every character of the text, the default one first.
     const std::string& fileFor(const std::string& text, int pixelSize);
 

@@ -116,18 +116,17 @@ void GlRenderer::draw(const WorldDrawList& world, const UiDrawList& ui) {
     int w = width(), h = height();
     glViewport(0, 0, w, h);
     glDisable(GL_SCISSOR_TEST);
-    const Colour& clear = options_.clearColour;
-    glClearColor(clear.r, clear.g, clear.b, clear.a);
     glDepthMask(GL_TRUE);
-    // The sky covers every pixel the world leaves open in its viewport; the UI needs no depth.
+    // A world seen over the whole frame starts from its fog's colour, which is the sky's below the
+    // horizon, so that the sky draws only the rows above it; the UI needs no depth.
     const UiRect& v = world.camera.viewport;
-    bool fullView = v.x <= 0 && v.y <= 0 && v.x + v.w >= 1 && v.y + v.h >= 1;
-    glClear(!world.enabled ? GL_COLOR_BUFFER_BIT
-            : fullView     ? GL_DEPTH_BUFFER_BIT
-                           : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    bool fullView = world.enabled && v.x <= 0 && v.y <= 0 && v.x + v.w >= 1 && v.y + v.h >= 1;
+    const Colour& clear = fullView ? world.light.fogColour : options_.clearColour;
+    glClearColor(clear.r, clear.g, clear.b, fullView ? 1 : clear.a);
+    glClear(world.enabled ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
     stats_ = {};
     if (world.enabled) {
-        world_.draw(world, w, h);
+        world_.draw(world, w, h, fullView);
         stats_.drawCalls += world_.stats().drawCalls;
         stats_.triangles += world_.stats().triangles;
         glViewport(0, 0, w, h);
@@ -200,12 +199,10 @@ void GlRenderer::warmUp() {
     ui.commands.push_back(image);
     image.fillAmount = 0.5f;
     // The driver builds a program again for each kind of sampling: sides a power of two or not,
-    // with mipmaps or without.
+    // with mipmaps or without, and mipmaps made with the picture (file pictures and small ones
+    // made in code) or by the driver when first drawn small (large ones made in code).
     std::vector<TextureId> pictures;
-    // A picture as large as the game's icons too: the driver makes the mipmaps of a large one
-    // with code of its own, which it would otherwise build (and bring its compiler back into
-    // memory for) in the middle of a level, at the first icon drawn small.
-    for (auto [width, height] : {std::pair{4, 4}, {3, 4}, {4, 3}, {3, 3}, {128, 128}, {240, 120}}) {
+    for (auto [width, height] : {std::pair{4, 4}, {3, 4}, {4, 3}, {3, 3}, {1024, 512}, {513, 512}}) {
         TextureId picture =
             createTexture(width, height, std::vector<uint8_t>(size_t(width * height * 4), 255));
         pictures.push_back(picture);
@@ -221,6 +218,10 @@ void GlRenderer::warmUp() {
     label.text = "0";
     label.fontSize = 20;
     label.outlineWidth = 2;
+    ui.commands.push_back(label);
+    // The wide face opened behind the splash: the languages gate that may follow it names
+    // languages in their own scripts.
+    label.text = "\u4e2d";
     ui.commands.push_back(label);
     ui.commands.push_back(command(UiCommand::Kind::PushClip));
     ui.commands.push_back(panel);

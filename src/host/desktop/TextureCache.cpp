@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <memory>
@@ -19,6 +20,9 @@ namespace {
 // What one frame may upload of pictures read in the background: a full-screen picture's worth.
 // The first one of a frame always goes, however large.
 constexpr long kUploadTexelsPerFrame = 540 * 960;
+// A picture made in code gets its mipmaps with it up to this size (a third more to upload, well
+// under a millisecond); a larger one, such as a poster, only if it is ever drawn small.
+constexpr long kLevelsMadeUpTo = 512 * 512;
 
 bool endsWith(const std::string& text, const std::string& suffix) {
     if (text.size() < suffix.size()) return false;
@@ -38,6 +42,37 @@ SurfacePtr readPicture(const std::string& path, int width, int height) {
         return surface;
     }
     return SurfacePtr(IMG_Load(path.c_str()));
+}
+
+void premultiply(std::vector<uint8_t>& rgba) {
+    for (size_t i = 0; i < rgba.size(); i += 4) {
+        unsigned alpha = rgba[i + 3];
+        for (size_t c = 0; c < 3; ++c) rgba[i + c] = uint8_t((rgba[i + c] * alpha + 127) / 255);
+    }
+}
+
+// The next mipmap of a level: each texel the mean of the two by two below it (the last row or
+// column taken twice where a side is odd), each side halved down to one.
+std::vector<uint8_t> halved(const std::vector<uint8_t>& level, int width, int height) {
+    const int w = std::max(1, width / 2), h = std::max(1, height / 2);
+    std::vector<uint8_t> out(size_t(w) * size_t(h) * 4);
+    for (int y = 0; y < h; ++y) {
+        const size_t y0 = size_t(std::min(2 * y, height - 1)), y1 = size_t(std::min(2 * y + 1, height - 1));
+        for (int x = 0; x < w; ++x) {
+            const size_t x0 = size_t(std::min(2 * x, width - 1)), x1 = size_t(std::min(2 * x + 1, width - 1));
+            for (size_t c = 0; c < 4; ++c) {
+                const unsigned sum =
+                    level[(y0 * size_t(width) + x0) * 4 + c] + level[(y0 * size_t(width) + x1) * 4 + c] +
+                    level[(y1 * size_t(width) + x0) * 4 + c] + level[(y1 * size_t(width) + x1) * 4 + c];
+                out[(size_t(y) * size_t(w) + size_t(x)) * 4 + c] = uint8_t((sum + 2) / 4);
+            }
+        }
+    }
+    return out;
+}
+
+int levelSide(int side, size_t level) {
+    return std::max(1, side >> level);
 }
 }  // namespace
 
@@ -65,20 +100,65 @@ bool TextureCache::readRgba(const std::string& path, int width, int height, int&
     return true;
 }
 
+TextureCache::Picture TextureCache::withLevels(int width, int height, std::vector<uint8_t> rgba) {
+    Picture picture;
+    picture.read = true;
+    picture.width = width;
+    picture.height = height;
+    premultiply(rgba);
+    picture.levels.push_back(std::move(rgba));
+    for (int w = width, h = height; w > 1 || h > 1; w = std::max(1, w / 2), h = std::max(1, h / 2))
+        picture.levels.push_back(halved(picture.levels.back(), w, h));
+    return picture;
+}
+
+TextureCache::Picture TextureCache::readPictureLevels(const std::string& path, int width, int height) {
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+    if (!readRgba(path, width, height, w, h, rgba)) {
+        Picture failed;
+        failed.error = SDL_GetError();
+        return failed;
+    }
+    return withLevels(w, h, std::move(rgba));
+}
+
+Texture TextureCache::uploadLevels(const Picture& picture) {
+    Texture texture = makeTexture();
+    glBindTexture(GL_TEXTURE_2D, texture.get());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (size_t level = 0; level < picture.levels.size(); ++level)
+        glTexImage2D(GL_TEXTURE_2D, GLint(level), GL_RGBA, levelSide(picture.width, level),
+                     levelSide(picture.height, level), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     picture.levels[level].data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
 TextureId TextureCache::load(const std::string& assetPath, int width, int height) {
     std::string key = assetPath + "|" + std::to_string(width) + "x" + std::to_string(height);
     if (auto found = byFile_.find(key); found != byFile_.end()) return found->second;
     std::string path = !assetPath.empty() && assetPath[0] == '/' ? assetPath : assetDir_ + "/" + assetPath;
-    if (readInBackground_ && endsWith(path, ".svg")) {
+    if (endsWith(path, ".svg")) {
+        // A file that is not there is known at once; one that does not read, when drawn.
+        if (!readInBackground_) {
+            SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+            if (!file) {
+                Log::warning("picture not read: " + assetPath + ": " + SDL_GetError());
+                return 0;
+            }
+            SDL_RWclose(file);
+        }
         Entry entry;
         entry.file = path;
         entry.askedWidth = width;
         entry.askedHeight = height;
         entry.lastUsedFrame = frame_;
         entry.pending = BackgroundTasks::start([path, width, height] {
-            Picture picture;
-            picture.read = readRgba(path, width, height, picture.width, picture.height, picture.rgba);
-            if (!picture.read) picture.error = SDL_GetError();
+            Picture picture = readPictureLevels(path, width, height);
             SDL_TLSCleanup();  // SDL keeps its error text per thread; this thread is not SDL's
             return picture;
         });
@@ -87,13 +167,12 @@ TextureId TextureCache::load(const std::string& assetPath, int width, int height
         byFile_.emplace(key, id);
         return id;
     }
-    int w = 0, h = 0;
-    std::vector<uint8_t> pixels;
-    if (!readRgba(path, width, height, w, h, pixels)) {
-        Log::warning("picture not read: " + assetPath + ": " + SDL_GetError());
+    Picture picture = readPictureLevels(path, width, height);
+    if (!picture.read) {
+        Log::warning("picture not read: " + assetPath + ": " + picture.error);
         return 0;
     }
-    TextureId id = upload(w, h, std::move(pixels));
+    TextureId id = uploadWithLevels(picture);
     Entry& entry = entries_[size_t(id) - 1];
     entry.file = path;
     entry.askedWidth = width;
@@ -104,7 +183,8 @@ TextureId TextureCache::load(const std::string& assetPath, int width, int height
 
 TextureId TextureCache::create(int width, int height, const std::vector<uint8_t>& rgba) {
     if (width <= 0 || height <= 0 || rgba.size() != size_t(width) * size_t(height) * 4) return 0;
-    TextureId id = upload(width, height, rgba);
+    TextureId id = long(width) * height <= kLevelsMadeUpTo ? uploadWithLevels(withLevels(width, height, rgba))
+                                                           : upload(width, height, rgba);
     ++created_;
     return id;
 }
@@ -134,10 +214,7 @@ void TextureCache::release(TextureId texture) {
 }
 
 Texture TextureCache::uploadTexture(int width, int height, std::vector<uint8_t> rgba) {
-    for (size_t i = 0; i < rgba.size(); i += 4) {
-        unsigned alpha = rgba[i + 3];
-        for (size_t c = 0; c < 3; ++c) rgba[i + c] = uint8_t((rgba[i + c] * alpha + 127) / 255);
-    }
+    premultiply(rgba);
     Texture texture = makeTexture();
     glBindTexture(GL_TEXTURE_2D, texture.get());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -155,6 +232,17 @@ TextureId TextureCache::upload(int width, int height, std::vector<uint8_t> rgba)
     entry.texture = uploadTexture(width, height, std::move(rgba));
     entry.width = width;
     entry.height = height;
+    entry.lastUsedFrame = frame_;
+    entries_.push_back(std::move(entry));
+    return TextureId(entries_.size());
+}
+
+TextureId TextureCache::uploadWithLevels(const Picture& picture) {
+    Entry entry;
+    entry.texture = uploadLevels(picture);
+    entry.hasLevels = true;
+    entry.width = picture.width;
+    entry.height = picture.height;
     entry.lastUsedFrame = frame_;
     entries_.push_back(std::move(entry));
     return TextureId(entries_.size());
@@ -188,14 +276,18 @@ int TextureCache::residentFiles() const {
 
 Vec2 TextureCache::size(TextureId texture) const {
     if (texture <= 0 || size_t(texture) > entries_.size()) return {0, 0};
-    const Entry& entry = entries_[size_t(texture) - 1];
+    Entry& entry = entries_[size_t(texture) - 1];
+    receive(entry);  // without background reading, the size is known once asked for
     return {float(entry.width), float(entry.height)};
 }
 
 void TextureCache::receive(Entry& entry) const {
     if (!entry.pending.valid()) return;
-    if (entry.pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    if (uploadedThisFrame_ >= kUploadTexelsPerFrame) return;
+    // Without background reading the frame that draws a picture shows it, whatever it costs.
+    if (readInBackground_) {
+        if (entry.pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        if (uploadedThisFrame_ >= kUploadTexelsPerFrame) return;
+    }
     Picture picture = entry.pending.get();
     if (!picture.read) {
         Log::warning("picture not read: " + entry.file + ": " + picture.error);
@@ -205,7 +297,8 @@ void TextureCache::receive(Entry& entry) const {
     uploadedThisFrame_ += long(picture.width) * picture.height;
     entry.width = picture.width;
     entry.height = picture.height;
-    entry.texture = uploadTexture(picture.width, picture.height, std::move(picture.rgba));
+    entry.texture = uploadLevels(picture);
+    entry.hasLevels = true;
     entry.mipmapped = false;
 }
 
@@ -223,16 +316,16 @@ GLuint TextureCache::name(TextureId texture, bool shrunk) const {
     receive(entry);
     if (entry.pending.valid()) return white_.get();
     if (!entry.texture && !entry.file.empty()) {
-        int w = 0, h = 0;
-        std::vector<uint8_t> pixels;
-        if (!readRgba(entry.file, entry.askedWidth, entry.askedHeight, w, h, pixels)) return white_.get();
-        entry.texture = uploadTexture(w, h, std::move(pixels));
+        Picture picture = readPictureLevels(entry.file, entry.askedWidth, entry.askedHeight);
+        if (!picture.read) return white_.get();
+        entry.texture = uploadLevels(picture);
+        entry.hasLevels = true;
         entry.mipmapped = false;
     }
     if (!entry.texture) return white_.get();
     if (shrunk && !entry.mipmapped) {
         glBindTexture(GL_TEXTURE_2D, entry.texture.get());
-        glGenerateMipmap(GL_TEXTURE_2D);
+        if (!entry.hasLevels) glGenerateMipmap(GL_TEXTURE_2D);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         entry.mipmapped = true;
     }

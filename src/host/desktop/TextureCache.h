@@ -4,10 +4,15 @@
 // are cached by path and size; ids stay valid for the cache's life. Pixels are kept with
 // premultiplied alpha. Sizes in pixels.
 //
-// With pictures read in the background (the window), an SVG file is drawn to its size on a
-// thread of its own and uploaded at a later frame, a few at a time, so that a popup's first show
-// does not wait for its flags and badges: until then it draws as nothing. A picture freed on low
-// memory is read again at once when drawn, so that it shows in the frame that needs it.
+// An SVG file is drawn to its size on a thread of its own from the moment it is asked for (at its
+// first layout), so that the pictures of a new screen are drawn side by side, and its mipmaps are
+// made there too: a picture drawn small then only switches its sampling, where the GL driver's
+// own mipmaps cost milliseconds each on the main thread. With pictures read in the background
+// (the window), it is uploaded at a later frame, a few at a time, so that a popup's first show
+// does not wait for its flags and badges: until then it draws as nothing. Otherwise (the driver,
+// whose frames must show what they name) the first frame that draws it waits for it. A picture
+// freed on low memory is read again at once when drawn, so that it shows in the frame that
+// needs it.
 
 #include <future>
 #include <string>
@@ -33,6 +38,7 @@ class TextureCache {
     void release(engine::TextureId texture);
     // Textures made by `create` and not released.
     int createdCount() const { return created_; }
+    // 0 by 0 while a picture is read in the background or failed.
     engine::Vec2 size(engine::TextureId texture) const;
     // The GL texture of an id; a plain white one for 0 or an unknown id. A file picture freed on
     // low memory is read again here. A picture drawn at under half its size (`shrunk`) gets its
@@ -56,10 +62,12 @@ class TextureCache {
     int liveTextures() const;
 
   private:
+    // A file picture as read: premultiplied RGBA, with its mipmaps from half its size down to
+    // one texel.
     struct Picture {
         bool read = false;
         int width = 0, height = 0;
-        std::vector<uint8_t> rgba;
+        std::vector<std::vector<uint8_t>> levels;
         std::string error;
     };
     struct Entry {
@@ -70,12 +78,20 @@ class TextureCache {
         int askedWidth = 0, askedHeight = 0;
         long lastUsedFrame = 0;
         bool mipmapped = false;
+        bool hasLevels = false;  // its mipmaps are uploaded (a file picture)
     };
     engine::TextureId upload(int width, int height, std::vector<uint8_t> rgba);
+    engine::TextureId uploadWithLevels(const Picture& picture);
     // Reads a file picture into straight-alpha RGBA rows; false when it cannot be read.
     static bool readRgba(const std::string& path, int width, int height, int& outWidth, int& outHeight,
                          std::vector<uint8_t>& rgba);
+    // Premultiplies straight-alpha pixels and makes their mipmaps.
+    static Picture withLevels(int width, int height, std::vector<uint8_t> rgba);
+    // Reads a file picture and makes its mipmaps.
+    static Picture readPictureLevels(const std::string& path, int width, int height);
     static Texture uploadTexture(int width, int height, std::vector<uint8_t> rgba);
+    // Uploads every level of a file picture; it samples its first until drawn shrunk.
+    static Texture uploadLevels(const Picture& picture);
     // Uploads a picture read in the background once it has arrived and the frame can afford it.
     void receive(Entry& entry) const;
 

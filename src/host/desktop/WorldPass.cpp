@@ -25,6 +25,9 @@ constexpr float kCorners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
 // The sky grid: few columns, since the gradient runs mostly up the screen.
 constexpr int kSkyColumns = 4;
 constexpr int kSkyRows = 24;
+// Rays below this height take the fog's colour alone (the sky shader's smoothstep starts here).
+constexpr float kSkyFogBelow = -0.02f;
+constexpr float kSkyRowMargin = 0.01f;  // against the GPU working the ray out a little otherwise
 constexpr float kOpaqueAlpha = 0.999f;
 constexpr float kShadowLift = 0.02f;  // above the ground, against depth fighting
 const Vec3 kShadowColour{0.08f, 0.1f, 0.2f};
@@ -172,6 +175,13 @@ bool WorldPass::visible(const Vec4& sphere) const {
     return frustum_.sees(Vec3(sphere), sphere.w);
 }
 
+bool WorldPass::evenlyFogged(const Vec4& sphere) const {
+    // Every point of the sphere lies nearer than the fog's start or farther than its end, so
+    // the fog is the same (none, or all) at every pixel and its vertices say as much.
+    float distance = glm::distance(Vec3(sphere), eye_);
+    return distance + sphere.w <= fogStart_ || distance - sphere.w >= fogEnd_;
+}
+
 const WorldPass::Mesh* WorldPass::find(MeshId id) const {
     if (id <= 0) return nullptr;
     size_t slot = size_t(id & kSlotMask) - 1;
@@ -196,7 +206,7 @@ void beginOpaque() {
 }
 }  // namespace
 
-void WorldPass::draw(const WorldDrawList& world, int width, int height) {
+void WorldPass::draw(const WorldDrawList& world, int width, int height, bool overFog) {
     stats_ = {};
     Mat4 projection = setViewport(world.camera, width, height);
     Mat4 viewProjection = projection * viewMatrix(world.camera);
@@ -205,7 +215,7 @@ void WorldPass::draw(const WorldDrawList& world, int width, int height) {
     setMeshUniforms(world.light, world.camera, viewProjection);
     drawOpaque(world.instances);
     glDisable(GL_CULL_FACE);
-    drawSky(world, projection);
+    drawSky(world, projection, overFog);
     glEnable(GL_CULL_FACE);
 
     glEnable(GL_BLEND);
@@ -314,7 +324,7 @@ WorldPassStats WorldPass::drawModels(const UiModelDraw* models, size_t count, in
     return cost;
 }
 
-void WorldPass::drawSky(const WorldDrawList& world, const Mat4& projection) {
+void WorldPass::drawSky(const WorldDrawList& world, const Mat4& projection, bool overFog) {
     const WorldLight& light = world.light;
     Mat4 rotationOnly = glm::mat4_cast(glm::conjugate(world.camera.rotation));
     Mat4 inverse = glm::inverse(projection * rotationOnly);
@@ -327,10 +337,29 @@ void WorldPass::drawSky(const WorldDrawList& world, const Mat4& projection) {
     Vec3 toSun = -normalizedOrZero(light.sunDirection);
     glUniform3fv(skyProgram_.uniform("uToSun"), 1, glm::value_ptr(toSun));
     glUniform3fv(skyProgram_.uniform("uSunColour"), 1, glm::value_ptr(rgb(light.sunColour)));
+    // Below the horizon the sky is the fog's colour alone; over a frame already filled with it,
+    // only the rows of the grid that reach above that line are drawn.
+    int firstRow = 0, lastRow = kSkyRows - 1;
+    if (overFog) {
+        firstRow = kSkyRows;
+        lastRow = -1;
+        for (int row = 0; row <= kSkyRows; ++row)
+            for (int column = 0; column <= kSkyColumns; ++column) {
+                Vec4 corner(-1 + 2 * float(column) / kSkyColumns, -1 + 2 * float(row) / kSkyRows, 1, 1);
+                Vec3 ray = normalizedOrZero(Vec3(inverse * corner));
+                if (ray.y > kSkyFogBelow - kSkyRowMargin) {
+                    firstRow = std::min(firstRow, std::max(row - 1, 0));
+                    lastRow = std::max(lastRow, std::min(row, kSkyRows - 1));
+                }
+            }
+        if (firstRow > lastRow) return;
+    }
     // At the far plane, behind everything drawn; it writes no depth.
     glDepthMask(GL_FALSE);
     glBindVertexArray(skyArray_.get());
-    glDrawElements(GL_TRIANGLES, skyIndexCount_, GL_UNSIGNED_SHORT, nullptr);
+    constexpr int kIndicesPerRow = kSkyColumns * 6;
+    glDrawElements(GL_TRIANGLES, (lastRow - firstRow + 1) * kIndicesPerRow, GL_UNSIGNED_SHORT,
+                   reinterpret_cast<const void*>(size_t(firstRow * kIndicesPerRow) * sizeof(uint16_t)));
     glDepthMask(GL_TRUE);
     ++stats_.drawCalls;
 }
@@ -338,6 +367,8 @@ void WorldPass::drawSky(const WorldDrawList& world, const Mat4& projection) {
 void WorldPass::setMeshUniforms(const WorldLight& light, const Camera3D& camera, const Mat4& viewProjection) {
     eye_ = camera.position;
     vertexFogRadius_ = kVertexFogShare * std::max(light.fogEnd - light.fogStart, 0.0f);
+    fogStart_ = light.fogStart;
+    fogEnd_ = light.fogEnd;
     Vec3 toSun = -normalizedOrZero(light.sunDirection);
     Vec3 ambientSky = rgb(light.ambient) * kAmbientSkyGain;
     Vec3 ambientGround = rgb(light.ambient) * kAmbientGroundGain;
@@ -368,9 +399,9 @@ void WorldPass::drawOpaque(const std::vector<MeshInstance>& instances) {
         float depth = glm::distance(Vec3(sphere), eye_) + sphere.w;
         // A picture still being read draws nothing yet, as in the UI.
         if (instance.texture && !textures_.ready(instance.texture)) continue;
-        ShaderProgram* program = instance.texture               ? &texturedProgram_
-                                 : sphere.w <= vertexFogRadius_ ? &vertexFogProgram_
-                                                                : &meshProgram_;
+        ShaderProgram* program = instance.texture                                       ? &texturedProgram_
+                                 : sphere.w <= vertexFogRadius_ || evenlyFogged(sphere) ? &vertexFogProgram_
+                                                                                        : &meshProgram_;
         opaqueScratch_.push_back({&instance, depth, depth, program});
     }
     // Each run (a mesh with one program) is drawn at once, nearest copy first, and the runs by

@@ -4,8 +4,9 @@
 // ones standing on them) so that the depth test turns hidden pixels away before they are shaded,
 // the sky behind them, the blob shadows, translucent instances back to front without depth
 // writes, then ribbons and flat sprites, particles and 3D text (WorldEffectsPass). Instances
-// wholly outside the view are skipped; those small beside the fog's depth are fogged at their
-// vertices, the rest per pixel. Owns the meshes registered with the renderer.
+// wholly outside the view are skipped; those small beside the fog's depth, or wholly before its
+// start or beyond its end, are fogged at their vertices, the rest per pixel. Owns the meshes
+// registered with the renderer.
 
 #include <memory>
 #include <vector>
@@ -34,7 +35,9 @@ class WorldPass {
     // Frees the mesh's buffers; its id draws as nothing from then on.
     void releaseMesh(engine::MeshId id);
     int liveMeshes() const { return liveMeshes_; }
-    void draw(const engine::WorldDrawList& world, int width, int height);
+    // `overFog`: the frame under the camera's viewport is already cleared to the fog's colour,
+    // so the sky draws only where it differs from it.
+    void draw(const engine::WorldDrawList& world, int width, int height, bool overFog = false);
     // The floor of a frame: the same visible mesh instances as `draw`, one instanced draw per
     // mesh in one flat colour, with no light, fog, sky, shadows or effects. Benchmarks weigh a
     // frame against it; nothing a player sees is drawn so.
@@ -78,7 +81,7 @@ class WorldPass {
         float opacity;
     };
 
-    void drawSky(const engine::WorldDrawList& world, const engine::Mat4& projection);
+    void drawSky(const engine::WorldDrawList& world, const engine::Mat4& projection, bool overFog);
     void setMeshUniforms(const engine::WorldLight& light, const engine::Camera3D& camera,
                          const engine::Mat4& viewProjection);
     // Sets the viewport of `camera` on a frame `width` by `height`; returns its projection.
@@ -97,6 +100,9 @@ class WorldPass {
     static engine::Vec4 worldSphere(const engine::MeshInstance& instance, const Mesh& mesh);
     // False for a sphere wholly outside the view.
     bool visible(const engine::Vec4& sphere) const;
+    // True for a sphere wholly before the fog's start or wholly beyond its end: fogged alike at
+    // every pixel, so fogging at its vertices draws it the same for less.
+    bool evenlyFogged(const engine::Vec4& sphere) const;
     bool visible(const engine::MeshInstance& instance, const Mesh& mesh) const {
         return visible(worldSphere(instance, mesh));
     }
@@ -136,6 +142,7 @@ class WorldPass {
     std::vector<Opaque> opaqueScratch_;
     std::vector<ShaderProgram*> programScratch_;
     float vertexFogRadius_ = 0;  // instances up to this radius are fogged at their vertices
+    float fogStart_ = 0, fogEnd_ = 0;
     engine::Vec3 eye_{0};
     engine::Frustum frustum_;
     // Made when a frame first shows particles or 3D text, so that start-up compiles no more

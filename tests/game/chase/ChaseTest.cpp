@@ -438,8 +438,8 @@ TEST_F(ChaseTest, RigidBodiesFallBounceAndRestOnTheGroundOnly) {
 }  // namespace
 
 // The chase is framed so that the player sees what comes: the road two seconds ahead of the crowd
-// (the crowd runs towards the camera) is on the screen, and chasers a long way behind stay below
-// the level's title, at 9:16, 9:20 and 3:4.
+// (the crowd runs towards the camera) is on the screen, and chasers where they come on, a long way
+// behind, run below the level's title, at 9:16, 9:20 and 3:4.
 TEST_F(ChaseTest, TheChaseShowsTheRoadAheadAndTheChasersBelowTheTitle) {
     atEveryScreenShape([&](int w, int h) {
         startBackward();
@@ -459,8 +459,10 @@ TEST_F(ChaseTest, TheChaseShowsTheRoadAheadAndTheChasersBelowTheTitle) {
         engine::GameObject* title = engine::GameObject::find("Level");
         ASSERT_NE(title, nullptr);
         engine::UiRect t = title->getComponent<engine::RectTransform>()->screenRect();
-        engine::Vec3 far = cam.worldToScreenPoint(at - ahead * 25.0f + engine::Vec3(0, 2, 0), w, h);
-        EXPECT_GT(far.y, t.y + t.h) << "a chaser's head 25 units behind stays below the title";
+        // Chasers come on this far behind the crowd, and close in from there.
+        engine::Vec3 far =
+            cam.worldToScreenPoint(at - ahead * placement::kBehind + engine::Vec3(0, 2, 0), w, h);
+        EXPECT_GT(far.y, t.y + t.h) << "a chaser's head where chasers come on stays below the title";
         engine::Vec3 self = cam.worldToScreenPoint(at, w, h);
         EXPECT_GT(self.y, 0.35f * float(h)) << "the crowd itself is well in view";
         EXPECT_LT(self.y, 0.65f * float(h));

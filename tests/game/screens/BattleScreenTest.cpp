@@ -7,11 +7,13 @@
 
 #include "ads/core/AdsHelper.h"
 #include "foundation/GameRes.h"
+#include "foundation/LogEventApi.h"
 #include "foundation/PlayerPrefsUtil.h"
 #include "game/GameFixture.h"
 #include "game/board/BattleController.h"
 #include "game/board/Tiled.h"
 #include "game/flow/CameraController.h"
+#include "game/flow/DataManager.h"
 #include "game/screens/AllyInventory.h"
 #include "game/screens/BattlePanel.h"
 #include "game/screens/BuyAllyButton.h"
@@ -95,6 +97,11 @@ TEST_F(BattleScreenTest, TheBuyButtonBuysFadesWhenFullAndOffersAFreeUnitWhenCoin
     EXPECT_EQ(units(), before + 1);
     EXPECT_EQ(gold(), 0);
     EXPECT_NE(melee.textPrice->text, std::to_string(price)) << "the next price shows";
+    // The coin log names what the coins went on by the kind's name.
+    const auto& logged = Myapi::LogEventApi::Instance().listQueueLog();
+    EXPECT_TRUE(std::any_of(logged.begin(), logged.end(), [](const auto& r) {
+        return r->jsonData.find(R"("dictionaryDetail":"buy_MELEE_ally")") != std::string::npos;
+    }));
 
     // Short of coins and online: the ad gives a free unit, the price half shown.
     panel().UpdateDisplay();
@@ -130,6 +137,19 @@ TEST_F(BattleScreenTest, TheBuyButtonBuysFadesWhenFullAndOffersAFreeUnitWhenCoin
     melee.WatchAdsOnClick();
     EXPECT_EQ(gold(), before);
     EXPECT_EQ(units(), int(board().gridAlly.size()));
+}
+
+TEST_F(BattleScreenTest, CoinsThatArriveLaterRedrawTheBuyButtons) {
+    toBoard();
+    BuyAllyButton& melee = *panel().buyMeleeBtn.front();
+    setGold(0);
+    panel().UpdateDisplay();
+    ASSERT_EQ(melee.mode(), BuyAllyButton::Mode::Ad);
+    // The supply's coins are counted in half a second after its reward.
+    DataManager::Instance()->AddCoin(DataManager::Instance()->GetPriceChess(ChessType::MELEE), 0.5f,
+                                     "supply_coin");
+    app->runSeconds(1);
+    EXPECT_EQ(melee.mode(), BuyAllyButton::Mode::Buy) << "affordable once the coins are in";
 }
 
 TEST_F(BattleScreenTest, TheFirstBattleAfterTheFirstLossShowsTheBuyHandOnceAndTopsUpTheCoins) {
@@ -184,6 +204,22 @@ TEST_F(BattleScreenTest, TheReserveShowsOneButtonPerKindAndLevelAndSummonsOnlyOn
     tile(5).RemoveCharacter();
     twins.button->press();
     EXPECT_FALSE(twins.gameObject().activeSelf()) << "the last one hides its button";
+
+    // A kind the reserve never held takes the hidden button, so that the buttons do not grow
+    // with every kind and level the army passes through.
+    made = reserve.listButton.size();
+    board().chessManager.reinforcement.push_back({ChessType::MELEE, 3, 0});
+    panel().UpdateDisplay();
+    ASSERT_EQ(shown().size(), 2u);
+    EXPECT_EQ(reserve.listButton.size(), made);
+    EXPECT_TRUE(twins.gameObject().activeSelf());
+    EXPECT_EQ(twins.chessInfo.level, 3);
+    EXPECT_EQ(twins.amountText->text, "x1");
+    board().RemoveAlly(tile(5).character.get());
+    tile(5).RemoveCharacter();
+    twins.button->press();
+    ASSERT_TRUE(tile(5).character);
+    EXPECT_EQ(tile(5).character->level, 3) << "and summons its new kind";
 }
 
 // The reserve fills the free tiles by itself, the highest levels first, when the preparation
@@ -499,6 +535,64 @@ TEST_F(BattleScreenTest, TheMergeTutorialShowsAPairThatMergesAndThenAFreeTile) {
     EXPECT_FALSE(target->character) << "a free one";
     EXPECT_EQ(tileAt(hand.pos1, engine::Vec3(0)), onto) << "from the new unit";
     EXPECT_TRUE(board().DropOnTile(*target, merged)) << "and the move it asks for is taken";
+}
+
+// Step 2 of the merge tutorial asks for a move rows ahead, past a taken tile: its arrow's tip lies
+// on the free tile it means (where the drop is taken), not on the taken one between.
+TEST_F(BattleScreenTest, TheMoveAheadArrowEndsOnTheFreeTileBeyondATakenOne) {
+    toBoard();
+    clearBoard();
+    engine::Camera* cam = board().cam.get();
+    auto onScreen = [&](const Tiled& t) {
+        engine::Vec3 p = engine::Screen::of(*app).worldToScreenPoint(*cam, t.transform().position());
+        return engine::Vec2(p.x, p.y);
+    };
+    auto tileNear = [&](engine::Vec3 point) -> Tiled* {
+        for (auto& t : board().gridAlly)
+            if (glm::length(t->transform().position() - point) < 0.5f) return t.get();
+        return nullptr;
+    };
+    // The new unit on a back-row tile, another kind on the tile right ahead of it.
+    const float step = glm::length(tile(1).transform().position() - tile(0).transform().position());
+    AICharacter* merged = nullptr;
+    Tiled* middle = nullptr;
+    for (auto& t : board().gridAlly) {
+        merged = put(3, ChessType::MELEE, t->index);
+        engine::Vec3 forward = merged->transform().forward();
+        middle = tileNear(t->transform().position() + forward * step);
+        if (middle && tileNear(t->transform().position() + forward * (2 * step))) break;
+        clearBoard();
+        middle = nullptr;
+    }
+    ASSERT_TRUE(middle);
+    put(1, ChessType::RANGER, middle->index);
+    panel().OnTutorial(tile(0).transform().position(), tile(1).transform().position());
+    panel().UnlockNewChess(merged);
+    app->runSeconds(2.1f);
+    ASSERT_TRUE(panel().unlockCard->isOpen);
+    panel().unlockCard->Close();
+    app->runSeconds(0.6f);
+    BattleTutorial& hand = *panel().battleTutorial;
+    ASSERT_TRUE(hand.arrowT->gameObject().activeInHierarchy());
+    Tiled* target = nullptr;
+    for (auto& t : board().gridAlly)
+        if (glm::length(BattleTutorial::WorldToScreenSpace(cam, hand.area.get(), t->transform().position()) -
+                        hand.pos2) < 1)
+            target = t.get();
+    ASSERT_TRUE(target);
+    ASSERT_FALSE(target->character) << "step 2 means a free tile";
+    ASSERT_GT(glm::length(target->transform().position() - tile(merged->index).transform().position()),
+              1.5f * step)
+        << "past the taken one";
+    engine::LayoutFrame arrow = hand.arrowT->screenFrame();
+    // The drawn arrow points up: its tip is the top of its rectangle, its tail the bottom.
+    engine::Vec2 tip = arrow.turned({arrow.centre().x, arrow.rect.y});
+    engine::Vec2 tail = arrow.turned({arrow.centre().x, arrow.rect.y + arrow.rect.h});
+    const float rowOnScreen = glm::length(onScreen(*middle) - onScreen(tile(merged->index)));
+    EXPECT_LT(glm::length(tip - onScreen(*target)), 0.25f * rowOnScreen) << "the tip on the free tile";
+    EXPECT_LT(glm::length(tail - onScreen(tile(merged->index))), glm::length(tail - onScreen(*target)))
+        << "the tail towards the new unit";
+    EXPECT_TRUE(board().DropOnTile(*target, merged)) << "the tile it means takes the move";
 }
 
 TEST_F(BattleScreenTest, TheHealthBarsSweepUpAtThePreparationAndShowTheShareOnEveryHit) {

@@ -8,6 +8,7 @@
 #include "foundation/PlayerPrefsBase.h"
 #include "foundation/PlayerPrefsUtil.h"
 #include "game/GameFixture.h"
+#include "game/board/ChessContainerSO.h"
 #include "game/board/ChessRecord.h"
 #include "game/debug/DebugCorner.h"
 #include "game/debug/DebugPanels.h"
@@ -334,6 +335,17 @@ TEST_F(MetaScreensTest, AUnitPrizeGoesToTheReserveEvenOfAnUnreadableBoard) {
             EXPECT_TRUE(keptOld) << "the warning carries the old text";
         }
     }
+}
+
+TEST_F(MetaScreensTest, TheUnitPrizeOfABoardStoredAboveTheTableIsAUnitOfTheTable) {
+    menuWith({{"chess_info", R"({"chessPieces":[],"reinforcement":[],"highestMeleeLevel":40,)"
+                             R"("highestRangerLevel":40})"}});
+    const ChessContainerSO& table = *DataManager::Instance()->chessContainer;
+    for (const WheelPiece& p : wheel().wheelPieces)
+        if (p.rewardType == RewardType::CHARACTER) {
+            EXPECT_LE(p.level, table.HighestLevel(p.chessType)) << "slot " << p.index;
+            EXPECT_NE(table.GetChess(p.level, p.chessType), nullptr) << "slot " << p.index;
+        }
 }
 
 TEST_F(MetaScreensTest, LanguageEntriesMoveTheSelectedFrameAndContinueComesLater) {

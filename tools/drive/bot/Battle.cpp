@@ -22,8 +22,8 @@ constexpr const char* kFight = "Fight";
 constexpr const char* kBuy[] = {"BuyMelee", "BuyRanger"};
 // A unit stands on the tile whose centre is this near on the screen, in pixels.
 constexpr float kOnTile = 40;
-// The most units it buys on one board, and how often it merges a pair it sees (the rest of the
-// time it leaves it, as a player sometimes does).
+// The most units it buys on one board, and how often, at a move, it merges a pair it sees (the
+// rest of the time it waits a moment, as a player sometimes does).
 constexpr int kMostBuys = 4;
 constexpr float kMergeChance = 0.85f;
 // Pauses between two moves on the board, and the drag's length, in seconds.
@@ -36,7 +36,7 @@ constexpr double kLessonRetry = 2;
 // A board not seen for this long is a new one.
 constexpr double kNewBoard = 3;
 // Moves on one board at most, so that a board that never changes cannot hold the bot.
-constexpr int kMostMoves = 16;
+constexpr int kMostMoves = 40;
 
 struct Piece {
     engine::Vec2 at{0};  // the tile's centre on the screen
@@ -82,7 +82,12 @@ class BattlePolicy : public Policy {
         BoardView view = viewOf(look);
         noteLastMove(view);
         if (moves_ < kMostMoves) {
-            if (merging_ && tryMerge(view, hand, chance)) return pause(look, chance);
+            if (merging_ && hasPair(view)) {
+                // Now and then it leaves the pairs it sees for a moment, as a player sometimes
+                // does, but it comes back to them: a merge frees a tile the reserve fills at Fight.
+                if (chance.range(0.0f, 1.0f) <= kMergeChance) merge(view, hand, chance);
+                return pause(look, chance);
+            }
             if (buysLeft_ > 0 && !view.freeTiles.empty() && tryBuy(look, view, hand, chance))
                 return pause(look, chance);
         }
@@ -152,17 +157,21 @@ class BattlePolicy : public Policy {
         last_.reset();
     }
 
-    bool tryMerge(const BoardView& view, Hand& hand, engine::Random& chance) {
+    static std::vector<std::pair<size_t, size_t>> pairsOf(const BoardView& view) {
         std::vector<std::pair<size_t, size_t>> pairs;
         for (size_t i = 0; i < view.pieces.size(); ++i)
             for (size_t j = i + 1; j < view.pieces.size(); ++j)
                 if (view.pieces[i].label == view.pieces[j].label) pairs.push_back({i, j});
-        if (pairs.empty() || chance.range(0.0f, 1.0f) > kMergeChance) return false;
+        return pairs;
+    }
+    static bool hasPair(const BoardView& view) { return !pairsOf(view).empty(); }
+
+    void merge(const BoardView& view, Hand& hand, engine::Random& chance) {
+        auto pairs = pairsOf(view);
         auto [a, b] = pairs[size_t(chance.range(0, int(pairs.size())))];
         if (chance.range(0, 2) == 1) std::swap(a, b);
         last_ = Move{view, false};
         hand.drag(view.pieces[a].at, view.pieces[b].at, kDragSeconds);
-        return true;
     }
 
     bool tryBuy(const Look& look, const BoardView& view, Hand& hand, engine::Random& chance) {
