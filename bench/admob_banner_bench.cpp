@@ -8,8 +8,8 @@
 #include <chrono>
 #include <memory>
 
-#include "AllocationCount.h"
 #include "JavaDevice.h"
+#include "ManualEngine.h"
 
 #include "ads/admob/AdsAdmobMy.h"
 #include "ads/admob/banner/AdmobBannerCalls.h"
@@ -19,11 +19,8 @@
 #include "ads/core/AdsProcessCB.h"
 #include "content/NativeAdKit.h"
 #include "platform/admob/NativeAds.h"
-#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/scene/GameObject.h"
-#include "platform/settings/MemorySettingsBackend.h"
-#include "platform/settings/Settings.h"
 #include "platform/ui/RectTransform.h"
 
 namespace {
@@ -41,18 +38,12 @@ struct QuietPlugin : muster::AdmobBannerCalls {
     void destroy(muster::AdmobStrip) override {}
 };
 
-struct Launch {
-    std::shared_ptr<engine::ManualWallClock> clock = std::make_shared<engine::ManualWallClock>();
-    std::unique_ptr<engine::Engine> engine =
-        std::make_unique<engine::Engine>(engine::Engine::Options{.wallClock = clock});
-    std::shared_ptr<engine::Settings> settings =
-        engine::Settings::install(*engine, std::make_unique<engine::MemorySettingsBackend>());
+struct Launch : bench::ManualEngine {
     muster::AdsHelper* ads = nullptr;
     muster::AdsAdmobMy* admob = nullptr;
     QuietPlugin plugin;
 
-    Launch() {
-        engine::Log::setQuiet(true);
+    Launch() : ManualEngine({}) {
         bench::defineJavaDevice(clock);
         engine->registerScene(0, "Services", [this](engine::Scene& scene) {
             auto& root = scene.createRoot("Services");
@@ -76,14 +67,6 @@ struct Launch {
         admob->tChangeCl2Nm = 0;  // the collapsible switch timer runs too (its record is missing)
         engine->runFrames(2);
     }
-    // Microseconds per frame over `frames`, and the allocations they made.
-    std::pair<double, long> frames(int n) {
-        bench::startCountingAllocations();
-        const auto start = Clock::now();
-        engine->runFrames(n);
-        const double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count() / n;
-        return {us, bench::stopCountingAllocations()};
-    }
 };
 
 void BM_AdmobBannerTimersInAFrame(benchmark::State& state) {
@@ -93,12 +76,12 @@ void BM_AdmobBannerTimersInAFrame(benchmark::State& state) {
     long allocations = 0;
     for (auto _ : state) {
         const float before = launch.admob->tShowBannerNm;
-        auto up = launch.frames(kFrames);
+        auto up = launch.timedFrames(kFrames);
         timer = launch.admob->tShowBannerNm - before;  // the timer ran through the timed frames
         launch.admob->hideBanner();
-        auto down = launch.frames(kFrames);
+        auto down = launch.timedFrames(kFrames);
         launch.admob->showBanner("bn_default", 1, 320, 50, nullptr, 0, false);
-        launch.frames(1);
+        launch.timedFrames(1);
         shown = up.first;
         hidden = down.first;
         allocations = up.second;
@@ -211,16 +194,16 @@ void BM_AdmobOneScreensAdsInAFrame(benchmark::State& state) {
     double withAds = 0, without = 0;
     long allocations = 0;
     for (auto _ : state) {
-        auto up = launch.frames(kFrames);
+        auto up = launch.timedFrames(kFrames);
         admob.hideBanner();
         admob.hideBnNt();
         for (engine::GameObject* object : holders) object->setActive(false);
-        launch.frames(1);
-        auto down = launch.frames(kFrames);
+        launch.timedFrames(1);
+        auto down = launch.timedFrames(kFrames);
         for (engine::GameObject* object : holders) object->setActive(true);
         admob.showBanner("bn_default", 1, 320, 50, nullptr, 0, false);
         admob.showBnNt("bn_default", 1, 320, 120, nullptr, 0);
-        launch.frames(5);
+        launch.timedFrames(5);
         withAds = up.first;
         without = down.first;
         allocations = up.second;

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "AllocationCount.h"
+#include "ManualEngine.h"
 
 #include "ads/admob/AdsAdmob.h"
 #include "ads/admob/AdsAdmobMy.h"
@@ -35,16 +36,12 @@
 #include "ads/networks/off/MyAdsOpenBridge.h"
 #include "ads/networks/yandex/AdsMyYandex.h"
 #include "ads/networks/yandex/AdsMyYandexBridge.h"
-#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/ironsource/IronSourceSdk.h"
 #include "platform/java/JavaInstance.h"
 #include "platform/java/JavaPlayer.h"
 #include "platform/java/JavaRegistry.h"
 #include "platform/scene/GameObject.h"
-#include "platform/settings/MemorySettingsBackend.h"
-#include "platform/settings/Settings.h"
-#include "platform/time/Clocks.h"
 
 namespace {
 
@@ -118,22 +115,10 @@ void definePlugins() {
 // What the services scene holds beside the orchestrator and its queue.
 enum class Wired { None = 0, IronSource = 1, Every = 2 };
 
-// One frame of simulated wall-clock time, so that delayed steps and timers come due as in play.
-constexpr int64_t kFrameMicros = 16'667;
-
-struct Launch {
-    std::shared_ptr<engine::ManualWallClock> clock =
-        std::make_shared<engine::ManualWallClock>(1'893'499'200'000, 0);
-    std::unique_ptr<engine::Engine> engine =
-        std::make_unique<engine::Engine>(engine::Engine::Options{.wallClock = clock, .seed = 7});
-    engine::FrameHook tick = engine->addFrameHook(engine::Phase::Input, "IronBench.clock",
-                                                  [this] { clock->advanceMicros(kFrameMicros); });
-    std::shared_ptr<engine::Settings> settings =
-        engine::Settings::install(*engine, std::make_unique<engine::MemorySettingsBackend>());
+struct Launch : bench::ManualEngine {
     muster::AdsIron* iron = nullptr;
 
-    explicit Launch(Wired wired) {
-        engine::Log::setQuiet(true);
+    explicit Launch(Wired wired) : ManualEngine({.ticking = true, .seed = 7}) {
         definePlugins();
         engine->provide<sdk::Backend>(std::make_shared<AnsweringSdk>());
         engine->registerScene(0, "Services", [this, wired](engine::Scene& scene) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ManualEngine.h"
 #include "StripAdapter.h"
 
 #include "ads/admob/AdsAdmob.h"
@@ -25,9 +26,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/graphics/Texture2D.h"
 #include "platform/scene/GameObject.h"
-#include "platform/settings/MemorySettingsBackend.h"
-#include "platform/settings/Settings.h"
-#include "platform/time/Clocks.h"
 #include "platform/ui/RectTransform.h"
 
 namespace {
@@ -63,24 +61,12 @@ class NativesOnly final : public muster::ServesAdmobNatives<muster::UnservedAdap
     std::string getname() override { return "admob"; }
 };
 
-// One frame of simulated wall-clock time, so that the queue's delayed steps come due as in play.
-constexpr int64_t kFrameMicros = 16'667;
-
-struct Launch {
-    std::shared_ptr<engine::ManualWallClock> clock =
-        std::make_shared<engine::ManualWallClock>(1'893'499'200'000, 0);
-    std::unique_ptr<engine::Engine> engine =
-        std::make_unique<engine::Engine>(engine::Engine::Options{.wallClock = clock, .seed = 7});
-    engine::FrameHook tick = engine->addFrameHook(engine::Phase::Input, "NativeBench.clock",
-                                                  [this] { clock->advanceMicros(kFrameMicros); });
-    std::shared_ptr<engine::Settings> settings;
+struct Launch : bench::ManualEngine {
     NativesOnly* admob = nullptr;
     muster::AdsHelper* ads = nullptr;
     engine::GameObject* screen = nullptr;
 
-    Launch() {
-        engine::Log::setQuiet(true);
-        settings = engine::Settings::install(*engine, std::make_unique<engine::MemorySettingsBackend>());
+    Launch() : ManualEngine({.ticking = true, .seed = 7}) {
         engine->provide<engine::admob::NativeAdBackend>(std::make_shared<InstantNatives>());
         engine->registerScene(0, "Services", [this](engine::Scene& scene) {
             auto& root = scene.createRoot("Services");

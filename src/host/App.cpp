@@ -75,6 +75,11 @@ constexpr const char* kLiveNetworksMember = "live_networks";
 // threads, the stand-ins' workers and the picture readers held about 8 MB in some sixty arenas
 // that were nearly empty. Those threads allocate seldom; two arenas serve them all.
 constexpr int kHeapArenas = 2;
+// Blocks from this size up get pages of their own, which go back to the system when freed. Left
+// alone, the allocator raises this bound to the largest block freed so far: after the first glyph
+// page or screenshot (1-4 MB) was freed, later ones came from the heap and left holes in it that
+// stayed resident, 2-3 MB over a long session. Nothing drawn each frame is as large.
+constexpr int kOwnPagesFrom = 1024 * 1024;
 
 SdlImageCodec::Options codecOptions(const AppConfig& app) {
     SdlImageCodec::Options options;
@@ -98,6 +103,7 @@ App::App(const Options& options, AppMode mode, const std::function<void(App&)>& 
     : options_(options), mode_(mode), assetDir_(findAssetDir()) {
     // Before the window, the sound and the stand-ins start their threads.
     mallopt(M_ARENA_MAX, kHeapArenas);
+    mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
     engine::Engine::Options engineOptions;
     engineOptions.seed = options_.seed;
     if (mode_ == AppMode::Headless) {

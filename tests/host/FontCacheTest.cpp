@@ -1,14 +1,18 @@
 // Texts are built from glyphs cached once per face, size and outline: one face a file serves every
 // size, a known glyph is never rasterised again, a text laid out from glyphs covers the pixels the
-// whole-line rendering covers, an atlas that fills up is packed afresh, and a face that cannot be
-// read leaves its texts blank with one line in the log.
+// whole-line rendering covers, an atlas that fills up is packed afresh, a face that cannot be
+// read leaves its texts blank with one line in the log, and a closed face is freed.
 
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <malloc.h>
+
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "host/desktop/FontCache.h"
@@ -241,6 +245,30 @@ TEST(TextShaperFailure, AFaceThatCannotBeReadIsLoggedOnceAndNotTriedAgain) {
     EXPECT_EQ(shaper.openFaces(), 0u);
     Log::removeSink(sink);
     EXPECT_EQ(failures, 1);
+}
+
+// A face closed after idle frames and opened again when next needed leaves nothing behind: the
+// font's own reference on the face is not the only one, and a face kept by the other stayed
+// open, sizes and tables, at every close.
+TEST(TextShaperLifetime, AFaceClosedAndOpenedAgainLeavesNothingBehind) {
+    std::ifstream in(FontCache::kDefaultFontFiles[0], std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (bytes.empty()) GTEST_SKIP() << "no UI font installed";
+    TextShaper shaper;
+    std::vector<ShapedCluster> clusters;
+    auto cycle = [&] {
+        ASSERT_TRUE(shaper.shape("face.otf", bytes.data(), bytes.size(), 30, "PLAY 123", clusters));
+        shaper.close("face.otf");
+    };
+    cycle();  // the library's own first-use allocations
+    const size_t before = mallinfo2().uordblks;
+    constexpr int kCycles = 100;
+    for (int i = 0; i < kCycles; ++i) cycle();
+    const size_t after = mallinfo2().uordblks;
+    // An open face holds a quarter of a megabyte: a leak of one a cycle would pass a megabyte
+    // within the first few.
+    EXPECT_LT(after, before + 1024 * 1024) << (after - before) / kCycles << " bytes a cycle";
+    EXPECT_EQ(shaper.openFaces(), 0u);
 }
 
 }  // namespace

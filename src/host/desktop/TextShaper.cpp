@@ -28,10 +28,10 @@ struct TextShaper::Face {
     int pixelSize = 0;
     ~Face() {
         if (buffer) hb_buffer_destroy(buffer);
-        if (font)
-            hb_font_destroy(font);  // releases the face it references
-        else if (face)
-            FT_Done_Face(face);
+        // The font holds a reference of its own on the face and drops only that one: the face
+        // (its sizes, glyph slot and tables) goes with the reference made when it was opened.
+        if (font) hb_font_destroy(font);
+        if (face) FT_Done_Face(face);
     }
 };
 
