@@ -20,7 +20,10 @@
 #include "game/units/AnimatorHandle.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/graphics/Camera.h"
 #include "platform/scene/GameObject.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Screen.h"
 
 namespace muster {
 
@@ -182,20 +185,64 @@ SweepPose sweepPose(engine::Vec3 from, engine::Vec3 to, engine::Vec3 centre, flo
     return pose;
 }
 
+Huddle huddleOf(const std::vector<engine::Vec3>& feet) {
+    Huddle h;
+    if (feet.empty()) return h;
+    for (const engine::Vec3& p : feet) h.centre += p;
+    h.centre /= float(feet.size());
+    for (const engine::Vec3& p : feet)
+        h.reach = std::max(h.reach, std::hypot(p.x - h.centre.x, p.z - h.centre.z));
+    return h;
+}
+
+// The sweep circles the survivors, not the line's origin: after a fight they stand wherever
+// the chasers left them, often in one corner of the line, and a camera aimed at the origin
+// showed empty road with them at the foot of the screen. Its end keeps the end node's place
+// relative to the origin, moved with the survivors' middle, and its tilt turns from the
+// stand's to the one that looks at that middle, so they end in the middle of the view.
 void EndingDefend::sweepCamera() {
     auto* camera = CameraController::Instance();
-    engine::GameObject* end = cameraEndPosition.get();
-    if (!camera || !end) return;
+    if (!camera || !cameraEndPosition) return;
     engine::Transform& rig = camera->transform();
+    engine::GameObject* pivot = camera->pivot.get();
     if (!sweepStart_) {
         sweepStart_ = transform().inverseTransformPoint(rig.position());
-        camera->Rotate({kSweepTilt, 0, 0}, kSweepSeconds);
+        sweepStartTilt_ = pivot ? pivot->transform().localEulerAngles().x : 0;
+        // A move to the stand still under way would pull against the sweep.
+        engine::tweens::kill(rig);
+        if (pivot) engine::tweens::kill(pivot->transform());
     }
-    float share = (timer - kSweepFrom) / kSweepSeconds;
-    share = share * share * (3 - 2 * share);  // eased in and out, no jolt at either end
-    SweepPose pose = sweepPose(*sweepStart_, localOf(cameraEndPosition), localOf(originPos), share);
+    std::vector<engine::Vec3> feet;
+    for (AllyRunner* d : live(defenders))
+        feet.push_back(transform().inverseTransformPoint(d->transform().position()));
+    Huddle huddle = feet.empty() ? Huddle{localOf(originPos), 0} : huddleOf(feet);
+    engine::Vec3 centre{huddle.centre.x, 0, huddle.centre.z};
+
+    engine::Vec3 endOffset = localOf(cameraEndPosition) - localOf(originPos);
+    if (engine::Camera* eye = camera->mainCamera.get()) {
+        const engine::Screen& screen = engine::Screen::of(engine::Engine::current());
+        float aspect = screen.height() > 0 ? float(screen.width()) / float(screen.height()) : 1;
+        float halfWidthTan = std::tan(glm::radians(eye->fieldOfView) / 2) * aspect;
+        float needed = (huddle.reach + kSweepMargin) / (kSweepFill * halfWidthTan);
+        float length = glm::length(endOffset);
+        if (length > 0 && needed > length) endOffset *= needed / length;
+    }
+
+    auto eased = [](float x) { return x * x * (3 - 2 * x); };  // in and out, no jolt at either end
+    float linear = std::clamp((timer - kSweepFrom) / kSweepSeconds, 0.0f, 1.0f);
+    float share = eased(linear);
+    // The look turns to the survivors in the first half, so they come up from the foot of the
+    // screen at once and stay in the middle while the camera circles them.
+    float turn = eased(std::min(1.0f, 2 * linear));
+    SweepPose pose = sweepPose(*sweepStart_, centre + endOffset, centre, share);
     rig.setPosition(transform().transformPoint(pose.position));
     rig.setRotation(transform().rotation() * engine::quatFromEuler({0, pose.yaw, 0}));
+    if (pivot) {
+        float across = std::hypot(pose.position.x - centre.x, pose.position.z - centre.z);
+        float aim = glm::degrees(std::atan2(pose.position.y - kSweepAimHeight, across));
+        float start = std::remainder(sweepStartTilt_, 360.0f);
+        pivot->transform().setLocalEulerAngles({start + (aim - start) * turn, 0, 0});
+    }
 }
 
 void EndingDefend::StepOutcome(float dt) {

@@ -35,6 +35,14 @@ struct SweepPose {
 };
 SweepPose sweepPose(engine::Vec3 from, engine::Vec3 to, engine::Vec3 centre, float share);
 
+// The survivors of a won stand as the sweep frames them: the middle of their feet (in the
+// defence's frame) and the farthest any stands from it across the ground.
+struct Huddle {
+    engine::Vec3 centre{0};
+    float reach = 0;
+};
+Huddle huddleOf(const std::vector<engine::Vec3>& feet);
+
 class EndingDefend : public engine::Component {
   public:
     static constexpr float kGatherSpeed = 15;
@@ -51,11 +59,15 @@ class EndingDefend : public engine::Component {
     static constexpr float kInwardMin = 0.05f;
     static constexpr float kLostSeconds = 2;
     static constexpr float kSweepFrom = 0.5f;
-    // The camera's sweep after a won stand circles the pack to the far side in this time, the
-    // pack in the middle of the view all the way.
+    // The camera's sweep after a won stand circles the survivors to the far side in this time,
+    // turning to look at their middle on the way and ending there.
     static constexpr float kSweepSeconds = 1.5f;
-    // The tilt the camera turns back to on its sweep, looking down on the survivors' way on.
-    static constexpr float kSweepTilt = 50;
+    // The survivors' spread, plus this margin for their bodies, fills at most this share of the
+    // view's width at the sweep's end; a wider spread moves the end farther off.
+    static constexpr float kSweepMargin = 1.5f;
+    static constexpr float kSweepFill = 0.8f;
+    // The height above the road the sweep aims at: the survivors' chests.
+    static constexpr float kSweepAimHeight = 1;
     static constexpr float kGunsOff = 2;
     static constexpr float kWalkFrom = 2.5f;
     static constexpr float kWalkDistance = 25;
@@ -87,6 +99,7 @@ class EndingDefend : public engine::Component {
     engine::Vec3 localOf(const engine::Handle<engine::GameObject>& node) const;
     void sweepCamera();
     std::optional<engine::Vec3> sweepStart_;  // the camera's place when its sweep began
+    float sweepStartTilt_ = 0;                // and its tilt
 };
 
 }  // namespace muster

@@ -4,7 +4,8 @@
 // template are made at its start and more when more are alive at once; the list never shrinks
 // and is searched in order for a free one. So that numbers stay legible when many land on one
 // unit, each lands a little off the point it was given, and the hits of one frame come out one
-// after another, a moment apart.
+// after another, a moment apart. A number that would still cover one already showing when it
+// comes out is lifted above it, so that none is drawn over another.
 
 #include <cstdint>
 #include <string>
@@ -17,6 +18,7 @@
 #include "platform/time/Clocks.h"
 
 namespace engine {
+class Camera;
 class GameObject;
 class TextMesh;
 }  // namespace engine
@@ -59,6 +61,19 @@ struct NumberPlacement {
 };
 NumberPlacement placeNumber(engine::Random& random, int indexInFrame);
 
+// The box a number covers on a screen of that size, in pixels from the top left: `characters`
+// glyphs of the world text's face, `size` units tall, with its outline. Empty (zero) when the
+// point is behind the camera.
+struct NumberBox {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    bool empty() const { return right <= left || bottom <= top; }
+    bool overlaps(const NumberBox& o) const {
+        return !empty() && !o.empty() && left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+    }
+};
+NumberBox numberBox(const engine::Camera& camera, int width, int height, engine::Vec3 position,
+                    size_t characters, float size);
+
 class DamageDisplayManager : public Singleton<DamageDisplayManager> {
   public:
     static constexpr int kStartCount = 15;
@@ -78,6 +93,8 @@ class DamageDisplayManager : public Singleton<DamageDisplayManager> {
 
   private:
     DamageDisplay* make();
+    // Where a number to show after `wait` seconds goes so that it clears the others showing then.
+    engine::Vec3 clearOfOthers(const DamageDisplay& number, engine::Vec3 position, float wait) const;
     engine::Random spread_{kSpreadSeed};
     int64_t frame_ = -1;  // the frame of the last number, and how many came in it
     int inFrame_ = 0;

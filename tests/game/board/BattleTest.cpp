@@ -492,6 +492,40 @@ TEST_F(BattleTest, TheNumbersOfOneFrameSpreadAndComeOutOneAfterAnother) {
     EXPECT_TRUE(shown[3]->isActive);
 }
 
+// Numbers born on one spot in one frame never lie on each other on the screen: the later ones
+// come out lifted clear of those still showing, and stay clear while they rise together.
+TEST_F(BattleTest, NumbersBornOnOneSpotInOneFrameNeverOverlapOnTheScreen) {
+    toBoard();
+    fight();
+    app->runSeconds(1);  // the camera at the fight's place
+    auto* numbers = DamageDisplayManager::Instance();
+    engine::Camera& cam = *engine::Camera::main(*app);
+    const engine::Screen& screen = engine::Screen::of(*app);
+    const engine::Vec3 hit = board().enemyCrowd.front()->transform().position() + engine::Vec3(0, 2, 0);
+    for (int count : {2, 5}) {
+        SCOPED_TRACE(std::to_string(count) + " numbers");
+        std::vector<DamageDisplay*> shown;
+        for (int i = 0; i < count; ++i)
+            shown.push_back(numbers->Add(i % 2 ? "37" : "793", {1, 1, 1, 1}, hit));
+        int together = 0;
+        for (int frame = 0; frame < 70; ++frame) {
+            std::vector<NumberBox> boxes;
+            for (DamageDisplay* d : shown)
+                if (d->isActive && d->text->enabled())
+                    boxes.push_back(numberBox(cam, screen.width(), screen.height(), d->transform().position(),
+                                              d->text->text.size(), d->text->size));
+            for (size_t i = 0; i < boxes.size(); ++i) {
+                ASSERT_FALSE(boxes[i].empty());
+                for (size_t j = 0; j < i; ++j) ASSERT_FALSE(boxes[i].overlaps(boxes[j])) << "frame " << frame;
+            }
+            together += boxes.size() == size_t(count);
+            app->runFrames(1);
+        }
+        EXPECT_GT(together, 10) << "all showing at once for a while";
+        app->runSeconds(1);
+    }
+}
+
 // A health bar keeps one size on the screen: a unit twice as big, or farther from the camera,
 // carries a bar as wide as the others.
 TEST_F(BattleTest, HealthBarsKeepOneScreenSizeWhateverTheUnitAndItsDistance) {

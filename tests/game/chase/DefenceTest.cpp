@@ -121,6 +121,65 @@ TEST_F(DefenceTest, FallingToTheSurvivorTargetEndsTheFightAndWinsIntoTheBoard) {
     EXPECT_FALSE(crowd().displayAmount->gameObject().activeSelf()) << "the survivors walk on uncounted";
 }
 
+// The sweep after a won stand keeps the survivors in view: here they stand at both ends of
+// the line, where the chasers left them, and from the first quarter of the sweep until the
+// board takes over, every one stands whole on the screen below the level's title and above
+// its foot, and the sweep ends with their middle near the middle of the view.
+TEST_F(DefenceTest, TheSweepAfterAWonStandKeepsTheSurvivorsInView) {
+    atEveryScreenShape([&](int w, int h) {
+        EndingDefend& d = defend(12);
+        engine::Screen::of(*app).setSize(w, h);
+        d.allySurvival = 7;
+        app->runSeconds(EndingDefend::kCameraSeconds + 0.1f);  // the camera at the stand
+        ASSERT_EQ(runners(), 12);
+        // The line in place (the crowd starts far up the road here).
+        std::vector<AllyRunner*> line = members();
+        for (size_t i = 0; i < line.size(); ++i) {
+            line[i]->transform().setLocalPosition(d.formation[i]);
+            line[i]->endState = 2;
+        }
+        // The five nearest the origin fall: the survivors stand at -6, ±5, ±4 and ±3.
+        std::vector<AllyRunner*> middle;
+        for (AllyRunner* r : members())
+            if (std::abs(r->transform().localPosition().x) <= 2.5f) middle.push_back(r);
+        ASSERT_EQ(middle.size(), 5u);
+        for (AllyRunner* r : middle) r->Die();
+        ASSERT_EQ(runners(), 7);
+        app->runFrames(1);
+        ASSERT_EQ(d.battleState, DefenceBattle::Won);
+        engine::GameObject* title = engine::GameObject::find("Level");
+        ASSERT_NE(title, nullptr);
+        engine::UiRect t = title->getComponent<engine::RectTransform>()->screenRect();
+        engine::Camera& cam = *engine::Camera::main(*app);
+        const float quarter = EndingDefend::kSweepFrom + EndingDefend::kSweepSeconds / 4;
+        int looked = 0;
+        while (d.finishState < 3) {
+            app->runFrames(1);
+            if (d.timer < quarter) continue;
+            ++looked;
+            for (AllyRunner* r : members())
+                for (float up : {0.0f, 2.0f}) {
+                    engine::Vec3 s =
+                        cam.worldToScreenPoint(r->transform().position() + engine::Vec3(0, up, 0), w, h);
+                    ASSERT_GT(s.z, 0) << "at " << d.timer << " s";
+                    ASSERT_GT(s.x, 0) << "at " << d.timer << " s";
+                    ASSERT_LT(s.x, float(w)) << "at " << d.timer << " s";
+                    ASSERT_GT(s.y, t.y + t.h) << "at " << d.timer << " s";
+                    ASSERT_LT(s.y, 0.9f * float(h)) << "at " << d.timer << " s";
+                }
+            if (std::abs(d.timer - (EndingDefend::kSweepFrom + EndingDefend::kSweepSeconds)) < 0.01f) {
+                engine::Vec3 mid{0};
+                for (AllyRunner* r : members()) mid += r->transform().position();
+                mid /= float(runners());
+                engine::Vec3 s = cam.worldToScreenPoint(mid, w, h);
+                EXPECT_NEAR(s.x, 0.5f * float(w), 0.1f * float(w)) << "the sweep's end";
+                EXPECT_NEAR(s.y, 0.5f * float(h), 0.1f * float(h)) << "the sweep's end";
+            }
+        }
+        EXPECT_GT(looked, 60);
+    });
+}
+
 TEST_F(DefenceTest, ALeadOfTwoMakesTheChasersBulletProofAndTradesOneForOne) {
     EndingDefend& d = defend(10);
     d.allySurvival = 7;
