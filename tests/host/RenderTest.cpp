@@ -317,6 +317,39 @@ TEST_F(RenderTest, PanelFillsItsRectWithBorderAndGradient) {
     EXPECT_EQ(distance(pixel(20, 40), {0, 0, 0}), 0);
 }
 
+// A large panel draws its opaque parts without blending and each rounded corner as one quad; the
+// corners keep the fill's arc, the border's ring and the clear tip, a small translucent panel
+// over it blends, and a later panel covers both, in the list's order.
+TEST_F(RenderTest, RoundedPanelsKeepTheirCornersAndTheirOrder) {
+    auto panelAt = [](UiRect rect, Colour colour, float radius, float border) {
+        UiCommand panel;
+        panel.rect = rect;
+        panel.colour = colour;
+        panel.cornerRadius = radius;
+        panel.borderWidth = border;
+        panel.borderColour = {0, 1, 0, 1};
+        return panel;
+    };
+    UiDrawList ui;
+    ui.commands = {panelAt({10, 10, 160, 160}, {1, 0, 0, 1}, 40, 8),
+                   panelAt({110, 110, 40, 40}, {1, 1, 1, 0.5f}, 10, 0),
+                   panelAt({0, 150, 180, 40}, {0, 0, 1, 1}, 0, 0)};
+    render({}, ui);
+    struct Case {
+        int x, y;
+        Rgb expected;
+        const char* where;
+    };
+    // Along the top left corner's diagonal from its arc's centre at (50, 50).
+    for (Case c :
+         {Case{35, 35, {255, 0, 0}, "the fill inside the arc"},
+          Case{24, 24, {0, 255, 0}, "the border's ring"}, Case{18, 18, {0, 0, 0}, "the corner's clear tip"},
+          Case{90, 14, {0, 255, 0}, "the top border"},
+          Case{130, 130, {255, 128, 128}, "the translucent panel over the fill"},
+          Case{90, 160, {0, 0, 255}, "the later panel over the first"}})
+        EXPECT_LE(distance(pixel(c.x, c.y), c.expected), 6) << c.where;
+}
+
 TEST_F(RenderTest, ParticlesAreSoftRoundSpritesHiddenBehindMeshes) {
     WorldDrawList w = world();
     w.camera.position = {0, 1, -10};
@@ -588,6 +621,30 @@ TEST_F(RenderTest, PicturesAreSampledAsTheirModesAsk) {
         EXPECT_EQ(nearMiddle.r > 240 && nearMiddle.b < 15, c.sharp) << c.sampling.point;
         Rgb secondCopy = pixel(135, 60);  // u of about 1.15: past the picture's edge
         EXPECT_EQ(secondCopy.r > secondCopy.b, c.repeats) << c.sampling.repeat;
+        renderer_->releaseTexture(picture);
+    }
+    // Drawn at a quarter of its width, a picture of red and blue stripes one texel wide: point
+    // sampling still shows pure stripes, blending their mean (a shrunk picture's mipmaps).
+    std::vector<uint8_t> stripes;
+    for (int x = 0; x < 64; ++x)
+        stripes.insert(stripes.end(), {uint8_t(x % 2 ? 0 : 255), 0, uint8_t(x % 2 ? 255 : 0), 255});
+    for (bool point : {true, false}) {
+        TextureId picture = renderer_->createTexture(64, 1, stripes);
+        ASSERT_NE(picture, 0);
+        renderer_->setSampling(picture, {.point = point});
+        UiDrawList ui;
+        UiCommand image;
+        image.kind = UiCommand::Kind::Image;
+        image.texture = picture;
+        image.rect = {20, 50, 16, 20};
+        ui.commands.push_back(image);
+        render({}, ui);
+        int pure = 0;
+        for (int x = 20; x < 36; ++x) {
+            Rgb c = pixel(x, 60);
+            pure += std::abs(c.r - c.b) > 200;
+        }
+        EXPECT_EQ(pure, point ? 16 : 0) << point;
         renderer_->releaseTexture(picture);
     }
 }
