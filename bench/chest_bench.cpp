@@ -1,7 +1,7 @@
 // The key chest panel's UI each frame at the phone's size, offscreen on the desktop renderer:
 // laying out and listing the panel with its nine chest models, and drawing that list, while the
 // chests keep opening in turn (shake, lid, light and coins). Only the UI is timed; the frame's
-// game step between two draws is not. MUSTER_BENCH_SCREENSHOTS=DIR also saves one frame there.
+// game step between two draws is not. MUSTER_BENCH_SCREENSHOTS=DIR also keeps one frame (Screenshots.h).
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "ProcessCpu.h"
+#include "Screenshots.h"
 #include "content/ResultScreens.h"
 #include "game/rewards/ChestOpenButton.h"
 #include "game/rewards/ChestRewardPanel.h"
@@ -33,12 +35,13 @@ constexpr int kOpenEvery = 12;
 
 void BM_ChestPanelUi(benchmark::State& state) {
     engine::Log::setQuiet(true);
-    auto window = host::Window::create({.headless = true});
+    auto window = host::Window::create(
+        {.width = bench::screenSize().width, .height = bench::screenSize().height, .headless = true});
     if (!window) {
         state.SkipWithError("no GL context");
         return;
     }
-    host::GlRenderer renderer(*window, host::GlRenderer::Options{});
+    host::GlRenderer renderer(*window, host::GlRenderer::Options{.assetDir = MUSTER_ASSET_DIR});
     engine::Engine engine;
     auto settings = engine::Settings::install(engine, std::make_unique<engine::MemorySettingsBackend>());
     engine::Screen::of(engine).setSize(renderer.width(), renderer.height());
@@ -65,6 +68,7 @@ void BM_ChestPanelUi(benchmark::State& state) {
     };
     drawOnce();  // warms the text and mesh caches
     bool saved = false;
+    double cpuMs = 0;
     for (auto _ : state) {
         if (frame % kOpenEvery == 0) {
             // The next chest is closed again and tapped, as a player would, with a key to spare.
@@ -79,17 +83,20 @@ void BM_ChestPanelUi(benchmark::State& state) {
         ++frame;
         engine.step();
         auto start = std::chrono::steady_clock::now();
+        const double cpuStart = bench::processCpuMs();
         drawOnce();
+        cpuMs += bench::processCpuMs() - cpuStart;
         auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         if (!saved && frame == 40)
-            if (const char* dir = std::getenv("MUSTER_BENCH_SCREENSHOTS")) {
-                renderer.saveScreenshot(std::string(dir) + "/chest-panel.png");
+            if (auto path = bench::screenshotPath("chest-panel")) {
+                renderer.saveScreenshot(*path);
                 saved = true;
             }
     }
     state.counters["commands"] = double(ui.commands.size());
     state.counters["draw_calls"] = renderer.stats().drawCalls;
+    state.counters["all_threads_cpu_ms"] = cpuMs / double(state.iterations());
 }
 BENCHMARK(BM_ChestPanelUi)
     ->UseManualTime()

@@ -12,6 +12,8 @@
 #include <memory>
 
 #include "BenchFolder.h"
+#include "ProcessCpu.h"
+#include "Screenshots.h"
 #include "app/SDKManager.h"
 #include "app/SplashLoadingCtr.h"
 #include "app/gates/GateChooser.h"
@@ -47,15 +49,15 @@ namespace {
 
 using muster::SDKManager;
 using Clock = std::chrono::steady_clock;
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
 constexpr int kCycles = 100;
 constexpr const char* kPackageId = "com.muster.crowd";
 
 // One offscreen window for the whole run; each measurement makes its own renderer on it.
 host::Window& window() {
     static host::Window* w =
-        host::Window::create({.width = kWidth, .height = kHeight, .headless = true}).release();
+        host::Window::create(
+            {.width = bench::screenSize().width, .height = bench::screenSize().height, .headless = true})
+            .release();
     return *w;
 }
 
@@ -89,7 +91,7 @@ struct Shell {
         android = std::make_unique<host::AndroidStandIn>(sandbox, kPackageId, *threads, *links);
         plugin = std::make_unique<host::PluginUtilStandIn>(sandbox, kPackageId, *threads, *links,
                                                            engine->wallClock());
-        engine::Screen::of(*engine).setSize(kWidth, kHeight);
+        engine::Screen::of(*engine).setSize(bench::screenSize().width, bench::screenSize().height);
         engine::EventSystem::of(*engine);
         muster::content::registerContent(*engine);
         engine->loadScene(muster::content::kServicesScene);
@@ -248,7 +250,14 @@ void BM_ShellPopupLaterFrameUi(benchmark::State& state) {
     Shell shell;
     popup.show(shell);
     for (int i = 0; i < 30; ++i) shell.frame();  // past its pop-in
+    // Its pictures, read in the background, are shown before the frames are timed.
+    while (engine::BackgroundTasks::running() > 0) shell.frame();
+    shell.frame();
+    if (auto path = bench::screenshotPath(std::string("popup-") + popup.name))
+        shell.renderer->saveScreenshot(*path);
+    const double cpuBefore = bench::processCpuMs();
     for (auto _ : state) shell.draw();
+    state.counters["all_threads_cpu_ms"] = (bench::processCpuMs() - cpuBefore) / double(state.iterations());
 }
 BENCHMARK(BM_ShellPopupLaterFrameUi)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 

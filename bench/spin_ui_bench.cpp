@@ -13,6 +13,8 @@
 
 #include "BenchFolder.h"
 #include "GameFixture.h"
+#include "ProcessCpu.h"
+#include "Screenshots.h"
 #include "foundation/PlayerPrefsBase.h"
 #include "game/rewards/LuckySpin.h"
 #include "host/App.h"
@@ -26,6 +28,7 @@ namespace {
 
 constexpr double kToMenuSeconds = 14;  // the splash and the hand-over
 constexpr int kMostTurnFrames = 60 * 60;
+constexpr int kScreenshotFrame = 45;  // of the turn, for MUSTER_BENCH_SCREENSHOTS
 constexpr int kMenuFramesBefore = 10;
 
 void BM_TurningWheelUi(benchmark::State& state) {
@@ -35,9 +38,11 @@ void BM_TurningWheelUi(benchmark::State& state) {
         std::string data = folder.path.string();
         // No full-screen ad fills, so that no launch interstitial pauses the menu under the wheel.
         std::string sandbox = bench::sandboxFile(folder.path, bench::kNoFullScreenAds);
-        const char* argv[] = {"muster-drive", "--data-dir",    data.c_str(), "--seed", "1",
-                              "--sandbox",    sandbox.c_str(), "-"};
-        host::OptionsResult parsed = host::parseOptions(host::Program::Driver, 8, argv, host::findAssetDir());
+        const std::string size = bench::screenSize().text();
+        const char* argv[] = {"muster-drive", "--data-dir",    data.c_str(), "--seed",     "1",
+                              "--sandbox",    sandbox.c_str(), "--size",     size.c_str(), "-"};
+        host::OptionsResult parsed =
+            host::parseOptions(host::Program::Driver, 10, argv, host::findAssetDir());
         auto app = std::make_unique<host::App>(*parsed.options, host::AppMode::Headless, [](host::App&) {
             muster::PlayerPrefsBase::Instance().setInt("check_firstplay", 1);
         });
@@ -58,16 +63,18 @@ void BM_TurningWheelUi(benchmark::State& state) {
             return std::chrono::duration<double, std::milli>(b - a).count();
         };
         // One frame's UI: its draw list, then the draw, waited for.
-        std::vector<double> frames, builds;
+        std::vector<double> frames, builds, cpu;
         auto frame = [&] {
             app->step();
             auto began = Clock::now();
+            const double cpuBegan = bench::processCpuMs();
             ui.commands.clear();
             engine::buildUiDrawList(app->engine(), ui, resources);
             auto built = Clock::now();
             renderer->draw(world, ui);
             renderer->finish();
             frames.push_back(ms(began, Clock::now()));
+            cpu.push_back(bench::processCpuMs() - cpuBegan);
             builds.push_back(ms(began, built));
             app->engine().endFrame();
         };
@@ -86,8 +93,13 @@ void BM_TurningWheelUi(benchmark::State& state) {
         state.counters["first_frame_ui_ms"] = frames.front();
         frames.clear();
         builds.clear();
+        cpu.clear();
         // A turn lasts seconds; one that has not stopped after a minute of frames never will.
-        for (int i = 0; spin->isSpinning && i < kMostTurnFrames; ++i) frame();
+        for (int i = 0; spin->isSpinning && i < kMostTurnFrames; ++i) {
+            frame();
+            if (i == kScreenshotFrame)
+                if (auto path = bench::screenshotPath("wheel")) renderer->saveScreenshot(*path);
+        }
         if (frames.empty() || spin->isSpinning) {
             state.SkipWithError(frames.empty() ? "the wheel did not turn" : "the wheel did not stop");
             return;
@@ -99,6 +111,7 @@ void BM_TurningWheelUi(benchmark::State& state) {
         state.counters["ui_ms_median"] = median(frames);
         state.counters["ui_ms_slowest"] = *std::max_element(frames.begin(), frames.end());
         state.counters["list_ms_median"] = median(builds);
+        state.counters["all_threads_cpu_ms_median"] = median(cpu);
         state.counters["frames"] = double(frames.size());
         state.counters["commands"] = double(ui.commands.size());
         state.counters["draw_calls"] = double(renderer->stats().drawCalls);

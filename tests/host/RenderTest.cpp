@@ -317,6 +317,39 @@ TEST_F(RenderTest, PanelFillsItsRectWithBorderAndGradient) {
     EXPECT_EQ(distance(pixel(20, 40), {0, 0, 0}), 0);
 }
 
+// A large panel draws its opaque parts without blending and each rounded corner as one quad; the
+// corners keep the fill's arc, the border's ring and the clear tip, a small translucent panel
+// over it blends, and a later panel covers both, in the list's order.
+TEST_F(RenderTest, RoundedPanelsKeepTheirCornersAndTheirOrder) {
+    auto panelAt = [](UiRect rect, Colour colour, float radius, float border) {
+        UiCommand panel;
+        panel.rect = rect;
+        panel.colour = colour;
+        panel.cornerRadius = radius;
+        panel.borderWidth = border;
+        panel.borderColour = {0, 1, 0, 1};
+        return panel;
+    };
+    UiDrawList ui;
+    ui.commands = {panelAt({10, 10, 160, 160}, {1, 0, 0, 1}, 40, 8),
+                   panelAt({110, 110, 40, 40}, {1, 1, 1, 0.5f}, 10, 0),
+                   panelAt({0, 150, 180, 40}, {0, 0, 1, 1}, 0, 0)};
+    render({}, ui);
+    struct Case {
+        int x, y;
+        Rgb expected;
+        const char* where;
+    };
+    // Along the top left corner's diagonal from its arc's centre at (50, 50).
+    for (Case c :
+         {Case{35, 35, {255, 0, 0}, "the fill inside the arc"},
+          Case{24, 24, {0, 255, 0}, "the border's ring"}, Case{18, 18, {0, 0, 0}, "the corner's clear tip"},
+          Case{90, 14, {0, 255, 0}, "the top border"},
+          Case{130, 130, {255, 128, 128}, "the translucent panel over the fill"},
+          Case{90, 160, {0, 0, 255}, "the later panel over the first"}})
+        EXPECT_LE(distance(pixel(c.x, c.y), c.expected), 6) << c.where;
+}
+
 TEST_F(RenderTest, ParticlesAreSoftRoundSpritesHiddenBehindMeshes) {
     WorldDrawList w = world();
     w.camera.position = {0, 1, -10};

@@ -293,13 +293,16 @@ in vec2 aPosition;
 in vec2 aUv;
 in vec4 aColour;
 in vec3 aLocalFill;
+in vec4 aEdgeColour;
 uniform vec2 uScreenSize;
 out vec2 vUv;
 out vec4 vColour;
 out vec3 vLocalFill;
+out vec4 vEdgeColour;
 void main() {
     vUv = aUv;
     vColour = vec4(aColour.rgb * aColour.a, aColour.a);
+    vEdgeColour = vec4(aEdgeColour.rgb * aEdgeColour.a, aEdgeColour.a);
     vLocalFill = aLocalFill;
     vec2 ndc = aPosition / uScreenSize * 2.0 - 1.0;
     gl_Position = vec4(ndc.x, -ndc.y, 0.0, 1.0);
@@ -332,6 +335,24 @@ void main() {
     if (angle < 0.0) angle += kTau;
     if (angle > vLocalFill.z * kTau) discard;
     fragColour = texture(uTexture, vUv) * vColour;
+}
+)";
+
+// A rounded corner: the fill's arc fades out over the pixel about its radius, and the border's
+// ring, from the fill's radius out to its own, lies under it, as drawing the ring and then the
+// fill would show.
+const char* const kUiCornerFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColour;
+in vec3 vLocalFill;
+in vec4 vEdgeColour;
+out vec4 fragColour;
+void main() {
+    float d = length(vLocalFill.xy);
+    vec4 fill = vColour * clamp(vUv.x + 0.5 - d, 0.0, 1.0);
+    float ring = d >= vUv.x ? clamp(vUv.y + 0.5 - d, 0.0, 1.0) : 0.0;
+    fragColour = fill + vEdgeColour * ring * (1.0 - fill.a);
 }
 )";
 

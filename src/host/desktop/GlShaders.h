@@ -35,5 +35,6 @@ extern const char* const kWorldTextFragment;
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 extern const char* const kUiRadialFragment;
+extern const char* const kUiCornerFragment;
 
 }  // namespace host::gl::shaders

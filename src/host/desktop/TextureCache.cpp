@@ -294,7 +294,7 @@ void TextureCache::receive(Entry& entry) const {
         entry.file.clear();  // never read again; it draws as a picture that failed at once does
         return;
     }
-    uploadedThisFrame_ += long(picture.width) * picture.height;
+    for (const std::vector<uint8_t>& level : picture.levels) uploadedThisFrame_ += long(level.size() / 4);
     entry.width = picture.width;
     entry.height = picture.height;
     entry.texture = uploadLevels(picture);

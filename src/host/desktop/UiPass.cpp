@@ -16,12 +16,12 @@ namespace host::gl {
 using namespace engine;
 
 namespace {
-enum Attribute : GLuint { kPosition, kUv, kColour, kLocalFill };
+enum Attribute : GLuint { kPosition, kUv, kColour, kLocalFill, kEdgeColour };
 constexpr float kMinRadius = 0.5f;  // below this a corner is square
 constexpr float kRimWidth = 1.0f;   // the soft edge of a rounded shape, in pixels
-constexpr float kPixelsPerCornerStep = 2.5f;
-constexpr int kMinCornerSteps = 2;
-constexpr int kMaxCornerSteps = 12;
+// A panel at least this large draws its opaque parts without blending; smaller ones draw whole in
+// one blended run, so that rows of buttons, each a panel over its shadow, share their calls.
+constexpr float kOpaqueFromArea = 128 * 128;
 constexpr float kMipmapBelow = 2;  // a picture drawn this many times smaller needs its mipmaps
 
 uint8_t channel(float value) {
@@ -47,12 +47,6 @@ Colour gradientAt(float y, const UiRect& span, const Colour& top, const Colour& 
     float t = span.h > 0 ? std::clamp((y - span.y) / span.h, 0.0f, 1.0f) : 0.0f;
     return top + (bottom - top) * t;
 }
-// The centres of a rounded rectangle's corner arcs, from the top left round to the bottom left.
-std::array<Vec2, 4> cornerCentres(const UiRect& r, float radius) {
-    return {Vec2{r.x + radius, r.y + radius}, Vec2{r.x + r.w - radius, r.y + radius},
-            Vec2{r.x + r.w - radius, r.y + r.h - radius}, Vec2{r.x + radius, r.y + r.h - radius}};
-}
-
 }  // namespace
 
 UiPass::UiPass(TextureCache& textures, FontCache& fonts, WorldPass& models)
@@ -60,14 +54,17 @@ UiPass::UiPass(TextureCache& textures, FontCache& fonts, WorldPass& models)
       fonts_(fonts),
       models_(models),
       flatProgram_(shaders::kUiVertex, shaders::kVertexColourFragment,
-                   {"aPosition", "aUv", "aColour", "aLocalFill"}),
-      program_(shaders::kUiVertex, shaders::kUiFragment, {"aPosition", "aUv", "aColour", "aLocalFill"}),
+                   {"aPosition", "aUv", "aColour", "aLocalFill", "aEdgeColour"}),
+      program_(shaders::kUiVertex, shaders::kUiFragment,
+               {"aPosition", "aUv", "aColour", "aLocalFill", "aEdgeColour"}),
       radialProgram_(shaders::kUiVertex, shaders::kUiRadialFragment,
-                     {"aPosition", "aUv", "aColour", "aLocalFill"}),
+                     {"aPosition", "aUv", "aColour", "aLocalFill", "aEdgeColour"}),
+      cornerProgram_(shaders::kUiVertex, shaders::kUiCornerFragment,
+                     {"aPosition", "aUv", "aColour", "aLocalFill", "aEdgeColour"}),
       array_(makeVertexArray()),
       vertexBuffer_(makeBuffer()),
       indexBuffer_(makeBuffer()) {
-    for (ShaderProgram* program : {&flatProgram_, &program_, &radialProgram_}) {
+    for (ShaderProgram* program : {&flatProgram_, &program_, &radialProgram_, &cornerProgram_}) {
         program->use();
         glUniform1i(program->uniform("uTexture"), 0);
     }
@@ -82,6 +79,7 @@ UiPass::UiPass(TextureCache& textures, FontCache& fonts, WorldPass& models)
     attribute(kUv, 2, GL_FLOAT, false, offsetof(Vertex, u));
     attribute(kColour, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, colour));
     attribute(kLocalFill, 3, GL_FLOAT, false, offsetof(Vertex, localX));
+    attribute(kEdgeColour, 4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, edge));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.get());
     glBindVertexArray(0);
 }
@@ -96,8 +94,8 @@ void UiPass::draw(const UiDrawList& ui, int width, int height) {
     clips_.clear();
     modelDraws_.clear();
     waitingModels_ = 0;
+    pending_ = {};
     whiteUv_ = fonts_.whiteUv();
-    atlas_ = fonts_.atlas();
     for (const UiCommand& command : ui.commands) {
         switch (command.kind) {
             case UiCommand::Kind::Panel:
@@ -138,6 +136,7 @@ void UiPass::addShapes(const UiCommand& command) {
         default:
             return;
     }
+    flushPending();
     if (vertices_.size() == firstVertex) return;
     Bounds box{vertices_[firstVertex].x, vertices_[firstVertex].y, vertices_[firstVertex].x,
                vertices_[firstVertex].y};
@@ -220,35 +219,51 @@ void UiPass::popClip() {
     if (!clips_.empty()) clips_.pop_back();
 }
 
-bool UiPass::beginRun(Shading shading, GLuint texture) {
+bool UiPass::beginRun(Shading shading, GLuint texture, bool splitOpaque) {
     const ClipBox* clip = clips_.empty() ? nullptr : &clips_.back();
     if (clip && (clip->w == 0 || clip->h == 0)) return false;
-    if (!runs_.empty()) {
-        const Run& last = runs_.back();
-        bool sameClip = last.clipped == (clip != nullptr) &&
-                        (!clip || std::tie(last.clip.x, last.clip.y, last.clip.w, last.clip.h) ==
-                                      std::tie(clip->x, clip->y, clip->w, clip->h));
-        if (sameClip && last.shading == shading && (shading == Shading::Flat || last.texture == texture))
-            return true;
-        // Panels carry the atlas's white texel in their vertices, so a panel and a text beside it
-        // share the atlas's draw call, drawn as the two would be apart.
-        if (sameClip && atlas_ != 0) {
-            Run& open = runs_.back();
-            if (shading == Shading::Flat && open.shading == Shading::Textured && open.texture == atlas_)
-                return true;
-            if (shading == Shading::Textured && texture == atlas_ && open.shading == Shading::Flat) {
-                open.shading = Shading::Textured;
-                open.texture = atlas_;
-                return true;
-            }
-        }
-    }
-    runs_.push_back({shading, texture, clip ? *clip : ClipBox{}, clip != nullptr, indices_.size(), 0});
+    if (shading != pending_.shading || texture != pending_.texture || splitOpaque != pending_.splitOpaque)
+        flushPending();
+    pending_.shading = shading;
+    pending_.texture = texture;
+    pending_.splitOpaque = splitOpaque;
     return true;
 }
 
+void UiPass::flushPending() {
+    // The opaque triangles first: a command's translucent ones, such as the soft rims of its
+    // rounded corners, lie at its edges over its own opaque parts or beside them, never under them.
+    for (bool opaque : {true, false}) {
+        std::vector<uint32_t>& triangles = opaque ? pending_.opaque : pending_.blended;
+        if (triangles.empty()) continue;
+        const ClipBox* clip = clips_.empty() ? nullptr : &clips_.back();
+        bool joins = false;
+        if (!runs_.empty()) {
+            const Run& last = runs_.back();
+            bool sameClip = last.clipped == (clip != nullptr) &&
+                            (!clip || std::tie(last.clip.x, last.clip.y, last.clip.w, last.clip.h) ==
+                                          std::tie(clip->x, clip->y, clip->w, clip->h));
+            joins = sameClip && last.modelCount == 0 && last.shading == pending_.shading &&
+                    last.texture == pending_.texture && last.opaque == opaque;
+        }
+        if (!joins) {
+            Run run;
+            run.shading = pending_.shading;
+            run.texture = pending_.texture;
+            run.opaque = opaque;
+            run.clip = clip ? *clip : ClipBox{};
+            run.clipped = clip != nullptr;
+            run.firstIndex = indices_.size();
+            runs_.push_back(std::move(run));
+        }
+        indices_.insert(indices_.end(), triangles.begin(), triangles.end());
+        runs_.back().indexCount += triangles.size();
+        triangles.clear();
+    }
+}
+
 uint32_t UiPass::addVertex(Vec2 position, Vec2 uv, const Colour& colour, const Placement& placement,
-                           Vec3 localFill) {
+                           Vec3 localFill, const Colour& edge) {
     Vec2 p = position - placement.pivot;
     Vertex v{};
     v.x = placement.pivot.x + p.x * placement.cosAngle - p.y * placement.sinAngle;
@@ -256,6 +271,7 @@ uint32_t UiPass::addVertex(Vec2 position, Vec2 uv, const Colour& colour, const P
     v.u = uv.x;
     v.v = uv.y;
     for (int i = 0; i < 4; ++i) v.colour[i] = channel(colour[i]);
+    for (int i = 0; i < 4; ++i) v.edge[i] = channel(edge[i]);
     v.localX = localFill.x;
     v.localY = localFill.y;
     v.fill = localFill.z;
@@ -264,8 +280,13 @@ uint32_t UiPass::addVertex(Vec2 position, Vec2 uv, const Colour& colour, const P
 }
 
 void UiPass::addTriangle(uint32_t a, uint32_t b, uint32_t c) {
-    indices_.insert(indices_.end(), {a, b, c});
-    runs_.back().indexCount += 3;
+    // A large plain shape's triangle with no clear corner covers what lies under it: drawn
+    // without blending, which a software rasteriser shades for less and lets drop what it hides.
+    const bool opaque = pending_.splitOpaque && pending_.shading == Shading::Flat &&
+                        vertices_[a].colour[3] == 255 && vertices_[b].colour[3] == 255 &&
+                        vertices_[c].colour[3] == 255;
+    (opaque ? pending_.opaque : pending_.blended)
+        .insert((opaque ? pending_.opaque : pending_.blended).end(), {a, b, c});
 }
 
 void UiPass::addRect(const UiRect& r, Vec4 uv, const Colour& top, const Colour& bottom,
@@ -282,84 +303,75 @@ void UiPass::addRect(const UiRect& r, Vec4 uv, const Colour& top, const Colour& 
     addTriangle(c, b, d);
 }
 
-void UiPass::addCorner(Vec2 centre, float start, float innerRadius, float outerRadius, const Colour& top,
-                       const Colour& bottom, const UiRect& span, const Placement& placement) {
-    int steps =
-        std::clamp(int(std::ceil(outerRadius / kPixelsPerCornerStep)), kMinCornerSteps, kMaxCornerSteps);
-    float solidRadius = std::max(innerRadius, outerRadius - 0.5f * kRimWidth);
-    float rimRadius = outerRadius + 0.5f * kRimWidth;
-    auto colourAt = [&](Vec2 p, float alpha) {
-        Colour c = gradientAt(p.y, span, top, bottom);
-        c.a *= alpha;
-        return c;
+void UiPass::addCornerQuad(Vec2 centre, Vec2 toward, float fillRadius, float outerRadius, const Colour& top,
+                           const Colour& bottom, const Colour& edge, const UiRect& span,
+                           const Placement& placement) {
+    // The square from the arc's centre to the shape's corner, and the half pixel of soft rim
+    // beyond it; the program works out the cover of each pixel from its distance to the centre.
+    const float reach = outerRadius + 0.5f * kRimWidth;
+    const Vec2 far = centre + toward * reach;
+    const Vec2 uv{fillRadius, outerRadius};
+    auto corner = [&](float x, float y) {
+        return addVertex({x, y}, uv, gradientAt(y, span, top, bottom), placement,
+                         Vec3(x - centre.x, y - centre.y, 0), edge);
     };
-    uint32_t middle = innerRadius <= 0 ? addVertex(centre, whiteUv_, colourAt(centre, 1), placement) : 0;
-    uint32_t previous[3] = {0, 0, 0};
-    for (int i = 0; i <= steps; ++i) {
-        float a = start + float(i) / float(steps) * kPi * 0.5f;
-        Vec2 d{std::cos(a), std::sin(a)};
-        Vec2 points[3] = {centre + d * innerRadius, centre + d * solidRadius, centre + d * rimRadius};
-        uint32_t current[3];
-        current[0] =
-            innerRadius > 0 ? addVertex(points[0], whiteUv_, colourAt(points[0], 1), placement) : middle;
-        current[1] = addVertex(points[1], whiteUv_, colourAt(points[1], 1), placement);
-        current[2] = addVertex(points[2], whiteUv_, colourAt(points[2], 0), placement);
-        if (i > 0) {
-            if (innerRadius > 0) {
-                addTriangle(previous[0], previous[1], current[0]);
-                addTriangle(current[0], previous[1], current[1]);
-            } else {
-                addTriangle(middle, previous[1], current[1]);
-            }
-            addTriangle(previous[1], previous[2], current[1]);
-            addTriangle(current[1], previous[2], current[2]);
-        }
-        std::copy(current, current + 3, previous);
-    }
+    uint32_t a = corner(centre.x, centre.y), b = corner(far.x, centre.y);
+    uint32_t c = corner(centre.x, far.y), d = corner(far.x, far.y);
+    addTriangle(a, b, c);
+    addTriangle(c, b, d);
 }
 
-void UiPass::addRoundedRect(const UiRect& r, float radius, const Colour& top, const Colour& bottom,
-                            const UiRect& span, const Placement& placement) {
-    if (r.w <= 0 || r.h <= 0) return;
-    radius = std::clamp(radius, 0.0f, 0.5f * std::min(r.w, r.h));
-    auto rect = [&](const UiRect& part) {
-        if (part.w <= 0 || part.h <= 0) return;
-        addRect(part, {whiteUv_.x, whiteUv_.y, whiteUv_.x, whiteUv_.y}, gradientAt(part.y, span, top, bottom),
-                gradientAt(part.y + part.h, span, top, bottom), placement);
-    };
-    if (radius < kMinRadius) return rect(r);
-    // A cross of three rectangles, few and large, then the four corners as small fans.
-    rect({r.x + radius, r.y, r.w - 2 * radius, r.h});
-    rect({r.x, r.y + radius, radius, r.h - 2 * radius});
-    rect({r.x + r.w - radius, r.y + radius, radius, r.h - 2 * radius});
-    const std::array<Vec2, 4> centres = cornerCentres(r, radius);
-    for (int corner = 0; corner < 4; ++corner)
-        addCorner(centres[corner], kPi + float(corner) * kPi * 0.5f, 0, radius, top, bottom, span, placement);
-}
-
-void UiPass::addRoundedRing(const UiRect& r, float radius, float width, const Colour& colour,
-                            const Placement& placement) {
-    radius = std::clamp(radius, 0.0f, 0.5f * std::min(r.w, r.h));
+void UiPass::addRoundedPanel(const UiRect& r, float radius, float border, const Colour& top,
+                             const Colour& bottom, const Colour& edge, const Placement& placement) {
     Vec4 white{whiteUv_.x, whiteUv_.y, whiteUv_.x, whiteUv_.y};
-    auto rect = [&](const UiRect& part) {
-        if (part.w > 0 && part.h > 0) addRect(part, white, colour, colour, placement);
+    auto rect = [&](const UiRect& part, const Colour& partTop, const Colour& partBottom) {
+        if (part.w > 0 && part.h > 0) addRect(part, white, partTop, partBottom, placement);
     };
-    if (radius < kMinRadius) {
-        // Square corners: the top and bottom bands run the full width.
-        rect({r.x, r.y, r.w, width});
-        rect({r.x, r.y + r.h - width, r.w, width});
-        rect({r.x, r.y + width, width, r.h - 2 * width});
-        rect({r.x + r.w - width, r.y + width, width, r.h - 2 * width});
-        return;
+    auto fillRect = [&](const UiRect& part) {
+        rect(part, gradientAt(part.y, r, top, bottom), gradientAt(part.y + part.h, r, top, bottom));
+    };
+    const bool rounded = radius >= kMinRadius;
+    const float cut = rounded ? radius : 0;  // the corner squares the bands leave out
+    if (border > 0) {
+        // The border's straight bands round the fill, never under it.
+        if (rounded) {
+            rect({r.x + cut, r.y, r.w - 2 * cut, border}, edge, edge);
+            rect({r.x + cut, r.y + r.h - border, r.w - 2 * cut, border}, edge, edge);
+        } else {
+            rect({r.x, r.y, r.w, border}, edge, edge);
+            rect({r.x, r.y + r.h - border, r.w, border}, edge, edge);
+        }
+        const float side = rounded ? radius : border;  // where the side bands start and end
+        rect({r.x, r.y + side, border, r.h - 2 * side}, edge, edge);
+        rect({r.x + r.w - border, r.y + side, border, r.h - 2 * side}, edge, edge);
     }
-    rect({r.x + radius, r.y, r.w - 2 * radius, width});
-    rect({r.x + radius, r.y + r.h - width, r.w - 2 * radius, width});
-    rect({r.x, r.y + radius, width, r.h - 2 * radius});
-    rect({r.x + r.w - width, r.y + radius, width, r.h - 2 * radius});
-    const std::array<Vec2, 4> centres = cornerCentres(r, radius);
+    const UiRect inner{r.x + border, r.y + border, r.w - 2 * border, r.h - 2 * border};
+    const float innerRadius = std::max(0.0f, radius - border);
+    if (inner.w > 0 && inner.h > 0) {
+        if (!rounded || innerRadius < kMinRadius) {
+            fillRect(inner);
+        } else {
+            // A cross of three rectangles, few and large; the corners come after.
+            fillRect({inner.x + innerRadius, inner.y, inner.w - 2 * innerRadius, inner.h});
+            fillRect({inner.x, inner.y + innerRadius, innerRadius, inner.h - 2 * innerRadius});
+            fillRect({inner.x + inner.w - innerRadius, inner.y + innerRadius, innerRadius,
+                      inner.h - 2 * innerRadius});
+        }
+    }
+    if (!rounded) return;
+    // Each corner one quad, the fill's arc and the border's ring in it together, so that no pixel
+    // of a corner is shaded twice.
+    if (!beginRun(Shading::Corner, 0)) return;
+    const float fillRadius = border > 0 ? (innerRadius >= kMinRadius ? innerRadius : -1.0f) : radius;
+    const float ringRadius = border > 0 ? radius : 0;
+    const Vec2 centres[4] = {{r.x + radius, r.y + radius},
+                             {r.x + r.w - radius, r.y + radius},
+                             {r.x + r.w - radius, r.y + r.h - radius},
+                             {r.x + radius, r.y + r.h - radius}};
+    const Vec2 towards[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
     for (int corner = 0; corner < 4; ++corner)
-        addCorner(centres[corner], kPi + float(corner) * kPi * 0.5f, std::max(0.0f, radius - width), radius,
-                  colour, colour, r, placement);
+        addCornerQuad(centres[corner], towards[corner], fillRadius, border > 0 ? ringRadius : radius, top,
+                      bottom, border > 0 ? edge : Colour{0, 0, 0, 0}, r, placement);
 }
 
 void UiPass::addPanel(const UiCommand& command) {
@@ -375,15 +387,8 @@ void UiPass::addPanel(const UiCommand& command) {
     float halfSmallest = 0.5f * std::min(r.w, r.h);
     float radius = std::clamp(command.cornerRadius, 0.0f, halfSmallest);
     float border = std::clamp(command.borderWidth, 0.0f, halfSmallest);
-    if (!beginRun(Shading::Flat, 0)) return;
-    if (border > 0) {
-        // The ring first: the fill's soft rim blends over its inner edge.
-        addRoundedRing(r, radius, border, command.borderColour, placement);
-        UiRect inner{r.x + border, r.y + border, r.w - 2 * border, r.h - 2 * border};
-        addRoundedRect(inner, std::max(0.0f, radius - border), top, bottom, r, placement);
-    } else {
-        addRoundedRect(r, radius, top, bottom, r, placement);
-    }
+    if (!beginRun(Shading::Flat, 0, r.w * r.h >= kOpaqueFromArea)) return;
+    addRoundedPanel(r, radius, border, top, bottom, command.borderColour, placement);
 }
 
 void UiPass::addImage(const UiCommand& command) {
@@ -496,18 +501,15 @@ void UiPass::restoreState() {
 void UiPass::batchRuns() {
     batches_.clear();
     // The program and texture a run draws with; panels draw through the atlas's white texel.
-    auto drawsWith = [this](const Run& run, const Run& other) {
+    auto drawsWith = [](const Run& run, const Run& other) {
         if (run.modelCount > 0 || other.modelCount > 0) return false;
         bool sameClip =
             run.clipped == other.clipped &&
             (!run.clipped || std::tie(run.clip.x, run.clip.y, run.clip.w, run.clip.h) ==
                                  std::tie(other.clip.x, other.clip.y, other.clip.w, other.clip.h));
-        if (!sameClip) return false;
-        auto onAtlas = [this](const Run& r) {
-            return r.shading == Shading::Flat || (r.shading == Shading::Textured && r.texture == atlas_);
-        };
-        if (atlas_ != 0 && onAtlas(run) && onAtlas(other)) return true;
-        return run.shading == other.shading && (run.shading == Shading::Flat || run.texture == other.texture);
+        return sameClip && run.shading == other.shading && run.opaque == other.opaque &&
+               (run.shading == Shading::Flat || run.shading == Shading::Corner ||
+                run.texture == other.texture);
     };
     for (size_t r = 0; r < runs_.size(); ++r) {
         const Run& run = runs_[r];
@@ -533,12 +535,6 @@ void UiPass::batchRuns() {
         }
         joined->runs.push_back(r);
         joined->bounds.insert(joined->bounds.end(), run.bounds.begin(), run.bounds.end());
-        // A panel joining a text's batch draws through the atlas as the text does.
-        Run& first = runs_[joined->run];
-        if (first.shading == Shading::Flat && run.shading == Shading::Textured) {
-            first.shading = Shading::Textured;
-            first.texture = run.texture;
-        }
     }
     // Each batch's triangles, in the order their runs were listed.
     batchedIndices_.clear();
@@ -564,7 +560,7 @@ void UiPass::submit() {
                  GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(batchedIndices_.size() * sizeof(uint32_t)),
                  batchedIndices_.data(), GL_STREAM_DRAW);
-    ShaderProgram* programs[] = {&flatProgram_, &program_, &radialProgram_};
+    ShaderProgram* programs[] = {&flatProgram_, &program_, &radialProgram_, &cornerProgram_};
     for (ShaderProgram* program : programs) {
         program->use();
         glUniform2f(program->uniform("uScreenSize"), float(width_), float(height_));
@@ -573,6 +569,7 @@ void UiPass::submit() {
     GLuint boundTexture = ~0u;
     int boundProgram = -1;
     bool scissorOn = false;
+    bool blending = true;
     int modelTriangles = 0;
     for (const Batch& batch : batches_) {
         const Run& run = runs_[batch.run];
@@ -584,9 +581,14 @@ void UiPass::submit() {
             boundTexture = ~0u;
             boundProgram = -1;
             scissorOn = false;
+            blending = true;
             continue;
         }
         if (run.indexCount == 0) continue;
+        if (run.opaque == blending) {
+            (run.opaque ? glDisable : glEnable)(GL_BLEND);
+            blending = !run.opaque;
+        }
         if (int(run.shading) != boundProgram) {
             programs[int(run.shading)]->use();
             boundProgram = int(run.shading);
@@ -606,6 +608,7 @@ void UiPass::submit() {
     }
     stats_.triangles = int(indices_.size() / 3) + modelTriangles;
     if (scissorOn) glDisable(GL_SCISSOR_TEST);
+    if (!blending) glEnable(GL_BLEND);
     glBindVertexArray(0);
 }
 
