@@ -350,6 +350,49 @@ TEST_F(RenderTest, RoundedPanelsKeepTheirCornersAndTheirOrder) {
         EXPECT_LE(distance(pixel(c.x, c.y), c.expected), 6) << c.where;
 }
 
+// An opaque panel over the whole screen hides all the UI drawn before it: none of it is drawn,
+// so the frame costs what the panel and what follows cost; a translucent one hides nothing.
+TEST_F(RenderTest, AnOpaquePanelOverTheScreenLeavesWhatItHidesUndrawn) {
+    auto panelAt = [](UiRect rect, Colour colour) {
+        UiCommand panel;
+        panel.rect = rect;
+        panel.colour = colour;
+        return panel;
+    };
+    UiCommand view;
+    view.kind = UiCommand::Kind::Model;
+    view.rect = {20, 20, 80, 80};
+    auto model = std::make_shared<UiModel>();
+    model->camera.position = {0, 0, -4};
+    model->camera.rotation = identityQuat();
+    model->camera.verticalFovDegrees = 40;
+    model->light.fogStart = 1000;
+    model->light.fogEnd = 2000;
+    model->instances = {at(cube_, {0, 0, 0}, {1, 0, 0, 1})};
+    view.model = model;
+    const UiCommand hidden = panelAt({10, 150, 60, 60}, {1, 0, 0, 1});
+    const UiCommand cover = panelAt({0, 0, float(kWidth), float(kHeight)}, {0, 0, 1, 1});
+    const UiCommand after = panelAt({100, 150, 30, 30}, {0, 1, 0, 1});
+
+    UiDrawList alone;
+    alone.commands = {cover, after};
+    render({}, alone);
+    const int calls = renderer_->stats().drawCalls, triangles = renderer_->stats().uiTriangles;
+    UiDrawList over;
+    over.commands = {view, hidden, cover, after};
+    render({}, over);
+    EXPECT_EQ(renderer_->stats().drawCalls, calls);
+    EXPECT_EQ(renderer_->stats().uiTriangles, triangles);
+    EXPECT_EQ(distance(pixel(40, 180), {0, 0, 255}), 0);
+    EXPECT_EQ(distance(pixel(60, 60), {0, 0, 255}), 0);
+    EXPECT_EQ(distance(pixel(110, 160), {0, 255, 0}), 0);
+
+    over.commands[2].colour.a = 0.5f;
+    render({}, over);
+    EXPECT_GT(pixel(60, 60).r, 100) << "the model shows through";
+    EXPECT_GT(pixel(40, 180).r, 100) << "the panel shows through";
+}
+
 TEST_F(RenderTest, ParticlesAreSoftRoundSpritesHiddenBehindMeshes) {
     WorldDrawList w = world();
     w.camera.position = {0, 1, -10};
