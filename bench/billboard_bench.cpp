@@ -1,12 +1,14 @@
 // The in-game ads' costs in the running game: the step of 60 billboards following the camera in
 // height and facing it while an audio ad plays (the billboard and audio managers' frame work); a
 // warm placement (a board taken from the pool); 12 boards drawn in a themed track at the phone's
-// size on software GL, against the same frames with the boards hidden; and 100 cycles of 30
-// placements and a free-all, with the live counts and resident memory before and after.
+// size on software GL, against the same frames with the boards hidden and against their floor;
+// and 100 cycles of 30 placements and a free-all, with the live counts and resident memory
+// before and after.
 
 #include <benchmark/benchmark.h>
 
 #include "BenchFolder.h"
+#include "Floor.h"
 #include "GameFixture.h"
 
 #include <algorithm>
@@ -171,13 +173,16 @@ void BM_BillboardsDrawnInATrack(benchmark::State& state) {
         app->renderer()->finish();
         return msSince(begun);
     };
-    // The same frame with and without the boards, in turn, so that load weighs on both alike.
+    // The same frame with and without the boards, in turn, so that load weighs on both alike;
+    // the frame with them is weighed against its floor too.
     std::vector<double> with, without;
+    bench::FloorTimes floor;
     long trianglesWith = 0, trianglesWithout = 0;
     for (auto _ : state) {
         for (BaseAdCanvasObject* b : boards) b->gameObject().setActive(true);
         with.push_back(timedDraw());
         trianglesWith = app->renderer()->stats().triangles;
+        floor.add(with.back(), *app->renderer(), app->lastWorld());
         for (BaseAdCanvasObject* b : boards) b->gameObject().setActive(false);
         without.push_back(timedDraw());
         trianglesWithout = app->renderer()->stats().triangles;
@@ -188,6 +193,7 @@ void BM_BillboardsDrawnInATrack(benchmark::State& state) {
     state.counters["without_ms"] = median(without);
     state.counters["extra_ms"] = median(with) - median(without);
     state.counters["board_triangles"] = double(trianglesWith - trianglesWithout);
+    floor.report(state);
 }
 BENCHMARK(BM_BillboardsDrawnInATrack)->Unit(benchmark::kMillisecond)->Iterations(200);
 

@@ -118,14 +118,27 @@ Colour stripeB() {
     return palette::hex(0x2B2B36);
 }
 
+// The hazards' meshes are made once for each size the tracks ask for and shared by every
+// hazard of that size, in every copy of a track, as the figures share theirs. `make` builds the
+// mesh of one size; each caller keeps its own sizes.
+template <class Size, class Make>
+SharedMesh madeOncePerSize(const Size& size, Make make) {
+    static std::map<Size, SharedMesh> made;
+    auto found = made.find(size);
+    if (found == made.end()) found = made.emplace(size, share(make())).first;
+    return found->second;
+}
+
 SharedMesh stripedBox(Vec3 size) {
-    MeshData m;
-    int bands = std::max(2, int(size.x / 0.6f));
-    float w = size.x / float(bands);
-    for (int i = 0; i < bands; ++i)
-        mesh::append(m, mesh::box({w, size.y, size.z}, i % 2 ? stripeA() : stripeB()),
-                     mesh::transform({-size.x / 2 + w * (float(i) + 0.5f), 0, 0}));
-    return share(m);
+    return madeOncePerSize(std::array{size.x, size.y, size.z}, [size] {
+        MeshData m;
+        int bands = std::max(2, int(size.x / 0.6f));
+        float w = size.x / float(bands);
+        for (int i = 0; i < bands; ++i)
+            mesh::append(m, mesh::box({w, size.y, size.z}, i % 2 ? stripeA() : stripeB()),
+                         mesh::transform({-size.x / 2 + w * (float(i) + 0.5f), 0, 0}));
+        return m;
+    });
 }
 
 GameObject& deadly(GameObject& part, Vec3 size, Vec3 centre = Vec3(0)) {
@@ -154,34 +167,43 @@ void seen(GameObject& o, const char* kind, std::string label = {}) {
 }
 
 SharedMesh spikeBall(float radius) {
-    MeshData m;
-    mesh::append(m, mesh::icosphere(radius, 1, palette::metalDark));
-    for (int i = 0; i < 8; ++i) {
-        Vec3 e{float(i % 2) * 90 + 45, float(i) * 45, 0};
-        mesh::append(m, mesh::cylinder(radius * 0.35f, 0, radius * 0.9f, 5, palette::metal),
-                     mesh::transform({0, 0, 0}, e) * mesh::transform({0, radius * 1.1f, 0}));
-    }
-    return share(m);
+    return madeOncePerSize(radius, [radius] {
+        MeshData m;
+        mesh::append(m, mesh::icosphere(radius, 1, palette::metalDark));
+        for (int i = 0; i < 8; ++i) {
+            Vec3 e{float(i % 2) * 90 + 45, float(i) * 45, 0};
+            mesh::append(m, mesh::cylinder(radius * 0.35f, 0, radius * 0.9f, 5, palette::metal),
+                         mesh::transform({0, 0, 0}, e) * mesh::transform({0, radius * 1.1f, 0}));
+        }
+        return m;
+    });
 }
 
 SharedMesh sawMesh(float radius) {
-    MeshData m;
-    mesh::append(m, mesh::cylinder(radius, radius, 0.15f, 12, palette::metal),
-                 mesh::transform({}, {0, 0, 90}));
-    for (int i = 0; i < 10; ++i)
-        mesh::append(m, mesh::cylinder(0.18f, 0, 0.4f, 4, palette::metalDark),
-                     mesh::transform({}, {float(i) * 36, 0, 0}) * mesh::transform({0, radius + 0.15f, 0}));
-    mesh::append(m, mesh::cylinder(0.25f, 0.25f, 0.3f, 8, palette::hazard), mesh::transform({}, {0, 0, 90}));
-    return share(m);
+    return madeOncePerSize(radius, [radius] {
+        MeshData m;
+        mesh::append(m, mesh::cylinder(radius, radius, 0.15f, 12, palette::metal),
+                     mesh::transform({}, {0, 0, 90}));
+        for (int i = 0; i < 10; ++i)
+            mesh::append(
+                m, mesh::cylinder(0.18f, 0, 0.4f, 4, palette::metalDark),
+                mesh::transform({}, {float(i) * 36, 0, 0}) * mesh::transform({0, radius + 0.15f, 0}));
+        mesh::append(m, mesh::cylinder(0.25f, 0.25f, 0.3f, 8, palette::hazard),
+                     mesh::transform({}, {0, 0, 90}));
+        return m;
+    });
 }
 
 SharedMesh spikeRow(float width) {
-    MeshData m;
-    mesh::append(m, mesh::box({width, 0.2f, 1.2f}, palette::metalDark), mesh::transform({0, 0.1f, 0}));
-    for (float x = -width / 2 + 0.35f; x < width / 2; x += 0.7f)
-        for (float z : {-0.3f, 0.3f})
-            mesh::append(m, mesh::cylinder(0.16f, 0, 0.9f, 5, palette::metal), mesh::transform({x, 0.6f, z}));
-    return share(m);
+    return madeOncePerSize(width, [width] {
+        MeshData m;
+        mesh::append(m, mesh::box({width, 0.2f, 1.2f}, palette::metalDark), mesh::transform({0, 0.1f, 0}));
+        for (float x = -width / 2 + 0.35f; x < width / 2; x += 0.7f)
+            for (float z : {-0.3f, 0.3f})
+                mesh::append(m, mesh::cylinder(0.16f, 0, 0.9f, 5, palette::metal),
+                             mesh::transform({x, 0.6f, z}));
+        return m;
+    });
 }
 
 // ---- the items of a track ----

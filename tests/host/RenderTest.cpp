@@ -666,6 +666,30 @@ TEST_F(RenderTest, PicturesAreSampledAsTheirModesAsk) {
         EXPECT_EQ(secondCopy.r > secondCopy.b, c.repeats) << c.sampling.repeat;
         renderer_->releaseTexture(picture);
     }
+    // Drawn at a quarter of its width, a picture of red and blue stripes one texel wide: point
+    // sampling still shows pure stripes, blending their mean (a shrunk picture's mipmaps).
+    std::vector<uint8_t> stripes;
+    for (int x = 0; x < 64; ++x)
+        stripes.insert(stripes.end(), {uint8_t(x % 2 ? 0 : 255), 0, uint8_t(x % 2 ? 255 : 0), 255});
+    for (bool point : {true, false}) {
+        TextureId picture = renderer_->createTexture(64, 1, stripes);
+        ASSERT_NE(picture, 0);
+        renderer_->setSampling(picture, {.point = point});
+        UiDrawList ui;
+        UiCommand image;
+        image.kind = UiCommand::Kind::Image;
+        image.texture = picture;
+        image.rect = {20, 50, 16, 20};
+        ui.commands.push_back(image);
+        render({}, ui);
+        int pure = 0;
+        for (int x = 20; x < 36; ++x) {
+            Rgb c = pixel(x, 60);
+            pure += std::abs(c.r - c.b) > 200;
+        }
+        EXPECT_EQ(pure, point ? 16 : 0) << point;
+        renderer_->releaseTexture(picture);
+    }
 }
 
 TEST_F(RenderTest, ImageFillsCropThePicture) {

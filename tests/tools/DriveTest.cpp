@@ -80,8 +80,9 @@ TEST(DriveTest, OneScriptAndSeedGiveTheSameRecordsAndNoKey) {
     ASSERT_NE(find(a, "ui", "ui"), nullptr);
     EXPECT_TRUE((*find(a, "ui", "ui"))["data"]["controls"].is_array());
     ASSERT_NE(find(a, "stats", "stats"), nullptr);
-    for (const char* count : {"objects", "tweens", "routines", "queued", "memory_mb"})
+    for (const char* count : {"objects", "tweens", "routines", "queued", "memory_mb", "meshes"})
         EXPECT_TRUE((*find(a, "stats", "stats"))["data"][count].is_number_integer()) << count;
+    EXPECT_GT((*find(a, "stats", "stats"))["data"]["meshes"], 0) << "the screenshot's meshes are held";
     ASSERT_NE(find(a, "setting", "volume"), nullptr);
     EXPECT_EQ((*find(a, "setting", "volume"))["data"]["value"], 0.5);
     // The key was stored, but no record shows it.

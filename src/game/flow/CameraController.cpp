@@ -14,8 +14,8 @@ namespace {
 constexpr float kSmoothX = 0.2f;
 constexpr float kSmoothYZ = 0.1f;
 constexpr float kTurnRate = 13;
-constexpr engine::Vec3 kBackwardOffset{0, 36, -27};
-constexpr float kBackwardTilt = 47;
+constexpr engine::Vec3 kBackwardOffset{0, 29, -34};
+constexpr float kBackwardTilt = 38.5;
 // The points of the crowd the camera must keep in sight: its chest height and its flanks.
 constexpr float kCrowdChest = 1;
 constexpr float kCrowdFlank = 2;
@@ -31,10 +31,11 @@ void CameraController::ResetCamera() {
     rig.setRotation(engine::identityQuat());
     velocityX = velocityY = velocityZ = 0;
     if (GameManager::GameMode == GAMEMODE::BACKWARD) {
-        // High over the road ahead, looking back at the crowd a little below the screen's
-        // middle: the chasers, which come on about 40 units behind it, run in the upper half
-        // below the coin bar and the title, and the road the crowd runs towards still shows
-        // about two seconds ahead, in time to choose a gate.
+        // Well ahead of the crowd and looking back at it, less steeply than a view from above:
+        // the crowd runs near the screen's middle, the chasers, which come on about 40 units
+        // behind it, run in the upper part below the coin bar and the title, and the road the
+        // crowd runs towards shows two seconds ahead above the foot of the screen, in time to
+        // choose a gate.
         offset = kBackwardOffset;
         rig.setPosition({0, kBackwardOffset.y - 3, kBackwardOffset.z});
         if (pivot) pivot->transform().setLocalEulerAngles({kBackwardTilt, 0, 0});

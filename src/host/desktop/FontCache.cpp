@@ -238,6 +238,13 @@ Vec2 FontCache::measure(const std::string& text, float size, FontId /*font*/) {
     if (!available() || text.empty()) return {0, 0};
     int pixelSize = std::max(1, int(std::lround(size)));
     float scale = size / float(pixelSize);
+    // Fitting a text to its box measures it, and a line of its height, at size after size:
+    // each change of the face's size drops the glyphs the face had loaded for measuring.
+    auto known = measured_.find({text, pixelSize});
+    if (known != measured_.end()) {
+        known->second.lastUsedFrame = frame_;
+        return known->second.pixels * scale;
+    }
     const std::string& file = fileFor(text, pixelSize);
     TTF_Font* font = face(file, pixelSize, 0);
     if (!font) return {0, 0};
@@ -251,7 +258,9 @@ Vec2 FontCache::measure(const std::string& text, float size, FontId /*font*/) {
         start = end + 1;
     }
     float height = float(TTF_FontHeight(font) + (lines - 1) * TTF_FontLineSkip(font));
-    return {float(widest) * scale, height * scale};
+    const Vec2 pixels{float(widest), height};
+    measured_.emplace(std::pair{text, pixelSize}, Measured{pixels, frame_});
+    return pixels * scale;
 }
 
 FontCache::Glyph* FontCache::glyph(const std::string& file, int pixelSize, int outline,
@@ -511,6 +520,8 @@ void FontCache::repack(long since) {
 }
 
 void FontCache::dropUnusedSince(long since) {
+    for (auto it = measured_.begin(); it != measured_.end();)
+        it = it->second.lastUsedFrame < since ? measured_.erase(it) : std::next(it);
     for (auto it = layouts_.begin(); it != layouts_.end();)
         it = it->second.lastUsedFrame < since ? layouts_.erase(it) : std::next(it);
     // A glyph of a kept layout was marked when the layout was last used.

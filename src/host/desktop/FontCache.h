@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "host/desktop/GlHandles.h"
@@ -147,6 +148,11 @@ class FontCache {
     long glyphsRasterised_ = 0;
     long texturesMade_ = 0;
     std::map<LayoutKey, CachedLayout> layouts_;
+    struct Measured {
+        engine::Vec2 pixels;  // at the whole pixel size
+        long lastUsedFrame = 0;
+    };
+    std::map<std::pair<std::string, int>, Measured> measured_;  // by text and pixel size
     std::map<GlyphKey, Glyph> glyphs_;
     std::vector<Page> pages_;
     bool overflowed_ = false;  // a page was opened this frame

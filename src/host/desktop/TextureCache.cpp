@@ -194,10 +194,12 @@ void TextureCache::setSampling(TextureId texture, TextureSampling sampling) {
     Entry& entry = entries_[size_t(texture) - 1];
     if (!entry.texture || !entry.file.empty()) return;
     glBindTexture(GL_TEXTURE_2D, entry.texture.get());
-    if (sampling.point) {
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    }
+    entry.point = sampling.point;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    sampling.point    ? GL_NEAREST
+                    : entry.mipmapped ? GL_LINEAR_MIPMAP_LINEAR
+                                      : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, sampling.point ? GL_NEAREST : GL_LINEAR);
     GLint wrap = sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -294,7 +296,7 @@ void TextureCache::receive(Entry& entry) const {
         entry.file.clear();  // never read again; it draws as a picture that failed at once does
         return;
     }
-    uploadedThisFrame_ += long(picture.width) * picture.height;
+    for (const std::vector<uint8_t>& level : picture.levels) uploadedThisFrame_ += long(level.size() / 4);
     entry.width = picture.width;
     entry.height = picture.height;
     entry.texture = uploadLevels(picture);
@@ -323,7 +325,8 @@ GLuint TextureCache::name(TextureId texture, bool shrunk) const {
         entry.mipmapped = false;
     }
     if (!entry.texture) return white_.get();
-    if (shrunk && !entry.mipmapped) {
+    // A point-sampled picture shows its texels as they are at any size.
+    if (shrunk && !entry.mipmapped && !entry.point) {
         glBindTexture(GL_TEXTURE_2D, entry.texture.get());
         if (!entry.hasLevels) glGenerateMipmap(GL_TEXTURE_2D);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);

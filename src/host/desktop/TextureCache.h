@@ -78,6 +78,7 @@ class TextureCache {
         int askedWidth = 0, askedHeight = 0;
         long lastUsedFrame = 0;
         bool mipmapped = false;
+        bool point = false;      // sampled texel by texel (setSampling), never from mipmaps
         bool hasLevels = false;  // its mipmaps are uploaded (a file picture)
     };
     engine::TextureId upload(int width, int height, std::vector<uint8_t> rgba);

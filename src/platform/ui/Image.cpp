@@ -35,9 +35,13 @@ void Image::emit(UiDrawList& out, const LayoutFrame& frame, float alpha, const U
     c.colour = finalColour(colour, alpha);
     // A radial fill needs the picture path of the renderer; a plain one draws as a blank texture.
     if (hasPicture() || fillMethod == FillMethod::Radial360) {
-        if (spriteObject_ && spriteObject_->texture && resources.createTexture)
+        if (spriteObject_ && spriteObject_->texture && resources.createTexture) {
             texture_ =
                 spriteObject_->texture->rendererTexture(resources.createTexture, resources.releaseTexture);
+            // A picture the renderer could not take (logged with its name) draws as nothing, not
+            // as a blank box in its place.
+            if (spriteObject_->texture->uploadFailed()) return;
+        }
         if (!loadTried_ && !sprite_.empty()) {
             if (pictureSize.x > 0 && pictureSize.y > 0 && resources.loadSizedTexture) {
                 loadTried_ = true;

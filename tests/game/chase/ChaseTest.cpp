@@ -455,7 +455,8 @@ TEST_F(ChaseTest, TheChaseShowsTheRoadAheadAndTheChasersBelowTheTitle) {
         ahead = -glm::normalize(ahead);  // the runners face their chasers and run away from them
         const float twoSeconds = 2 * 8.5f;
         engine::Vec3 road = cam.worldToScreenPoint(at + ahead * twoSeconds, w, h);
-        EXPECT_LT(road.y, float(h)) << "the road two seconds ahead is in view";
+        // Clear of the foot of the screen, where a banner may sit, so that a gate shows in time.
+        EXPECT_LT(road.y, 0.9f * float(h)) << "the road two seconds ahead is in view";
         engine::GameObject* title = engine::GameObject::find("Level");
         ASSERT_NE(title, nullptr);
         engine::UiRect t = title->getComponent<engine::RectTransform>()->screenRect();

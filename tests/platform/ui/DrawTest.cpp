@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Log.h"
+#include "platform/graphics/Sprite.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Kit.h"
 #include "platform/ui/Mask.h"
@@ -184,6 +186,34 @@ TEST_F(DrawTest, PicturesLoadOnceThroughTheRenderer) {
     icon.setSprite("ui/gem.svg");
     draw(resources);
     EXPECT_EQ(loads, 2);
+}
+
+// The renderer out of texture memory: a picture made in code is logged once by name and draws
+// as nothing, frame after frame, while the rest of the screen draws on.
+TEST_F(DrawTest, APictureThatCannotBeUploadedIsLoggedOnceAndDrawsAsNothing) {
+    auto& canvas = pixelCanvas();
+    auto picture = std::make_shared<Texture2D>(2, 2, std::vector<uint8_t>(2 * 2 * 4, 255));
+    picture->name = "flag";
+    box(canvas, "Flag", {0, 0, 20, 20}).getComponent<Image>()->setSprite(Sprite::whole(picture));
+    box(canvas, "Panel", {0, 30, 20, 20});
+    int uploads = 0;
+    std::vector<std::string> errors;
+    int sink = Log::addSink({.line = [&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Error) errors.emplace_back(text);
+    }});
+    UiResources resources{.createTexture = [&](int, int, const std::vector<uint8_t>&, TextureSampling) {
+        ++uploads;
+        return TextureId(0);
+    }};
+    for (int frame = 0; frame < 3; ++frame) {
+        UiDrawList list = draw(resources);
+        ASSERT_EQ(list.commands.size(), 1u) << "frame " << frame;
+        EXPECT_EQ(list.commands[0].kind, UiCommand::Kind::Panel);
+    }
+    Log::removeSink(sink);
+    EXPECT_EQ(uploads, 1);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("flag"), std::string::npos) << errors[0];
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The menu: on each visit the bot may buy an upgrade or two (a free one through its ad, when
+// The menu: on each visit the bot may buy a few upgrades (a free one through its ad, when
 // the card offers it) and open the lucky wheel, by seeded choice, then starts the level. An
 // upgrade it cannot pay does nothing the bot sees (or its card is covered), so it is spent and
 // passed over.

@@ -12,7 +12,7 @@ inline constexpr float kMoreKeys = 0.5f;
 inline constexpr float kOfflineDouble = 0.5f;
 inline constexpr float kOpenSpin = 0.35f;
 // Upgrades tried per menu visit: from none to this many.
-inline constexpr int kMostUpgrades = 2;
+inline constexpr int kMostUpgrades = 4;
 
 // After asking for an offer's ad the bot lets the ad come up before it answers anything else on
 // the screen (seconds).
