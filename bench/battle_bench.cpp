@@ -14,7 +14,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "BenchFolder.h"
@@ -36,9 +38,11 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/graphics/ParticleSystem.h"
+#include "platform/input/Input.h"
 #include "platform/pool/PoolManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/settings/Settings.h"
+#include "platform/ui/EventSystem.h"
 
 namespace {
 
@@ -73,6 +77,29 @@ BattleController* board() {
 
 void steps(host::App& app, int frames) {
     for (int i = 0; i < frames; ++i) app.step();
+}
+
+// The control of that name that a tap reaches and that takes taps now, if one shows.
+std::optional<engine::VisibleControl> readyControl(host::App& app, std::string_view name) {
+    for (const engine::VisibleControl& c : engine::EventSystem::of(app.engine()).visibleControls())
+        if (c.name == name && c.reachable && c.interactable) return c;
+    return std::nullopt;
+}
+
+bool controlShown(host::App& app, std::string_view name) {
+    return readyControl(app, name).has_value();
+}
+
+// Taps that control at its centre through the app's input; false when none takes taps.
+bool tapControl(host::App& app, std::string_view name) {
+    std::optional<engine::VisibleControl> c = readyControl(app, name);
+    if (!c) return false;
+    engine::Input& input = engine::Input::of(app.engine());
+    input.pushPointerDown(c->centre);
+    app.step();
+    input.pushPointerUp(c->centre);
+    app.step();
+    return true;
 }
 
 struct Counts {
@@ -241,8 +268,9 @@ void BM_BattleDrawnAtPeak(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleDrawnAtPeak)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Ten battles, each on the same saved board, from the level's creation to the next level: the
-// app's resident memory and its live objects and tweens after the first and after the tenth.
+// Ten battles, each on the same saved board, from the level's creation to the next level, each
+// result closed by its CONTINUE: the app's resident memory and its live objects and tweens after
+// the first and after the tenth.
 void BM_TenBattlesOnAnUnchangedBoard(benchmark::State& state) {
     engine::Log::setQuiet(true);
     bench::BenchFolder dir;
@@ -278,10 +306,25 @@ void BM_TenBattlesOnAnUnchangedBoard(benchmark::State& state) {
             steps(*app, 120);
             game->StartBattle();
             for (int f = 0; f < 60 * 60 && GameManager::BattleState == BattleState::FIGHT; ++f) app->step();
-            // The result, then the next level as the result card's continue would build it.
+            // The result, closed by a tap on its CONTINUE as a player would: the card goes, the
+            // continue's ad is asked for (none fills) and the game builds the same level again.
             steps(*app, 60 * 3);
+            muster::GameRes::SetLevel(muster::Level_type::Normal, kSameLevel);
+            muster::GameRes::SetLevel(muster::Level_type::Common, kSameLevel);
             app->settings().setInt("current_game_mode", 0);
-            game->CreateLevel();
+            if (!tapControl(*app, "continueBtn")) {
+                state.SkipWithError("no result card to continue from");
+                break;
+            }
+            bool atMenu = false;
+            for (int f = 0; f < 60 * 10 && !atMenu; ++f) {
+                app->step();
+                atMenu = controlShown(*app, "startButton");
+            }
+            if (!atMenu) {
+                state.SkipWithError("the result's continue did not lead to the menu");
+                break;
+            }
             steps(*app, 60);
             ++fought;
             engine::EngineStats s = app->engine().stats();

@@ -9,9 +9,14 @@
 # could not be measured, and names each such figure at its end.
 set -uo pipefail
 cd "$(dirname "$0")/.."
-tools/setup.sh || exit 1
-cmake --preset release >/dev/null || exit 1
-cmake --build --preset release || exit 1
+# Without a build nothing can be measured: say so and stop.
+cannot_build() {
+  echo "NOT MEASURED: every figure ($1)"
+  exit 1
+}
+tools/setup.sh || cannot_build "tools/setup.sh failed"
+cmake --preset release >/dev/null || cannot_build "the release build could not be configured"
+cmake --build --preset release || cannot_build "the release build failed"
 build=build/release
 work="$(mktemp -d)"
 xvfb_pid=""

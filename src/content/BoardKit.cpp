@@ -154,8 +154,11 @@ void buildBattleBoard(GameObject& root, BattleController& board) {
     board.allyAnchor = Handle<GameObject>(&child(root, "AllyAnchor", {0, 0, kAllyRow}));
     board.enemyAnchor = Handle<GameObject>(&child(root, "EnemyAnchor", {0, 0, kEnemyRow}));
     board.cameraPos = Handle<GameObject>(&child(root, "CameraPrepare", {0, 24, -7}));
-    // Close enough that the units fill the screen, aimed at the middle of the arena where they meet.
-    board.cameraPos2 = Handle<GameObject>(&child(root, "CameraFight", {0, 17, 4}));
+    // The fight's view, looking down at the fight camera's tilt: as close as it can be while both
+    // armies stand whole on a 9:16 screen, from the outer columns of the player's back row to the
+    // enemy's back row, between the bars at the top and the banner at the bottom. The main
+    // camera's width fit keeps that width on taller phones; wider screens see more at the sides.
+    board.cameraPos2 = Handle<GameObject>(&child(root, "CameraFight", {0, 29.4f, -0.4f}));
     // The board's billboard slots: markers behind the enemy rows, left and right of the arena.
     GameObject& slots = child(root, "AdsMixGroup", {0, 0, kEnemyRow + 6});
     child(slots, "BillBoardL", {-9, 0, 0});

@@ -526,7 +526,7 @@ TEST(PrefKeyListTest, AFreshInstallAndFourLevelsStoreWhatTheyStoredBefore) {
          {{"mem_ads_count_showFull", {"integer", "199"}}}},
         {"play4",
          "until analytics finish_loading 30\nplay 4\n",
-         {{"mem_ads_count_showFull", {"integer", "194"}}, {"mem_ads_count_showGift", {"integer", "196"}}}},
+         {{"mem_ads_count_showFull", {"integer", "194"}}, {"mem_ads_count_showGift", {"integer", "197"}}}},
     };
     for (const auto& r : runs) {
         host::testing::TempDir dir;

@@ -34,14 +34,14 @@ TEST_F(DataTest, ARecordThatIsNotAnObjectStartsAfreshAndStaysStored) {
     EXPECT_EQ(UserData::fromJson(DataManager::userDataPref())->levelCoin, 2);
 }
 
-TEST_F(DataTest, StoredNumbersBeyondTheIntRangeAreHeldToItInsteadOfWrapping) {
+TEST_F(DataTest, StoredLevelsAreHeldBetweenTheFirstLevelAndTheIntRangeInsteadOfWrapping) {
     struct Case {
         const char* stored;
         int read;
     };
-    for (Case c :
-         {Case{"3000000000", INT_MAX}, Case{"-3000000000", INT_MIN}, Case{"18446744073709551615", INT_MAX},
-          Case{"1e300", INT_MAX}, Case{"-1e300", INT_MIN}, Case{"2147483647", INT_MAX}, Case{"7.9", 7}}) {
+    for (Case c : {Case{"3000000000", INT_MAX}, Case{"-3000000000", 1}, Case{"18446744073709551615", INT_MAX},
+                   Case{"1e300", INT_MAX}, Case{"-1e300", 1}, Case{"2147483647", INT_MAX}, Case{"7.9", 7},
+                   Case{"-5", 1}, Case{"0", 1}}) {
         auto data = UserData::fromJson(std::string(R"({"levelPower":)") + c.stored + "}");
         ASSERT_TRUE(data) << c.stored;
         EXPECT_EQ(data->levelPower, c.read) << c.stored;

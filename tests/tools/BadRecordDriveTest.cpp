@@ -1,6 +1,6 @@
 // Stored records a player's device may hold that the game once could not live with, run through
 // the driver as a person would meet them: a board record whose highest levels lie above the unit
-// table, and a player record with numbers beyond the int range.
+// table, and a player record with levels beyond the int range or below the first.
 
 #include <gtest/gtest.h>
 
@@ -59,30 +59,43 @@ TEST(BadRecordDriveTest, AStoredHighestLevelAboveTheTableNoLongerLocksTheGame) {
     }
 }
 
-TEST(BadRecordDriveTest, APlayerRecordBeyondTheIntRangeShowsTheHeldLevelAndCannotBeBoughtCheap) {
-    host::testing::TempDir dir;
-    DriveRun run =
-        drive(dir.path(),
-              "setting check_firstplay 1\n"
-              "setting qrn_user_data {\"levelPower\":3000000000}\n"
-              "until ad shown 30\nwait 3.1\ntap TestAdClose\nwait 3\nui\n"  // past the launch's test ad
-              "tap upgradePowerButton\nwait 1\nget qrn_user_data\nget game_res_gold\n");
-    ASSERT_EQ(run.exitCode, 0);
-    bool held = false, wrapped = false;
-    for (auto& r : run.records)
-        if (r.is_object() && r.value("kind", "") == "ui")
-            for (auto& t : r["data"]["texts"]) {
-                std::string text = t.value("text", "");
-                held = held || text == "LEVEL 2147483647";
-                wrapped = wrapped || text.find("-1294967296") != std::string::npos;
-            }
-    EXPECT_TRUE(held);
-    EXPECT_FALSE(wrapped);
-    auto data = nlohmann::json::parse(stored(run, "qrn_user_data"), nullptr, false);
-    ASSERT_TRUE(data.is_object()) << stored(run, "qrn_user_data");
-    int64_t power = data["levelPower"].get<int64_t>();
-    EXPECT_TRUE(power == 3000000000 || power == 2147483647)
-        << power << ": no upgrade bought with a negative cost";
-    std::string gold = stored(run, "game_res_gold");
-    EXPECT_TRUE(gold == "null" || gold == "0") << "no coins paid out by a negative cost: " << gold;
+// A stored upgrade level beyond the int range or below the first level shows the level it is held
+// to, and its upgrade costs what that level costs: never a negative cost that pays coins at a tap.
+TEST(BadRecordDriveTest, APlayerRecordOutsideTheLevelsShowsTheHeldLevelAndCannotBeBoughtCheap) {
+    struct Case {
+        const char* power;
+        const char* shown;
+        int64_t kept;  // the stored level after the tap, when the held one is not stored
+    };
+    for (Case c : {Case{"3000000000", "LEVEL 2147483647", 3000000000}, Case{"-5", "LEVEL 1", -5}}) {
+        SCOPED_TRACE(c.power);
+        host::testing::TempDir dir;
+        DriveRun run = drive(
+            dir.path(),
+            std::string("setting check_firstplay 1\n"
+                        "setting qrn_user_data {\"levelPower\":") +
+                c.power +
+                "}\n"
+                "until ad shown 30\nwait 3.1\ntap TestAdClose\nwait 3\nui\n"  // past the launch's test ad
+                "tap upgradePowerButton\nwait 1\nget qrn_user_data\nget game_res_gold\n");
+        ASSERT_EQ(run.exitCode, 0);
+        bool held = false, wrapped = false;
+        for (auto& r : run.records)
+            if (r.is_object() && r.value("kind", "") == "ui")
+                for (auto& t : r["data"]["texts"]) {
+                    std::string text = t.value("text", "");
+                    held = held || text == c.shown;
+                    wrapped = wrapped || text.find("-1294967296") != std::string::npos ||
+                              text.find("LEVEL -") != std::string::npos;
+                }
+        EXPECT_TRUE(held);
+        EXPECT_FALSE(wrapped);
+        auto data = nlohmann::json::parse(stored(run, "qrn_user_data"), nullptr, false);
+        ASSERT_TRUE(data.is_object()) << stored(run, "qrn_user_data");
+        int64_t power = data["levelPower"].get<int64_t>();
+        EXPECT_TRUE(power == c.kept || std::to_string(power) == std::string(c.shown).substr(6))
+            << power << ": no upgrade bought with a negative cost";
+        std::string gold = stored(run, "game_res_gold");
+        EXPECT_TRUE(gold == "null" || gold == "0") << "no coins paid out by a negative cost: " << gold;
+    }
 }

@@ -26,7 +26,8 @@
 namespace muster {
 
 namespace {
-constexpr float kFightTilt = 45;
+// Steep enough that the board's depth, both armies, fits the screen's height with the units large.
+constexpr float kFightTilt = 55;
 
 void removeFrom(UnitHandles& list, const AICharacter* unit) {
     list.erase(std::remove_if(list.begin(), list.end(), [unit](auto& h) { return h.get() == unit; }),

@@ -67,13 +67,30 @@ AllyRunner* CrowdController::JoinFromPool(const std::string& path, engine::Vec3 
     if (!made) return nullptr;
     made->transform().setLocalPosition(localPosition);
     made->transform().setRotation(rotation);
-    if (auto* unit = made->getComponent<AICharacter>()) unit->Initialize();
-    auto* runner = made->getComponent<AllyRunner>();
+    Joiner& parts = joinerOf(*made);
+    if (AICharacter* unit = parts.unit.get()) unit->Initialize();
+    AllyRunner* runner = parts.runner.get();
     if (runner) {
         runner->Initialize();
         runner->OnCollect(false);
     }
     return runner;
+}
+
+CrowdController::Joiner& CrowdController::joinerOf(engine::GameObject& made) {
+    auto it = joiners_.find(made.instanceId());
+    if (it != joiners_.end() && it->second.runner && &it->second.runner->gameObject() == &made)
+        return it->second;
+    // The pool's members are long-lived; entries of objects gone are dropped whenever the table
+    // has doubled, so that it stays about the pool's size over many levels.
+    if (joiners_.size() >= pruneJoinersAt_) {
+        std::erase_if(joiners_, [](const auto& entry) { return !entry.second.runner; });
+        pruneJoinersAt_ = std::max(kFewestJoiners, 2 * joiners_.size());
+    }
+    Joiner& parts = joiners_[made.instanceId()];
+    parts.unit = engine::Handle<AICharacter>(made.getComponent<AICharacter>());
+    parts.runner = engine::Handle<AllyRunner>(made.getComponent<AllyRunner>());
+    return parts;
 }
 
 void CrowdController::AddAlly(AllyRunner* runner) {

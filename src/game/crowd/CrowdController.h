@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "game/Singleton.h"
@@ -16,6 +17,7 @@
 
 namespace muster {
 
+class AICharacter;
 class AllyRunner;
 class CrowdDisplayAmount;
 class CrowdMovement;
@@ -85,6 +87,18 @@ class CrowdController : public Singleton<CrowdController> {
     void EaseLabel();
     // The backward run's count over the crowd, while the run is on.
     void ShowCount();
+
+    // The parts of each pooled runner that joining restarts, found by type once per object and
+    // kept by its instance id, so that a gate taking hundreds from the pool makes no lookup by
+    // type per runner. An entry whose runner is gone is looked up anew.
+    struct Joiner {
+        engine::Handle<AICharacter> unit;
+        engine::Handle<AllyRunner> runner;
+    };
+    Joiner& joinerOf(engine::GameObject& made);
+    std::unordered_map<int, Joiner> joiners_;
+    static constexpr size_t kFewestJoiners = 256;
+    size_t pruneJoinersAt_ = kFewestJoiners;
 
     int burstDepth_ = 0;
     // The anchors are those of the whole list at the present positions (only ever inside a burst).

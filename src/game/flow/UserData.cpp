@@ -11,6 +11,7 @@ namespace muster {
 
 namespace {
 using Json = nlohmann::ordered_json;
+constexpr int kFirstLevel = 1;
 
 // Read wide and held to the int range: a stored number beyond it must not wrap into a level or
 // a cost of the other sign.
@@ -23,6 +24,13 @@ int memberOf(const Json& object, const char* name) {
     double v = it->get<double>();
     if (std::isnan(v)) return 0;
     return int(std::clamp(v, double(INT_MIN), double(INT_MAX)));
+}
+
+// An upgrade's level as stored, held at the first level from below as well: a level under it
+// would give a cost under nothing, which every balance passes and which pays coins at each tap.
+// A missing member still reads as 0.
+int levelOf(const Json& object, const char* name) {
+    return object.contains(name) ? std::max(memberOf(object, name), kFirstLevel) : 0;
 }
 }  // namespace
 
@@ -42,10 +50,10 @@ std::optional<UserData> UserData::fromJson(std::string_view text) {
     Json j = Json::parse(text, nullptr, false);
     if (!j.is_object()) return std::nullopt;
     UserData d;
-    d.level = memberOf(j, "level");
-    d.levelHealth = memberOf(j, "levelHealth");
-    d.levelPower = memberOf(j, "levelPower");
-    d.levelCoin = memberOf(j, "levelCoin");
+    d.level = levelOf(j, "level");
+    d.levelHealth = levelOf(j, "levelHealth");
+    d.levelPower = levelOf(j, "levelPower");
+    d.levelCoin = levelOf(j, "levelCoin");
     d.meleeBought = memberOf(j, "meleeBought");
     d.rangerBought = memberOf(j, "rangerBought");
     d.bonusFactor = memberOf(j, "bonusFactor");

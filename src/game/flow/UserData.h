@@ -1,7 +1,8 @@
 #pragma once
 // The player's own record: the levels of the three menu upgrades and how many units of each
 // kind were bought with coins. Stored as one JSON object of named integers; reading ignores
-// members it does not know and gives 0 for missing ones.
+// members it does not know, gives 0 for missing ones and holds a stored level to the int range
+// and to the first level from below.
 
 #include <optional>
 #include <string>

@@ -89,7 +89,9 @@ void AnimatorHandle::ResetAnimator() {
     floats_.clear();
     bools_.clear();
     state_.clear();
-    if (engine::Animator* a = animator()) a->rebind();
+    // A pooled figure keeps its bones between lives: the animator starts over on the ones it
+    // found, and binds anew only if one has gone.
+    if (engine::Animator* a = animator()) a->restart();
 }
 
 }  // namespace muster

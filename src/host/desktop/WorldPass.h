@@ -145,10 +145,10 @@ class WorldPass {
     float fogStart_ = 0, fogEnd_ = 0;
     engine::Vec3 eye_{0};
     engine::Frustum frustum_;
-    // Made when a frame first shows particles or 3D text, so that start-up compiles no more
-    // programs than the first frames need.
     FontCache& fonts_;
     TextureCache& textures_;
+    // Made when a frame first shows particles or 3D text, so that start-up compiles no more
+    // programs than the first frames need.
     std::unique_ptr<WorldEffectsPass> effects_;
     WorldPassStats stats_;
 };

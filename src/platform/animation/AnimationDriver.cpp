@@ -30,18 +30,33 @@ AnimationDriver& AnimationDriver::of(Engine& engine) {
     return engine.serviceOrMake<AnimationDriver>();
 }
 
+// Each one knows its place in the list, so that a crowd of hundreds comes and goes without a
+// search of the list per member.
 void AnimationDriver::add(Animated* animated) {
-    if (std::find(animated_.begin(), animated_.end(), animated) == animated_.end())
-        animated_.push_back(animated);
+    const int slot = animated->driverSlot_;
+    if (slot >= 0 && size_t(slot) < animated_.size() && animated_[size_t(slot)] == animated) return;
+    animated->driverSlot_ = int(animated_.size());
+    animated_.push_back(animated);
 }
 
 void AnimationDriver::remove(Animated* animated) {
-    auto found = std::find(animated_.begin(), animated_.end(), animated);
-    if (found == animated_.end()) return;
-    if (stepping_)
-        *found = nullptr;
-    else
-        animated_.erase(found);
+    const int slot = animated->driverSlot_;
+    if (slot < 0 || size_t(slot) >= animated_.size() || animated_[size_t(slot)] != animated) return;
+    animated_[size_t(slot)] = nullptr;
+    animated->driverSlot_ = -1;
+    ++gaps_;
+    if (!stepping_ && gaps_ > animated_.size() / 2) compact();
+}
+
+void AnimationDriver::compact() {
+    size_t kept = 0;
+    for (Animated* a : animated_)
+        if (a) {
+            a->driverSlot_ = int(kept);
+            animated_[kept++] = a;
+        }
+    animated_.resize(kept);
+    gaps_ = 0;
 }
 
 int AnimationDriver::count() const {
@@ -65,7 +80,7 @@ void AnimationDriver::step() {
         }
     }
     stepping_ = false;
-    std::erase(animated_, nullptr);
+    if (gaps_ > 0) compact();
 }
 
 }  // namespace engine

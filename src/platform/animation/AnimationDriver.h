@@ -21,6 +21,10 @@ class Animated {
     virtual void animate(float deltaTime) = 0;
     // The name its exceptions are reported under.
     virtual std::string animatedName() const = 0;
+
+  private:
+    friend class AnimationDriver;
+    int driverSlot_ = -1;  // its place in the driver's list while registered
 };
 
 // A component the driver steps while it is active and enabled. Subclasses that add to the
@@ -49,7 +53,10 @@ class AnimationDriver {
   private:
     Engine& engine_;
     FrameHook hook_;
-    std::vector<Animated*> animated_;  // null where one left during a step
+    // Closes the gaps that left ones leave, keeping the order and each one's place.
+    void compact();
+    std::vector<Animated*> animated_;  // null where one left
+    size_t gaps_ = 0;
     bool stepping_ = false;
 };
 

@@ -40,6 +40,11 @@ bool Animator::ready() {
     if (bound_) rig_.restore(bound_->clips());
     rig_.clear();
     bound_ = controller;
+    startStates();
+    return true;
+}
+
+void Animator::startStates() {
     values_.clear();
     for (const AnimatorParameter& p : bound_->parameters) values_.push_back(p.defaultValue);
     layers_.assign(bound_->layers.size(), {});
@@ -48,7 +53,6 @@ bool Animator::ready() {
         layers_[l].weight = bound_->layers[l].weight;
         enter(int(l), layers_[l].current, bound_->layers[l].defaultIndex, 0);
     }
-    return true;
 }
 
 void Animator::bindNow() {
@@ -59,6 +63,12 @@ void Animator::rebind() {
     if (bound_) rig_.restore(bound_->clips());
     bound_.reset();
     ready();
+}
+
+void Animator::restart() {
+    if (!bound_ || bound_ != controller || !rig_.intact()) return rebind();
+    rig_.restore(bound_->clips());
+    startStates();
 }
 
 // ---- parameters ----

@@ -47,6 +47,9 @@ class Animator : public AnimatedComponent {
     // Back to the start: the rest pose, every layer in its default state, parameters at their
     // defaults, and the rig bound again (children may have changed).
     void rebind();
+    // The same start on a figure whose children stay as they were (a pooled unit taken again):
+    // the bones found by the last binding are kept, so no path is looked up anew.
+    void restart();
 
     float layerWeight(int layer) const;
     void setLayerWeight(int layer, float weight);
@@ -77,6 +80,7 @@ class Animator : public AnimatedComponent {
     };
 
     bool ready();
+    void startStates();  // parameters at their defaults, every layer entering its default state
     void bindNow();
     int parameter(std::string_view name, ParameterType type) const;
     int layerOf(std::string_view state, int layer) const;

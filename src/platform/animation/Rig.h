@@ -62,6 +62,12 @@ class Rig {
     void bind(Transform& root, const ClipSet& set);
     void clear();
     int boundPaths() const { return int(nodes_.size()); }
+    // Whether every node the binding found is still there.
+    bool intact() const {
+        for (const auto& node : nodes_)
+            if (node.rawPointer() && !node) return false;
+        return true;
+    }
 
     // A frame's pose: start from the rest pose, then for each layer add samples and end it.
     void beginPose();

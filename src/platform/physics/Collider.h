@@ -37,6 +37,9 @@ class Collider : public Component {
     // Counts changes of any collider: its local shape, its trigger flag, its switching on or
     // off, its destruction. The world's queries rely on it to know what they may reuse.
     static uint64_t changeCount() { return changes_; }
+    // Counts colliders made and gone, so that a list of the colliders below an object stays
+    // valid while this count and the tree's order are unchanged.
+    static uint64_t populationCount() { return population_; }
 
     // The shape in world space from the given local-to-world matrix.
     WorldShape worldShape(const Mat4& localToWorld) const;
@@ -52,7 +55,10 @@ class Collider : public Component {
         live_ = false;
         ++changes_;
     }
-    ~Collider() override { ++changes_; }
+    ~Collider() override {
+        ++changes_;
+        ++population_;
+    }
 
     // The listener components of the collider's object, kept by the world.
     struct Listener {
@@ -61,7 +67,7 @@ class Collider : public Component {
     };
 
   protected:
-    explicit Collider(ShapeKind kind) : kind_(kind) {}
+    explicit Collider(ShapeKind kind) : kind_(kind) { ++population_; }
     virtual void fill(WorldShape& shape, const Mat4& m, Vec3 scale) const = 0;
     void changed() {
         ++version_;
@@ -79,6 +85,7 @@ class Collider : public Component {
     std::vector<Listener> listeners_;
     int64_t seenStep_ = -1;  // the last world step it took part in
     static inline uint64_t changes_ = 0;
+    static inline uint64_t population_ = 0;
 };
 
 class SphereCollider : public Collider {

@@ -17,23 +17,12 @@ namespace engine {
 
 namespace {
 
-// Grows the box by every live collider of the object and of the objects below it.
-void addColliders(const Transform& t, Bounds& box, bool& any) {
-    if (!t.gameObject().activeInHierarchy()) return;
-    for (auto& owned : t.gameObject().components()) {
-        auto* collider = dynamic_cast<const Collider*>(owned.get());
-        if (!collider || !collider->live()) continue;
-        Bounds b = collider->bounds();
-        if (!any) {
-            box = b;
-            any = true;
-        } else {
-            box.min = glm::min(box.min, b.min);
-            box.max = glm::max(box.max, b.max);
-        }
-    }
+// Every collider of the object and of the objects below it, active or not.
+void gatherColliders(const Transform& t, std::vector<const Collider*>& out) {
+    for (auto& owned : t.gameObject().components())
+        if (auto* collider = dynamic_cast<const Collider*>(owned.get())) out.push_back(collider);
     for (int i = 0; i < t.childCount(); ++i)
-        if (const Transform* c = t.child(i)) addColliders(*c, box, any);
+        if (const Transform* c = t.child(i)) gatherColliders(*c, out);
 }
 
 bool inside(const UiRect& r, Vec2 p) {
@@ -47,12 +36,26 @@ Sight& Sight::of(Engine& engine) {
 }
 
 void Sight::add(Seen* mark) {
-    auto same = [mark](const Entry& e) { return e.mark == mark; };
-    if (std::find_if(marks_.begin(), marks_.end(), same) == marks_.end()) marks_.push_back({mark, nextId_++});
+    if (!listed_.insert(mark).second) return;
+    marks_.push_back({.mark = mark, .id = nextId_++});
 }
 
 void Sight::remove(Seen* mark) {
+    if (listed_.erase(mark) == 0) return;
     std::erase_if(marks_, [mark](const Entry& e) { return e.mark == mark; });
+}
+
+const std::vector<const Collider*>& Sight::collidersOf(const Entry& entry) {
+    const uint64_t population = Collider::populationCount();
+    const uint64_t order = GameObject::treeOrderVersion();
+    if (!entry.gathered || entry.gatheredPopulation != population || entry.gatheredOrder != order) {
+        entry.colliders.clear();
+        gatherColliders(entry.mark->transform(), entry.colliders);
+        entry.gatheredPopulation = population;
+        entry.gatheredOrder = order;
+        entry.gathered = true;
+    }
+    return entry.colliders;
 }
 
 SightView Sight::look() const {
@@ -82,7 +85,19 @@ SightView Sight::look() const {
         s.depth = at.z;
         Bounds box{position, position};
         bool any = false;
-        addColliders(mark.transform(), box, any);
+        // Only live colliders on objects active in the hierarchy count: one may stay live
+        // for a while after its object was moved under an inactive one.
+        for (const Collider* collider : collidersOf(entry)) {
+            if (!collider->live() || !collider->gameObject().activeInHierarchy()) continue;
+            Bounds b = collider->bounds();
+            if (!any) {
+                box = b;
+                any = true;
+            } else {
+                box.min = glm::min(box.min, b.min);
+                box.max = glm::max(box.max, b.max);
+            }
+        }
         s.worldMin = box.min;
         s.worldMax = box.max;
         constexpr float kFar = std::numeric_limits<float>::max();

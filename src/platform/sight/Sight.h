@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/graphics/DrawList.h"
@@ -18,6 +19,7 @@
 
 namespace engine {
 
+class Collider;
 class Engine;
 class Seen;
 
@@ -61,9 +63,19 @@ class Sight {
     struct Entry {
         Seen* mark;
         uint64_t id;
+        // Every collider on the mark's object and below it, live or not, as of the collider
+        // population and tree order below; gathered again when either has changed.
+        mutable std::vector<const Collider*> colliders;
+        mutable uint64_t gatheredPopulation = 0;
+        mutable uint64_t gatheredOrder = 0;
+        mutable bool gathered = false;
     };
+    // The mark's colliders, gathered anew only when a collider was made or gone or an object
+    // moved in the tree since they were last gathered.
+    static const std::vector<const Collider*>& collidersOf(const Entry& entry);
     Engine& engine_;
     std::vector<Entry> marks_;
+    std::unordered_set<const Seen*> listed_;  // the marks on the list, found without a search
     uint64_t nextId_ = 1;
 };
 

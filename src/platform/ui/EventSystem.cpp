@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "platform/engine/Engine.h"
 #include "platform/input/Key.h"
@@ -45,32 +47,43 @@ void send(GameObject* object, std::string_view step, Call call) {
     if (H* h = handlerOn<H>(object)) Engine::guarded(step, [&] { call(*h); });
 }
 
-struct RaycastVisitor {
-    Vec2 point;
-    GameObject* hit = nullptr;
-    bool enter(const UiNode& node) {
-        if (node.clipped && !rectContains(node.clip, point)) return true;  // children may still hit
-        if (!node.blocksRaycasts) return true;
-        if (node.frame.contains(point))
+// What on a UI node takes taps, looked up once however many points are tested against it: its
+// raycast-target graphics and its click areas.
+struct NodeTargets {
+    const UiNode& node;
+    std::optional<bool> graphic;
+    std::optional<std::vector<UiRect>> areas;
+
+    bool hits(Vec2 point) {
+        if (node.clipped && !rectContains(node.clip, point)) return false;  // children may still hit
+        if (!node.blocksRaycasts) return false;
+        if (node.frame.contains(point) && hasGraphic()) return true;
+        for (const UiRect& area : clickAreas())
+            if (rectContains(area, point)) return true;
+        return false;
+    }
+    bool hasGraphic() {
+        if (!graphic) {
+            graphic = false;
             for (auto* g : node.object->getComponents<Graphic>())
-                if (g->enabled() && g->raycastTarget) {
-                    hit = node.object;  // drawn later, so on top of every earlier hit
-                    return true;
-                }
-        if (inClickArea(node)) hit = node.object;
-        return true;
+                if (g->enabled() && g->raycastTarget) graphic = true;
+        }
+        return *graphic;
     }
     // An enabled click area on the object (a box collider on a UI object, sized in code) takes
     // taps over its size, centred on the object's frame.
-    bool inClickArea(const UiNode& node) const {
-        for (auto& owned : node.object->components()) {
-            auto* clickArea = dynamic_cast<UiClickArea*>(owned.get());
-            Vec2 size{0};
-            if (!clickArea || !owned->alive() || !owned->enabled() || !clickArea->uiClickAreaSize(size))
-                continue;
-            if (rectContains(centredArea(node.frame, size), point)) return true;
+    const std::vector<UiRect>& clickAreas() {
+        if (!areas) {
+            areas.emplace();
+            for (auto& owned : node.object->components()) {
+                auto* clickArea = dynamic_cast<UiClickArea*>(owned.get());
+                Vec2 size{0};
+                if (!clickArea || !owned->alive() || !owned->enabled() || !clickArea->uiClickAreaSize(size))
+                    continue;
+                areas->push_back(centredArea(node.frame, size));
+            }
         }
-        return false;
+        return *areas;
     }
     static UiRect centredArea(const LayoutFrame& frame, Vec2 size) {
         UiRect area;
@@ -80,6 +93,29 @@ struct RaycastVisitor {
         area.x = centre.x - area.w / 2;
         area.y = centre.y - area.h / 2;
         return area;
+    }
+};
+
+struct RaycastVisitor {
+    Vec2 point;
+    GameObject* hit = nullptr;
+    bool enter(const UiNode& node) {
+        if (NodeTargets{node}.hits(point)) hit = node.object;  // drawn later, so on top of every earlier hit
+        return true;
+    }
+    void pushClip(const UiRect&) {}
+    void popClip() {}
+};
+
+// The topmost raycast target under each of several points, in one walk.
+struct ManyRaycastVisitor {
+    const std::vector<Vec2>& points;
+    std::vector<GameObject*> hits = std::vector<GameObject*>(points.size(), nullptr);
+    bool enter(const UiNode& node) {
+        NodeTargets targets{node};
+        for (size_t i = 0; i < points.size(); ++i)
+            if (targets.hits(points[i])) hits[i] = node.object;
+        return true;
     }
     void pushClip(const UiRect&) {}
     void popClip() {}
@@ -246,21 +282,38 @@ bool EventSystem::filterKey(Key key, bool down) {
     return false;
 }
 
-Selectable* EventSystem::controlAt(Vec2 point) const {
-    if (overlayAt(point)) return nullptr;
-    GameObject* hit = raycast(point);
+namespace {
+// The first live control on the hit object or its nearest parent with one.
+Selectable* controlOver(GameObject* hit) {
     for (GameObject* o = hit; o; o = o->parent())
         for (auto* s : o->getComponents<Selectable>())
             if (s->isActiveAndEnabled()) return s;
     return nullptr;
+}
+}  // namespace
+
+Selectable* EventSystem::controlAt(Vec2 point) const {
+    if (overlayAt(point)) return nullptr;
+    return controlOver(raycast(point));
 }
 
 std::vector<VisibleControl> EventSystem::visibleControls() const {
     Screen& screen = Screen::of(engine_);
     ControlsVisitor visitor;
     visitor.screen = {0, 0, float(screen.width()), float(screen.height())};
-    walkUi(canvasesInOrder(), visitor);
-    for (auto& c : visitor.found) c.reachable = controlAt(c.centre) == c.control;
+    const std::vector<Canvas*> canvases = canvasesInOrder();
+    walkUi(canvases, visitor);
+    // Each control is reachable where a tap on its centre would reach it; the centres are
+    // tested in one more walk.
+    std::vector<Vec2> centres;
+    centres.reserve(visitor.found.size());
+    for (auto& c : visitor.found) centres.push_back(c.centre);
+    ManyRaycastVisitor under{centres};
+    walkUi(canvases, under);
+    for (size_t i = 0; i < visitor.found.size(); ++i) {
+        VisibleControl& c = visitor.found[i];
+        c.reachable = !overlayAt(c.centre) && controlOver(under.hits[i]) == c.control;
+    }
     std::vector<VisibleControl> all;
     for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it) {
         size_t from = all.size();
@@ -289,8 +342,10 @@ void EventSystem::processFrame() {
     Input& input = Input::of(engine_);
     for (const PointerEvent& e : input.pointerEvents()) processPointer(e);
     if (input.keyPressedThisFrame(Key::Back)) pressBackControl();
-    // Layout may have moved under a still pointer; the flag follows the present frame.
-    if (havePosition_) overUi_ = raycast(data_.position) != nullptr;
+}
+
+bool EventSystem::pointerOverUi() const {
+    return havePosition_ && raycast(data_.position) != nullptr;
 }
 
 bool EventSystem::pressBackControl() {
@@ -312,7 +367,6 @@ void EventSystem::processPointer(const PointerEvent& e) {
     havePosition_ = true;
     GameObject* hit = raycast(e.position);
     data_.hit = hit;
-    overUi_ = hit != nullptr;
     updateHover(hit);
 
     if (e.kind == PointerEvent::Kind::Down) {

@@ -75,9 +75,10 @@ class EventSystem {
     std::vector<GameObject*> hitsUnder(Vec2 screenPoint) const;
     // The control of a canvas that a tap at the point reaches, or null (also under an overlay).
     Selectable* controlAt(Vec2 screenPoint) const;
-    // Whether the pointer is over a UI raycast target now, and whether the press that is held
-    // (or was last) began over one: the game leaves such presses to the UI.
-    bool pointerOverUi() const { return overUi_; }
+    // Whether the pointer is over a UI raycast target now (tested when asked, so that layout
+    // moved under a still pointer counts), and whether the press that is held (or was last)
+    // began over one: the game leaves such presses to the UI.
+    bool pointerOverUi() const;
     bool pressBeganOverUi() const { return pressOverUi_; }
     // The overlays' controls first, the topmost overlay's first; then the canvases' controls.
     std::vector<VisibleControl> visibleControls() const;
@@ -108,7 +109,6 @@ class EventSystem {
     PointerEventData data_;
     bool held_ = false;
     bool havePosition_ = false;
-    bool overUi_ = false;
     bool pressOverUi_ = false;
     Handle<GameObject> clickTarget_;
     std::vector<Handle<GameObject>> hoverChain_;  // the hovered object and its parents

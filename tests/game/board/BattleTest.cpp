@@ -11,6 +11,7 @@
 #include "game/board/AirSupport.h"
 #include "game/board/BattleController.h"
 #include "game/board/ChessContainerSO.h"
+#include "game/board/FightBook.h"
 #include "game/board/SupplyCoin.h"
 #include "game/board/Tiled.h"
 #include "game/flow/CameraController.h"
@@ -41,6 +42,12 @@ using namespace muster;
 using gametest::GameFixture;
 
 namespace {
+
+// The banner's strip along the bottom of the screen, over the game.
+constexpr float kBannerStrip = 50;
+// The space a unit of the first levels takes over its tile.
+constexpr float kUnitHalfWidth = 1;
+constexpr float kUnitHeight = 2.2f;
 
 class BattleTest : public GameFixture {
   protected:
@@ -558,6 +565,60 @@ TEST_F(BattleTest, TheWholeGridIsInViewOnATallPhone) {
             EXPECT_LE(s.x, 540);
         }
     }
+}
+
+// The fight's camera shows both armies whole at every screen shape: every tile's unit space and
+// every bar inside the screen, below the bars at the top and above the banner's strip at the
+// bottom, from the outer columns of the player's back row to the enemy's back row; and the
+// armies still fill the screen across or down.
+TEST_F(BattleTest, TheFightShowsBothArmiesWholeAndLarge) {
+    atEveryScreenShape([&](int w, int h) {
+        toBoard({{"game_res_lv_normal", 12}});
+        engine::Screen::of(*app).setSize(w, h);
+        clearBoard();  // the crowd of this fixture stands at the track's start
+        for (int i = 0; i < int(board().gridAlly.size()); ++i) put(1, ChessType::MELEE, i);
+        fight();
+        app->runSeconds(FightBook::kCameraSeconds);
+        engine::Camera& cam = *CameraController::Instance()->mainCamera;
+        float top = 0;
+        for (const char* name : {"GiftUI", "CoinDisplay", "AllyHealth", "Versus", "EnemyHealth"}) {
+            engine::GameObject* o = engine::GameObject::find(name);
+            ASSERT_NE(o, nullptr) << name;
+            engine::UiRect r = o->getComponent<engine::RectTransform>()->screenRect();
+            top = std::max(top, r.y + r.h);
+        }
+        const float bottom = float(h) - kBannerStrip;
+        float left = float(w), right = 0, high = float(h), low = 0;  // the armies' extent
+        auto inView = [&](engine::Vec3 world, const std::string& what) {
+            engine::Vec3 s = cam.worldToScreenPoint(world, w, h);
+            EXPECT_GE(s.x, 0) << what;
+            EXPECT_LE(s.x, float(w)) << what;
+            EXPECT_GE(s.y, top) << what << " under the bars at the top";
+            EXPECT_LE(s.y, bottom) << what << " behind the banner";
+            left = std::min(left, s.x);
+            right = std::max(right, s.x);
+            high = std::min(high, s.y);
+            low = std::max(low, s.y);
+        };
+        for (auto* grid : {&board().gridAlly, &board().gridEnemy})
+            for (auto& t : *grid)
+                for (float dx : {-kUnitHalfWidth, kUnitHalfWidth})
+                    for (float y : {0.0f, kUnitHeight})
+                        inView(t->transform().position() + engine::Vec3(dx, y, 0), t->gameObject().name());
+        int bars = 0;
+        for (auto* side : {&board().allyFighter, &board().enemyCrowd})
+            for (auto& u : *side) {
+                if (!u || !u->spriteBar || !u->spriteBar->gameObject().activeInHierarchy()) continue;
+                ++bars;
+                engine::Transform& bar = u->spriteBar->transform();
+                engine::Vec3 half = bar.right() * (0.75f * bar.lossyScale().x);
+                inView(bar.position() - half, "a bar's left end");
+                inView(bar.position() + half, "a bar's right end");
+            }
+        EXPECT_GE(bars, 20);
+        const float across = (right - left) / float(w), down = (low - high) / (bottom - top);
+        EXPECT_GT(std::max(across, down), 0.7f) << across << " across, " << down << " down";
+    });
 }
 
 // Each of the player's units on the board carries its level over its head while the board is

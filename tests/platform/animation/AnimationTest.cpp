@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/animation/AnimationDriver.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/core/Log.h"
@@ -457,6 +460,104 @@ TEST_F(AnimationTest, ACrossFadeToThePlayingStateRestartsItAndItsHitComesOncePer
     animator.speed = 1;
     run(30);
     EXPECT_EQ(hits.size(), 2u);
+}
+
+// Notes each step into a shared list, and may switch others off or on from inside its step.
+struct Stepped : AnimatedComponent {
+    std::vector<std::string>* steps = nullptr;
+    std::function<void()> during;
+    void animate(float) override {
+        steps->push_back(gameObject().name());
+        if (auto call = std::exchange(during, nullptr)) call();
+    }
+};
+
+TEST_F(AnimationTest, TheDriverStepsEachOnceAFrameInTheOrderItCameAlsoWhenOnesLeaveAndReturn) {
+    std::vector<std::string> steps;
+    std::vector<Stepped*> all;
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        Stepped& s = GameObject::create(name).addComponent<Stepped>();
+        s.steps = &steps;
+        all.push_back(&s);
+    }
+    engine.runFrames(1);
+    EXPECT_EQ(steps, (std::vector<std::string>{"a", "b", "c", "d", "e"}));
+
+    // Inside a's step: d leaves (not stepped this frame), b leaves and comes back (it waits for the
+    // next frame and now comes last), and a new one arrives (next frame, after b).
+    steps.clear();
+    all[0]->during = [&] {
+        all[3]->setEnabled(false);
+        all[1]->setEnabled(false);
+        all[1]->setEnabled(true);
+        Stepped& f = GameObject::create("f").addComponent<Stepped>();
+        f.steps = &steps;
+    };
+    engine.runFrames(1);
+    EXPECT_EQ(steps, (std::vector<std::string>{"a", "c", "e"}));
+    steps.clear();
+    engine.runFrames(1);
+    EXPECT_EQ(steps, (std::vector<std::string>{"a", "c", "e", "b", "f"}));
+
+    // Between frames: many leave at once and some return, the driver's list closing its gaps.
+    for (Stepped* s : all) s->setEnabled(false);
+    all[4]->setEnabled(true);
+    all[0]->setEnabled(true);
+    all[0]->setEnabled(true);  // a second enable adds nothing
+    steps.clear();
+    engine.runFrames(1);
+    EXPECT_EQ(steps, (std::vector<std::string>{"f", "e", "a"}));
+    EXPECT_EQ(AnimationDriver::of(engine).count(), 3);
+}
+
+TEST_F(AnimationTest, ARestartLeavesTheFigureAsAFreshAnimatorWouldAndBindsAgainWhereABoneWent) {
+    auto c = std::make_shared<AnimatorController>();
+    AnimatorLayer base;
+    base.name = "Base";
+    AnimatorState idle, run;
+    idle.name = "Idle";
+    idle.clip = swing("IdleClip", "Body/ArmL", 10, 20, 1);
+    run.name = "Run";
+    run.clip = swing("RunClip", "Body/ArmL", 60, 90, 1);
+    run.speed = 2;
+    base.states = {idle, run};
+    c->layers = {base};
+    c->parameters = {{.name = "Speed", .type = ParameterType::Float, .defaultValue = 1}};
+
+    // The same figure twice: one restarted after a life, one fresh.
+    auto figure = [&](const std::string& name) -> Animator& {
+        GameObject& r = GameObject::create(name);
+        GameObject& b = GameObject::create("Body", &r);
+        GameObject::create("ArmL", &b);
+        Animator& a = r.addComponent<Animator>();
+        a.controller = c;
+        return a;
+    };
+    Animator& used = figure("Used");
+    engine.runFrames(1);
+    used.setFloat("Speed", 3);
+    used.play("Run", 0, 0.5f);
+    engine.runFrames(20);
+    used.restart();
+    Animator& fresh = figure("Fresh");
+    auto arm = [](Animator& a) { return a.transform().find("Body/ArmL"); };
+    EXPECT_NEAR(pitchOf(*arm(used)), 0, 1e-3) << "back in the rest pose at once";
+    for (int frame = 0; frame < 3; ++frame) {
+        engine.runFrames(1);
+        EXPECT_EQ(used.currentState(), fresh.currentState());
+        EXPECT_FLOAT_EQ(used.normalizedTime(), fresh.normalizedTime());
+        EXPECT_FLOAT_EQ(used.getFloat("Speed"), fresh.getFloat("Speed"));
+        EXPECT_NEAR(pitchOf(*arm(used)), pitchOf(*arm(fresh)), 1e-4);
+    }
+
+    // The arm is replaced by another of the same name: the restart finds the new one.
+    GameObject& body = arm(used)->parent()->gameObject();
+    GameObject::destroy(&arm(used)->gameObject());
+    engine.runFrames(1);
+    GameObject& newArm = GameObject::create("ArmL", &body);
+    used.restart();
+    engine.runFrames(1);
+    EXPECT_NEAR(pitchOf(newArm.transform()), 10 + 10.0f / 60, 1e-3) << "the idle clip's first frame";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "platform/engine/Engine.h"
 #include "platform/graphics/Camera.h"
@@ -148,6 +149,40 @@ TEST_F(SightTest, TheExtentHoldsTheLiveCollidersBelowTheMark) {
     EXPECT_EQ(k->worldMin, k->world);
     EXPECT_EQ(k->worldMax, k->world);
     EXPECT_EQ(k->screenRect.w, 0);
+}
+
+// The colliders below a mark are gathered once and kept between looks: whatever changes below it
+// between two looks shows in the second.
+TEST_F(SightTest, TheExtentFollowsCollidersMadeGoneMovedAndSwitchedBetweenLooks) {
+    eye();
+    Seen& wall = mark("wall", {0, 0, 20});
+    Seen& other = mark("other", {0, 0, 30}, "key");
+    auto extent = [&](const char* kind) {
+        SightView view = Sight::of(engine).look();
+        const Sighting* s = find(view, kind);
+        return s ? std::pair{s->worldMin, s->worldMax} : std::pair{Vec3(-1), Vec3(-1)};
+    };
+    EXPECT_EQ(extent("hazard"), std::pair(Vec3(0, 0, 20), Vec3(0, 0, 20)));
+
+    GameObject& part = GameObject::create("part", &wall.gameObject());
+    BoxCollider& box = part.addComponent<BoxCollider>();
+    box.setSize({2, 2, 2});
+    EXPECT_EQ(extent("hazard"), std::pair(Vec3(-1, -1, 19), Vec3(1, 1, 21))) << "a collider made";
+
+    part.setActive(false);
+    EXPECT_EQ(extent("hazard"), std::pair(Vec3(0, 0, 20), Vec3(0, 0, 20))) << "its object switched off";
+    part.setActive(true);
+    box.setEnabled(false);
+    EXPECT_EQ(extent("hazard"), std::pair(Vec3(0, 0, 20), Vec3(0, 0, 20))) << "the collider switched off";
+    box.setEnabled(true);
+
+    part.transform().setParent(&other.transform(), false);
+    EXPECT_EQ(extent("hazard"), std::pair(Vec3(0, 0, 20), Vec3(0, 0, 20))) << "moved to another mark";
+    EXPECT_EQ(extent("key"), std::pair(Vec3(-1, -1, 29), Vec3(1, 1, 31)));
+
+    GameObject::destroy(&part);
+    engine.runFrames(1);
+    EXPECT_EQ(extent("key"), std::pair(Vec3(0, 0, 30), Vec3(0, 0, 30))) << "gone";
 }
 
 }  // namespace

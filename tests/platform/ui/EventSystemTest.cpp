@@ -301,6 +301,10 @@ TEST_F(EventSystemTest, PressesOverTheUiAreMarkedForTheGame) {
     down(engine, {500, 1000});
     EXPECT_FALSE(EventSystem::of(engine).pressBeganOverUi());
     EXPECT_FALSE(EventSystem::of(engine).pointerOverUi());
+    // A panel that opens under the still pointer is under it at once, with no pointer event.
+    box(canvas, "Panel", {0, 900, 1080, 200});
+    engine.runFrames(1);
+    EXPECT_TRUE(EventSystem::of(engine).pointerOverUi());
 }
 
 // An overlay over one rectangle with one control in it; it hears what it takes.
