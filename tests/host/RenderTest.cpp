@@ -85,6 +85,23 @@ class RenderTest : public ::testing::Test {
         w.light.fogEnd = 2000;
         return w;
     }
+    // A UI model of the cube in `tint`, seen face on from `distance`, lit evenly, no fog.
+    std::shared_ptr<UiModel> modelOf(Colour tint, float distance) const {
+        auto model = std::make_shared<UiModel>();
+        model->camera.position = {0, 0, -distance};
+        model->camera.rotation = identityQuat();
+        model->camera.verticalFovDegrees = 40;
+        model->light.fogStart = 1000;
+        model->light.fogEnd = 2000;
+        model->instances = {at(cube_, {0, 0, 0}, tint)};
+        return model;
+    }
+    static UiCommand panelAt(UiRect rect, Colour colour) {
+        UiCommand panel;
+        panel.rect = rect;
+        panel.colour = colour;
+        return panel;
+    }
     static MeshInstance at(MeshId mesh, Vec3 position, Colour tint, float scale = 1) {
         return {mesh, mesh::transform(position, Vec3(0), Vec3(scale)), tint};
     }
@@ -321,19 +338,17 @@ TEST_F(RenderTest, PanelFillsItsRectWithBorderAndGradient) {
 // corners keep the fill's arc, the border's ring and the clear tip, a small translucent panel
 // over it blends, and a later panel covers both, in the list's order.
 TEST_F(RenderTest, RoundedPanelsKeepTheirCornersAndTheirOrder) {
-    auto panelAt = [](UiRect rect, Colour colour, float radius, float border) {
-        UiCommand panel;
-        panel.rect = rect;
-        panel.colour = colour;
+    auto roundedAt = [](UiRect rect, Colour colour, float radius, float border) {
+        UiCommand panel = panelAt(rect, colour);
         panel.cornerRadius = radius;
         panel.borderWidth = border;
         panel.borderColour = {0, 1, 0, 1};
         return panel;
     };
     UiDrawList ui;
-    ui.commands = {panelAt({10, 10, 160, 160}, {1, 0, 0, 1}, 40, 8),
-                   panelAt({110, 110, 40, 40}, {1, 1, 1, 0.5f}, 10, 0),
-                   panelAt({0, 150, 180, 40}, {0, 0, 1, 1}, 0, 0)};
+    ui.commands = {roundedAt({10, 10, 160, 160}, {1, 0, 0, 1}, 40, 8),
+                   roundedAt({110, 110, 40, 40}, {1, 1, 1, 0.5f}, 10, 0),
+                   roundedAt({0, 150, 180, 40}, {0, 0, 1, 1}, 0, 0)};
     render({}, ui);
     struct Case {
         int x, y;
@@ -348,6 +363,36 @@ TEST_F(RenderTest, RoundedPanelsKeepTheirCornersAndTheirOrder) {
           Case{130, 130, {255, 128, 128}, "the translucent panel over the fill"},
           Case{90, 160, {0, 0, 255}, "the later panel over the first"}})
         EXPECT_LE(distance(pixel(c.x, c.y), c.expected), 6) << c.where;
+}
+
+// An opaque panel over the whole screen hides all the UI drawn before it: none of it is drawn,
+// so the frame costs what the panel and what follows cost; a translucent one hides nothing.
+TEST_F(RenderTest, AnOpaquePanelOverTheScreenLeavesWhatItHidesUndrawn) {
+    UiCommand view;
+    view.kind = UiCommand::Kind::Model;
+    view.rect = {20, 20, 80, 80};
+    view.model = modelOf({1, 0, 0, 1}, 4);
+    const UiCommand hidden = panelAt({10, 150, 60, 60}, {1, 0, 0, 1});
+    const UiCommand cover = panelAt({0, 0, float(kWidth), float(kHeight)}, {0, 0, 1, 1});
+    const UiCommand after = panelAt({100, 150, 30, 30}, {0, 1, 0, 1});
+
+    UiDrawList alone;
+    alone.commands = {cover, after};
+    render({}, alone);
+    const int calls = renderer_->stats().drawCalls, triangles = renderer_->stats().uiTriangles;
+    UiDrawList over;
+    over.commands = {view, hidden, cover, after};
+    render({}, over);
+    EXPECT_EQ(renderer_->stats().drawCalls, calls);
+    EXPECT_EQ(renderer_->stats().uiTriangles, triangles);
+    EXPECT_EQ(distance(pixel(40, 180), {0, 0, 255}), 0);
+    EXPECT_EQ(distance(pixel(60, 60), {0, 0, 255}), 0);
+    EXPECT_EQ(distance(pixel(110, 160), {0, 255, 0}), 0);
+
+    over.commands[2].colour.a = 0.5f;
+    render({}, over);
+    EXPECT_GT(pixel(60, 60).r, 100) << "the model shows through";
+    EXPECT_GT(pixel(40, 180).r, 100) << "the panel shows through";
 }
 
 TEST_F(RenderTest, ParticlesAreSoftRoundSpritesHiddenBehindMeshes) {
@@ -513,13 +558,7 @@ TEST_F(RenderTest, UiModelDrawsLitInItsRectInUiOrderOverTheWorldAndInsideTheClip
     // The world puts a near white box behind the model's rect, deep in its depth buffer.
     WorldDrawList w = world();
     w.instances = {at(cube_, {0, 0, 0}, {1, 1, 1, 1}, 3)};
-    auto model = std::make_shared<UiModel>();
-    model->camera.position = {0, 0, -5};
-    model->camera.rotation = identityQuat();
-    model->camera.verticalFovDegrees = 40;
-    model->light.fogStart = 1000;
-    model->light.fogEnd = 2000;
-    model->instances = {at(cube_, {0, 0, 0}, {1, 0.1f, 0.1f, 1})};
+    auto model = modelOf({1, 0.1f, 0.1f, 1}, 5);
     UiDrawList ui;
     UiCommand clip;
     clip.kind = UiCommand::Kind::PushClip;
@@ -547,28 +586,12 @@ TEST_F(RenderTest, UiModelDrawsLitInItsRectInUiOrderOverTheWorldAndInsideTheClip
 // call, a panel over a waiting model still covers it, and a later model over an earlier one
 // covers it though its box lies deeper in the depth buffer than the earlier one's.
 TEST_F(RenderTest, UiModelsShareOnePassAndStillDrawInUiOrder) {
-    auto modelOf = [&](Colour tint, float distance) {
-        auto model = std::make_shared<UiModel>();
-        model->camera.position = {0, 0, -distance};
-        model->camera.rotation = identityQuat();
-        model->camera.verticalFovDegrees = 40;
-        model->light.fogStart = 1000;
-        model->light.fogEnd = 2000;
-        model->instances = {at(cube_, {0, 0, 0}, tint)};
-        return model;
-    };
     auto viewAt = [](UiRect rect, std::shared_ptr<UiModel> model) {
         UiCommand view;
         view.kind = UiCommand::Kind::Model;
         view.rect = rect;
         view.model = std::move(model);
         return view;
-    };
-    auto panelAt = [](UiRect rect, Colour colour) {
-        UiCommand panel;
-        panel.rect = rect;
-        panel.colour = colour;
-        return panel;
     };
     UiDrawList ui;
     ui.commands = {

@@ -96,7 +96,8 @@ void UiPass::draw(const UiDrawList& ui, int width, int height) {
     waitingModels_ = 0;
     pending_ = {};
     whiteUv_ = fonts_.whiteUv();
-    for (const UiCommand& command : ui.commands) {
+    for (size_t i = firstShown(ui, width, height); i < ui.commands.size(); ++i) {
+        const UiCommand& command = ui.commands[i];
         switch (command.kind) {
             case UiCommand::Kind::Panel:
             case UiCommand::Kind::Image:
@@ -116,6 +117,26 @@ void UiPass::draw(const UiDrawList& ui, int width, int height) {
     }
     flushModels();
     submit();
+}
+
+size_t UiPass::firstShown(const UiDrawList& ui, int width, int height) {
+    // A plain opaque panel over the whole screen, outside every clip, hides all drawn before it,
+    // such as the dim under a popup's own backdrop: none of that need be shaded.
+    size_t first = 0;
+    int clipDepth = 0;
+    for (size_t i = 0; i < ui.commands.size(); ++i) {
+        const UiCommand& c = ui.commands[i];
+        if (c.kind == UiCommand::Kind::PushClip) ++clipDepth;
+        if (c.kind == UiCommand::Kind::PopClip) clipDepth = std::max(0, clipDepth - 1);
+        if (c.kind != UiCommand::Kind::Panel || clipDepth > 0 || c.rotationDegrees != 0) continue;
+        const bool square = c.cornerRadius < kMinRadius;
+        const bool opaque = c.colour.a >= 1 && (c.gradientBottom.a <= 0 || c.gradientBottom.a >= 1) &&
+                            (c.borderWidth <= 0 || c.borderColour.a >= 1);
+        const bool covers = c.rect.x <= 0 && c.rect.y <= 0 && c.rect.x + c.rect.w >= float(width) &&
+                            c.rect.y + c.rect.h >= float(height);
+        if (square && opaque && covers) first = i;
+    }
+    return first;
 }
 
 void UiPass::addShapes(const UiCommand& command) {

@@ -85,6 +85,8 @@ class UiPass {
         engine::Vec2 pivot{0, 0};
     };
 
+    // The first command that shows: the last plain opaque panel over the whole screen, or 0.
+    static size_t firstShown(const engine::UiDrawList& ui, int width, int height);
     void addPanel(const engine::UiCommand& command);
     void addImage(const engine::UiCommand& command);
     void addText(const engine::UiCommand& command);
