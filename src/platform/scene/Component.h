@@ -74,8 +74,10 @@ class Component : public Object {
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void fixedUpdate() {}
-    virtual void update() {}
+    // The base steps do nothing; running one tells the lifecycle that this class has no such
+    // step, so that it stops calling it (most components have neither).
+    virtual void fixedUpdate() { noFixedStep_ = true; }
+    virtual void update() { noFrameStep_ = true; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onApplicationPause(bool /*paused*/) {}
@@ -99,6 +101,9 @@ class Component : public Object {
     bool enabled_ = true;
     ComponentStage stage_ = ComponentStage::Created;
     int updateSlot_ = -1;  // the lifecycle's place for it in the list of frame steps
+    // Set once the base `fixedUpdate` or `update` ran: the class has no such step of its own.
+    bool noFixedStep_ = false;
+    bool noFrameStep_ = false;
     int listedKind_ = 0;
     uint64_t attachOrder_ = 0;
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/ComponentCast.h"
 #include "platform/scene/Transform.h"
 
 namespace engine {
@@ -68,7 +69,7 @@ class GameObject : public Object {
     T* getComponent() const {
         for (auto& c : components_)
             if (!c->destroyed())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = componentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -76,7 +77,7 @@ class GameObject : public Object {
         std::vector<T*> found;
         for (auto& c : components_)
             if (!c->destroyed())
-                if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+                if (auto* t = componentCast<T>(c.get())) found.push_back(t);
         return found;
     }
     template <class T>

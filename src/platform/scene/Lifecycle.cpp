@@ -19,8 +19,11 @@ void Lifecycle::activate(Component& c) {
     if (!c.enabled_ || c.on() || c.destroyed() || !c.owner_->activeInHierarchy()) return;
     bool started = c.stage_ == ComponentStage::Disabled;
     c.stage_ = started ? ComponentStage::Started : ComponentStage::Enabled;
-    c.updateSlot_ = int(updaters_.size());
-    updaters_.push_back(&c);
+    // A class known to have no frame steps of its own is left off the list.
+    if (!(c.noFixedStep_ && c.noFrameStep_)) {
+        c.updateSlot_ = int(updaters_.size());
+        updaters_.push_back(&c);
+    }
     if (!started) pendingStarts_.push_back(Handle<Component>(&c));
     if (liveListener_ && c.listedKind_) liveListener_->wentLive(c);
     guardedStep(c, "onEnable", [&c] { c.onEnable(); });
@@ -85,10 +88,18 @@ void Lifecycle::runUpdates(bool fixed) {
     for (size_t i = 0; i < count; ++i) {
         Component* c = updaters_[i];
         if (!c || c->stage_ != ComponentStage::Started) continue;
-        if (fixed)
-            guardedStep(*c, "fixedUpdate", [c] { c->fixedUpdate(); });
-        else
-            guardedStep(*c, "update", [c] { c->update(); });
+        if (fixed) {
+            if (!c->noFixedStep_) guardedStep(*c, "fixedUpdate", [c] { c->fixedUpdate(); });
+        } else {
+            if (!c->noFrameStep_) guardedStep(*c, "update", [c] { c->update(); });
+        }
+        // A step may have destroyed or hidden it (its slot is then empty or reused).
+        if (updaters_[i] == c && c->noFixedStep_ && c->noFrameStep_) {
+            // Neither step is its own: drop it from the list until its next enable.
+            updaters_[i] = nullptr;
+            c->updateSlot_ = -1;
+            updatersDirty_ = true;
+        }
     }
     if (!fixed && updatersDirty_) {
         std::erase(updaters_, nullptr);

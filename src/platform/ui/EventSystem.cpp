@@ -30,7 +30,7 @@ H* handlerOn(GameObject* object) {
     if (!object || !object->alive() || !object->activeInHierarchy()) return nullptr;
     for (auto& owned : object->components())
         if (owned->alive() && owned->isActiveAndEnabled())
-            if (auto* h = dynamic_cast<H*>(owned.get())) return h;
+            if (auto* h = componentCast<H>(owned.get())) return h;
     return nullptr;
 }
 
@@ -76,7 +76,7 @@ struct NodeTargets {
         if (!areas) {
             areas.emplace();
             for (auto& owned : node.object->components()) {
-                auto* clickArea = dynamic_cast<UiClickArea*>(owned.get());
+                auto* clickArea = componentCast<UiClickArea>(owned.get());
                 Vec2 size{0};
                 if (!clickArea || !owned->alive() || !owned->enabled() || !clickArea->uiClickAreaSize(size))
                     continue;

@@ -48,9 +48,9 @@ void walkUiNode(GameObject& object, const UiNode& parent, bool isCanvasRoot, Vis
     for (auto& owned : object.components()) {
         Component* c = owned.get();
         if (!c->alive()) continue;
-        if (auto* rect = dynamic_cast<RectTransform*>(c)) {
+        if (auto* rect = componentCast<RectTransform>(c)) {
             if (!isCanvasRoot) node.frame = rect->frameIn(parent.frame);
-        } else if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+        } else if (auto* group = componentCast<CanvasGroup>(c)) {
             if (!group->enabled()) continue;
             if (group->ignoreParentGroups) {
                 node.alpha = group->alpha;
@@ -61,7 +61,7 @@ void walkUiNode(GameObject& object, const UiNode& parent, bool isCanvasRoot, Vis
                 node.interactable = node.interactable && group->interactable;
                 node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts;
             }
-        } else if (dynamic_cast<Mask*>(c) && c->enabled()) {
+        } else if (componentCast<Mask>(c) && c->enabled()) {
             masked = true;
         }
     }

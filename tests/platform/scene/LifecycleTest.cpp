@@ -153,3 +153,53 @@ TEST(Lifecycle, ACopyAtAPoseStandsThereInWorldSpaceWhenItsCreationStepsRun) {
     EXPECT_NEAR(copy->transform().eulerAngles().y, 45, 1e-3);
     EXPECT_EQ(e.instantiate("FX/Missing", {0, 0, 0}, identityQuat()), nullptr);
 }
+
+namespace {
+// Components with one, the other or neither frame step, and one whose step is its parent class's.
+struct FixedOnly : Component {
+    std::vector<std::string>* trace = nullptr;
+    std::string tag;
+    void fixedUpdate() override { trace->push_back(tag + ".fixed"); }
+};
+struct FrameOnly : Component {
+    std::vector<std::string>* trace = nullptr;
+    std::string tag;
+    void update() override { trace->push_back(tag + ".update"); }
+};
+struct InheritsFrame : FrameOnly {};
+struct NoSteps : Component {};
+}  // namespace
+
+TEST(Lifecycle, FrameStepsKeepTheirOrderWhileComponentsWithoutStepsDropOut) {
+    std::vector<std::string> trace;
+    Engine e;
+    auto& o = GameObject::create("o");
+    o.addComponent<NoSteps>();
+    auto& a = o.addComponent<FrameOnly>();
+    a.trace = &trace;
+    a.tag = "a";
+    o.addComponent<NoSteps>();
+    auto& b = o.addComponent<FixedOnly>();
+    b.trace = &trace;
+    b.tag = "b";
+    auto& c = o.addComponent<InheritsFrame>();
+    c.trace = &trace;
+    c.tag = "c";
+    const std::vector<std::string> frame = {"b.fixed", "a.update", "c.update"};
+    for (int i = 0; i < 3; ++i) {
+        trace.clear();
+        e.step();
+        EXPECT_EQ(trace, frame) << "frame " << i;
+    }
+    // Hidden and shown again, every step comes back; the one switched off stays quiet.
+    o.setActive(false);
+    o.setActive(true);
+    a.setEnabled(false);
+    trace.clear();
+    e.step();
+    EXPECT_EQ(trace, (std::vector<std::string>{"b.fixed", "c.update"}));
+    a.setEnabled(true);
+    trace.clear();
+    e.step();
+    EXPECT_EQ(trace, (std::vector<std::string>{"b.fixed", "c.update", "a.update"}));
+}
