@@ -29,6 +29,9 @@ GlRenderer::GlRenderer(Window& window, Options options)
       world_(fonts_, textures_),
       ui_(textures_, fonts_, world_) {
     if (window_.headless()) resizeOffscreen(window_.width(), window_.height());
+    // Building the passes' programs paged in the compiler's code; the first frame's own builds
+    // then bring in only their share (kept in the page cache: they read it straight back).
+    gl::pageOutDriverCode(false);
 }
 
 GlRenderer::~GlRenderer() {
