@@ -6,13 +6,13 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 
 #include "content/Content.h"
 #include "host/DebugKeys.h"
 #include "host/NoticeToast.h"
 #include "host/desktop/CurlWebBackend.h"
 #include "host/desktop/DiskFiles.h"
+#include "host/desktop/DriverCodePages.h"
 #include "host/desktop/GlRenderer.h"
 #include "host/desktop/LinkOpener.h"
 #include "host/desktop/SdlAudio.h"
@@ -356,10 +356,7 @@ bool App::draw() {
 }
 
 double App::residentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+    return gl::residentMegabytes();
 }
 
 }  // namespace host

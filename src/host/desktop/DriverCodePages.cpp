@@ -1,6 +1,7 @@
 #include "host/desktop/DriverCodePages.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <fstream>
@@ -19,7 +20,7 @@ bool isDriverLibrary(const std::string& path) {
 }
 }  // namespace
 
-long pageOutDriverCode() {
+long pageOutDriverCode(bool reclaim) {
 #ifdef MADV_PAGEOUT
     // smaps gives each mapping's header line and then its counts, "Anonymous:" among them: the
     // pages of the mapping that are private copies (a relocated table made read-only after
@@ -37,7 +38,7 @@ long pageOutDriverCode() {
         // Reclaimed outright where no other program maps the pages; then, for those another
         // program shares, dropped from this process only: the page cache keeps them for a later
         // build, and a clean copy of the file loses nothing.
-        madvise(at, length, MADV_PAGEOUT);
+        if (reclaim) madvise(at, length, MADV_PAGEOUT);
         if (madvise(at, length, MADV_DONTNEED) == 0) kilobytes += long(length / 1024);
     };
     while (std::getline(maps, line)) {
@@ -61,8 +62,16 @@ long pageOutDriverCode() {
     }
     return kilobytes;
 #else
+    (void)reclaim;
     return 0;
 #endif
+}
+
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 }  // namespace host::gl

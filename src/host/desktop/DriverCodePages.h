@@ -12,6 +12,11 @@ namespace host::gl {
 
 // Advises the system to reclaim the resident read-only pages of the GL driver's compiler.
 // Returns the kilobytes of address space advised (0 where the system or driver has none).
-long pageOutDriverCode();
+// With `reclaim` false the pages only leave this process's mapping and stay in the page cache:
+// for a drop between two builds close together, where the next reads them straight back.
+long pageOutDriverCode(bool reclaim = true);
+
+// This process's resident memory, in megabytes.
+double residentMegabytes();
 
 }  // namespace host::gl

@@ -29,6 +29,9 @@ GlRenderer::GlRenderer(Window& window, Options options)
       world_(fonts_, textures_),
       ui_(textures_, fonts_, world_) {
     if (window_.headless()) resizeOffscreen(window_.width(), window_.height());
+    // Building the passes' programs paged in the compiler's code; the first frame's own builds
+    // then bring in only their share (kept in the page cache: they read it straight back).
+    gl::pageOutDriverCode(false);
 }
 
 GlRenderer::~GlRenderer() {
@@ -233,6 +236,52 @@ void GlRenderer::warmUp() {
     model.model = scene;
     ui.commands.push_back(model);
 
+    // The driver builds a program's code when it is first drawn, paging in its compiler's code as
+    // it goes. Drawn one kind at a time with that code dropped between (kept in the page cache,
+    // as the next build reads it straight back), the splash holds one build's share of the
+    // compiler at a time, not every build's at once. The whole frame then comes once more, for
+    // any state only its mix of kinds reaches. A drop and the pages read back cost time behind
+    // the splash, so it drops only once the compiler's share has grown past a bound since the
+    // last; first, what building the programs and the frames before this one brought in.
+    constexpr double kDropAfterMegabytes = 16;
+    gl::pageOutDriverCode(false);
+    double droppedAt = gl::residentMegabytes();
+    auto drawAlone = [&](const WorldDrawList& w, const UiDrawList& u) {
+        draw(w, u);
+        glFinish();
+        if (gl::residentMegabytes() - droppedAt < kDropAfterMegabytes) return;
+        gl::pageOutDriverCode(false);
+        droppedAt = gl::residentMegabytes();
+    };
+    WorldDrawList bare = world;
+    bare.instances.clear();
+    bare.shadows.clear();
+    bare.particles.clear();
+    bare.texts.clear();
+    bare.unlitTriangles.clear();
+    const UiDrawList noUi;
+    for (const auto& instance : world.instances) {
+        WorldDrawList one = bare;
+        one.instances.push_back(instance);
+        drawAlone(one, noUi);
+    }
+    WorldDrawList shadows = bare, particles = bare, texts = bare, unlit = bare;
+    shadows.shadows = world.shadows;
+    particles.particles = world.particles;
+    texts.texts = world.texts;
+    unlit.unlitTriangles = world.unlitTriangles;
+    for (const WorldDrawList* one : {&shadows, &particles, &texts, &unlit}) drawAlone(*one, noUi);
+    WorldDrawList noWorld;
+    UiDrawList part;
+    int clipDepth = 0;
+    for (const UiCommand& c : ui.commands) {
+        part.commands.push_back(c);
+        if (c.kind == UiCommand::Kind::PushClip) ++clipDepth;
+        if (c.kind == UiCommand::Kind::PopClip) --clipDepth;
+        if (clipDepth > 0) continue;
+        drawAlone(noWorld, part);
+        part.commands.clear();
+    }
     draw(world, ui);
     for (TextureId picture : pictures) releaseTexture(picture);
     bindTarget();
