@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/text/LetterCase.h"
 
 namespace host::gl {
 
@@ -75,20 +76,6 @@ TextShaper::Face* TextShaper::face(const std::string& file, const void* bytes, s
 }
 
 namespace {
-// The character that starts at this byte of UTF-8 text; 0 for a broken sequence.
-uint32_t characterAt(std::string_view text, size_t at) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const size_t length = lead < 0x80           ? 1
-                          : (lead >> 5) == 0x6  ? 2
-                          : (lead >> 4) == 0xE  ? 3
-                          : (lead >> 3) == 0x1E ? 4
-                                                : 0;
-    if (length == 0 || at + length > text.size()) return 0;
-    uint32_t cp = length == 1 ? lead : lead & (0x7Fu >> length);
-    for (size_t k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[at + k]) & 0x3Fu);
-    return cp;
-}
-
 // True for a character that sits on the one before it and takes no space of its own.
 bool isMark(uint32_t cp) {
     switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), cp)) {
@@ -125,7 +112,7 @@ bool TextShaper::shape(const std::string& file, const void* bytes, size_t size, 
             out.push_back({info[i].cluster, 0, int((pen + position[i].x_offset) >> 6)});
         }
         hb_position_t advance = position[i].x_advance;
-        if (advance == 0 && startsCluster && !isMark(characterAt(line, info[i].cluster))) {
+        if (advance == 0 && startsCluster && !isMark(engine::codePointAt(line, info[i].cluster))) {
             advance = hb_font_get_glyph_h_advance(f->font, info[i].codepoint);
             restored += advance;
         }
@@ -146,7 +133,7 @@ bool TextShaper::widens(const std::string& file, const void* bytes, size_t size,
     for (size_t i = 0; i < line.size(); ++i) {
         const auto lead = static_cast<unsigned char>(line[i]);
         if (lead < 0x80 || (lead & 0xC0) == 0x80) continue;  // ASCII, or inside a sequence
-        const uint32_t cp = characterAt(line, i);
+        const uint32_t cp = engine::codePointAt(line, i);
         auto found = known.find(cp);
         if (found == known.end()) {
             size_t length = 1;

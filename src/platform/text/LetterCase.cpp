@@ -242,6 +242,12 @@ std::string capitaliseUtf8(std::string_view text) {
     return upperFirstUtf8(text.substr(0, length)) + lowerCaseUtf8(text.substr(length));
 }
 
+char32_t codePointAt(std::string_view text, size_t at) {
+    if (at >= text.size()) return 0;
+    auto decoded = decode(text.substr(at));
+    return decoded ? decoded->codePoint : 0;
+}
+
 size_t codePointCount(std::string_view text) {
     size_t count = 0;
     while (!text.empty()) {

@@ -20,6 +20,8 @@ std::string lowerCaseUtf8(std::string_view text);
 std::string upperFirstUtf8(std::string_view text);
 // The first code point in upper case, the rest in lower case.
 std::string capitaliseUtf8(std::string_view text);
+// The code point that starts at byte `at`; 0 where no well-formed, shortest-form sequence does.
+char32_t codePointAt(std::string_view text, size_t at);
 // How many code points the text holds (a malformed byte counts as one).
 size_t codePointCount(std::string_view text);
 // The text cut to at most `maxCodePoints` characters, counted as codePointCount counts them, so
